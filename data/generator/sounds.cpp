@@ -1,0 +1,3 @@
+#include "generator/generator.h"
+
+void generate_sounds(const generator_context&) {}  // not built yet
