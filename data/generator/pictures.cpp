@@ -1,3 +1,26 @@
-#include "generator/generator.h"
+#include "generator/pictures.h"
 
-void generate_pictures(const generator_context&) {}  // not built yet
+#include "generator/picture_files.h"
+
+void write_picture_file(const generator_context& ctx, const std::string& name, const std::vector<std::uint8_t>& bytes,
+                        std::size_t expected_size) {
+  if (bytes.size() != expected_size)
+    generator_fail(name + " came out " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(expected_size));
+  write_game_file(ctx, name, bytes);
+}
+
+std::vector<std::uint8_t> joined(const std::vector<std::vector<std::uint8_t>>& pictures) {
+  std::vector<std::uint8_t> out;
+  for (const auto& p : pictures) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The palette file only sets the colours: its picture is one black row.
+void generate_palette_picture(const generator_context& ctx) {
+  write_game_file(ctx, "palette.pcx", pcx_file(canvas(16, 1, colour_black)));
+}
+
+void generate_pictures(const generator_context& ctx) {
+  generate_palette_picture(ctx);
+  generate_counter_pictures(ctx);
+}
