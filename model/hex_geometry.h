@@ -1,0 +1,43 @@
+// The geometry of the 51 x 40 hex grid: directions 1..6 clockwise from the
+// upper right, odd rows shifted half a hex east; the playable outline; and
+// the moves of units between hexes with the map view kept in step.
+#pragma once
+
+struct stack_rec;
+
+// Replaces (x, y) by its neighbour in direction 1..6; any other direction
+// leaves them unchanged. No bounds test.
+void hex_neighbour(int& x, int& y, int direction);
+// Single steps on the shortest path, ignoring terrain and the outline.
+int hex_distance(int x1, int y1, int x2, int y2);
+// True when the hex is part of the playable map.
+bool hex_on_map(int x, int y);
+// Direction 1..6 in which hex 2 is a playable neighbour of hex 1, else 0.
+int hex_direction(int x1, int y1, int x2, int y2);
+// True when the hexside is a land hexside, or with `crossing` a crossing.
+bool hexside_passable(int x, int y, int direction, bool crossing);
+// True when one of the six neighbours lies wholly inside the map view.
+bool neighbour_visible(int x, int y);
+
+// The path search's own variants: the 15-16 gap of rows 17 and 18 counts as
+// playable; the distance stops with fatal 94 after 50 diagonal steps; the
+// direction does not test the map.
+bool path_hex_on_map(int x, int y);
+int path_hex_distance(int x1, int y1, int x2, int y2);
+int path_hex_direction(int x1, int y1, int x2, int y2);
+
+// Moves the top unit of hex 1 onto the top of hex 2, adding `cost` to its
+// movement used; nothing when hex 1 is empty.
+void move_top_unit_cost(int x1, int y1, int x2, int y2, int cost);
+void move_top_unit(int x1, int y1, int x2, int y2);
+void move_top_unit_step(int x, int y, int direction, int cost);
+// True when the unit is (now) the top unit of the hex.
+bool bring_unit_to_top(stack_rec* unit, int x, int y);
+void move_unit_step_cost(stack_rec* unit, int x, int y, int direction, int cost);
+void move_unit_step(stack_rec* unit, int x, int y, int direction);
+// False when the unit is not in hex 1; a destination in the US Box becomes
+// the box cell of the unit's kind and category.
+bool move_unit_to_hex(stack_rec* unit, int x1, int y1, int x2, int y2);
+// Moves the bottom unit of the hex to the top and returns the (new) top
+// unit; a list of none or one unit is left unchanged.
+stack_rec* rotate_stack(int x, int y);
