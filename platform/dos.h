@@ -1,0 +1,51 @@
+// Services of the operating system as the game uses them: files in the
+// current directory, the console keyboard, the BIOS clock, delays, free disk
+// space and the one way out of the program.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// --- Files (names as the game spells them; case is ignored) ---
+// The name of the entry in the current directory that matches `name` without
+// regard to case (an exact match first), or `name` itself when none does.
+std::string dos_resolve_name(const char* name);
+// fopen on the resolved name. Modes that create ("w", "a") create the file
+// under the resolved name (the existing spelling when there is one).
+std::FILE* dos_fopen(const char* name, const char* mode);
+// Reads a whole file; false when it cannot be opened or read.
+bool dos_read_file(const char* name, std::vector<std::uint8_t>* out);
+// Names of the regular files in the current directory matching a DOS pattern
+// ('*' any run, '?' one character; case ignored), sorted, at most `max_count`.
+std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count);
+// Free bytes on the disk holding the current directory (0 when unknown).
+std::uint64_t dos_free_disk_space();
+// Writes a file all at once: the bytes go to a temporary file beside it, every
+// write is checked, and only then is it renamed over the old file. false when
+// anything failed; the old file is then untouched.
+bool write_file_atomically(const char* name, const void* data, std::size_t size);
+
+// --- Console keyboard: the same key queue as gfx_poll_key ---
+// 1 when a key waits (it stays unread).
+int dos_key_waiting();
+// Takes one key without echo, waiting for it; an extended key gives 0 and its
+// code on the next call.
+int dos_read_key();
+
+// --- Clock ---
+// The BIOS tick count (18.2 a second since midnight). Under the headless host
+// it starts at a fixed value, or at MORVANE_SEED when that is set.
+std::uint32_t dos_bios_ticks();
+// Waits `ms` milliseconds, keeping the window live.
+void delay_ms(int ms);
+
+// --- Leaving the program ---
+// The one way the game ends: closes the window and audio and exits with
+// `status`. A test may install a hook that takes over instead (it must not
+// return; if it does, the process exits anyway).
+[[noreturn]] void dos_exit(int status);
+using dos_exit_hook = void (*)(int status);
+// Installs a hook (null removes it); returns the previous one.
+dos_exit_hook dos_set_exit_hook(dos_exit_hook hook);

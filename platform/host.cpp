@@ -1,0 +1,121 @@
+// Choosing the host, the one clock, pumping and presenting.
+#include "platform/host.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include "platform/font.h"
+#include "platform/host_backend.h"
+#include "platform/kit_state.h"
+#include "platform/mouse_keys.h"
+
+namespace {
+bool started = false;
+host_kind kind = host_kind::headless;
+std::uint64_t virtual_us = 0;
+std::chrono::steady_clock::time_point real_start;
+std::uint64_t last_present_us = 0;
+bool pumping = false;
+std::function<void()> pump_hook;
+constexpr std::uint64_t present_interval_us = 16000;  // about 60 a second
+
+bool headless_requested() {
+  const char* h = std::getenv("MORVANE_HOST");
+  return h && std::strcmp(h, "headless") == 0;
+}
+}  // namespace
+
+host_kind host_start() {
+  if (started) return kind;
+  started = true;
+  kind = (!headless_requested() && sdl_window_open()) ? host_kind::sdl : host_kind::headless;
+  real_start = std::chrono::steady_clock::now();
+  last_present_us = 0;
+  return kind;
+}
+
+bool host_is_headless() { return host_start() == host_kind::headless; }
+
+void host_stop() {
+  if (!started) return;
+  reset_sound_kit();
+  if (kind == host_kind::sdl) sdl_window_close();
+  started = false;
+}
+
+std::uint64_t host_clock_us() {
+  if (host_start() == host_kind::headless) return virtual_us;
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - real_start)
+                                        .count());
+}
+
+std::uint64_t host_clock_ms() { return host_clock_us() / 1000; }
+
+void host_advance_clock(std::uint64_t ms) {
+  if (host_start() != host_kind::headless) return;
+  virtual_us += ms * 1000;
+  run_due_timer_events();
+}
+
+void host_sleep_ms(int ms) {
+  if (host_start() == host_kind::sdl && ms > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void host_pump() {
+  if (pumping) return;  // a callback that polls must not pump again
+  pumping = true;
+  if (host_start() == host_kind::sdl) {
+    sdl_window_events();
+  } else if (pump_hook) {
+    pump_hook();
+  }
+  run_due_timer_events();
+  if (kind == host_kind::sdl) {
+    std::uint64_t now = host_clock_us();
+    if (now - last_present_us >= present_interval_us) {
+      last_present_us = now;
+      sdl_window_present();
+    }
+  }
+  pumping = false;
+}
+
+void host_present() {
+  if (host_start() == host_kind::sdl) {
+    last_present_us = host_clock_us();
+    sdl_window_present();
+  }
+}
+
+void host_warp_mouse(int x, int y) {
+  if (host_start() == host_kind::sdl) sdl_window_warp_mouse(x, y);
+}
+
+void host_queue_key(unsigned char ascii, unsigned char extended) { push_key(ascii, extended); }
+
+void host_queue_mouse_press(int button, int x, int y) { record_mouse_press(button, x, y); }
+
+void host_set_mouse(int x, int y, int held_buttons) {
+  mouse.x = x;
+  mouse.y = y;
+  mouse.held = held_buttons;
+}
+
+void host_set_pump_hook(std::function<void()> hook) { pump_hook = std::move(hook); }
+
+void host_reset_for_test() {
+  host_stop();
+  kit_reset_pages_for_test();
+  font_unload(-1);
+  reset_timer_events();
+  clear_keys();
+  mouse = mouse_rec{};
+  pump_hook = nullptr;
+  virtual_us = 0;
+  reset_bios_ticks();
+}

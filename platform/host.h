@@ -1,0 +1,46 @@
+// The host the kit runs on: an SDL window with audio, or headless (no window,
+// no audio, a virtual clock). Chosen at the first kit call: headless when
+// MORVANE_HOST=headless or when no display can be opened.
+//
+// One clock serves everything: the sound kit's periodic callbacks, the kit's
+// 18.2 Hz ticks, millisecond delays and the BIOS tick count. Under the
+// headless host the clock is virtual: a wait moves it on at once, and each
+// idle poll of the keyboard moves it on by one millisecond, so the same input
+// always gives the same game, at full speed.
+//
+// The functions below other than host_pump are for tests and tools.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+enum class host_kind { headless, sdl };
+
+// Starts the host if it is not running yet, and tells which it is.
+host_kind host_start();
+bool host_is_headless();
+// Closes the window and audio; the next kit call starts the host again.
+void host_stop();
+
+// Milliseconds on the platform clock since the host started.
+std::uint64_t host_clock_ms();
+// Moves the virtual clock on (headless only; SDL follows real time).
+void host_advance_clock(std::uint64_t ms);
+
+// Takes in window events, runs the timer callbacks that are due and shows
+// the visible page when it is due (at most about 60 times a second).
+void host_pump();
+// Shows the visible page now.
+void host_present();
+
+// Input as a player would give it (both hosts). A press also moves the mouse.
+void host_queue_key(unsigned char ascii, unsigned char extended);
+void host_queue_mouse_press(int button, int x, int y);
+void host_set_mouse(int x, int y, int held_buttons);
+// Called by the headless host on every pump, so a test can feed input as the
+// game asks for it. An empty function removes it.
+void host_set_pump_hook(std::function<void()> hook);
+
+// Resets the whole kit and host state for a test: text mode, empty pages,
+// black palette, no fonts, no callbacks, empty queues, clock at 0.
+void host_reset_for_test();

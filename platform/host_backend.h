@@ -1,0 +1,37 @@
+// What the host layer offers the rest of the platform beyond host.h: the
+// SDL window and audio device, and the timer callbacks.
+#pragma once
+
+#include <cstdint>
+
+// The SDL window: open (false when no display), close, take in events,
+// show the visible page.
+bool sdl_window_open();
+void sdl_window_close();
+void sdl_window_events();
+void sdl_window_present();
+void sdl_window_warp_mouse(int x, int y);
+
+// The SDL audio device at 11025 Hz, 8-bit unsigned mono, one voice and the
+// speaker tone mixed.
+bool sdl_audio_open();
+void sdl_audio_close();
+void sdl_audio_play(const std::uint8_t* data, std::uint32_t length);
+void sdl_audio_stop();
+bool sdl_audio_playing();
+void sdl_audio_tone(int frequency);
+
+// Moves the pointer (SDL) to a place in the current mode's pixels.
+void host_warp_mouse(int x, int y);
+// Sleeps in real time (SDL host only; nothing under headless).
+void host_sleep_ms(int ms);
+// Microseconds on the platform clock.
+std::uint64_t host_clock_us();
+// Runs every timer callback that is due.
+void run_due_timer_events();
+// Forget every registered timer callback (tests).
+void reset_timer_events();
+// Close the sound driver state (tests, exit).
+void reset_sound_kit();
+// The BIOS tick count is taken afresh at its next read (tests).
+void reset_bios_ticks();

@@ -1,0 +1,305 @@
+// The SDL host: a resizable window showing the visible page scaled to keep
+// its shape, a software mouse cursor, keys turned into BIOS codes, and an
+// audio device playing one voice and the speaker tone.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "platform/host_backend.h"
+#include "platform/keys.h"
+#include "platform/kit_state.h"
+#include "platform/mouse_keys.h"
+#include "platform/screen_pages.h"
+
+namespace {
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+std::vector<std::uint32_t> frame(GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT);
+
+// The arrow cursor: '#' black outline, '.' white inside.
+constexpr const char* cursor_shape[] = {
+    "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",
+    "#.....#",     "#......#",    "#.......#",   "#........#",  "#.....#####", "#..#..#",
+    "#.# #..#",    "##  #..#",    "#    #..#",   "      #..#",  "       ##"};
+
+// Turns window-logical coordinates (640x480) into the mode's pixels.
+int mode_x(int logical_x) {
+  return std::clamp(logical_x * kit.width / GFX_PAGE_WIDTH, 0, kit.width - 1);
+}
+int mode_y(int logical_y) {
+  return std::clamp(logical_y * kit.height / GFX_PAGE_HEIGHT, 0, kit.height - 1);
+}
+
+int button_number(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+  }
+}
+
+int held_buttons(Uint32 state) {
+  int held = 0;
+  if (state & SDL_BUTTON(SDL_BUTTON_LEFT)) held |= 1;
+  if (state & SDL_BUTTON(SDL_BUTTON_RIGHT)) held |= 2;
+  if (state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) held |= 4;
+  return held;
+}
+
+// BIOS scan codes of the letter keys, for Alt with a letter.
+unsigned char letter_scan_code(char letter) {
+  static const char rows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+  for (int i = 0; i < static_cast<int>(sizeof rows); ++i)
+    if (rows[i] == letter) return static_cast<unsigned char>(16 + i);
+  return 0;
+}
+
+// Keys that give no text: the extended codes, and the control keys with an ASCII code.
+void key_down(const SDL_Keysym& key) {
+  SDL_Keycode k = key.sym;
+  bool shift = key.mod & KMOD_SHIFT, ctrl = key.mod & KMOD_CTRL, alt = key.mod & KMOD_ALT;
+  bool numlock = key.mod & KMOD_NUM;
+  if (k >= SDLK_F1 && k <= SDLK_F10) {
+    int base = alt ? EXT_ALT_F1 : ctrl ? EXT_CTRL_F1 : shift ? EXT_SHIFT_F1 : EXT_F1;
+    push_key(0, static_cast<unsigned char>(base + (k - SDLK_F1)));
+    return;
+  }
+  struct named { SDL_Keycode key; unsigned char ascii, extended; bool keypad; };
+  static const named table[] = {
+      {SDLK_F11, 0, EXT_F11, false},        {SDLK_F12, 0, EXT_F12, false},
+      {SDLK_HOME, 0, EXT_HOME, false},      {SDLK_UP, 0, EXT_UP, false},
+      {SDLK_PAGEUP, 0, EXT_PAGE_UP, false}, {SDLK_LEFT, 0, EXT_LEFT, false},
+      {SDLK_RIGHT, 0, EXT_RIGHT, false},    {SDLK_END, 0, EXT_END, false},
+      {SDLK_DOWN, 0, EXT_DOWN, false},      {SDLK_PAGEDOWN, 0, EXT_PAGE_DOWN, false},
+      {SDLK_INSERT, 0, EXT_INSERT, false},  {SDLK_DELETE, 0, EXT_DELETE, false},
+      {SDLK_KP_7, 0, EXT_HOME, true},       {SDLK_KP_8, 0, EXT_UP, true},
+      {SDLK_KP_9, 0, EXT_PAGE_UP, true},    {SDLK_KP_4, 0, EXT_LEFT, true},
+      {SDLK_KP_6, 0, EXT_RIGHT, true},      {SDLK_KP_1, 0, EXT_END, true},
+      {SDLK_KP_2, 0, EXT_DOWN, true},       {SDLK_KP_3, 0, EXT_PAGE_DOWN, true},
+      {SDLK_RETURN, KEY_ENTER, 0, false},   {SDLK_KP_ENTER, KEY_ENTER, 0, false},
+      {SDLK_ESCAPE, KEY_ESC, 0, false},     {SDLK_BACKSPACE, KEY_BACKSPACE, 0, false},
+      {SDLK_TAB, KEY_TAB, 0, false},
+  };
+  for (const auto& n : table) {
+    if (n.key != k || (n.keypad && numlock)) continue;
+    push_key(n.ascii, n.extended);
+    return;
+  }
+  if (k >= SDLK_a && k <= SDLK_z && (ctrl || alt)) {
+    if (ctrl)
+      push_key(static_cast<unsigned char>(k - SDLK_a + 1), 0);
+    else
+      push_key(0, letter_scan_code(static_cast<char>(k)));
+  }
+}
+
+void text_input(const char* text) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+    if (*p >= 32 && *p <= 126) push_key(*p, 0);
+}
+
+void draw_cursor() {
+  int cx = mouse.x * GFX_PAGE_WIDTH / kit.width;
+  int cy = mouse.y * GFX_PAGE_HEIGHT / kit.height;
+  for (int r = 0; r < static_cast<int>(std::size(cursor_shape)); ++r) {
+    for (int c = 0; cursor_shape[r][c]; ++c) {
+      char p = cursor_shape[r][c];
+      int x = cx + c, y = cy + r;
+      if (p == ' ' || x >= GFX_PAGE_WIDTH || y >= GFX_PAGE_HEIGHT) continue;
+      frame[y * GFX_PAGE_WIDTH + x] = p == '#' ? 0xFF000000u : 0xFFFFFFFFu;
+    }
+  }
+}
+
+// --- audio ---
+SDL_AudioDeviceID audio_device = 0;
+int audio_users = 0;
+const std::uint8_t* voice_data = nullptr;
+std::uint32_t voice_length = 0, voice_pos = 0;
+int tone_frequency = 0;
+std::uint32_t tone_phase = 0;
+constexpr int audio_rate = 11025;
+
+void SDLCALL mix_audio(void*, Uint8* stream, int length) {
+  for (int i = 0; i < length; ++i) {
+    int value = 0;
+    if (voice_data && voice_pos < voice_length) value += voice_data[voice_pos++] - 128;
+    if (tone_frequency > 0) {
+      tone_phase = (tone_phase + static_cast<std::uint32_t>(tone_frequency) * 2) % (2 * audio_rate);
+      value += ((tone_phase / audio_rate) & 1) ? 40 : -40;
+    }
+    stream[i] = static_cast<Uint8>(std::clamp(value, -128, 127) + 128);
+  }
+}
+}  // namespace
+
+bool sdl_window_open() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT, SDL_WINDOW_RESIZABLE);
+  if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer) {
+    SDL_RenderSetLogicalSize(renderer, GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT);
+  }
+  if (!texture) {
+    sdl_window_close();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  return true;
+}
+
+void sdl_window_close() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void sdl_window_events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        dos_exit(0);
+      case SDL_KEYDOWN:
+        key_down(e.key.keysym);
+        break;
+      case SDL_TEXTINPUT:
+        text_input(e.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        mouse.x = mode_x(e.motion.x);
+        mouse.y = mode_y(e.motion.y);
+        mouse.held = held_buttons(e.motion.state);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        record_mouse_press(button_number(e.button.button), mode_x(e.button.x), mode_y(e.button.y));
+        mouse.held = held_buttons(SDL_GetMouseState(nullptr, nullptr)) |
+                     (1 << (button_number(e.button.button) - 1));
+        break;
+      case SDL_MOUSEBUTTONUP: {
+        int b = button_number(e.button.button);
+        if (b) mouse.held &= ~(1 << (b - 1));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void sdl_window_present() {
+  if (!renderer) return;
+  const std::uint8_t* dac = dac_entries();
+  std::uint32_t colours[256];
+  for (int i = 0; i < 256; ++i) {
+    auto c = [&](int k) { return static_cast<std::uint32_t>(dac[i * 3 + k] * 255 / 63); };
+    colours[i] = 0xFF000000u | (c(0) << 16) | (c(1) << 8) | c(2);
+  }
+  const std::uint8_t* page = page_pixels(0);
+  if (kit.mode == 3) {
+    std::fill(frame.begin(), frame.end(), 0xFF000000u);
+  } else if (kit.width == GFX_PAGE_WIDTH && kit.height == GFX_PAGE_HEIGHT) {
+    for (int i = 0; i < GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT; ++i)
+      frame[i] = colours[page[i]];
+  } else {
+    for (int y = 0; y < GFX_PAGE_HEIGHT; ++y) {
+      const std::uint8_t* row = page + (y * kit.height / GFX_PAGE_HEIGHT) * GFX_PAGE_WIDTH;
+      for (int x = 0; x < GFX_PAGE_WIDTH; ++x)
+        frame[y * GFX_PAGE_WIDTH + x] = colours[row[x * kit.width / GFX_PAGE_WIDTH]];
+    }
+  }
+  if (mouse.shown && kit.mode != 3) draw_cursor();
+  SDL_UpdateTexture(texture, nullptr, frame.data(), GFX_PAGE_WIDTH * 4);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+void sdl_window_warp_mouse(int x, int y) {
+  if (!window || !renderer) return;
+  SDL_Rect viewport;
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(renderer, &viewport);
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  int lx = x * GFX_PAGE_WIDTH / kit.width, ly = y * GFX_PAGE_HEIGHT / kit.height;
+  SDL_WarpMouseInWindow(window, static_cast<int>((viewport.x + lx) * sx),
+                        static_cast<int>((viewport.y + ly) * sy));
+}
+
+bool sdl_audio_open() {
+  if (audio_device) {
+    ++audio_users;
+    return true;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{}, have{};
+  want.freq = audio_rate;
+  want.format = AUDIO_U8;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = mix_audio;
+  audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!audio_device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_users = 1;
+  SDL_PauseAudioDevice(audio_device, 0);
+  return true;
+}
+
+void sdl_audio_close() {
+  if (!audio_device || --audio_users > 0) return;
+  SDL_CloseAudioDevice(audio_device);
+  audio_device = 0;
+  voice_data = nullptr;
+  tone_frequency = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sdl_audio_play(const std::uint8_t* data, std::uint32_t length) {
+  if (!audio_device) return;
+  SDL_LockAudioDevice(audio_device);
+  voice_data = data;
+  voice_length = length;
+  voice_pos = 0;
+  SDL_UnlockAudioDevice(audio_device);
+}
+
+void sdl_audio_stop() {
+  if (!audio_device) return;
+  SDL_LockAudioDevice(audio_device);
+  voice_data = nullptr;
+  SDL_UnlockAudioDevice(audio_device);
+}
+
+bool sdl_audio_playing() {
+  if (!audio_device) return false;
+  SDL_LockAudioDevice(audio_device);
+  bool playing = voice_data && voice_pos < voice_length;
+  SDL_UnlockAudioDevice(audio_device);
+  return playing;
+}
+
+void sdl_audio_tone(int frequency) {
+  if (!audio_device) return;
+  SDL_LockAudioDevice(audio_device);
+  tone_frequency = frequency;
+  SDL_UnlockAudioDevice(audio_device);
+}

@@ -1,0 +1,36 @@
+// The graphics kit's state, shared by the files that implement it.
+#pragma once
+
+#include <cstdint>
+
+struct kit_state {
+  int mode = 3;  // GFX_MODE_TEXT
+  int width = 640, height = 480;
+  int colours = 16;
+  int page = 0;
+  int colour = 0;
+  int x = 0, y = 0;
+  int clip_min_x = 0, clip_max_x = 639, clip_min_y = 0, clip_max_y = 479;
+  int rom_h = -1, rom_v = -1;
+};
+
+extern kit_state kit;
+
+// Pixel write and read on the active page, bounded by the mode's screen.
+inline bool on_screen(int x, int y) { return x >= 0 && y >= 0 && x < kit.width && y < kit.height; }
+inline bool in_clip(int x, int y) {
+  return x >= kit.clip_min_x && x <= kit.clip_max_x && y >= kit.clip_min_y && y <= kit.clip_max_y;
+}
+std::uint8_t* active_row(int y);
+void put_pixel(int x, int y, int colour);          // bounded by the screen
+void put_pixel_clipped(int x, int y, int colour);  // bounded by the clip region too
+// Colour index as the current mode stores it.
+inline std::uint8_t mode_colour(int colour) {
+  return static_cast<std::uint8_t>(kit.colours == 16 ? (colour & 15) : (colour & 255));
+}
+// Resets the kit's drawing state as a mode change does.
+void reset_kit_state();
+// Sets the palette from 8-bit RGB values (as pictures store them).
+void set_dac_from_8bit(int first, int count, const std::uint8_t* rgb);
+// Empties both pages, blacks the palette and returns the kit to text mode.
+void kit_reset_pages_for_test();
