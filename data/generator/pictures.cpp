@@ -1,6 +1,9 @@
 #include "generator/pictures.h"
 
+#include <cstdlib>
+
 #include "generator/picture_files.h"
+#include "generator/picture_sheets.h"
 
 void write_picture_file(const generator_context& ctx, const std::string& name, const std::vector<std::uint8_t>& bytes,
                         std::size_t expected_size) {
@@ -23,4 +26,6 @@ void generate_palette_picture(const generator_context& ctx) {
 void generate_pictures(const generator_context& ctx) {
   generate_palette_picture(ctx);
   generate_counter_pictures(ctx);
+  generate_map_pictures(ctx);
+  if (const char* folder = std::getenv("MORVANE_SHEETS"); folder && *folder) write_picture_sheets(ctx, folder);
 }

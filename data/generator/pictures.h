@@ -18,6 +18,7 @@ std::vector<std::uint8_t> joined(const std::vector<std::vector<std::uint8_t>>& p
 
 void generate_palette_picture(const generator_context& ctx);
 void generate_counter_pictures(const generator_context& ctx);  // counters, frames, marks, flags
+void generate_map_pictures(const generator_context& ctx);      // detailed, whole and small maps, overlays
 
 // Shared drawings.
 canvas flag_canvas(int major);  // 56 x 40, majors 1..6

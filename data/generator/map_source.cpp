@@ -1,0 +1,100 @@
+#include "generator/map_source.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "model/byte_io.h"
+
+namespace {
+
+std::vector<std::uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) generator_fail("cannot read " + path);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Strip rule of the map clicks: band height, strip height, half width,
+// slope and row step differ between the detailed and the whole map.
+hex_position pixel_to_hex(int px, int py, int band, int strip, int half, double slope, int step) {
+  int row = py / band;
+  int r = py - band * row;
+  if (r < strip) {
+    int h = px / half;
+    int cx = half * h;
+    bool lower;
+    if ((row + h) % 2 == 0)
+      lower = px >= r * -slope + half + cx;
+    else
+      lower = !(px >= r * slope + cx);
+    row = lower ? (py + step) / band : (py - step) / band;
+  }
+  int x = row % 2 == 0 ? px / (2 * half) : (px - half) / (2 * half);
+  return {x, row};
+}
+
+}  // namespace
+
+world_map parse_world_map(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < static_cast<std::size_t>(map_columns) * map_rows * 22)
+    generator_fail("binmap.bin is shorter than 51 x 40 hexes");
+  world_map map;
+  byte_reader in(bytes);
+  for (int x = 0; x < map_columns; ++x)
+    for (int y = 0; y < map_rows; ++y) {
+      in.skip(10);
+      map.hexes[x][y].owner_word = in.u32();
+      map.hexes[x][y].terrain_word = in.u32();
+      in.skip(4);
+    }
+  return map;
+}
+
+world_map read_world_map(const generator_context& ctx) {
+  std::filesystem::path path = std::filesystem::path(ctx.game_dir) / "binmap.bin";
+  // Until the world step writes the map, the pictures show an empty one.
+  if (!std::filesystem::exists(path)) return world_map{};
+  return parse_world_map(read_file(path.string()));
+}
+
+hex_position detailed_hex_corner(int x, int y) { return {54 * x + (y % 2 ? 27 : 0), 47 * y}; }
+
+hex_position detailed_pixel_to_hex(int px, int py) { return pixel_to_hex(px, py, 47, 16, 27, 1.69, 17); }
+
+hex_position whole_map_grid_to_hex(int gx, int gy) { return pixel_to_hex(gx, gy, 8, 2, 6, 1.5, 5); }
+
+hex_position hex_neighbour(int x, int y, int side) {
+  bool odd = y % 2;
+  switch (side) {
+    case 0: return {odd ? x + 1 : x, y - 1};
+    case 1: return {x + 1, y};
+    case 2: return {odd ? x + 1 : x, y + 1};
+    case 3: return {odd ? x : x - 1, y + 1};
+    case 4: return {x - 1, y};
+    default: return {odd ? x : x - 1, y - 1};
+  }
+}
+
+std::vector<map_label> read_map_labels(const generator_context& ctx) {
+  std::string path = (std::filesystem::path(ctx.source_dir) / "pictures" / "map_labels.txt").string();
+  std::ifstream in(path);
+  if (!in) generator_fail("cannot read " + path);
+  std::vector<map_label> labels;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string kind;
+    map_label label;
+    fields >> kind >> label.x >> label.y;
+    std::getline(fields >> std::ws, label.name);
+    if (!fields.eof() && fields.fail()) generator_fail(path + ":" + std::to_string(number) + ": expected KIND X Y NAME");
+    if ((kind != "city" && kind != "sea") || label.name.empty() || label.x < 0 || label.x >= map_columns ||
+        label.y < 0 || label.y >= map_rows)
+      generator_fail(path + ":" + std::to_string(number) + ": expected city|sea X Y NAME on the map");
+    label.sea = kind == "sea";
+    labels.push_back(label);
+  }
+  return labels;
+}

@@ -1,0 +1,158 @@
+#include "generator/picture_sheets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "generator/picture_files.h"
+#include "generator/picture_text.h"
+#include "model/byte_io.h"
+
+namespace {
+
+std::vector<std::uint8_t> game_file(const generator_context& ctx, const std::string& name) {
+  std::ifstream in(std::filesystem::path(ctx.game_dir) / name, std::ios::binary);
+  if (!in) generator_fail("the sheets need " + name + " in the game directory");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+canvas scaled(const canvas& c, int k) {
+  canvas out(c.width * k, c.height * k);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.plot(x, y, c.at(x / k, y / k));
+  return out;
+}
+
+// Lays pictures out in rows on a grey sheet, each row under a caption.
+struct sheet_writer {
+  canvas sheet{900, 1400, colour_light_grey};
+  int x = 10, y = 10, row_height = 0;
+
+  void caption(const std::string& text) {
+    new_row();
+    draw_text(sheet, typeface::sans_bold, 12, 10, y + 12, text, colour_black);
+    y += 18;
+  }
+  void new_row() {
+    y += row_height + (row_height ? 8 : 0);
+    x = 10;
+    row_height = 0;
+  }
+  void add(const canvas& picture, int scale = 2) {
+    canvas big = scaled(picture, scale);
+    if (x + big.width > sheet.width - 10) new_row();
+    paste(sheet, big, x, y);
+    x += big.width + 6;
+    row_height = std::max(row_height, big.height);
+  }
+  void add_all(const std::vector<std::uint8_t>& bytes, int width, int height, int scale = 2) {
+    std::size_t size = static_cast<std::size_t>(width / 2) * height;
+    for (std::size_t offset = 0; offset + size <= bytes.size(); offset += size) add(unpack_image(bytes, offset, width, height), scale);
+  }
+  canvas finished() {
+    new_row();
+    canvas out(sheet.width, std::min(sheet.height, y + 10));
+    paste(out, sheet, 0, 0);
+    return out;
+  }
+};
+
+// Every counter picture of "counter.bin", class by class.
+void add_catalogue(sheet_writer& sheet, const std::vector<std::uint8_t>& bytes) {
+  byte_reader in(bytes);
+  for (int block = 0; block < 8 && in.ok() && !in.at_end(); ++block) {
+    int counter_class = in.u16(), count = in.u16();
+    sheet.caption("Catalogue class " + std::to_string(counter_class));
+    for (int i = 0; i < count && in.ok(); ++i) {
+      int kind = in.u8();
+      static const int block_size[] = {0, 10, 6, 10, 4, 4};
+      if (kind < 1 || kind > 5) continue;
+      in.skip(static_cast<std::size_t>(block_size[kind]));
+      std::vector<std::uint8_t> picture(450);
+      in.bytes(picture.data(), picture.size());
+      sheet.add(unpack_image(picture, 0, 30, 30));
+    }
+  }
+}
+
+void write_counter_sheet(const generator_context& ctx, const std::string& folder) {
+  sheet_writer sheet;
+  if (std::filesystem::exists(std::filesystem::path(ctx.game_dir) / "counter.bin")) add_catalogue(sheet, game_file(ctx, "counter.bin"));
+  sheet.caption("Bridgeheads, fleets being built, air bases, stack, strategic warfare");
+  sheet.add_all(game_file(ctx, "brhead.img"), 30, 30);
+  sheet.add_all(game_file(ctx, "bfleet.img"), 30, 30);
+  sheet.add_all(game_file(ctx, "airbase.img"), 30, 30);
+  sheet.add_all(game_file(ctx, "stack.img"), 30, 30);
+  sheet.add_all(game_file(ctx, "swcounts.img"), 30, 30);
+  sheet.caption("Frames (on black), marks, movement digits, box digits, build selector");
+  sheet.add_all(game_file(ctx, "selectr2.img"), 30, 30);
+  sheet.add_all(game_file(ctx, "mark.img"), 10, 9, 3);
+  std::vector<std::uint8_t> digits = game_file(ctx, "nums.map");
+  for (std::size_t d = 0; d + 7 <= digits.size(); d += 7) {
+    canvas c(8, 7, colour_soviet);
+    for (int row = 0; row < 7; ++row)
+      for (int bit = 0; bit < 8; ++bit)
+        if (digits[d + row] & (0x80 >> bit)) c.plot(bit, 6 - row, colour_black);
+    sheet.add(c, 3);
+  }
+  sheet.add_all(game_file(ctx, "boxnums.img"), 18, 37);
+  sheet.add_all(game_file(ctx, "selector.img"), 36, 36);
+  sheet.caption("Flags");
+  sheet.add_all(game_file(ctx, "flags.img"), 56, 40);
+  sheet.caption("Whole-map marks (rows: France, Britain, USA, USSR, Germany, Italy, minors, Axis minors) and bridgeheads");
+  std::vector<std::uint8_t> marks = game_file(ctx, "scounts.img");
+  for (int row = 0; row < 8; ++row) {
+    sheet.new_row();
+    for (int col = 0; col < 7; ++col) sheet.add(unpack_image(marks, static_cast<std::size_t>(28 * (7 * row + col)), 8, 7), 4);
+  }
+  sheet.new_row();
+  sheet.add_all(game_file(ctx, "smbrhead.img"), 8, 7, 4);
+  write_png(folder + "/counters.png", sheet.finished());
+}
+
+// A piece of the detailed map at full size, as the map window shows it.
+canvas map_section(const generator_context& ctx, const std::string& name, int left, int top, int width, int height) {
+  std::vector<std::uint8_t> bytes = game_file(ctx, name);
+  std::vector<std::uint8_t> rows(bytes.begin() + static_cast<std::ptrdiff_t>(top) * 1380,
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(top + height) * 1380);
+  canvas band = unpack_planar(rows, 2760, height);
+  canvas out(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) out.plot(x, y, band.at(left + x, y));
+  return out;
+}
+
+canvas shrunk(const canvas& c, int k) {
+  canvas out(c.width / k, c.height / k);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.plot(x, y, c.at(x * k + k / 2, y * k + k / 2));
+  return out;
+}
+
+void write_map_sheets(const generator_context& ctx, const std::string& folder) {
+  write_png(folder + "/map_section_relief.png", map_section(ctx, "relifmap.jsf", 8 * 75, 47 * 9, 624, 376));
+  write_png(folder + "/map_section_plain.png", map_section(ctx, "fullmap.jsf", 8 * 75, 47 * 9, 624, 376));
+  write_png(folder + "/detailed_map_relief.png", shrunk(unpack_planar(game_file(ctx, "relifmap.jsf"), 2760, 1927), 2));
+  write_png(folder + "/whole_map_plain.png", scaled(unpack_planar(game_file(ctx, "storig.jsf"), 624, 344), 2));
+  write_png(folder + "/whole_map_relief.png", scaled(unpack_planar(game_file(ctx, "strelif.jsf"), 624, 344), 2));
+  sheet_writer sheet;
+  sheet.caption("Small maps, US Box, zoom mask");
+  sheet.add(unpack_image(game_file(ctx, "smallmap.img"), 0, 138, 95));
+  sheet.add(unpack_image(game_file(ctx, "relief.img"), 0, 138, 95));
+  sheet.add(unpack_image(game_file(ctx, "washdc1.img"), 0, 56, 63));
+  sheet.add(unpack_image(game_file(ctx, "washdc2.img"), 0, 56, 63));
+  for (const char* name : {"1white.img", "2white.img", "3white.img", "1wvichy.img", "2wvichy.img", "1green.img",
+                           "2green.img", "3green.img", "1gvichy.img", "2gvichy.img"}) {
+    sheet.caption(std::string("Overlays ") + name);
+    sheet.add_all(game_file(ctx, name), 56, 64);
+  }
+  write_png(folder + "/map_pieces.png", sheet.finished());
+}
+
+}  // namespace
+
+void write_picture_sheets(const generator_context& ctx, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  write_counter_sheet(ctx, folder);
+  write_map_sheets(ctx, folder);
+}
