@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/generator.h"
+#include "generator/unit_phrases.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void check_conversions(const std::string& name, int line, const std::string& tex
 
 // Parses "N text" and "A-B text" lines into the messages 1, 2, ... in order;
 // '#' lines and empty lines are notes for the reader of the source.
-std::vector<std::string> parse_numbered(const numbered_file& file, const std::vector<source_line>& lines) {
+std::vector<std::string> parse_numbered(const generator_context& ctx, const numbered_file& file,
+                                        const std::vector<source_line>& lines) {
   std::vector<std::string> messages;
   for (const source_line& line : lines) {
     if (line.text.empty() || line.text[0] == '#') continue;
@@ -68,6 +70,7 @@ std::vector<std::string> parse_numbered(const numbered_file& file, const std::ve
     if (in.get() != ' ') fail_at(file.name, line.number, "one blank follows the number");
     std::string text;
     std::getline(in, text);
+    text = fill_unit_phrases(ctx, text);
     if (first != static_cast<int>(messages.size()) + 1 || last < first)
       fail_at(file.name, line.number, "expected message " + std::to_string(messages.size() + 1));
     if (text.empty()) fail_at(file.name, line.number, "a message needs a text");
@@ -89,7 +92,7 @@ std::string join_lines(const std::vector<std::string>& lines, const char* end) {
 }
 
 void generate_numbered(const generator_context& ctx, const numbered_file& file) {
-  std::vector<std::string> messages = parse_numbered(file, read_source(ctx, file.name));
+  std::vector<std::string> messages = parse_numbered(ctx, file, read_source(ctx, file.name));
   write_game_file(ctx, file.name, join_lines(messages, "\n"));
 }
 

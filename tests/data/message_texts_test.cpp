@@ -97,7 +97,7 @@ const anchor anchors[] = {
     {"error.txt", 164, "French North Africa"},
     {"error.txt", 165, "Syria"},         {"error.txt", 166, "Malta"},
     {"error.txt", 167, "Gibraltar"},     {"error.txt", 168, "Palestine"},
-    {"error.txt", 169, "Egypt"},         {"error.txt", 170, "9-factor fleet"},
+    {"error.txt", 169, "Egypt"},         {"error.txt", 170, "Egypt"},
     {"error.txt", 171, "Leningrad"},     {"error.txt", 172, "Moscow"},
     {"error.txt", 173, "Kharkov"},       {"error.txt", 174, "Albania"},
     {"error.txt", 175, "Libya"},         {"error.txt", 176, "Poland"},
@@ -139,6 +139,19 @@ TEST(MessageTexts, LinesStandAtTheirNumbers) {
     ASSERT_GE(static_cast<int>(lines.size()), a.number) << a.file;
     EXPECT_NE(lines[a.number - 1].find(a.words), std::string::npos)
         << a.file << " line " << a.number << ": \"" << lines[a.number - 1] << "\" should mention \"" << a.words << "\"";
+  }
+}
+
+TEST(MessageTexts, SetUpRestrictionsNameTheCounterTypesOfTheCatalogue) {
+  // The restrictions name the counter types they ask for from the catalogue
+  // the game loads, so the text always matches the counters on the map.
+  std::vector<std::string> lines = read_whole_lines("error.txt");
+  bool catalogue = !read_game_file("counter.bin").empty();
+  for (std::size_t i = 0; i < lines.size(); i++) {
+    EXPECT_EQ(lines[i].find_first_of("{}"), std::string::npos) << "line " << i + 1 << ": " << lines[i];
+    if (catalogue) {
+      EXPECT_EQ(lines[i].find("required unit"), std::string::npos) << "line " << i + 1 << ": " << lines[i];
+    }
   }
 }
 
