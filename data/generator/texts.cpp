@@ -100,7 +100,7 @@ void generate_numbered(const generator_context& ctx, const numbered_file& file) 
 // the scenario's code; every block is filled to exactly 25 lines so no
 // block runs into the next one's marker.
 constexpr int victory_block_lines = 25;
-constexpr std::size_t victory_line_length = 34;  // the column is about 220 pixels wide
+constexpr std::size_t victory_line_length = 40;  // the column is about 220 pixels wide
 
 bool is_victory_code(char c) { return c >= '2' && c <= '8'; }
 

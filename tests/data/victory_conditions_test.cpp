@@ -2,7 +2,6 @@
 // scenario code the 25 lines after the first line starting with that code.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,10 @@ const condition conditions[] = {
     {'3', "Axis margin: objectives over 24"},   {'3', "Allied margin: objectives over 15"},
     {'4', "Axis margin: objectives over 13"},   {'4', "Allied margin: objectives over 25"},
     {'5', "Axis margin: objectives over 13"},   {'5', "Allied margin: objectives over 25"},
-    {'6', "Winter 1944 or earlier"},            {'6', "Spring 1945:    Allied Tactical"},
-    {'6', "Summer 1945:    Allied Marginal"},   {'6', "Fall 1945:      Axis Marginal"},
-    {'6', "Winter 1945:    Axis Tactical"},     {'6', "later:          Axis Decisive"},
+    {'6', "Winter 1944 or earlier: Allied Decisive"},
+    {'6', "Spring 1945: Allied Tactical"},      {'6', "Summer 1945: Allied Marginal"},
+    {'6', "Fall 1945: Axis Marginal"},          {'6', "Winter 1945: Axis Tactical"},
+    {'6', "Spring 1946: Axis Decisive"},
     {'6', "no Stalemate"},
     {'7', "by Summer 1944: three"},             {'7', "by Winter 1944: two"},
     {'7', "over 27 objectives"},                {'7', "Winter 1943"},
@@ -77,12 +77,6 @@ TEST(VictoryConditions, BlocksStateTheConditionsTheGameApplies) {
     std::vector<std::string> block = shown_block(c.code);
     EXPECT_TRUE(block_mentions(block, c.words)) << "code " << c.code << " should say \"" << c.words << "\"";
   }
-  std::vector<std::string> decisive_1944 = shown_block('6');
-  auto at = std::find_if(decisive_1944.begin(), decisive_1944.end(),
-                         [](const std::string& l) { return l.find("Winter 1944 or earlier") != std::string::npos; });
-  ASSERT_NE(at, decisive_1944.end());
-  ASSERT_NE(at + 1, decisive_1944.end());
-  EXPECT_NE(at[1].find("Allied Decisive"), std::string::npos);
 }
 
 }  // namespace
