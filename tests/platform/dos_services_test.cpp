@@ -1,0 +1,86 @@
+// Files in the current directory, the saved-game listing, whole-file
+// writes and the way out of the program.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "tests/support/exit_catcher.h"
+#include "tests/support/game_dir.h"
+
+namespace {
+class dos_services : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    enter_scratch_game_dir();
+    ::mkdir("scratch", 0755);
+    ASSERT_EQ(::chdir("scratch"), 0);
+  }
+  static void make(const char* name, const std::string& text = "x") {
+    ASSERT_TRUE(write_file_atomically(name, text.data(), text.size()));
+  }
+  static std::string read(const char* name) {
+    std::vector<std::uint8_t> bytes;
+    if (!dos_read_file(name, &bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+  }
+};
+
+TEST_F(dos_services, names_are_found_whatever_their_case) {
+  make("Regal18.fgf", "font");
+  make("russia.raw", "lower");
+  std::FILE* upper = std::fopen("Russia.raw", "wb");  // a second spelling, made behind our back
+  ASSERT_NE(upper, nullptr);
+  std::fputs("upper", upper);
+  std::fclose(upper);
+  EXPECT_EQ(read("regal18.fgf"), "font");
+  EXPECT_EQ(read("REGAL18.FGF"), "font");
+  EXPECT_EQ(read("Russia.raw"), "upper") << "an exact match comes first";
+  EXPECT_EQ(read("russia.raw"), "lower");
+  EXPECT_EQ(read("none.txt"), "<missing>");
+  EXPECT_EQ(dos_resolve_name("none.txt"), "none.txt");
+  // Writing through another spelling replaces the file that is there.
+  std::FILE* f = dos_fopen("REGAL18.FGF", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  std::fclose(f);
+  EXPECT_EQ(read("Regal18.fgf"), "new");
+}
+
+TEST_F(dos_services, saved_games_are_listed_sorted_bounded_and_only_files) {
+  for (const char* name : {"mvsave03.mvg", "MVSAVE01.MVG", "mvsave02.mvg", "mvsave.txt",
+                           "xmvsave04.mvg", "mvsave05.mvgx"})
+    make(name);
+  ::mkdir("mvsave09.mvg", 0755);
+  EXPECT_EQ(dos_find_files("mvsave*.mvg", 100),
+            (std::vector<std::string>{"MVSAVE01.MVG", "mvsave02.mvg", "mvsave03.mvg"}));
+  EXPECT_EQ(dos_find_files("mvsave*.mvg", 2).size(), 2u);
+  EXPECT_EQ(dos_find_files("mvsave0?.MVG", 100).size(), 3u);
+  EXPECT_TRUE(dos_find_files("*.none", 100).empty());
+}
+
+TEST_F(dos_services, whole_file_writes_replace_the_old_file_only_when_they_succeed) {
+  make("mvsave01.mvg", "old game");
+  make("mvsave01.mvg", "new game");
+  EXPECT_EQ(read("mvsave01.mvg"), "new game");
+  // A directory stands where the file should go: the write fails and leaves
+  // nothing behind.
+  ::mkdir("mvsave02.mvg", 0755);
+  std::string text = "game";
+  EXPECT_FALSE(write_file_atomically("mvsave02.mvg", text.data(), text.size()));
+  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg"}));
+  EXPECT_FALSE(write_file_atomically("no/such/dir.mvg", text.data(), text.size()));
+}
+
+TEST_F(dos_services, free_disk_space_is_known) { EXPECT_GT(dos_free_disk_space(), 0u); }
+
+TEST_F(dos_services, the_exit_goes_through_the_hook) {
+  EXPECT_EQ(run_catching_exit([] { dos_exit(-1); }), -1);
+  EXPECT_EQ(run_catching_exit([] { dos_exit(0); }), 0);
+  EXPECT_FALSE(run_catching_exit([] {}).has_value());
+}
+}  // namespace
