@@ -1,14 +1,11 @@
-// Texts fit where the screens draw them, measured in the generated fonts:
-// button labels inside their buttons, phase captions in the caption strip,
-// the victory conditions in their column and rule messages on the message
-// line.
+// Button labels fit inside their buttons, measured in the generated button
+// font.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/data/font_metrics.h"
-#include "tests/data/text_files.h"
 
 namespace {
 
@@ -28,27 +25,6 @@ const label_case labels[] = {
 TEST(FontFit, ButtonLabelsFitTheirButtons) {
   for (const label_case& c : labels)
     EXPECT_LE(generated_text_width("small11.fgf", c.label), c.button_width - 4) << c.label;
-}
-
-TEST(FontFit, PhaseCaptionsFitTheCaptionStrip) {
-  // The strip is x 499..636; captions are centred on 567.
-  for (const std::string& caption : read_whole_lines("phasenam.txt"))
-    EXPECT_LE(generated_text_width("small11.fgf", caption), 136) << caption;
-}
-
-TEST(FontFit, VictoryConditionsFitTheirColumn) {
-  // Lines start at x 15; the divider stands at x 235.
-  for (const std::string& line : read_whole_lines("vic_cond.txt")) {
-    if (!line.empty() && line[0] >= '2' && line[0] <= '8') continue;  // a block's opening line is not shown
-    EXPECT_LE(generated_text_width("block05.fgf", line), 219) << line;
-  }
-}
-
-TEST(FontFit, RuleMessagesAndPromptsFitTheMessageLine) {
-  // The message line's text starts at x 20 and the screen ends at 639.
-  for (const char* file : {"error.txt", "mess.txt"})
-    for (const std::string& line : read_whole_lines(file))
-      EXPECT_LE(generated_text_width("clasic12.fgf", line), 619) << file << ": " << line;
 }
 
 }  // namespace

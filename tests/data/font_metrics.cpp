@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -11,14 +10,11 @@
 #include "tests/support/game_dir.h"
 
 int generated_text_width(const std::string& font_file, const std::string& text) {
-  static std::map<std::string, int> handles;
-  int& handle = handles[font_file];
-  if (handle == 0) {
-    std::ifstream in(std::filesystem::path(generated_game_dir()) / font_file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    handle = font_load_memory(bytes.data(), bytes.size());
-    if (handle == 0) throw std::runtime_error("cannot load " + font_file);
-  }
-  font_select(handle);
-  return font_text_width(text.c_str(), static_cast<int>(text.size()));
+  std::ifstream in(std::filesystem::path(generated_game_dir()) / font_file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int handle = font_load_memory(bytes.data(), bytes.size());
+  if (handle == 0) throw std::runtime_error("cannot load " + font_file);
+  int width = font_text_width(text.c_str(), static_cast<int>(text.size()));
+  font_unload(handle);
+  return width;
 }
