@@ -1,5 +1,6 @@
-// Writes FLC animations: 256 colours, every frame stored whole as a
-// byte-run chunk, the palette with the first frame.
+// Writes FLC animations: 256 colours, the palette with the first frame,
+// which is stored whole; each later frame whole or as its changes from the
+// one before, whichever is smaller.
 #pragma once
 
 #include <array>
