@@ -32,6 +32,7 @@ extern hexside_line_entry front_line[LINE_TRIPLES];  // the opening front line
 
 // "nsppline.bin" goes to pact_line, any other file to front_line.
 void load_hexside_lines(const char* file_name);
+constexpr int CONTROL_BITMAP_BYTES = 280;  // 40 rows of 7 bytes
 // Makes the nation the controller of every hex marked in the 280-byte file.
 void load_control_bitmap(int nation, const char* file_name);
 // Every hex owned by France and controlled by Vichy France becomes Vichy's.

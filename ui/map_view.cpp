@@ -5,3 +5,4 @@ std::uint8_t whole_map_view = 0;
 int hex_fully_in_view(int, int) { return 0; }
 void redraw_hex(int, int) {}
 void show_hex(int, int) {}
+void redraw_map_window() {}

@@ -13,3 +13,5 @@ int hex_fully_in_view(int x, int y);
 void redraw_hex(int x, int y);
 // Brings a hex into view and redraws it.
 void show_hex(int x, int y);
+// Redraws the whole map window.
+void redraw_map_window();
