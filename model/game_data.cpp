@@ -10,6 +10,7 @@
 #include "model/order_chains.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
+#include "platform/dos.h"
 #include "ui/messages.h"
 #include "ui/screen_teardown.h"
 
@@ -216,18 +217,14 @@ void free_hex_map() {
 }  // namespace
 
 std::FILE* open_or_fail(const char* name, const char* mode) {
-  std::FILE* file = std::fopen(name, mode);
+  std::FILE* file = dos_fopen(name, mode);
   if (!file) fatal_error3(10, name, "", "");
   return file;
 }
 
 std::vector<std::uint8_t> read_file_or_fail(const char* name) {
-  std::FILE* file = open_or_fail(name, "rb");
   std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[8192];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  std::fclose(file);
+  if (!dos_read_file(name, &bytes)) fatal_error3(10, name, "", "");
   return bytes;
 }
 
@@ -241,16 +238,22 @@ void read_picture_file(const char* name, std::uint8_t** pictures, int count, int
   if (!in.ok()) refuse_file(name, "is too short");
 }
 
-void load_hex_map() {
-  void* columns = alloc_block(sizeof(hex_rec*) * MAP_COLUMNS);
-  if (!columns) fatal_error(13);
-  hex_map = static_cast<hex_rec**>(columns);
+void allocate_hex_map() {
+  void* block = alloc_block(sizeof(hex_rec*) * MAP_COLUMNS);
+  if (!block) fatal_error(13);
+  auto** columns = static_cast<hex_rec**>(block);
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     void* column = alloc_block(sizeof(hex_rec) * MAP_ROWS);
     if (!column) fatal_error(14);
-    hex_map[x] = static_cast<hex_rec*>(column);
-    for (int y = 0; y < MAP_ROWS; ++y) new (hex_map[x] + y) hex_rec();
+    columns[x] = static_cast<hex_rec*>(column);
+    for (int y = 0; y < MAP_ROWS; ++y) new (columns[x] + y) hex_rec();
   }
+  // Published only whole, so that a release after a failure meets no gap.
+  hex_map = columns;
+}
+
+void load_hex_map() {
+  allocate_hex_map();
   std::vector<std::uint8_t> bytes = read_file_or_fail("binmap.bin");
   byte_reader in(bytes);
   for (int x = 0; x < MAP_COLUMNS; ++x) {

@@ -17,6 +17,9 @@ std::vector<std::uint8_t> read_file_or_fail(const char* name);
 // a file too short for them stops the game with a clear message.
 void read_picture_file(const char* name, std::uint8_t** pictures, int count, int size);
 
+// Allocates the 51 x 40 hexes zeroed (fatal 13 and 14); hex_map is set
+// only once every column is there.
+void allocate_hex_map();
 // "binmap.bin": fatal 13 and 14 on allocation, 10 when missing, 15 when a
 // column cannot be read whole.
 void load_hex_map();

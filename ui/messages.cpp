@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/dos.h"
+
 // not built yet: the message files and the message line.
 void set_message_line(const char*) {}
 void show_error_line(const char*) {}
@@ -12,7 +14,7 @@ void pause_seconds(int) {}
 
 void fatal_error(int n) {
   std::printf("fatal error %d\nAborting...\n", n);
-  std::exit(-1);
+  dos_exit(-1);
 }
 void fatal_error3(int n, message_arg, message_arg, message_arg) { fatal_error(n); }
 void fatal_error5(int n, message_arg, message_arg, message_arg, message_arg, message_arg) { fatal_error(n); }
@@ -21,5 +23,5 @@ void fatal_error6(int n, message_arg, message_arg, message_arg, message_arg, mes
 }
 void abort_with_message(const char* text) {
   std::printf("%s\nAborting...\n", text);
-  std::exit(-1);
+  dos_exit(-1);
 }

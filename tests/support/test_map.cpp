@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/game_data.h"
 #include "model/hex_map.h"
 #include "model/units.h"
 
@@ -13,22 +14,13 @@ std::vector<std::unique_ptr<counter_type_rec>> test_types;
 
 void make_test_map(unsigned landform) {
   free_test_map();
-  hex_map = new hex_rec*[MAP_COLUMNS];
-  for (int x = 0; x < MAP_COLUMNS; ++x) {
-    hex_map[x] = new hex_rec[MAP_ROWS];
+  allocate_hex_map();
+  for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = landform << HEX_LANDFORM_SHIFT;
-  }
 }
 
 void free_test_map() {
-  if (hex_map) {
-    for (int x = 0; x < MAP_COLUMNS; ++x) {
-      for (int y = 0; y < MAP_ROWS; ++y) free_unit_list(hex_map[x][y].units);
-      delete[] hex_map[x];
-    }
-    delete[] hex_map;
-    hex_map = nullptr;
-  }
+  free_game_data();
   test_types.clear();
 }
 

@@ -1,0 +1,55 @@
+#include "tests/support/fatal_trap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/dos.h"
+
+namespace {
+void throw_stop(int status) { throw game_stopped{status}; }
+}  // namespace
+
+std::string run_until_stop(const std::function<void()>& body) {
+  dos_exit_hook previous = dos_set_exit_hook(throw_stop);
+  testing::internal::CaptureStdout();
+  std::string printed;
+  bool stopped = false;
+  try {
+    body();
+  } catch (const game_stopped&) {
+    stopped = true;
+  }
+  std::fflush(stdout);
+  printed = testing::internal::GetCapturedStdout();
+  dos_set_exit_hook(previous);
+  return stopped ? (printed.empty() ? std::string("(stopped)") : printed) : std::string();
+}
+
+void write_numbered_critfail() {
+  std::ofstream out("critfail.txt", std::ios::binary);
+  for (int n = 1; n <= 130; ++n) {
+    out << "fatal error " << n;
+    switch (n) {
+      case 10: out << " %s"; break;
+      case 28: out << " %s|%s|%s"; break;
+      case 29: out << " %d|%s|%s|%d|%d"; break;
+      case 118: out << " %d|%d|%d"; break;
+      default: break;
+    }
+    out << "\n";
+  }
+}
+
+int fatal_number_of(const std::string& printed) {
+  int n = 0;
+  return std::sscanf(printed.c_str(), "fatal error %d", &n) == 1 ? n : 0;
+}
+
+std::string fatal_values_of(const std::string& printed) {
+  std::size_t start = printed.find_first_not_of("fatal error 0123456789");
+  std::size_t line_end = printed.find('\n');
+  if (start == std::string::npos || start >= line_end) return "";
+  return printed.substr(start, line_end - start);
+}
