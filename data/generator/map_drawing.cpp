@@ -380,7 +380,7 @@ canvas cut_overlay(const canvas& full, const canvas& bare, const overlay_place& 
       int px = corner.x + place.left + dx, py = corner.y + place.top + dy;
       std::uint8_t was = full.at(px, py), bare_colour = bare.at(px, py);
       // Colour 0 is transparent in an overlay: black ground shows as dark grey.
-      if (was != bare_colour) out.plot(dx, dy, bare_colour == colour_black ? std::uint8_t{colour_dark_grey} : bare_colour);
+      if (was != bare_colour) out.plot(dx, dy, bare_colour == colour_black ? colour_dark_grey : bare_colour);
     }
   return out;
 }
@@ -394,7 +394,7 @@ canvas fortress_overlay(const canvas& bare, const overlay_place& place) {
     for (int dx = 0; dx < 56; ++dx) {
       if (ring.at(dx, dy) == colour_white) continue;
       std::uint8_t bare_colour = bare.at(corner.x + place.left + dx, corner.y + place.top + dy);
-      out.plot(dx, dy, bare_colour == colour_black ? std::uint8_t{colour_dark_grey} : bare_colour);
+      out.plot(dx, dy, bare_colour == colour_black ? colour_dark_grey : bare_colour);
     }
   return out;
 }

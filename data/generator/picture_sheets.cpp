@@ -25,7 +25,7 @@ canvas scaled(const canvas& c, int k) {
 
 // Lays pictures out in rows on a grey sheet, each row under a caption.
 struct sheet_writer {
-  canvas sheet{900, 1400, colour_light_grey};
+  canvas sheet{1100, 1600, colour_light_grey};
   int x = 10, y = 10, row_height = 0;
 
   void caption(const std::string& text) {
@@ -149,10 +149,89 @@ void write_map_sheets(const generator_context& ctx, const std::string& folder) {
   write_png(folder + "/map_pieces.png", sheet.finished());
 }
 
+// Puts a picture with its lower-left corner at (x, y), as the game does.
+void put_lower_left(canvas& screen, const canvas& picture, int x, int y, bool transparent) {
+  paste(screen, picture, x, y - picture.height + 1, transparent);
+}
+
+// The game screen as the game composes it from these files, with a few
+// counters standing in the hex panel.
+void write_screen_sheet(const generator_context& ctx, const std::string& folder) {
+  canvas screen(640, 480, colour_black);
+  canvas view = map_section(ctx, "relifmap.jsf", 8 * 75, 47 * 9, 624, 344);
+  paste(screen, view, 8, 17);
+  fill_rect(screen, 15, 0, 639, 13, colour_yellow);
+  draw_text(screen, typeface::sans_bold, 11, 20, 11, "Axis Ground and Air Movement Phase", colour_black);
+  paste(screen, unpack_pcx(game_file(ctx, "inter3.pcx")), 0, 364);
+  put_lower_left(screen, unpack_image(game_file(ctx, "relief.img"), 0, 138, 95), 499, 462, false);
+  put_lower_left(screen, unpack_image(game_file(ctx, "cal2.img"), 0, 70, 47), 424, 414, false);
+  std::vector<std::uint8_t> year = game_file(ctx, "date4.imm");
+  for (int row = 0; row < 15; ++row)
+    for (int bit = 0; bit < 32; ++bit)
+      if (year[static_cast<std::size_t>(row * 4 + bit / 8)] & (0x80 >> (bit % 8))) screen.plot(454 + bit, 406 - row, colour_black);
+  put_lower_left(screen, unpack_image(game_file(ctx, "one.img"), 0, 12, 11), 425, 379, true);
+  put_lower_left(screen, unpack_image(game_file(ctx, "axis.tur"), 1540, 70, 44), 424, 462, false);
+  fill_rect(screen, 69, 368, 124, 430, colour_black);
+  put_lower_left(screen, unpack_image(game_file(ctx, "washdc2.img"), 0, 56, 63), 69, 430, true);
+  fill_rect(screen, 69, 466, 493, 476, colour_yellow);
+  fill_rect(screen, 499, 466, 636, 476, colour_yellow);
+  draw_text(screen, typeface::sans, 9, 567, 475, "Movement", colour_black, align::centre);
+  const char* rosette[] = {"ul.img", "um.img", "ur.img", "ml.img", "m.img", "mr.img", "ll.img", "lm.img", "lr.img"};
+  for (int k = 0; k < 9; ++k) {
+    int x0 = 2 + (k % 3) * 21, y0 = 366 + (k / 3) * 22;
+    bevel_box(screen, x0, y0, x0 + 20, y0 + 21, colour_black);
+    put_lower_left(screen, unpack_image(game_file(ctx, rosette[k]), 0, 18, 18), x0 + 2, y0 + 19, true);
+  }
+  struct button {
+    const char* label;
+    int x0, y0, x1, y1;
+  };
+  for (const button& b : {button{"Done", 0, 0, 63, 21}, button{"Tables", 0, 21, 34, 34}, button{"Status", 34, 21, 63, 34},
+                          button{"Actions", 0, 34, 34, 46}, button{"Exit", 34, 34, 63, 46}}) {
+    bevel_box(screen, 2 + b.x0, 432 + b.y0, 2 + b.x1, 432 + b.y1, colour_yellow);
+    draw_text(screen, typeface::sans, 8, 2 + (b.x0 + b.x1) / 2, 432 + (b.y0 + b.y1) / 2 + 3, b.label, colour_black, align::centre);
+  }
+  std::vector<std::uint8_t> flags = game_file(ctx, "airbase.img");
+  for (int k = 0; k < 6; ++k) {
+    int x = 217 + 32 * k, y = 397;
+    fill_rect(screen, x, y - 29, x + 29, y, colour_black);
+    put_lower_left(screen, unpack_image(flags, static_cast<std::size_t>(450 * k), 30, 30), x, y, true);
+  }
+  write_png(folder + "/screen.png", scaled(screen, 2));
+}
+
+void write_notice_sheet(const generator_context& ctx, const std::string& folder) {
+  sheet_writer sheet;
+  sheet.caption("Set-up background, scenario pictures, buttons");
+  sheet.add(unpack_pcx(game_file(ctx, "intro.pcx")), 1);
+  sheet.add_all(game_file(ctx, "scenpic.img"), 226, 120, 1);
+  for (const char* name : {"checksel.img", "checkse2.img", "plusbut.img", "minbut.img"}) sheet.add_all(game_file(ctx, name), name[0] == 'c' ? 16 : 18, name[0] == 'c' ? 16 : 18, 3);
+  sheet.add_all(game_file(ctx, "leftar.img"), 20, 19, 3);
+  sheet.add_all(game_file(ctx, "rightar.img"), 20, 19, 3);
+  sheet.add_all(game_file(ctx, "lsbut.img"), 6, 6, 4);
+  sheet.add_all(game_file(ctx, "rsbut.img"), 6, 6, 4);
+  sheet.caption("Seasons, banners (one frame of each file)");
+  for (int season = 1; season <= 4; ++season) sheet.add_all(game_file(ctx, "cal" + std::to_string(season) + ".img"), 70, 47);
+  for (const char* name : {"allies1.tur", "allies2.tur", "allies3.tur", "allies4.tur", "axis.tur", "axis2.tur", "neut8.tur", "neut40.tur"})
+    sheet.add(unpack_image(game_file(ctx, name), 1540 * 2, 70, 44), 1);
+  sheet.caption("Notices and game over");
+  sheet.add(unpack_pcx(game_file(ctx, "gmantemp.pcx")), 1);
+  sheet.add(unpack_pcx(game_file(ctx, "alistemp.pcx")), 1);
+  sheet.add(unpack_pcx(game_file(ctx, "cal1.pcx")), 1);
+  sheet.add(unpack_pcx(game_file(ctx, "vic_alli.pcx")), 1);
+  sheet.add(unpack_pcx(game_file(ctx, "nazi.pcx")), 1);
+  sheet.add(unpack_pcx(game_file(ctx, "wall.pcx")), 1);
+  write_png(folder + "/screens_and_notices.png", sheet.finished());
+}
+
 }  // namespace
 
 void write_picture_sheets(const generator_context& ctx, const std::string& folder) {
   std::filesystem::create_directories(folder);
   write_counter_sheet(ctx, folder);
   write_map_sheets(ctx, folder);
+  write_screen_sheet(ctx, folder);
+  write_notice_sheet(ctx, folder);
+  for (const char* name : {"table1", "table2", "table3", "table5", "table6", "table7", "table8", "table8a", "table9", "table10", "table11"})
+    write_png(folder + "/" + name + ".png", unpack_pcx(game_file(ctx, std::string(name) + ".tab")));
 }

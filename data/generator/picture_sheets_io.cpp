@@ -4,7 +4,7 @@
 
 #include "generator/picture_files.h"
 #include "generator/picture_sheets.h"
-#include "model/byte_io.h"
+#include "platform/pcx.h"
 
 canvas unpack_image(const std::vector<std::uint8_t>& bytes, std::size_t offset, int width, int height) {
   canvas c(width, height, 0);
@@ -34,29 +34,10 @@ canvas unpack_planar(const std::vector<std::uint8_t>& bytes, int width, int heig
 }
 
 canvas unpack_pcx(const std::vector<std::uint8_t>& bytes) {
-  byte_reader in(bytes);
-  in.seek(4);
-  int x0 = in.u16(), y0 = in.u16(), x1 = in.u16(), y1 = in.u16();
-  in.seek(66);
-  int line_bytes = in.u16();
-  in.seek(128);
-  canvas c(x1 - x0 + 1, y1 - y0 + 1, 0);
-  std::vector<std::uint8_t> line(static_cast<std::size_t>(line_bytes));
-  for (int y = 0; y < c.height && in.ok(); ++y)
-    for (int plane = 0; plane < 4; ++plane) {
-      for (std::size_t i = 0; i < line.size() && in.ok();) {
-        std::uint8_t b = in.u8();
-        std::size_t run = 1;
-        if (b >= 0xc0) {
-          run = b & 0x3f;
-          b = in.u8();
-        }
-        for (; run && i < line.size(); --run) line[i++] = b;
-      }
-      for (int x = 0; x < c.width; ++x)
-        if (line[static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8)))
-          c.plot(x, y, static_cast<std::uint8_t>(c.at(x, y) | (1 << plane)));
-    }
+  pcx_image image;
+  if (!pcx_decode(bytes.data(), bytes.size(), &image)) generator_fail("a generated PCX picture does not decode");
+  canvas c(image.width, image.height);
+  c.pixels = image.pixels;
   return c;
 }
 

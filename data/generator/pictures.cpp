@@ -27,5 +27,9 @@ void generate_pictures(const generator_context& ctx) {
   generate_palette_picture(ctx);
   generate_counter_pictures(ctx);
   generate_map_pictures(ctx);
+  generate_panel_pictures(ctx);
+  generate_calendar_pictures(ctx);
+  generate_notice_pictures(ctx);
+  generate_chart_pictures(ctx);
   if (const char* folder = std::getenv("MORVANE_SHEETS"); folder && *folder) write_picture_sheets(ctx, folder);
 }

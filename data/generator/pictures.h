@@ -19,6 +19,10 @@ std::vector<std::uint8_t> joined(const std::vector<std::vector<std::uint8_t>>& p
 void generate_palette_picture(const generator_context& ctx);
 void generate_counter_pictures(const generator_context& ctx);  // counters, frames, marks, flags
 void generate_map_pictures(const generator_context& ctx);      // detailed, whole and small maps, overlays
+void generate_panel_pictures(const generator_context& ctx);    // set-up screen, game panel, buttons
+void generate_calendar_pictures(const generator_context& ctx); // seasons, years, side digit, banners
+void generate_notice_pictures(const generator_context& ctx);   // nation falls, game over
+void generate_chart_pictures(const generator_context& ctx);    // the rules charts
 
 // Shared drawings.
 canvas flag_canvas(int major);  // 56 x 40, majors 1..6
