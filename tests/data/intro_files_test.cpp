@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gfx.h"
 #include "tests/support/game_dir.h"
+#include "tests/support/kit_fixture.h"
 
 namespace {
 
@@ -33,6 +35,27 @@ TEST(IntroFiles, EyesPictureUsesManyColoursOfItsPalette) {
   ASSERT_EQ(eyes.size(), 13800u);
   std::set<std::uint8_t> used(eyes.begin(), eyes.end());
   EXPECT_GE(used.size(), 64u) << "a shaded picture, not a few flat colours";
+}
+
+// Put as the intro puts it: a block with its lower-left corner at (91, 250)
+// in the eyes mode.  The file holds the bottom row first, so the helmet's
+// brim (the palette's last 32 colours) shows at the top and skin at the
+// bottom, and the whole picture is on the screen.
+TEST(IntroFiles, EyesPictureShowsUprightWhereTheIntroPutsIt) {
+  std::vector<std::uint8_t> eyes = read_file("hiteyes.blk");
+  ASSERT_EQ(eyes.size(), 13800u);
+  reset_kit(GFX_MODE_EYES);
+  ASSERT_GE(gfx_screen_width(), 91 + 138);
+  ASSERT_GE(gfx_screen_height(), 251);
+  gfx_move_to(91, 250);
+  gfx_put_block(eyes.data(), 138, 100);
+  int brim = 0, skin = 0;
+  for (int x = 91; x < 91 + 138; ++x) {
+    brim += page_pixel(x, 151) >= 224;
+    skin += page_pixel(x, 250) < 96;
+  }
+  EXPECT_EQ(brim, 138);
+  EXPECT_EQ(skin, 138);
 }
 
 }  // namespace
