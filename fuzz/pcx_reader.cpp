@@ -1,0 +1,20 @@
+// Feeds arbitrary bytes to the PCX reader and shows what it accepts.
+#include <cstdlib>
+
+#include "platform/gfx.h"
+#include "platform/pcx.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool ready = [] {
+    setenv("MORVANE_HOST", "headless", 1);
+    gfx_set_video_mode(GFX_MODE_GAME);
+    return true;
+  }();
+  (void)ready;
+  pcx_image img;
+  if (pcx_decode(data, size, &img) && img.pixels.size() != static_cast<std::size_t>(img.width) * img.height)
+    std::abort();
+  gfx_move_to(static_cast<int>(size % 700) - 30, static_cast<int>(size % 500) - 10);
+  gfx_show_pcx_memory(data, size, size & 3);
+  return 0;
+}
