@@ -19,16 +19,33 @@ struct message_arg {
   message_arg(const char* v) : kind(TEXT), text(v) {}
 };
 
+// The text the message line (window 9) shows, at most 149 characters, and
+// where the current line is kept while an error line is shown over it.
+constexpr int MESSAGE_LINE_BYTES = 150;
+constexpr int SAVED_MESSAGE_LINE_BYTES = 180;
+extern char message_line_text[MESSAGE_LINE_BYTES];
+extern char saved_message_line[SAVED_MESSAGE_LINE_BYTES];
+
+// Puts the text (cut to 149 characters) on the message line and redraws it.
 void set_message_line(const char* text);
+// Shows the text with the refusal sound for 81 ticks of the 40 Hz clock
+// (about two seconds), then the line shown before it again.
 void show_error_line(const char* text);
+// Line n of "error.txt" as an error line.
 void show_error_message(int n);
+// Line n of "mess.txt" on the message line.
 void show_mess_message(int n);
+// Waits n seconds (n * 40 + 1 changes of the 40 Hz clock), doing the idle work.
 void pause_seconds(int n);
 
+// Line n of "critfail.txt" (filled with the values for the variants) ends
+// the program through abort_with_message.
 [[noreturn]] void fatal_error(int n);
 [[noreturn]] void fatal_error3(int n, message_arg a, message_arg b, message_arg c);
 [[noreturn]] void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_arg d,
                                message_arg e);
 [[noreturn]] void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_arg d,
                                message_arg e, message_arg f);
+// Sets the start-up video mode again, releases the game data and the work
+// buffers, prints "<text>\nAborting...\n" and ends the program with status -1.
 [[noreturn]] void abort_with_message(const char* text);

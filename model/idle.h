@@ -1,0 +1,9 @@
+// The game's clock: the 40 Hz timer tick and the idle work that every wait
+// loop does.
+#pragma once
+
+// Advances tick_count; the sound layer registers it to run 40 times a second.
+void timer_tick();
+// Called from every wait loop: animates the side banner and keeps tick_count
+// below 1800.
+void idle_tick();

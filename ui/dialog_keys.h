@@ -1,0 +1,9 @@
+// What the keys Done ('d'), Yes ('y'), No ('n') and Ok ('o' or Enter) do
+// while a modal dialog is up: each presses the dialog's button as a click on
+// it would, so a key the computer opponent queues answers a dialog exactly
+// as a person's click does.
+#pragma once
+
+// Runs the key for the dialog that is up; 1 when the key meant something to
+// it, else 0 (also when no dialog is up).
+int dialog_key_command(int ascii);

@@ -1,0 +1,42 @@
+#include "ui/fonts.h"
+
+#include <cstring>
+
+#include "platform/font.h"
+
+int small_font = 0;
+int message_font = 0;
+int fixed_message_font = 0;
+int large_font = 0;
+
+void load_button_font(const char* file_name) {
+  if (!small_font) small_font = font_load(file_name);
+}
+
+void load_dialog_fonts(const char* file_name) {
+  if (message_font) return;
+  message_font = font_load(file_name);
+  fixed_message_font = font_load("fixmess.fgx");
+  if (!fixed_message_font) fixed_message_font = message_font;
+}
+
+void load_large_font() {
+  if (!large_font) large_font = font_load("regal18.fgf");
+}
+
+void forget_fonts() {
+  small_font = 0;
+  message_font = 0;
+  fixed_message_font = 0;
+  large_font = 0;
+}
+
+void draw_text(const char* text) { font_draw_text(text, static_cast<int>(std::strlen(text))); }
+
+int text_width_in(int font, const char* text) {
+  int current = font_current();
+  font_select(font);
+  int width = font_text_width(text, static_cast<int>(std::strlen(text)));
+  if (current) font_select(current);
+  return width;
+}

@@ -1,0 +1,22 @@
+// The fonts the toolkit and the dialogs draw with. A handle of 0 means not loaded.
+#pragma once
+
+extern int small_font;          // "small11.fgf": button labels, small panel texts
+extern int message_font;        // "message.fgf": dialogs
+extern int fixed_message_font;  // "fixmess.fgx", or message_font when that cannot be loaded
+extern int large_font;          // "regal18.fgf": the nation-falls notice
+
+// Loads small_font from the file unless it is loaded already.
+void load_button_font(const char* file_name);
+// Unless message_font is loaded: loads it from the file, and
+// fixed_message_font from "fixmess.fgx" (falling back to message_font).
+void load_dialog_fonts(const char* file_name);
+// Loads large_font from "regal18.fgf" unless it is loaded already.
+void load_large_font();
+// Forgets the handles after the kit's fonts were all unloaded.
+void forget_fonts();
+// Draws the whole text at the graphics position in the current font,
+// colour and justification.
+void draw_text(const char* text);
+// Width in pixels of the text in the given font (the current font stays).
+int text_width_in(int font, const char* text);
