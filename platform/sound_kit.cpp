@@ -3,6 +3,7 @@
 
 #include "platform/host.h"
 #include "platform/host_backend.h"
+#include "platform/sound_log.h"
 
 namespace {
 bool system_started = false;
@@ -19,14 +20,14 @@ int snd_system_start(const char*) {
 }
 
 void snd_system_stop() {
-  if (driver_open) sdl_audio_close();
+  if (driver_open && !host_is_headless()) sdl_audio_close();
   driver_open = false;
   system_started = false;
 }
 
 int snd_driver_init(int, const snd_settings*, snd_driver_setup* setup, int* handle) {
   if (setup && setup->sample_rate != 11025) return no_device_error;
-  if (host_is_headless() || !sdl_audio_open()) return no_device_error;
+  if (host_is_headless() ? !sound_log_on() : !sdl_audio_open()) return no_device_error;
   driver_open = true;
   if (handle) *handle = driver_handle;
   return 0;
@@ -34,39 +35,51 @@ int snd_driver_init(int, const snd_settings*, snd_driver_setup* setup, int* hand
 
 void snd_driver_uninit(int handle, int, int) {
   if (handle != driver_handle || !driver_open) return;
-  sdl_audio_close();
+  if (!host_is_headless()) sdl_audio_close();
   driver_open = false;
 }
 
 int snd_sample_start(int driver, const snd_sample* sample) {
   if (!driver_open || driver != driver_handle || !sample || !sample->data || sample->length == 0)
     return -1;
-  sdl_audio_play(sample->data, sample->length);
+  if (host_is_headless())
+    sound_log_add(sound_log_entry::SAMPLE_START, sample->data, sample->length, 0);
+  else
+    sdl_audio_play(sample->data, sample->length);
   return voice_channel;
 }
 
 void snd_sample_stop(int driver, int channel) {
-  if (driver_open && driver == driver_handle && channel == voice_channel) sdl_audio_stop();
+  if (!driver_open || driver != driver_handle || channel != voice_channel) return;
+  if (host_is_headless())
+    sound_log_add(sound_log_entry::SAMPLE_STOP, nullptr, 0, 0);
+  else
+    sdl_audio_stop();
 }
 
 int snd_sample_playing(int driver, int channel) {
-  return driver_open && driver == driver_handle && channel == voice_channel && sdl_audio_playing()
+  return driver_open && driver == driver_handle && channel == voice_channel && !host_is_headless() &&
+                 sdl_audio_playing()
              ? 1
              : 0;
 }
 
 void speaker_tone(int frequency) {
+  if (host_is_headless()) sound_log_add(sound_log_entry::TONE, nullptr, 0, frequency);
   if (!speaker_open && !host_is_headless()) speaker_open = sdl_audio_open();
   if (speaker_open) sdl_audio_tone(frequency);
 }
 
 void speaker_silence() {
+  if (host_is_headless()) sound_log_add(sound_log_entry::TONE, nullptr, 0, 0);
   if (speaker_open) sdl_audio_tone(0);
 }
 
 void reset_sound_kit() {
-  if (driver_open) sdl_audio_close();
+  if (driver_open && !host_is_headless()) sdl_audio_close();
   if (speaker_open) sdl_audio_close();
+  sound_log_switch(false);
+  sound_log_clear();
   driver_open = speaker_open = false;
   system_started = false;
 }

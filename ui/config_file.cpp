@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/dos.h"
+
 namespace {
 
 const int spare_bytes = 1024;
@@ -53,7 +55,7 @@ bool read_whole_file(std::FILE* file, config_file_rec* config) {
 int config_open(config_file_rec* config, const char* file_name) {
   *config = config_file_rec{};
   std::snprintf(config->file_name, sizeof config->file_name, "%s", file_name);
-  std::FILE* file = std::fopen(file_name, "rb");
+  std::FILE* file = dos_fopen(file_name, "rb");
   if (!file) return 0;
   bool ok = read_whole_file(file, config);
   std::fclose(file);

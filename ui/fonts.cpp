@@ -31,6 +31,11 @@ void forget_fonts() {
   large_font = 0;
 }
 
+void unload_game_fonts() {
+  font_unload(-1);
+  forget_fonts();
+}
+
 void draw_text(const char* text) { font_draw_text(text, static_cast<int>(std::strlen(text))); }
 
 int text_width_in(int font, const char* text) {

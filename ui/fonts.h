@@ -15,6 +15,8 @@ void load_dialog_fonts(const char* file_name);
 void load_large_font();
 // Forgets the handles after the kit's fonts were all unloaded.
 void forget_fonts();
+// Unloads every font and forgets the handles.
+void unload_game_fonts();
 // Draws the whole text at the graphics position in the current font,
 // colour and justification.
 void draw_text(const char* text);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/dos.h"
+
 namespace {
 
 // Reads one line into out (at most limit characters, plus "\n" when the line
@@ -24,7 +26,7 @@ bool read_one_line(std::FILE* file, int limit, char* out) {
 message_read_result read_message_line(const char* file_name, int n, int limit, char* out, std::size_t size) {
   if (static_cast<std::size_t>(limit) + 2 > size) limit = static_cast<int>(size) - 2;
   out[0] = '\0';
-  std::FILE* file = std::fopen(file_name, "rb");
+  std::FILE* file = dos_fopen(file_name, "rb");
   if (!file) return MESSAGE_NO_FILE;
   int read = 0;
   while (read < n && read_one_line(file, limit, out)) read++;

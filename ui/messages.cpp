@@ -61,7 +61,9 @@ void read_critfail_line(int n, char* out, std::size_t size) {
 }  // namespace
 
 void set_message_line(const char* text) {
-  std::snprintf(message_line_text, sizeof message_line_text, "%s", text);
+  std::size_t n = strnlen(text, sizeof message_line_text - 1);
+  std::memmove(message_line_text, text, n);
+  message_line_text[n] = '\0';
   redraw_window(WIN_MESSAGE_LINE);
 }
 

@@ -128,3 +128,8 @@ void restore_window_list() {
 }
 
 int parked_window_lists() { return static_cast<int>(parked_lists.size()); }
+
+void free_all_windows() {
+  while (!parked_lists.empty()) restore_window_list();
+  while (window_list) destroy_window(window_list->id);
+}

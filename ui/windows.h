@@ -108,5 +108,7 @@ void park_window_list();
 // Frees whatever windows are on window_list and puts the last parked list
 // back. Does nothing when no list is parked.
 void restore_window_list();
+// Frees every window, parked ones too.
+void free_all_windows();
 // Number of lists parked now.
 int parked_window_lists();

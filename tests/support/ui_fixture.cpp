@@ -38,8 +38,7 @@ void make_missing_pictures() {
 }  // namespace
 
 void reset_toolkit() {
-  while (parked_window_lists() > 0) restore_window_list();
-  while (window_list) destroy_window(window_list->id);
+  free_all_windows();
   clear_input_queue();
   dialog_mode = 0;
   dialog_done = 0;

@@ -180,6 +180,7 @@ TEST_F(dialogs, OneRowGridOkayIsWhereTheComputerClicks) {
   std::uint8_t bytes[1] = {5};
   std::vector<int> checked;
   on_next_pumps([&] {
+    if (dialog_mode != DIALOG_CHECK_GRID) return false;
     for (int id = 1; id <= 5; id++)
       if (button_rec* b = find_button(1, static_cast<unsigned>(id)); b && b->checked) checked.push_back(id);
     return true;
