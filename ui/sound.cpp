@@ -110,6 +110,7 @@ void close_digital_driver() {
 void init_sound() {
   sound_on = 1;
   sound_unavailable = 0;
+  sounds_from_drive = false;
   if (!read_sound_config("hmiset.cfg")) {
     sound_unavailable = 1;
     sound_on = 0;
