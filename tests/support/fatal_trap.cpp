@@ -48,7 +48,9 @@ int fatal_number_of(const std::string& printed) {
 }
 
 std::string fatal_values_of(const std::string& printed) {
-  std::size_t start = printed.find_first_not_of("fatal error 0123456789");
+  const std::string head = "fatal error ";
+  if (printed.compare(0, head.size(), head) != 0) return "";
+  std::size_t start = printed.find_first_not_of("0123456789", head.size());
   std::size_t line_end = printed.find('\n');
   if (start == std::string::npos || start >= line_end) return "";
   return printed.substr(start, line_end - start);
