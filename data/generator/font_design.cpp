@@ -21,6 +21,22 @@ font_glyph box_glyph(int width, int height) {
   return g;
 }
 
+font_design embolden(const font_design& font) {
+  font_design bold = font;
+  for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+    const font_glyph& g = font.glyphs[i];
+    font_glyph b = blank_glyph(g.width + 1, font.height);
+    for (int y = 0; y < font.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        if (g.ink[static_cast<std::size_t>(y * g.width + x)]) {
+          b.ink[static_cast<std::size_t>(y * b.width + x)] = 1;
+          b.ink[static_cast<std::size_t>(y * b.width + x + 1)] = 1;
+        }
+    bold.glyphs[i] = b;
+  }
+  return bold;
+}
+
 static int row_bytes(int width) { return (width + 7) / 8; }
 
 std::vector<std::uint8_t> encode_font_file(const font_design& font) {

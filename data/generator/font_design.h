@@ -30,6 +30,10 @@ font_glyph blank_glyph(int width, int height);
 // Character 127 is in every font file but never drawn: a hollow box.
 font_glyph box_glyph(int width, int height);
 
+// The same font with every stroke one pixel wider: each glyph gains a
+// column and its ink is doubled to the right.
+font_design embolden(const font_design& font);
+
 // Writes the font file: factors a (widest glyph's bytes a row) and b (the
 // height), 96 widths, 96 heights, then 96 cells of a * b bytes, each glyph's
 // rows top row first, leftmost pixel in the high bit.

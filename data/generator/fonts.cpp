@@ -49,8 +49,13 @@ void generate_fonts(const generator_context& ctx) {
   while (std::getline(list, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string file, source, pixels, spacing;
+    std::string file, source, pixels, spacing, style;
     if (!(fields >> file >> source >> pixels >> spacing)) generator_fail("fonts.txt: bad line: " + line);
-    write_game_file(ctx, file, encode_font_file(design_font(fonts_dir, source, pixels, spacing)));
+    font_design font = design_font(fonts_dir, source, pixels, spacing);
+    if (fields >> style) {
+      if (style != "bold") generator_fail("fonts.txt: unknown style " + style);
+      font = embolden(font);
+    }
+    write_game_file(ctx, file, encode_font_file(font));
   }
 }

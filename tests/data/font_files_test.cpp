@@ -31,7 +31,7 @@ const font_case fonts[] = {
     {"clasic12.fgf", 13},  // the message line: top at y 1 in the strip y 0..13
     {"message.fgf", 25},   // dialog lines 25 apart
     {"fixmess.fgx", 25},
-    {"morvan.fgf", 12},
+    {"morvan.fgf", 8},    // the BRP summary, 8 apart
     {"regal18.fgf", 20},
     {"conq18.fgf", 24},
 };
