@@ -68,8 +68,11 @@ font_design rasterise_font(const std::string& face_path, int pixels, int spacing
   for (int c = 32; c < 127; ++c) {
     const rendered_glyph& r = rendered[static_cast<std::size_t>(c - 32)];
     // Ink left of the pen is moved right to the pen; ink right of the
-    // advance widens the glyph, so nothing is cut.
+    // advance is moved left into the glyph's own margin, and only what
+    // still sticks out widens the glyph, so nothing is cut and a fixed-width
+    // face keeps its one width.
     int left = std::max(0, r.left);
+    left -= std::clamp(left + r.columns - r.advance, 0, left);
     int width = std::max(r.advance, left + r.columns) + spacing;
     font_glyph g = blank_glyph(width, font.height);
     for (int y = 0; y < r.rows; ++y) {

@@ -88,4 +88,12 @@ TEST(FontFiles, ASpaceAndEveryPrintableCharacterHaveWidth) {
   }
 }
 
+// The fixed font lines up the columns of the developer reports' tables.
+TEST(FontFiles, TheFixedFontHasOneWidthForEveryCharacter) {
+  std::vector<std::uint8_t> bytes = read_file("fixmess.fgx");
+  font_rec f;
+  ASSERT_TRUE(font_parse(bytes.data(), bytes.size(), &f));
+  for (int ch = 33; ch < 127; ++ch) EXPECT_EQ(f.widths[ch - 32], f.widths[0]) << static_cast<char>(ch);
+}
+
 }  // namespace
