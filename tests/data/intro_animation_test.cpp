@@ -1,6 +1,8 @@
 // The intro's animations played by the game's own animation player, as the
 // intro plays them: one frame at a time at the intro's positions in the
-// 640 x 480 256-colour mode.
+// 640 x 480 256-colour mode.  With MORVANE_SCREENSHOTS set to a folder, the
+// last frame of each is saved there (korrin.png, mvintro.png).
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "platform/gfx.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -68,6 +71,10 @@ TEST(IntroAnimation, EveryFramePlaysAndTheWholeAnimationFitsItsPlace) {
     int brightest = 0;
     for (int colour : colours) brightest = std::max({brightest, int(dac[colour * 3]), int(dac[colour * 3 + 1])});
     EXPECT_GE(brightest, 50) << "the title must show bright on the dark ground";
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
+      std::string name = std::filesystem::path(a.file).stem().string() + ".png";
+      EXPECT_TRUE(save_screenshot_png((std::filesystem::path(dir) / name).c_str()));
+    }
   }
 }
 
