@@ -1,5 +1,6 @@
-// Button labels fit inside their buttons, measured in the generated button
-// font.
+// Labels fit where the screens put them, measured in the generated fonts:
+// button labels inside their buttons, the set-up screen's words clear of
+// the next word or box on their line.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,30 @@ const label_case labels[] = {
 TEST(FontFit, ButtonLabelsFitTheirButtons) {
   for (const label_case& c : labels)
     EXPECT_LE(generated_text_width("small11.fgf", c.label), c.button_width - 4) << c.label;
+}
+
+struct placed_text {
+  const char* text;
+  int x;      // where it starts
+  int limit;  // the first x it must not reach: the next word, box or edge
+};
+
+// The set-up screen (window corner (81, 128)) in its dialog font: the
+// scenario picture stands from x 201 beside the scenario words; the level
+// names start at x 331 on a fill that ends at 424.
+const placed_text set_up_texts[] = {
+    {"Human", 81 + 58, 81 + 124},      {"Computer", 81 + 124, 81 + 224}, {"Manual", 81 + 154, 81 + 204},
+    {"File", 81 + 204, 525},           {"Choose Scenario", 81 + 12, 201},
+    {"Campaign", 81 + 48, 201},        {"Computer Level", 81 + 224, 525},
+    {"Choose Setup Preference", 81 + 11, 525},
+    {"None", 331, 425},     {"Novice", 331, 425},   {"Easy", 331, 425},   {"Normal", 331, 425},
+    {"Challenging", 331, 425}, {"Difficult", 331, 425}, {"Expert", 331, 425}, {"Hard", 331, 425},
+    {"Master", 331, 425},
+};
+
+TEST(FontFit, SetUpScreenWordsStayClearOfTheirNeighbours) {
+  for (const placed_text& t : set_up_texts)
+    EXPECT_LT(t.x + generated_text_width("message.fgf", t.text), t.limit) << t.text;
 }
 
 }  // namespace
