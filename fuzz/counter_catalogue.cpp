@@ -1,0 +1,14 @@
+// Fuzzes the reader of "counter.bin" (with the pictures read after it).
+#include "fuzz/model_fuzz_files.h"
+#include "model/game_data.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  model_fuzz::prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  model_fuzz::write_file("counter.bin", std::vector<std::uint8_t>(data, data + size));
+  model_fuzz::run(load_counter_catalogue);
+  return 0;
+}

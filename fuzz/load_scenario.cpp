@@ -1,0 +1,29 @@
+// Fuzzes the scenario reader: the first byte picks the scenario, the rest
+// is its file; the map is blank clear land and the catalogue a fixed one.
+#include "fuzz/model_fuzz_files.h"
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/scenario.h"
+#include "model/work_buffer.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  model_fuzz::prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  scenario = SCENARIO_1939 + data[0] % 4;
+  model_fuzz::write_file(scenario_file_name(scenario), std::vector<std::uint8_t>(data + 1, data + size));
+  model_fuzz::run([] {
+    allocate_hex_map();
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = LAND_CLEAR << HEX_LANDFORM_SHIFT;
+    load_counter_catalogue();
+    set_work_buffer(WORKBUF_SETUP);
+    load_scenario();
+  });
+  return 0;
+}
