@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "generator/counter_catalogue.h"
 #include "generator/picture_files.h"
 #include "generator/picture_text.h"
-#include "model/byte_io.h"
 
 namespace {
 
@@ -58,26 +58,17 @@ struct sheet_writer {
 };
 
 // Every counter picture of "counter.bin", class by class.
-void add_catalogue(sheet_writer& sheet, const std::vector<std::uint8_t>& bytes) {
-  byte_reader in(bytes);
-  for (int block = 0; block < 8 && in.ok() && !in.at_end(); ++block) {
-    int counter_class = in.u16(), count = in.u16();
-    sheet.caption("Catalogue class " + std::to_string(counter_class));
-    for (int i = 0; i < count && in.ok(); ++i) {
-      int kind = in.u8();
-      static const int block_size[] = {0, 10, 6, 10, 4, 4};
-      if (kind < 1 || kind > 5) continue;
-      in.skip(static_cast<std::size_t>(block_size[kind]));
-      std::vector<std::uint8_t> picture(450);
-      in.bytes(picture.data(), picture.size());
-      sheet.add(unpack_image(picture, 0, 30, 30));
-    }
+void add_catalogue(sheet_writer& sheet, const std::vector<catalogue_entry>& entries) {
+  int shown_class = 0;
+  for (const catalogue_entry& e : entries) {
+    if (e.counter_class != shown_class) sheet.caption("Catalogue class " + std::to_string(shown_class = e.counter_class));
+    sheet.add(e.picture);
   }
 }
 
 void write_counter_sheet(const generator_context& ctx, const std::string& folder) {
   sheet_writer sheet;
-  if (std::filesystem::exists(std::filesystem::path(ctx.game_dir) / "counter.bin")) add_catalogue(sheet, game_file(ctx, "counter.bin"));
+  add_catalogue(sheet, read_counter_catalogue(ctx));
   sheet.caption("Bridgeheads, fleets being built, air bases, stack, strategic warfare");
   sheet.add_all(game_file(ctx, "brhead.img"), 30, 30);
   sheet.add_all(game_file(ctx, "bfleet.img"), 30, 30);

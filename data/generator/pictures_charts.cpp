@@ -1,17 +1,14 @@
 // The rules charts of the Tables menu ("table%d.tab", PCX pictures shown in
 // the middle of the screen), drawn from the game's own tables.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "generator/counter_catalogue.h"
 #include "generator/counter_pictures.h"
 #include "generator/map_drawing.h"
 #include "generator/picture_files.h"
 #include "generator/picture_text.h"
 #include "generator/pictures.h"
-#include "model/byte_io.h"
 
 namespace {
 
@@ -154,8 +151,18 @@ std::vector<std::uint8_t> combat_results_chart() {
   return ch.file();
 }
 
+// The catalogue's picture of a counter type like this one, or one drawn
+// here when the catalogue has none.
+canvas legend_counter(const std::vector<catalogue_entry>& catalogue, int counter_class, int kind, int factors,
+                      int movement, int category) {
+  for (const catalogue_entry& e : catalogue)
+    if (e.counter_class == counter_class && e.kind == kind && (kind != counter_ground || e.category == category))
+      return e.picture;
+  return counter_canvas(counter_class, kind, factors, movement, category);
+}
+
 // Counters of every kind in one nation's colours, with their meanings.
-std::vector<std::uint8_t> counter_legend_chart() {
+std::vector<std::uint8_t> counter_legend_chart(const std::vector<catalogue_entry>& catalogue) {
   chart ch(600, 440, "Counter Legend");
   struct sample {
     int kind, factors, movement, category;
@@ -169,13 +176,16 @@ std::vector<std::uint8_t> counter_legend_chart() {
       {counter_air, 5, 4, 0, "Air: factors-range"},
       {counter_naval, 9, 0, 0, "Fleet: naval factors"},
       {counter_air_base, 0, 0, 0, "Air base"},
-      {counter_bridgehead, 0, 0, 0, "Bridgehead (Allied)"},
+      {counter_bridgehead, 0, 0, 0, "Bridgehead (Allied blue, Axis red)"},
   };
   int x = 14, top = ch.y;
   for (int k = 0; k < 8; ++k) {
     const sample& s = samples[k];
     int px = x + (k % 2) * 290, py = top + (k / 2) * 40;
-    paste(ch.c, counter_canvas(5, s.kind, s.factors, s.movement, s.category), px, py);
+    bool catalogued = s.kind != counter_air_base && s.kind != counter_bridgehead;
+    paste(ch.c, catalogued ? legend_counter(catalogue, 5, s.kind, s.factors, s.movement, s.category)
+                           : counter_canvas(s.kind == counter_bridgehead ? 1 : 5, s.kind, s.factors, s.movement, s.category),
+          px, py);
     draw_text(ch.c, typeface::sans, 11, px + 40, py + 19, s.text, colour_black);
   }
   ch.y = top + 4 * 40 + 4;
@@ -183,7 +193,7 @@ std::vector<std::uint8_t> counter_legend_chart() {
   const char* nations[] = {"France", "Britain", "USA", "USSR", "Germany", "Italy", "Minors", "Axis minors"};
   for (int k = 0; k < 8; ++k) {
     int px = 14 + (k % 4) * 145, py = ch.y + (k / 4) * 36;
-    paste(ch.c, counter_canvas(k + 1, counter_ground, 3, 3, category_infantry), px, py);
+    paste(ch.c, legend_counter(catalogue, k + 1, counter_ground, 3, 3, category_infantry), px, py);
     draw_text(ch.c, typeface::sans, 11, px + 36, py + 19, nations[k], colour_black);
   }
   ch.y += 2 * 36 + 4;
@@ -264,33 +274,18 @@ std::vector<std::uint8_t> map_legend_chart(map_style style) {
 }
 
 // The minor countries' counter types, from the catalogue the world step wrote.
-std::vector<std::uint8_t> minor_forces_chart(const generator_context& ctx) {
+std::vector<std::uint8_t> minor_forces_chart(const std::vector<catalogue_entry>& catalogue) {
   chart ch(600, 440, "Minor Country Forces Table");
-  std::ifstream in(std::filesystem::path(ctx.game_dir) / "counter.bin", std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  byte_reader r(bytes);
   const char* titles[] = {"Minor countries", "Axis minor allies"};
-  for (int block = 0; block < 8 && r.ok() && !r.at_end(); ++block) {
-    int counter_class = r.u16(), count = r.u16();
-    bool shown = counter_class == 7 || counter_class == 8;
-    if (shown) ch.heading(titles[counter_class - 7]);
+  for (int counter_class : {7, 8}) {
+    ch.heading(titles[counter_class - 7]);
     int x = 14;
-    for (int i = 0; i < count && r.ok(); ++i) {
-      int kind = r.u8();
-      static const int block_size[] = {0, 10, 6, 10, 4, 4};
-      if (kind < 1 || kind > 5) continue;
-      r.skip(static_cast<std::size_t>(block_size[kind]));
-      std::vector<std::uint8_t> picture(counter_picture_bytes);
-      r.bytes(picture.data(), picture.size());
-      if (!shown || x > 560) continue;
-      for (int py = 0; py < 30; ++py)
-        for (int px = 0; px < 30; ++px) {
-          std::uint8_t byte = picture[static_cast<std::size_t>((29 - py) * 15 + px / 2)];
-          ch.c.plot(x + px, ch.y + py, px % 2 ? byte & 15 : byte >> 4);
-        }
-      x += 34;
-    }
-    if (shown) ch.y += 36;
+    for (const catalogue_entry& e : catalogue)
+      if (e.counter_class == counter_class && x <= 560) {
+        paste(ch.c, e.picture, x, ch.y);
+        x += 34;
+      }
+    ch.y += 36;
   }
   ch.gap();
   ch.line("A minor country sets up its own forces when it joins a side or is invaded.");
@@ -337,15 +332,16 @@ std::vector<std::uint8_t> terrain_effects_chart() {
 }  // namespace
 
 void generate_chart_pictures(const generator_context& ctx) {
+  std::vector<catalogue_entry> catalogue = read_counter_catalogue(ctx);
   write_game_file(ctx, "table1.tab", air_combat_chart());
   write_game_file(ctx, "table2.tab", attrition_chart());
   write_game_file(ctx, "table3.tab", brp_cost_chart());
   write_game_file(ctx, "table5.tab", combat_results_chart());
-  write_game_file(ctx, "table6.tab", counter_legend_chart());
+  write_game_file(ctx, "table6.tab", counter_legend_chart(catalogue));
   write_game_file(ctx, "table7.tab", interception_chart());
   write_game_file(ctx, "table8.tab", map_legend_chart(map_style::plain));
   write_game_file(ctx, "table8a.tab", map_legend_chart(map_style::relief));
-  write_game_file(ctx, "table9.tab", minor_forces_chart(ctx));
+  write_game_file(ctx, "table9.tab", minor_forces_chart(catalogue));
   write_game_file(ctx, "table10.tab", naval_combat_chart());
   write_game_file(ctx, "table11.tab", terrain_effects_chart());
 }

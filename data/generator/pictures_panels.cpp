@@ -1,12 +1,17 @@
 // The set-up screen's pictures, the game screen's panel and the small
 // button pictures.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "generator/map_drawing.h"
 #include "generator/picture_files.h"
 #include "generator/picture_text.h"
 #include "generator/pictures.h"
+#include "model/byte_io.h"
 
 namespace {
 
@@ -77,9 +82,34 @@ canvas setup_background() {
   return c;
 }
 
+// A hexside line file of the world ("1942line.bin": count, then x, y and
+// a side mask per hex) drawn over a picture of the map scaled by `sx`, `sy`.
+void draw_hexside_line(canvas& c, const generator_context& ctx, const char* name, double sx, double sy) {
+  std::ifstream in(std::filesystem::path(ctx.game_dir) / name, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  byte_reader r(bytes);
+  int count = std::min(67, static_cast<int>(r.u16()));
+  static const point corners[6] = {{27, 0}, {54, 16}, {54, 46}, {27, 63}, {0, 46}, {0, 16}};
+  for (int k = 0; k < count && r.ok(); ++k) {
+    int x = r.u8(), y = r.u8(), mask = r.u8();
+    if (!r.ok() || x >= map_columns || y >= map_rows) break;
+    hex_position corner = detailed_hex_corner(x, y);
+    for (int side = 0; side < 6; ++side)
+      if (mask & (1 << side)) {
+        const point& a = corners[side];
+        const point& b = corners[(side + 1) % 6];
+        int x0 = static_cast<int>((corner.x + a.x) * sx), y0 = static_cast<int>((corner.y + a.y) * sy);
+        int x1 = static_cast<int>((corner.x + b.x) * sx), y1 = static_cast<int>((corner.y + b.y) * sy);
+        draw_line(c, x0, y0, x1, y1, colour_red);
+        draw_line(c, x0 + 1, y0, x1 + 1, y1, colour_red);
+      }
+  }
+}
+
 // The four scenario pictures, 226 x 120 opaque blocks: the theatre with the
-// scenario's year.
-std::vector<std::uint8_t> scenario_pictures(const world_map& map) {
+// scenario's year and its opening front.
+std::vector<std::uint8_t> scenario_pictures(const generator_context& ctx, const world_map& map) {
+  const char* fronts[] = {"nsppline.bin", "1942line.bin", "1944line.bin", "nsppline.bin"};
   const char* titles[] = {"1939", "1942", "1944", "Campaign"};
   const char* lines[] = {"Blitzkrieg", "High tide of the Axis", "The Allies return", "The whole war"};
   std::vector<std::vector<std::uint8_t>> out;
@@ -96,6 +126,7 @@ std::vector<std::uint8_t> scenario_pictures(const world_map& map) {
         }
         c.plot(x, y, colour);
       }
+    draw_hexside_line(c, ctx, fronts[s], 226.0 / detailed_width, 120.0 / detailed_height);
     fill_rect(c, 0, 0, 225, 24, colour_parchment);
     draw_line(c, 0, 25, 225, 25, colour_dark_red);
     draw_text(c, typeface::serif_bold, 18, 8, 19, titles[s], colour_dark_red);
@@ -164,7 +195,7 @@ void generate_panel_pictures(const generator_context& ctx) {
   write_game_file(ctx, "ReInter.pcx", pcx_file(panel_corner()));
   write_picture_file(ctx, "iw_buf.img", spare_panel_picture(), 23968);
   write_game_file(ctx, "intro.pcx", pcx_file(setup_background()));
-  write_picture_file(ctx, "scenpic.img", scenario_pictures(map), 4 * 13560);
+  write_picture_file(ctx, "scenpic.img", scenario_pictures(ctx, map), 4 * 13560);
   write_picture_file(ctx, "checksel.img", check_mark(colour_blue), 128);
   write_picture_file(ctx, "checkse2.img", check_mark(colour_dark_red), 128);
   write_picture_file(ctx, "leftar.img", packed_image(arrow(20, 19, -1, 0, colour_dark_red, colour_white)), 190);
