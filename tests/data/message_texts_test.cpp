@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "tests/data/text_files.h"
+#include "tests/support/game_dir.h"
+#include "ui/message_files.h"
+#include "ui/message_format.h"
 
 namespace {
 
@@ -217,6 +220,45 @@ TEST(MessageTexts, FilledFatalErrorsStayWithinTheFormattedLimit) {
     ASSERT_EQ(conversions(line), expected) << "critfail.txt line " << c.number;
     std::string text = c.fill(line);
     EXPECT_LE(text.size(), 99u) << text;
+  }
+}
+
+TEST(MessageTexts, TheGamesReaderGivesEveryUsedNumberItsSentence) {
+  enter_scratch_game_dir();
+  for (const message_file& file : message_files) {
+    std::vector<std::string> whole = read_whole_lines(file.name);
+    for (const number_range& range : file.used) {
+      for (int n = range.first; n <= range.last; n++) {
+        char out[128];
+        int limit = static_cast<int>(file.reader_limit);
+        ASSERT_EQ(read_message_line(file.name, n, limit, out, sizeof out), MESSAGE_FOUND) << file.name << " " << n;
+        EXPECT_EQ(std::string(out), whole[n - 1] + "\n") << file.name << " " << n;
+      }
+    }
+  }
+}
+
+TEST(MessageTexts, TheGamesFormatterFillsFatalErrorsWithTheCallersValues) {
+  // The values as the loaders pass them; extra values of a shorter line
+  // (the file opener passes three) are left over.
+  struct filled {
+    int number;
+    std::vector<message_arg> values;
+    const char* expected;
+  };
+  const filled cases[] = {
+      {10, {"binmap.bin", "", ""}, "Cannot open the file 'binmap.bin'."},
+      {28, {"scen last_turn", "-", "39scen.bin"}, "The scenario file ended early reading scen last_turn (-) in 39scen.bin."},
+      {29, {40, "inf_num", "nation 5", 1, 8}, "The value 40 for inf_num (nation 5) is out of range: it must be 1 to 8."},
+      {61, {7, 10, 6, 4}, "Cannot enter step 7,10 while step 6,4 waits on a dialog."},
+      {118, {28, 1, 5}, "Nation 28 is held by both nation 1 and nation 5."},
+  };
+  std::vector<std::string> lines = read_whole_lines("critfail.txt");
+  for (const filled& c : cases) {
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(c.number));
+    char out[100];
+    format_message(out, sizeof out, lines[c.number - 1].c_str(), c.values.data(), static_cast<int>(c.values.size()));
+    EXPECT_STREQ(out, c.expected);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tests/data/text_files.h"
+#include "tests/support/game_dir.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -76,6 +78,12 @@ TEST(SoundSettings, TheDigitalDeviceIsOneTheGameOpens) {
   long id = value.size() > 2 && value[1] == 'x' ? std::stol(value.substr(2), nullptr, 16) : std::stol(value);
   EXPECT_GE(id, 0);
   EXPECT_LE(id, 999999999);
+}
+
+TEST(SoundSettings, TheSoundLayerAcceptsTheShippedFile) {
+  enter_scratch_game_dir();
+  EXPECT_EQ(read_sound_config("hmiset.cfg"), 1);
+  EXPECT_NE(digital_device_id, -1) << "a device id of -1 never opens an audio device";
 }
 
 }  // namespace
