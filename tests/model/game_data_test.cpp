@@ -139,9 +139,7 @@ TEST_F(GameData, MissingAndShortFilesGiveTheirFatalErrors) {
   std::string printed = run_until_stop(load_counter_catalogue);
   EXPECT_EQ(fatal_number_of(printed), 10);
   std::string values = fatal_values_of(printed);
-  if (!values.empty()) {
-    EXPECT_EQ(values, " mark.img");
-  }
+  EXPECT_EQ(values, " mark.img");
   free_game_data();
 
   write_picture_files();

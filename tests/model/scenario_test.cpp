@@ -54,10 +54,12 @@ class Scenario : public ::testing::Test {
     load_counter_catalogue();
     set_work_buffer(WORKBUF_SETUP);
     scenario = SCENARIO_1939;
+    current_mode = MODE_SETUP;  // the set-up phase loads the scenario
   }
   void TearDown() override {
     free_game_data();
     scenario = SCENARIO_1939;
+    current_mode = current_sub_mode = 0;
     leave_scratch_dir(dir);
   }
   void write_scenario(const std::vector<std::int16_t>& values) {
@@ -218,9 +220,7 @@ TEST_F(Scenario, ValueRanges) {
     std::string printed = load_printing();
     EXPECT_EQ(fatal_number_of(printed), c.fatal) << c.what << ": " << printed;
     std::string values = fatal_values_of(printed);
-    if (!values.empty()) {
-      EXPECT_EQ(values, c.values) << c.what;
-    }
+    EXPECT_EQ(values, c.values) << c.what;
     free_game_data();
     load_hex_map();
     load_counter_catalogue();
@@ -246,9 +246,7 @@ TEST_F(Scenario, AFileMayEndOnlyBetweenBlocks) {
   std::string printed = load_printing();
   EXPECT_EQ(fatal_number_of(printed), 28);
   std::string text = fatal_values_of(printed);
-  if (!text.empty()) {
-    EXPECT_EQ(text, " setup total naval|nation 1|39scen.bin");
-  }
+  EXPECT_EQ(text, " setup total naval|nation 1|39scen.bin");
   free_game_data();
   load_hex_map();
   load_counter_catalogue();
@@ -265,9 +263,7 @@ TEST_F(Scenario, MissingScenarioFileStops) {
   std::string printed = load_printing();
   EXPECT_EQ(fatal_number_of(printed), 10);
   std::string values = fatal_values_of(printed);
-  if (!values.empty()) {
-    EXPECT_EQ(values, " 39scen.bin");
-  }
+  EXPECT_EQ(values, " 39scen.bin");
 }
 
 TEST_F(Scenario, OpeningStateOf1939) {
@@ -304,6 +300,100 @@ TEST_F(Scenario, OpeningStateOf1939) {
   EXPECT_EQ(pact_line[1].x, 2);
   EXPECT_EQ(pact_line[2].x, 0);
   EXPECT_EQ(hex_landform(hex_map[17][12]), LAND_CLEAR);  // fortress group B cleared
+}
+
+scenario_spec later_spec(int turn) {
+  scenario_spec spec;
+  spec.turn = turn;
+  spec.setup = {{3, 1}, {2, 1}, {5, 2}};
+  spec.brps.assign(41, 7);  // every nation 1..41 brings a base of 7
+  spec.brps[4] = 100;       // Germany
+  spec.wars = {{5, {2, 3, 4}}, {2, {5}}, {3, {5}}, {4, {5}}};
+  spec.blocks = {minor_block(16), minor_block(NATION_FREE_FRENCH)};
+  spec.blocks[1].class_number = 1;
+  spec.blocks[1].pool = {{1, 2}};
+  return spec;
+}
+
+TEST_F(Scenario, OpeningStateOf1942) {
+  scenario = SCENARIO_1942;
+  hex_map[25][13].owner_word |= HEX_SPECIAL_AREA;
+  set_hex_owner(hex_map[25][13], 15);
+  set_hex_owner(hex_map[12][17], NATION_FRANCE);
+  std::vector<std::uint8_t> vichy(CONTROL_BITMAP_BYTES, 0);
+  vichy[17 * 7 + 12 / 8] |= 0x80 >> (12 % 8);  // (12, 17)
+  write_test_file("vichy42.con", vichy);
+  write_scenario(scenario_values(later_spec(12)));
+  ASSERT_EQ(load_printing(), "");
+  EXPECT_EQ(ussr_may_dow_germany, 1);
+  EXPECT_EQ(vichy_age, 3);
+  EXPECT_EQ(sw_submarines, 6);
+  EXPECT_EQ(current_mode, MODE_SETUP);  // the silent mode is left again
+  EXPECT_EQ(current_sub_mode, 0);
+  EXPECT_TRUE(hex_map[12][17].terrain_word & HEX_CAPITAL);  // inverted, then set
+  EXPECT_EQ(hex_owner(hex_map[12][17]), NATION_VICHY);
+  EXPECT_EQ(hex_controller(hex_map[12][17]), NATION_VICHY);
+  EXPECT_EQ(hex_owner(hex_map[25][13]), NATION_EAST_EUROPE);
+  EXPECT_EQ(hex_controller(hex_map[25][13]), NATION_GERMANY);
+  EXPECT_EQ(front_line[2].x, 3);
+  EXPECT_EQ(pact_line[1].x, 2);
+  EXPECT_EQ(nation_table[NATION_VICHY].setup_order, ORDER_NEUTRAL);
+  struct holding {
+    int nation, status, occupier, order;
+  } holdings[] = {
+      {29, 2, 6, 4}, {35, 2, 6, 4}, {30, 2, 2, 3}, {34, 2, 2, 3}, {28, 2, 40, 0}, {38, 2, 40, 0},
+      {37, 2, 40, 0}, {39, 2, 5, 4}, {15, 2, 5, 4}, {1, 2, 5, 4},  {11, 2, 5, 4}, {33, 2, 2, 3},
+      {16, STATUS_MINOR_ALLY, 5, ORDER_AXIS_MAJOR}, {10, STATUS_MINOR_ALLY, 5, ORDER_AXIS_MAJOR},
+      {41, STATUS_MINOR_ALLY, 2, ORDER_ALLIED_MAJOR},
+  };
+  for (const holding& h : holdings) {
+    EXPECT_EQ(nation_table[h.nation].status, h.status) << h.nation;
+    EXPECT_EQ(nation_table[h.nation].occupier, h.occupier) << h.nation;
+    EXPECT_EQ(nation_table[h.nation].setup_order, h.order) << h.nation;
+  }
+  // The four minor allies bring their bases to Germany, the Free French to Britain.
+  EXPECT_EQ(nation_table[NATION_GERMANY].brps, 100 + 4 * 7);
+  EXPECT_EQ(nation_table[NATION_GERMANY].spending_limit, (100 + 4 * 7) / 2);
+  EXPECT_EQ(nation_table[NATION_BRITAIN].brps, 7 + 7);
+  EXPECT_EQ(nation_table[16].pool[8]->controller, NATION_GERMANY);
+  EXPECT_EQ(nation_table[NATION_FREE_FRENCH].pool[0]->controller, NATION_BRITAIN);
+  EXPECT_EQ(relation_state(16, 5), REL_ALLIED);
+  EXPECT_EQ(relation_state(6, 5), REL_ALLIED);
+  EXPECT_EQ(relation_state(16, 2) & REL_AT_WAR, REL_AT_WAR);  // Germany's wars pass to her allies
+  EXPECT_EQ(hex_landform(hex_map[15][15]), LAND_CLEAR);
+  EXPECT_EQ(hex_landform(hex_map[17][12]), LAND_CLEAR);
+}
+
+TEST_F(Scenario, OpeningStateOf1944) {
+  scenario = SCENARIO_1944;
+  write_scenario(scenario_values(later_spec(20)));
+  ASSERT_EQ(load_printing(), "");
+  EXPECT_EQ(vichy_state, VICHY_DEACTIVATED);
+  EXPECT_EQ(sw_asw, 4);
+  EXPECT_EQ(sw_sac, 5);
+  EXPECT_EQ(front_line[3].x, 4);
+  EXPECT_EQ(nation_table[NATION_GERMANY].brps, 145);  // no activation step: no minor's base
+  struct holding {
+    int nation, status, occupier, order;
+  } holdings[] = {
+      {1, 2, 5, 4},  {30, 2, 2, 3}, {40, 2, 0, 0}, {6, 2, 5, 3},  {39, 2, 5, 4}, {11, 2, 5, 4},
+      {33, 2, 2, 3}, {29, 2, 2, 3}, {35, 2, 5, 4}, {28, 2, 2, 3},
+  };
+  for (const holding& h : holdings) {
+    EXPECT_EQ(nation_table[h.nation].status, h.status) << h.nation;
+    EXPECT_EQ(nation_table[h.nation].occupier, h.occupier) << h.nation;
+    EXPECT_EQ(nation_table[h.nation].setup_order, h.order) << h.nation;
+  }
+  for (auto [minor, major] : {std::pair{16, 5}, {10, 5}, {8, 5}, {12, 5}, {41, 2}}) {
+    EXPECT_EQ(nation_table[minor].status, STATUS_MINOR_ALLY) << minor;
+    EXPECT_EQ(nation_table[minor].occupier, major) << minor;
+    EXPECT_EQ(nation_table[minor].activating_major, major) << minor;
+  }
+  EXPECT_EQ(nation_table[16].pool[8]->controller, NATION_GERMANY);
+  EXPECT_EQ(nation_table[NATION_FREE_FRENCH].pool[0]->controller, NATION_BRITAIN);
+  EXPECT_EQ(hex_landform(hex_map[16][16]), LAND_CLEAR);
+  EXPECT_EQ(hex_landform(hex_map[17][12]), LAND_FORTRESS);
+  EXPECT_EQ(hex_landform(hex_map[17][15]), LAND_FORTRESS);
 }
 
 TEST_F(Scenario, LineFilesKeepAtMost67Triples) {

@@ -209,9 +209,7 @@ TEST_F(NationTable, TwoForeignControllersStopTheGame) {
   std::string printed = run_until_stop(create_nation_table);
   EXPECT_EQ(fatal_number_of(printed), 118);
   std::string values = fatal_values_of(printed);
-  if (!values.empty()) {
-    EXPECT_EQ(values, " 13|5|4");
-  }
+  EXPECT_EQ(values, " 13|5|4");
 }
 
 TEST(NationRecord, FileImageKeepsEveryFieldInPlace) {
