@@ -9,6 +9,8 @@
 #include "ui/map_view.h"
 #include "ui/messages.h"
 
+move_view_calls move_view = {show_hex, redraw_hex, hex_fully_in_view};
+
 void hex_neighbour(int& x, int& y, int direction) {
   bool odd = (y % 2) != 0;
   switch (direction) {
@@ -103,7 +105,7 @@ bool neighbour_visible(int x, int y) {
   for (int direction = 1; direction <= 6; ++direction) {
     int nx = x, ny = y;
     hex_neighbour(nx, ny, direction);
-    if (hex_fully_in_view(nx, ny)) return true;
+    if (move_view.hex_fully_in_view(nx, ny)) return true;
   }
   return false;
 }
@@ -112,17 +114,17 @@ void move_top_unit_cost(int x1, int y1, int x2, int y2, int cost) {
   hex_rec& from = hex_at(x1, y1);
   if (!from.units) return;
   int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (!whole_map_view && (dx > 1 || dy > 1) && dx < 10 && dy < 7) show_hex((x1 + x2) / 2, (y1 + y2) / 2);
-  if (neighbour_visible(x1, y1)) show_hex(x1, y1);
-  else redraw_hex(x1, y1);
+  if (!whole_map_view && (dx > 1 || dy > 1) && dx < 10 && dy < 7) move_view.show_hex((x1 + x2) / 2, (y1 + y2) / 2);
+  if (neighbour_visible(x1, y1)) move_view.show_hex(x1, y1);
+  else move_view.redraw_hex(x1, y1);
   stack_rec* unit = unlink_top(from);
   unit->movement_used = static_cast<std::int16_t>(unit->movement_used + cost);
-  redraw_hex(x1, y1);
-  show_hex(x2, y2);
+  move_view.redraw_hex(x1, y1);
+  move_view.show_hex(x2, y2);
   hex_rec& to = hex_at(x2, y2);
   unit->next = to.units;
   to.units = unit;
-  redraw_hex(x2, y2);
+  move_view.redraw_hex(x2, y2);
 }
 
 void move_top_unit(int x1, int y1, int x2, int y2) { move_top_unit_cost(x1, y1, x2, y2, 0); }

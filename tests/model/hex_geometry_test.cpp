@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/hex_map.h"
 #include "model/units.h"
 #include "tests/support/test_map.h"
+#include "ui/map_view.h"
 
 namespace {
 
@@ -190,6 +193,64 @@ TEST_F(HexGeometry, MoveIntoAnyUsBoxHexLandsInTheCellOfTheUnit) {
   }
   stack_rec* stranger = put_test_unit(21, 21, KIND_GROUND, 3, 1);
   EXPECT_FALSE(move_unit_to_hex(stranger, 20, 20, 3, 4));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> view_log;
+int view_left = 0, view_top = 0;  // the hexes wholly in view: 6 x 6 from here
+
+void record_show(int x, int y) { view_log.push_back("show " + std::to_string(x) + "," + std::to_string(y)); }
+void record_redraw(int x, int y) { view_log.push_back("redraw " + std::to_string(x) + "," + std::to_string(y)); }
+int in_view(int x, int y) { return x >= view_left && x < view_left + 6 && y >= view_top && y < view_top + 6; }
+
+class MoveView : public HexGeometry {
+ protected:
+  void SetUp() override {
+    HexGeometry::SetUp();
+    saved = move_view;
+    move_view = {record_show, record_redraw, in_view};
+    view_log.clear();
+  }
+  void TearDown() override {
+    move_view = saved;
+    whole_map_view = 0;
+    HexGeometry::TearDown();
+  }
+  move_view_calls saved{};
+};
+
+TEST_F(MoveView, ViewCallsOfAMoveComeInOrder) {
+  struct view_case {
+    const char* what;
+    int x1, y1, x2, y2;
+    int left, top;
+    std::uint8_t whole_map;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"one hex, start in view", 10, 10, 11, 10, 8, 8, 0, {"show 10,10", "redraw 10,10", "show 11,10", "redraw 11,10"}},
+      {"one hex, start out of view", 10, 10, 11, 10, 30, 30, 0,
+       {"redraw 10,10", "redraw 10,10", "show 11,10", "redraw 11,10"}},
+      {"a longer move shows the midpoint first", 10, 10, 14, 13, 30, 30, 0,
+       {"show 12,11", "redraw 10,10", "redraw 10,10", "show 14,13", "redraw 14,13"}},
+      {"the whole-map view never recentres", 10, 10, 14, 13, 30, 30, 1,
+       {"redraw 10,10", "redraw 10,10", "show 14,13", "redraw 14,13"}},
+      {"a far move does not recentre", 10, 10, 20, 10, 30, 30, 0,
+       {"redraw 10,10", "redraw 10,10", "show 20,10", "redraw 20,10"}},
+  };
+  for (const auto& c : cases) {
+    put_test_unit(c.x1, c.y1, KIND_GROUND, 5, 3);
+    view_left = c.left, view_top = c.top;
+    whole_map_view = c.whole_map;
+    view_log.clear();
+    move_top_unit(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(view_log, c.calls) << c.what;
+  }
+  view_log.clear();
+  move_top_unit(40, 30, 41, 30);  // empty hex: no call at all
+  EXPECT_TRUE(view_log.empty());
 }
 
 }  // namespace
