@@ -18,7 +18,6 @@ bool sdl_audio_open();
 void sdl_audio_close();
 void sdl_audio_play(const std::uint8_t* data, std::uint32_t length);
 void sdl_audio_stop();
-bool sdl_audio_playing();
 void sdl_audio_tone(int frequency);
 
 // Moves the pointer (SDL) to a place in the current mode's pixels.

@@ -137,12 +137,24 @@ void SDLCALL mix_audio(void*, Uint8* stream, int length) {
     stream[i] = static_cast<Uint8>(std::clamp(value, -128, 127) + 128);
   }
 }
+
+// The largest whole multiple of 640x480 that leaves room on the desktop.
+int window_scale() {
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 1;
+  int scale = 1;
+  while (GFX_PAGE_WIDTH * (scale + 1) <= desktop.w * 9 / 10 &&
+         GFX_PAGE_HEIGHT * (scale + 1) <= desktop.h * 9 / 10)
+    ++scale;
+  return scale;
+}
 }  // namespace
 
 bool sdl_window_open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT, SDL_WINDOW_RESIZABLE);
+  int scale = window_scale();
+  window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            GFX_PAGE_WIDTH * scale, GFX_PAGE_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
   if (window) renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer) {
@@ -287,14 +299,6 @@ void sdl_audio_stop() {
   SDL_LockAudioDevice(audio_device);
   voice_data = nullptr;
   SDL_UnlockAudioDevice(audio_device);
-}
-
-bool sdl_audio_playing() {
-  if (!audio_device) return false;
-  SDL_LockAudioDevice(audio_device);
-  bool playing = voice_data && voice_pos < voice_length;
-  SDL_UnlockAudioDevice(audio_device);
-  return playing;
 }
 
 void sdl_audio_tone(int frequency) {

@@ -10,5 +10,3 @@
 std::uint8_t* page_pixels(int page);
 // The 256 DAC entries, 3 bytes each, values 0..63.
 const std::uint8_t* dac_entries();
-// 1 while the mouse cursor is to be drawn.
-int mouse_cursor_shown();

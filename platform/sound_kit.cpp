@@ -26,7 +26,7 @@ void snd_system_stop() {
 }
 
 int snd_driver_init(int, const snd_settings*, snd_driver_setup* setup, int* handle) {
-  if (setup && setup->sample_rate != 11025) return no_device_error;
+  if (!system_started || (setup && setup->sample_rate != 11025)) return no_device_error;
   if (host_is_headless() ? !sound_log_on() : !sdl_audio_open()) return no_device_error;
   driver_open = true;
   if (handle) *handle = driver_handle;
@@ -55,13 +55,6 @@ void snd_sample_stop(int driver, int channel) {
     sound_log_add(sound_log_entry::SAMPLE_STOP, nullptr, 0, 0);
   else
     sdl_audio_stop();
-}
-
-int snd_sample_playing(int driver, int channel) {
-  return driver_open && driver == driver_handle && channel == voice_channel && !host_is_headless() &&
-                 sdl_audio_playing()
-             ? 1
-             : 0;
 }
 
 void speaker_tone(int frequency) {

@@ -34,8 +34,9 @@ struct snd_driver_setup {
   int flags = 1;
   int sample_rate = 11025;
 };
-// Opens the audio output. 0 and a driver handle, or a non-zero error code
-// when there is no audio device (then every sample start fails).
+// Opens the audio output once the sound system is started. 0 and a driver
+// handle, or a non-zero error code when there is no audio device (then every
+// sample start fails).
 int snd_driver_init(int device_id, const snd_settings* settings, snd_driver_setup* setup,
                     int* handle);
 void snd_driver_uninit(int handle, int, int);
@@ -51,8 +52,6 @@ struct snd_sample {
 // Channel 0..31, or -1 when it cannot start (no driver, empty sample).
 int snd_sample_start(int driver, const snd_sample* sample);
 void snd_sample_stop(int driver, int channel);
-// 1 while a started sample is still sounding.
-int snd_sample_playing(int driver, int channel);
 
 // PC speaker: a square-wave tone until speaker_silence. Silent without audio.
 void speaker_tone(int frequency);

@@ -9,6 +9,8 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/dos.h"
+#include "platform/sound_kit.h"
 #include "tests/support/kit_fixture.h"
 
 namespace {
@@ -99,6 +101,30 @@ TEST_F(sdl_host, keys_reach_the_key_poll_as_bios_codes) {
     EXPECT_EQ(a, k.ascii);
     EXPECT_EQ(e, k.extended);
   }
+}
+
+TEST_F(sdl_host, samples_play_on_the_audio_device) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  snd_settings settings;
+  snd_driver_setup setup;
+  int driver = -1;
+  EXPECT_NE(snd_driver_init(1, &settings, &setup, &driver), 0) << "the sound system comes first";
+  ASSERT_EQ(snd_system_start(nullptr), 0);
+  ASSERT_EQ(snd_driver_init(1, &settings, &setup, &driver), 0) << SDL_GetError();
+  static const std::uint8_t bytes[2000] = {};
+  snd_sample sample;
+  sample.data = bytes;
+  sample.length = sizeof bytes;
+  EXPECT_EQ(snd_sample_start(driver, &sample), 0);
+  snd_sample_stop(driver, 0);
+  sample.length = 0;
+  EXPECT_EQ(snd_sample_start(driver, &sample), -1) << "an empty sample does not start";
+  speaker_tone(880);
+  delay_ms(20);
+  speaker_silence();
+  snd_driver_uninit(driver, 1, 1);
+  EXPECT_EQ(snd_sample_start(driver, &sample), -1);
+  snd_system_stop();
 }
 
 TEST_F(sdl_host, the_clock_follows_real_time) {
