@@ -183,3 +183,36 @@ TEST_F(primitives, palette_entries_round_trip_as_six_bit_values) {
   EXPECT_EQ(std::vector<int>(back, back + 6), (std::vector<int>{63, 0, 31, 5, 63, 1}));
 }
 }  // namespace
+
+namespace {
+TEST_F(primitives, bios_font_text_is_justified_around_the_position) {
+  struct place {
+    int h, v;
+    int left, top;
+  };
+  // "I" is 5x7 with rows doubled in an 8x14 cell; its ink starts one column
+  // into the cell and spans columns 1..3 of it (the serif row 0E).
+  for (place p : {place{-1, -1, 100, 87}, place{0, 0, 96, 93}, place{1, 1, 92, 100}}) {
+    reset_kit();
+    gfx_set_colour(11);
+    gfx_rom_text_justify(p.h, p.v);
+    gfx_move_to(100, 100);
+    gfx_rom_text("I", 1);
+    EXPECT_EQ(page_pixel(p.left + 2, p.top), 11) << p.h << "," << p.v;      // top serif
+    EXPECT_EQ(page_pixel(p.left + 2, p.top - 1), 0) << p.h << "," << p.v;  // nothing above
+    EXPECT_EQ(page_pixel(p.left + 2, p.top + 13), 11) << p.h << "," << p.v;  // bottom serif
+    EXPECT_EQ(page_pixel(p.left + 2, p.top + 14), 0) << p.h << "," << p.v;
+  }
+}
+
+TEST_F(primitives, circles_in_the_tall_pixel_mode_are_stretched_to_look_round) {
+  reset_kit(GFX_MODE_EYES);
+  gfx_set_colour(9);
+  gfx_move_to(100, 100);
+  gfx_fill_circle(6);
+  EXPECT_EQ(page_pixel(100, 110), 9);  // 6 across is 10 down on this mode's pixels
+  EXPECT_EQ(page_pixel(100, 111), 0);
+  EXPECT_EQ(page_pixel(106, 100), 9);
+  EXPECT_EQ(page_pixel(107, 100), 0);
+}
+}  // namespace

@@ -95,6 +95,20 @@ TEST_F(pcx, flags_place_at_the_position_and_keep_the_palette) {
   EXPECT_EQ(page_picture(100, 102, 200, 201), "123\nf.8\n");
 }
 
+TEST_F(pcx, shown_on_the_hidden_page_it_changes_only_that_page_and_the_palette) {
+  write_bytes("small.pcx", small_16_colour());
+  gfx_set_colour(5);
+  gfx_fill_rect(0, 639, 0, 479);
+  std::uint32_t shown = page_checksum(0);
+  gfx_set_page(1);
+  EXPECT_EQ(gfx_show_pcx("small.pcx", GFX_PCX_AT_POSITION), 0);
+  EXPECT_EQ(page_picture(0, 2, 0, 1, 1), "123\nf.8\n");
+  EXPECT_EQ(page_checksum(0), shown);
+  std::uint8_t rgb[3];
+  gfx_get_dac(15, 1, rgb);
+  EXPECT_EQ(rgb[0], 15) << "the palette is the file's";
+}
+
 TEST_F(pcx, header_is_read_and_checked) {
   std::vector<std::uint8_t> good = small_16_colour();
   write_bytes("small.pcx", good);
