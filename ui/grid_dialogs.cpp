@@ -60,8 +60,9 @@ void draw_grid(int id, int x0, int y0) {
     gfx_move_to(label_x, y0 + 24);
     draw_text(texts.row_labels[0]);
   }
+  // Each row's label stands level with the middle of its boxes.
   for (int r = 1; r <= texts.rows; r++) {
-    gfx_move_to(label_x, y0 + 14 + row_height * r);
+    gfx_move_to(label_x, y0 + 14 + row_height * r + box_size / 2);
     draw_text(texts.row_labels[r]);
   }
 }

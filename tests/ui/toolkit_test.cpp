@@ -2,9 +2,12 @@
 // hands them on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
+#include "model/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/kit_fixture.h"
@@ -12,6 +15,7 @@
 #include "ui/bevel_box.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
+#include "ui/side_number.h"
 #include "ui/windows.h"
 
 namespace {
@@ -134,4 +138,29 @@ TEST_F(toolkit, BevelBoxesRaisedAndPressed) {
             ".887773.\n"
             ".883333.\n"
             "........\n");
+}
+
+TEST_F(toolkit, SideNumberShowsWhichPlayerTurnItIs) {
+  std::vector<unsigned char> one(66, 0), two(66, 0);
+  one[0] = 0x10;  // bottom row, leftmost pixel colour 1
+  two[65] = 0x02;  // top row, rightmost pixel colour 2
+  std::FILE* f = std::fopen("one.img", "wb");
+  std::fwrite(one.data(), 1, one.size(), f);
+  std::fclose(f);
+  f = std::fopen("two.img", "wb");
+  std::fwrite(two.data(), 1, two.size(), f);
+  std::fclose(f);
+  clear_screen(0);
+  first_side = SIDE_AXIS;
+  phasing_side = SIDE_AXIS;
+  draw_side_number();
+  EXPECT_EQ(page_pixel(425, 379), 1);
+  EXPECT_EQ(page_pixel(425 + 11, 379 - 10), 0);
+  clear_screen(0);
+  phasing_side = SIDE_ALLIES;
+  draw_side_number();
+  EXPECT_EQ(page_pixel(425, 379), 0);
+  EXPECT_EQ(page_pixel(425 + 11, 379 - 10), 2);
+  std::remove("one.img");
+  std::remove("two.img");
 }
