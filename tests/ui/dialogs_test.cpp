@@ -478,3 +478,41 @@ TEST_F(dialogs, ADialogInsideADialogKeepsTheGamesWindows) {
   EXPECT_NE(find_window(WIN_PHASE_NAME), nullptr);
   EXPECT_EQ(parked_window_lists(), 0);
 }
+
+TEST_F(dialogs, RadioRowWithoutAChoiceLeavesOtherRowsAlone) {
+  const char* columns[] = {"One", "Two"};
+  const char* rows[] = {"Row", "First", "Second"};
+  std::uint8_t bytes[2] = {2, 0};  // the second row holds no choice yet
+  int cw = 20;
+  for (const char* c : columns) cw = std::max(cw, text_width_in(message_font, c));
+  int rw = 0;
+  for (const char* r : rows) rw = std::max(rw, text_width_in(message_font, r));
+  int width = rw + cw + 2 * (cw + 6) + 21, height = 2 * 21 + 61;
+  int left = 320 - width / 2, top = 240 - height / 2;
+  int first_row_choice = -1;
+  host_set_pump_hook([&] {
+    if (button_rec* b = find_button(1, 2)) first_row_choice = b->checked;
+  });
+  click(left + 1 * (cw + 6) + cw / 2 + 8, top + 1 * 21 + 45);  // row 1, column 1
+  queue_key('o', 0);
+  replayed([&] {
+    radio_grid_dialog(2, 2, bytes, columns, rows, "Pick");
+    return 0;
+  });
+  EXPECT_EQ(bytes[0], 2);
+  EXPECT_EQ(bytes[1], 2);
+  EXPECT_EQ(first_row_choice, 1) << "the first row's box stays chosen";
+}
+
+TEST_F(dialogs, DoneKeysOfTheChoosers) {
+  // B and H act as D while a dialog is up; Y and N mean nothing to a chooser.
+  for (int key : {'d', 'D', 'b', 'h'}) {
+    queue_key('y', 0);
+    queue_key('n', 0);
+    queue_key(key, 0);
+    queue_key('x', 0);  // left over when the key closed the chooser
+    replayed([] { return choose_number("Title", "Text", 5); });
+    ASSERT_NE(input_queue, nullptr) << static_cast<char>(key);
+    clear_input_queue();
+  }
+}

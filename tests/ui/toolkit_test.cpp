@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "tests/support/exit_catcher.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/bevel_box.h"
@@ -163,4 +165,36 @@ TEST_F(toolkit, SideNumberShowsWhichPlayerTurnItIs) {
   EXPECT_EQ(page_pixel(425 + 11, 379 - 10), 2);
   std::remove("one.img");
   std::remove("two.img");
+}
+
+TEST_F(toolkit, MissingOrShortButtonPicturesStopTheGameWithTheirNumbers) {
+  std::FILE* f = std::fopen("short.img", "wb");
+  std::fwrite("abc", 1, 3, f);
+  std::fclose(f);
+  struct row {
+    const char* file;
+    const char* printed;
+  } rows[] = {
+      {"nosuch.img", "Cannot open the file 'nosuch.img'."},
+      {"short.img", "A picture file could not be read whole."},
+  };
+  for (const row& r : rows) {
+    create_window(2, 0, 0, 200, 200, 7, window_clicked, paint);  // the stop frees every window
+    testing::internal::CaptureStdout();
+    std::optional<int> status =
+        run_catching_exit([&] { add_image_button(2, 1, 0, 0, 20, 20, 7, r.file, 9, 18, 0, button_pressed); });
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, -1) << r.file;
+    EXPECT_NE(printed.find(r.printed), std::string::npos) << printed;
+  }
+}
+
+TEST_F(toolkit, CheckBoxesWithoutTheirPictureStillWork) {
+  free_check_box_image();
+  create_window(2, 0, 0, 200, 200, 7, window_clicked, paint);
+  ASSERT_EQ(add_check_button(2, 1, 10, 10, 30, 30, 7, 1, button_pressed), 1u);
+  dispatch_click(1, 20, 20);
+  dispatch_click(1, 20, 20);
+  EXPECT_EQ(find_button(2, 1)->checked, 1);
+  EXPECT_EQ(page_pixel(10, 10), 0) << "the box is drawn";
 }
