@@ -58,6 +58,7 @@ std::uint8_t base_colour(const world_map& map, const map_style_colours& colours,
   hex = detailed_pixel_to_hex(px, py);
   if (!map.valid(hex.x, hex.y)) return colours.off_map;
   const map_hex& h = map.at(hex.x, hex.y);
+  if (us_box_cell(h, hex.x, hex.y)) return colours.box;
   switch (h.form()) {
     case land_impassable: return colours.off_map;
     case land_ocean: return colours.sea;
@@ -148,6 +149,19 @@ void draw_crossing(canvas& c, hex_position corner, int side) {
   point a = {middle.x - dx / len * 9, middle.y - dy / len * 9}, b = {middle.x + dx / len * 9, middle.y + dy / len * 9};
   thick_segment(c, a, b, 5, colour_black);
   thick_segment(c, a, b, 3, colour_yellow);
+}
+
+// Water between two land hexes (a strait or a channel): a band of sea
+// along the hexside with a coast on each bank.
+void draw_channel(canvas& c, hex_position corner, int side, const map_style_colours& colours) {
+  point a = side_point(corner, side, 0), b = side_point(corner, side, 1);
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+  double nx = -dy / len, ny = dx / len;
+  for (int bank : {-1, 1}) {
+    point shift = {nx * 5 * bank, ny * 5 * bank};
+    thick_segment(c, {a.x + shift.x, a.y + shift.y}, {b.x + shift.x, b.y + shift.y}, 2, colours.coast);
+  }
+  thick_segment(c, a, b, 9, colours.sea);
 }
 
 // Land next to land with neither a land nor a crossing side: no way
@@ -297,7 +311,11 @@ void draw_vichy_line(canvas& c, const world_map& map, map_style style) {
   }
 }
 
-void draw_labels(canvas& c, const std::vector<map_label>& labels, const map_style_colours& colours) {
+void draw_labels(canvas& c, const world_map& map, const std::vector<map_label>& labels, const map_style_colours& colours) {
+  if (us_box_cell(map.at(1, 1), 1, 1)) {
+    hex_position corner = detailed_hex_corner(1, 1);
+    draw_text(c, typeface::serif_bold, 16, corner.x + 27, corner.y + 60, "US Box", colour_sea, align::centre);
+  }
   for (const map_label& label : labels) {
     hex_position corner = detailed_hex_corner(label.x, label.y);
     int cx = corner.x + 27;
@@ -313,10 +331,10 @@ void draw_labels(canvas& c, const std::vector<map_label>& labels, const map_styl
 const map_style_colours& style_colours(map_style style) {
   static const map_style_colours plain = {colour_parchment, colour_light_blue, colour_light_grey, colour_light_grey,
                                           colour_white,     colour_sea,        colour_dark_grey,  colour_sea,
-                                          colour_sea};
-  static const map_style_colours relief = {colour_italian, colour_sea,  colour_dark_grey, colour_axis_minor,
+                                          colour_sea,       colour_white};
+  static const map_style_colours relief = {colour_italian,    colour_sea,   colour_dark_grey, colour_axis_minor,
                                            colour_light_blue, colour_black, colour_dark_grey, colour_blue,
-                                           colour_white};
+                                           colour_white,      colour_parchment};
   return style == map_style::plain ? plain : relief;
 }
 
@@ -349,11 +367,14 @@ canvas draw_detailed_map(const world_map& map, const std::vector<map_label>& lab
         hex_position n = hex_neighbour(x, y, side);
         bool land_beyond = map.valid(n.x, n.y) && map.at(n.x, n.y).is_land() && !water_look(map.at(n.x, n.y)) &&
                            !water_look(h);
+        bool neighbour_has_it = map.valid(n.x, n.y) && map.at(n.x, n.y).ocean_side((side + 3) % 6);
+        if (land_beyond && h.ocean_side(side) && (side < 3 || !neighbour_has_it)) draw_channel(c, corner, side, colours);
         if (h.river_side(side)) draw_river(c, corner, side, colours.river);
         if (h.crossing_side(side) &&
             (side < 3 || !map.valid(n.x, n.y) || !map.at(n.x, n.y).crossing_side((side + 3) % 6)))
           draw_crossing(c, corner, side);
-        if (land_beyond && !h.land_side(side) && !h.crossing_side(side) && !h.river_side(side) && side < 3)
+        if (land_beyond && !h.land_side(side) && !h.crossing_side(side) && !h.river_side(side) && !h.ocean_side(side) &&
+            !us_box_cell(h, x, y) && side < 3)
           draw_closed_side(c, corner, side);
       }
     }
@@ -368,7 +389,7 @@ canvas draw_detailed_map(const world_map& map, const std::vector<map_label>& lab
       if (h.is_land()) draw_places(c, map, x, y, corner);
     }
   if (layers.vichy_line) draw_vichy_line(c, map, style);
-  draw_labels(c, labels, colours);
+  draw_labels(c, map, labels, colours);
   return c;
 }
 

@@ -10,7 +10,7 @@
 enum class map_style { plain = 1, relief = 2 };
 
 struct map_style_colours {
-  std::uint8_t land, sea, off_map, land_grid, sea_grid, coast, border, river, sea_label;
+  std::uint8_t land, sea, off_map, land_grid, sea_grid, coast, border, river, sea_label, box;
 };
 const map_style_colours& style_colours(map_style style);
 

@@ -35,6 +35,7 @@ struct map_hex {
   bool is_water() const { return form() == land_ocean; }
   bool is_land() const { return form() != land_ocean && form() != land_impassable; }
   bool river_side(int side) const { return (terrain_word >> (16 + side)) & 1; }
+  bool ocean_side(int side) const { return ((owner_word >> (16 + side)) & 1) || ((owner_word >> (22 + side)) & 1); }
   bool land_side(int side) const { return (terrain_word >> side) & 1; }
   bool crossing_side(int side) const { return (terrain_word >> (6 + side)) & 1; }
   bool capital() const { return (terrain_word >> 22) & 1; }
@@ -43,6 +44,10 @@ struct map_hex {
   bool city() const { return (terrain_word >> 25) & 1; }
   bool dual_city() const { return (terrain_word >> 26) & 1; }
 };
+
+// The cells of the US Box: the hexes of the map's corner that the United
+// States owns.
+inline bool us_box_cell(const map_hex& h, int x, int y) { return h.owner() == 3 && x <= 4 && y <= 4; }
 
 struct world_map {
   std::array<std::array<map_hex, map_rows>, map_columns> hexes{};

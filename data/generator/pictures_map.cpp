@@ -15,6 +15,7 @@ constexpr std::size_t overlay_bytes = 1792;
 std::uint8_t overview_colour(const world_map& map, const map_style_colours& colours, map_style style, hex_position hex) {
   if (!map.valid(hex.x, hex.y)) return colours.off_map;
   const map_hex& h = map.at(hex.x, hex.y);
+  if (us_box_cell(h, hex.x, hex.y)) return colours.box;
   switch (h.form()) {
     case land_impassable: return colours.off_map;
     case land_ocean:
