@@ -38,12 +38,12 @@ indexed_picture closing_frame(int frame, const font_design& title_font, const fo
     for (int x = 0; x < p.width; ++x) {
       double sky = 0.05 + 0.12 * y / CLOSING_HEIGHT;
       double light = beam_light(x, y, 60, a1) + beam_light(x, y, 270, a2) + 0.8 * beam_light(x, y, 165, a3);
-      p.at(x, y) = shade(NIGHT, 127, sky + 0.75 * std::min(1.0, light));
+      p.at(x, y) = shade(NIGHT, NIGHT_COUNT, sky + 0.75 * std::min(1.0, light));
     }
   // A few stars, and the city's dark outline in front of the beams.
   for (int i = 0; i < 40; ++i) {
     int sx = (i * 97 + 13) % ANIMATION_WIDTH, sy = (i * 53 + 7) % 120;
-    if (p.at(sx, sy) < NIGHT + 40) p.at(sx, sy) = shade(NIGHT, 127, 0.55 + 0.1 * (i % 3));
+    if (p.at(sx, sy) < NIGHT + NIGHT_COUNT / 3) p.at(sx, sy) = shade(NIGHT, NIGHT_COUNT, 0.55 + 0.1 * (i % 3));
   }
   for (int x = 0; x < p.width; ++x)
     for (int y = skyline_top(x); y < p.height; ++y) p.at(x, y) = GREY + 1;

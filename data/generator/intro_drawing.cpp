@@ -24,7 +24,8 @@ void ramp(std::array<rgb_colour, 256>& palette, int first, int count, const std:
 
 std::array<rgb_colour, 256> animation_palette() {
   std::array<rgb_colour, 256> p{};
-  ramp(p, NIGHT, 127, {{0, 0, 8}, {10, 20, 60}, {60, 80, 120}, {220, 200, 140}, {255, 255, 240}});
+  p[PROMPT] = {250, 230, 160};
+  ramp(p, NIGHT, NIGHT_COUNT, {{0, 0, 8}, {10, 20, 60}, {60, 80, 120}, {220, 200, 140}, {255, 255, 240}});
   ramp(p, GREY, 32, {{8, 8, 12}, {120, 120, 128}, {235, 235, 235}});
   ramp(p, LAND, 32, {{10, 40, 16}, {70, 130, 60}, {190, 210, 140}});
   ramp(p, SEA, 32, {{4, 16, 50}, {30, 80, 150}, {140, 190, 230}});

@@ -18,7 +18,9 @@ namespace intro {
 constexpr int ANIMATION_WIDTH = 330;
 
 // The animations' palette, in ramps:
-constexpr int NIGHT = 1;    // 1..127: black, navy, blue-grey, pale gold, white
+constexpr int PROMPT = 22;  // the intro writes "Hit any key to Start" in colour 22
+constexpr int NIGHT = 24;   // 24..127: black, navy, blue-grey, pale gold, white
+constexpr int NIGHT_COUNT = 104;
 constexpr int GREY = 128;   // 128..159: silhouettes and plain text
 constexpr int LAND = 160;   // 160..191: dark to light green
 constexpr int SEA = 192;    // 192..223: deep to light blue

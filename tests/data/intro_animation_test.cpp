@@ -28,13 +28,14 @@ struct animation_case {
   const char* file;
   int x, y;        // the intro's position for it
   int frame_limit;  // the intro stops after this many frames
+  bool closing;     // "Hit any key to Start" is written under it
 };
 
 // The first animation is played up to 200 frames, the closing one up to 50,
 // which then stays on screen above "Hit any key to Start" (centred on y 430).
 const animation_case animations[] = {
-    {"korrin.flc", 155, 150, 200},
-    {"mvintro.flc", 155, 120, 50},
+    {"korrin.flc", 155, 150, 200, false},
+    {"mvintro.flc", 155, 120, 50, true},
 };
 
 TEST(IntroAnimation, EveryFramePlaysAndTheWholeAnimationFitsItsPlace) {
@@ -71,6 +72,11 @@ TEST(IntroAnimation, EveryFramePlaysAndTheWholeAnimationFitsItsPlace) {
     int brightest = 0;
     for (int colour : colours) brightest = std::max({brightest, int(dac[colour * 3]), int(dac[colour * 3 + 1])});
     EXPECT_GE(brightest, 50) << "the title must show bright on the dark ground";
+    // The intro writes "Hit any key to Start" under the closing animation in
+    // colour 22 of the animation's palette, on black.
+    if (a.closing) {
+      EXPECT_GE(std::max({dac[66], dac[67], dac[68]}), 48);
+    }
     if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
       std::string name = std::filesystem::path(a.file).stem().string() + ".png";
       EXPECT_TRUE(save_screenshot_png((std::filesystem::path(dir) / name).c_str()));
