@@ -25,7 +25,11 @@ std::vector<std::uint8_t> read_file(const std::string& name) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Landform of every hex, from "binmap.bin" (terrain word at byte 14).
+// Landform of every hex, from "binmap.bin" (owner word at byte 10, terrain
+// word at byte 14), with the US Box's cells (owned by the United States in
+// the map's corner) as a kind of their own.
+constexpr int us_box = 100;
+
 struct landforms {
   std::array<std::array<int, 40>, 51> form{};
   bool loaded = false;
@@ -38,8 +42,9 @@ landforms read_landforms() {
   byte_reader in(bytes);
   for (int x = 0; x < 51; ++x)
     for (int y = 0; y < 40; ++y) {
-      in.seek(static_cast<std::size_t>((x * 40 + y) * 22 + 14));
-      out.form[x][y] = static_cast<int>(in.u32() >> 28);
+      in.seek(static_cast<std::size_t>((x * 40 + y) * 22 + 10));
+      int owner = static_cast<int>(in.u32() & 63);
+      out.form[x][y] = owner == 3 && x <= 4 && y <= 4 ? us_box : static_cast<int>(in.u32() >> 28);
     }
   out.loaded = true;
   return out;
@@ -62,10 +67,10 @@ void expect_one_colour_per_kind(const std::map<int, std::set<int>>& colours_by_k
   }
 }
 
-// Open sea, clear land (fortresses are clear land with a ring) and the
-// ground off the map must look different everywhere.
+// Open sea, clear land (fortresses are clear land with a ring), the US Box
+// and the ground off the map must look different everywhere.
 int kind_of(int form) { return form == 6 ? 1 : form; }
-bool checked(int form) { return form == 0 || form == 1 || form == 6 || form == 9; }
+bool checked(int form) { return form == 0 || form == 1 || form == 6 || form == 9 || form == us_box; }
 
 TEST(MapPictures, DetailedMapsShowEachHexWhereTheMapGeometryPutsIt) {
   landforms map = read_landforms();
