@@ -114,8 +114,8 @@ canvas pennant(int nation, const std::string& name) {
   fill_rect(c, 0, 0, 55, 5, colour_white);
   fill_rect(c, 0, 34, 55, 39, colour_white);
   std::string label = name;
-  while (label.size() > 1 && text_width(typeface::sans_bold, 10, label) > 54) label.pop_back();
-  draw_text(c, typeface::sans_bold, 10, 28, 24, label, colour_black, align::centre);
+  while (label.size() > 1 && text_width(typeface::sans, 9, label) > 54) label.pop_back();
+  draw_text(c, typeface::sans, 9, 28, 24, label, colour_black, align::centre);
   return c;
 }
 

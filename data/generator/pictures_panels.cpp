@@ -65,17 +65,18 @@ canvas setup_background() {
   canvas c(445, 338, colour_parchment);
   frame_rect(c, 0, 0, 444, 337, colour_dark_grey);
   frame_rect(c, 2, 2, 442, 335, colour_dark_red);
-  auto group = [&](int x0, int y0, int x1, int y1) {
-    frame_rect(c, x0, y0, x1, y1, colour_neutral);
-    frame_rect(c, x0 + 1, y0 + 1, x1 + 1, y1 + 1, colour_white);
+  // Engraved dividers between the rows of choices, clear of the labels
+  // and buttons the window puts on them.
+  auto divider = [&](int x0, int y0, int x1, int y1) {
+    draw_line(c, x0, y0, x1, y1, colour_neutral);
+    draw_line(c, x0 + 1, y0 + 1, x1 + 1, y1 + 1, colour_white);
   };
-  group(6, 2, 112, 126);     // scenarios
-  group(6, 128, 430, 226);   // opponents and levels
-  group(6, 232, 240, 333);   // set-up preference
-  group(118, 4, 350, 126);   // scenario picture
-  group(352, 4, 436, 126);   // actions
+  divider(6, 127, 436, 127);
+  divider(6, 228, 436, 228);
+  divider(352, 6, 352, 122);
+  divider(246, 234, 246, 331);
   // The title in the free corner.
-  draw_text(c, typeface::serif_bold, 34, 342, 280, "MORVANE", colour_dark_red, align::centre);
+  draw_text(c, typeface::serif_bold, 30, 342, 280, "MORVANE", colour_dark_red, align::centre);
   draw_line(c, 262, 290, 422, 290, colour_dark_red);
   draw_text(c, typeface::sans_bold, 13, 342, 309, "War in Europe", colour_black, align::centre);
   draw_text(c, typeface::sans, 12, 342, 326, "1939 - 1945", colour_black, align::centre);
@@ -122,7 +123,7 @@ std::vector<std::uint8_t> scenario_pictures(const generator_context& ctx, const 
         std::uint8_t colour = colours.off_map;
         if (map.valid(hex.x, hex.y)) {
           const map_hex& h = map.at(hex.x, hex.y);
-          colour = h.is_water() ? colours.sea : h.is_land() ? (h.form() == land_mountain ? colour_neutral : colours.land) : colours.off_map;
+          colour = h.is_water() ? colours.sea : h.is_land() ? colours.land : colours.off_map;
         }
         c.plot(x, y, colour);
       }
