@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t overlay_bytes = 1792;
 
-std::uint8_t overview_colour(const world_map& map, const map_style_colours& colours, map_style style, hex_position hex) {
+std::uint8_t overview_colour(const world_map& map, const map_style_colours& colours, hex_position hex) {
   if (!map.valid(hex.x, hex.y)) return colours.off_map;
   const map_hex& h = map.at(hex.x, hex.y);
   if (us_box_cell(h, hex.x, hex.y)) return colours.box;
@@ -21,7 +21,7 @@ std::uint8_t overview_colour(const world_map& map, const map_style_colours& colo
     case land_ocean:
     case land_island:
     case land_island_fort: return colours.sea;
-    case land_mountain: return style == map_style::plain ? colour_light_grey : colour_neutral;
+    case land_mountain: return colour_neutral;
     case land_swamp: return colour_axis_minor;
     case land_quattera: return colour_neutral;
     default: return colours.land;
@@ -39,17 +39,28 @@ canvas draw_whole_map(const world_map& map, map_style style) {
   for (int py = 0; py < c.height; ++py)
     for (int px = 0; px < c.width; ++px) {
       hex_position here = hex_at(px, py);
-      std::uint8_t colour = overview_colour(map, colours, style, here);
+      std::uint8_t colour = overview_colour(map, colours, here);
       for (hex_position there : {hex_at(px + 1, py), hex_at(px, py + 1)}) {
         if (!map.valid(here.x, here.y) || !map.valid(there.x, there.y)) continue;
         const map_hex& a = map.at(here.x, here.y);
         const map_hex& b = map.at(there.x, there.y);
         if (a.is_land() && b.is_land() && !a.is_water() && a.owner() != b.owner() &&
-            overview_colour(map, colours, style, there) != colours.sea && colour != colours.sea)
+            overview_colour(map, colours, there) != colours.sea && colour != colours.sea)
           colour = colours.border;
       }
       c.plot(px, py, colour);
     }
+  // Rivers along the cells' sides (the cell outline of the whole map).
+  static const int outline[6][2] = {{6, 0}, {12, 3}, {12, 8}, {6, 11}, {0, 8}, {0, 3}};
+  for (int x = 0; x < map_columns; ++x)
+    for (int y = 0; y < map_rows; ++y)
+      for (int side = 0; side < 6; ++side)
+        if (map.at(x, y).river_side(side)) {
+          int px = 12 * x + (y % 2 ? 6 : 0) + 5, py = 8 * y + 10;
+          const int* a = outline[side];
+          const int* b = outline[(side + 1) % 6];
+          draw_line(c, px + a[0], py + a[1], px + b[0], py + b[1], colours.river);
+        }
   for (int x = 0; x < map_columns; ++x)
     for (int y = 0; y < map_rows; ++y) {
       const map_hex& h = map.at(x, y);
@@ -71,7 +82,7 @@ canvas draw_small_map(const world_map& map, map_style style) {
   for (int sy = 0; sy < c.height; ++sy)
     for (int sx = 0; sx < c.width; ++sx) {
       hex_position hex = detailed_pixel_to_hex(sx * 20 + 10, static_cast<int>(sy * 19.7 + 10));
-      c.plot(sx, sy, overview_colour(map, colours, style, hex));
+      c.plot(sx, sy, overview_colour(map, colours, hex));
     }
   for (int x = 0; x < map_columns; ++x)
     for (int y = 0; y < map_rows; ++y)
