@@ -123,6 +123,7 @@ canvas shrunk(const canvas& c, int k) {
 void write_map_sheets(const generator_context& ctx, const std::string& folder) {
   write_png(folder + "/map_section_relief.png", map_section(ctx, "relifmap.jsf", 8 * 75, 47 * 9, 624, 376));
   write_png(folder + "/map_section_plain.png", map_section(ctx, "fullmap.jsf", 8 * 75, 47 * 9, 624, 376));
+  write_png(folder + "/map_section_south_relief.png", map_section(ctx, "relifmap.jsf", 8 * 110, 47 * 20, 624, 376));
   write_png(folder + "/detailed_map_relief.png", shrunk(unpack_planar(game_file(ctx, "relifmap.jsf"), 2760, 1927), 2));
   write_png(folder + "/whole_map_plain.png", scaled(unpack_planar(game_file(ctx, "storig.jsf"), 624, 344), 2));
   write_png(folder + "/whole_map_relief.png", scaled(unpack_planar(game_file(ctx, "strelif.jsf"), 624, 344), 2));

@@ -92,16 +92,13 @@ std::vector<std::uint8_t> box_digit(int digit) {
   return packed_image(c);
 }
 
-// The construction panel's selector, 36 x 36 with an open middle.
+// The construction panel's selector, 36 x 36: a frame round the chosen
+// counter, open in the middle.
 std::vector<std::uint8_t> build_selector() {
   canvas c(36, 36, colour_black);
   frame_rect(c, 0, 0, 35, 35, colour_dark_grey);
   frame_rect(c, 1, 1, 34, 34, colour_yellow);
-  frame_rect(c, 2, 2, 33, 33, colour_yellow);
-  for (int corner = 0; corner < 4; ++corner) {
-    int x = corner % 2 ? 28 : 3, y = corner / 2 ? 28 : 3;
-    fill_rect(c, x, y, x + 4, y + 4, colour_red);
-  }
+  frame_rect(c, 2, 2, 33, 33, colour_red);
   return packed_image(c);
 }
 
