@@ -1,0 +1,4 @@
+// The step every wait loop takes to keep the screen alive.
+#pragma once
+
+void idle_tick();

@@ -1,0 +1,40 @@
+// The questions every phase asks of the game state: which side a nation is
+// on, who is at war with whom, whether a hex holds an enemy, where minor
+// allies and the Anglo-French forces may stand. None of them changes the
+// game state (the enemy-distance searches only keep the screen alive).
+#pragma once
+
+// Alignment and war state.
+int nation_side(int nation);
+bool nations_at_war(int a, int b);
+bool nations_friendly(int a, int b, bool include_minor_allies);
+bool nations_share_enemy(int a, int b);
+bool is_axis_minor(int nation);
+// Both relation bytes of a and b toward each other hold the at-war nibble,
+// with no range test on the nations (the form most rule tests use).
+bool at_war_both_ways(int a, int b);
+// The low nibble of a's relation byte toward b (0 for numbers outside 0..42).
+int relation_nibble(int a, int b);
+
+// Hex contents.
+bool hex_has_enemy_of_kind(int nation, int x, int y, int kind);
+bool hex_has_enemy_ground(int nation, int x, int y);
+bool hex_has_enemy_unit(int nation, int x, int y);
+bool hex_has_enemy_support_air(int nation, int x, int y);
+bool hex_has_enemy_ground_unused(int nation, int x, int y);
+bool hex_has_ground_unit(int x, int y);
+bool enemy_adjacent(int nation, int x, int y, bool with_crossings);
+int distance_to_enemy_hex(int nation, int x, int y);
+int distance_to_enemy_occupied_hex(int nation, int x, int y);
+
+// Rules of movement and missions.
+bool nation_offensive_on_front(int nation, int front_mask);
+bool anglo_french_cooperation_ok(int x, int y, int nation);
+bool cooperation_hex_allowed(int x, int y, int nation);
+bool minor_ally_hex_allowed(int x, int y, int nationality);
+bool minor_air_mission_allowed(int nationality, int x, int y);
+bool extra_hex_rule_ok(int x, int y, int nation);
+
+// Computer player only.
+bool hex_off_limits(int hex_controller, int nation, int nation_2);
+bool goal_covers_objective(int goal, int objective);

@@ -1,0 +1,100 @@
+#include "operations/movement_predicates.h"
+
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/rule_predicates.h"
+#include "model/units.h"
+
+namespace {
+
+int order_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].setup_order : 0; }
+bool conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
+
+bool fronts_all(int nation, unsigned mask, int option) {
+  if (nation < 0 || nation >= NATION_COUNT) return false;
+  const nation_rec& n = nation_table[nation];
+  if ((mask & FRONT_WEST) && n.option_west != option) return false;
+  if ((mask & FRONT_EAST) && n.option_east != option) return false;
+  if ((mask & FRONT_MED) && n.option_med != option) return false;
+  return true;
+}
+
+
+// The neighbours across land hexsides (and crossings with the flag) that lie
+// on the map and pass `test`.
+template <typename Test>
+bool some_neighbour(int x, int y, bool with_crossings, Test test) {
+  if (!hex_in_grid(x, y)) return false;
+  for (int d = 1; d <= 6; ++d) {
+    if (!hexside_passable(x, y, d, with_crossings)) continue;
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (hex_on_map(nx, ny) && test(nx, ny)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool share_enemy(int a, int b) { return nations_share_enemy(a, b); }
+
+bool hex_friendly_to_nation(int nation, int x, int y) {
+  if (!hex_in_grid(x, y)) return false;
+  int c = hex_controller(hex_at(x, y));
+  if (c == nation || relation_nibble(nation, c) == REL_ALLIED) return true;
+  if (order_of(nation) == ORDER_AXIS_MAJOR && is_axis_minor(c) && !conquered(NATION_USSR))
+    return !(at_war_both_ways(c, NATION_USSR) && !at_war_both_ways(NATION_GERMANY, NATION_USSR));
+  if (c == NATION_VICHY) {
+    if (nation == NATION_ITALY) return relation_nibble(NATION_GERMANY, NATION_ITALY) == REL_ALLIED;
+    if (nation == NATION_GERMANY) return true;
+  }
+  if (nation == NATION_ITALY && conquered(NATION_ITALY) && c == NATION_GERMANY) return true;
+  if (order_of(nation) == ORDER_ALLIED_MAJOR && order_of(c) == ORDER_ALLIED_MINOR)
+    return (nation == NATION_BRITAIN || relation_nibble(NATION_BRITAIN, nation) == REL_ALLIED) && share_enemy(nation, c);
+  if (order_of(nation) == ORDER_AXIS_MAJOR && order_of(c) == ORDER_AXIS_MINOR) return share_enemy(nation, c);
+  return false;
+}
+
+bool fronts_all_pass(int nation, unsigned front_mask) { return fronts_all(nation, front_mask, OPTION_PASS); }
+bool fronts_all_attrition(int nation, unsigned front_mask) { return fronts_all(nation, front_mask, OPTION_ATTRITION); }
+
+bool hex_has_crossing(int x, int y, int direction) {
+  if (!hex_in_grid(x, y) || direction < 1 || direction > 6) return false;
+  return (hex_crossing_sides(hex_at(x, y)) >> (direction - 1)) & 1;
+}
+
+bool enemy_unit_adjacent(int nation, int x, int y, bool with_crossings) {
+  return some_neighbour(x, y, with_crossings, [&](int nx, int ny) { return hex_has_enemy_unit(nation, nx, ny); });
+}
+
+bool enemy_adjacent_on_pass_front(int nation, int x, int y, bool with_crossings) {
+  return some_neighbour(x, y, with_crossings, [&](int nx, int ny) {
+    return fronts_all_pass(nation, hex_land_fronts(hex_at(nx, ny))) && hex_has_enemy_unit(nation, nx, ny);
+  });
+}
+
+bool enemy_adjacent_on_pass_front_land(int nation, int x, int y) {
+  return enemy_adjacent_on_pass_front(nation, x, y, false);
+}
+
+bool us_box_has_ground_units() {
+  for (int x = 0; x <= 4; ++x)
+    for (int y = 0; y <= 4; ++y) {
+      if (hex_owner(hex_at(x, y)) != NATION_USA) continue;
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->kind == KIND_GROUND) return true;
+    }
+  return false;
+}
+
+void nation10_range_hex(int index, int& x, int& y) {
+  static const int xs[10] = {30, 29, 29, 28, 27, 26, 25, 25, 25, 25};
+  static const int ys[10] = {0, 1, 2, 3, 3, 3, 3, 2, 1, 0};
+  if (index < 0 || index > 9) {
+    x = y = -1;
+    return;
+  }
+  x = xs[index];
+  y = ys[index];
+}
