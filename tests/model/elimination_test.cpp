@@ -57,7 +57,9 @@ TEST(FleetLosses, EdgeCases) {
     take_fleet_losses(hex_at(20, 20).units, r.loss);
     EXPECT_EQ(w.hex_factors(20, 20), r.left) << r.why;
     EXPECT_TRUE(w.every_unit_listed_once()) << r.why;
-    if (r.start == std::vector<int>{3, 3}) EXPECT_EQ(w.where(f[1]), "pool 2/1") << r.why;
+    if (r.start == std::vector<int>{3, 3}) {
+      EXPECT_EQ(w.where(f[1]), "pool 2/1") << r.why;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/codes.h"
+#include "model/alliances.h"
 #include "model/game_state.h"
 #include "model/rule_predicates.h"
 #include "tests/support/synthetic_world.h"
@@ -59,8 +60,9 @@ TEST(Relations, NibbleThreeLeftByAnAllianceOverAWarIsNeitherWarNorAlliance) {
   // Making allies of two nations at war ORs the alliance into the first
   // one's byte (leaving 3) and sets the second one's byte to the alliance.
   synthetic_world w;
-  nation_table[NATION_BRITAIN].relation[20] = REL_AT_WAR | REL_ALLIED;
-  nation_table[20].relation[NATION_BRITAIN] = REL_ALLIED;
+  w.at_war(NATION_BRITAIN, 20);
+  make_allies(NATION_BRITAIN, 20);
+  ASSERT_EQ(nation_table[NATION_BRITAIN].relation[20] & REL_STATE_MASK, 3);
   EXPECT_FALSE(nations_at_war(NATION_BRITAIN, 20));
   EXPECT_FALSE(nations_friendly(NATION_BRITAIN, 20, false));
   EXPECT_TRUE(nations_friendly(20, NATION_BRITAIN, false));

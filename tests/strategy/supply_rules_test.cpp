@@ -1,0 +1,77 @@
+// Capitals and the supply rules other steps ask.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/path_search.h"
+#include "strategy/capitals.h"
+#include "strategy/supply_rules.h"
+#include "strategy/unit_queries.h"
+#include "tests/support/synthetic_world.h"
+
+namespace {
+
+TEST(CapitalHex, TableAndNationsWithoutACapital) {
+  struct row {
+    int nation, x, y;
+  } rows[] = {{1, 13, 14}, {3, 0, 0},   {4, 34, 7},  {21, 16, 14}, {24, 2, 21}, {36, 15, 10},
+              {40, 12, 17}, {23, -1, -1}, {41, -1, -1}, {42, -1, -1}, {0, -1, -1}, {43, -1, -1}};
+  for (const row& r : rows) {
+    int x = 99, y = 99;
+    capital_hex(r.nation, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(r.x, r.y)) << "nation " << r.nation;
+  }
+}
+
+TEST(FrenchSupply, OnlyTheFrenchSourcesBeforeTurnTwelveWhileParisHolds) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.set_hex(13, 14, NATION_FRANCE, NATION_FRANCE);
+  EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 0);
+  EXPECT_EQ(french_supply_source_ok(15, 29, NATION_FRANCE), 1);
+  EXPECT_EQ(french_supply_source_ok(12, 10, NATION_BRITAIN), 1);
+  w.set_hex(13, 14, NATION_FRANCE, NATION_GERMANY);
+  EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 1) << "Paris in Axis hands";
+  w.set_hex(13, 14, NATION_FRANCE, NATION_FRANCE);
+  turn_number = 12;
+  EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 1);
+}
+
+TEST(FrenchSupply, AFleetRunNeedsAFrenchPathToAFrenchSource) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.fill(13, 14, 13, 17, NATION_FRANCE, NATION_FRANCE);
+  w.fill(15, 17, 17, 17, NATION_FRANCE, NATION_FRANCE);
+  EXPECT_EQ(french_supply_path_ok(13, 17, NATION_FRANCE), 1) << "a path to Paris";
+  EXPECT_EQ(french_supply_path_ok(17, 17, NATION_FRANCE), 0);
+  EXPECT_EQ(french_supply_path_ok(17, 17, NATION_BRITAIN), 1);
+  EXPECT_EQ(path_marks, nullptr);
+}
+
+TEST(UnitMayTraceSupply, QuickAnswerNextToFriendsElseAFullSearch) {
+  synthetic_world w;
+  w.standard_alignments();
+  EXPECT_EQ(unit_may_trace_supply(20, 20, NATION_GERMANY, NATION_GERMANY), 0);
+  w.set_hex(21, 20, NATION_ITALY, NATION_ITALY);
+  EXPECT_EQ(unit_may_trace_supply(20, 20, NATION_GERMANY, NATION_GERMANY), 1) << "an allied neighbour";
+  w.set_hex(21, 20, 0, 0);
+  w.place(21, 20, KIND_GROUND, NATION_GERMANY, 2, CATEGORY_AIRBORNE);
+  EXPECT_EQ(unit_may_trace_supply(20, 20, NATION_GERMANY, NATION_GERMANY), 0) << "airborne units do not count";
+  w.place(21, 20, KIND_GROUND, NATION_GERMANY, 3);
+  EXPECT_EQ(unit_may_trace_supply(20, 20, NATION_GERMANY, NATION_GERMANY), 1);
+  w.make_water_side(20, 20, 2);
+  EXPECT_EQ(unit_may_trace_supply(20, 20, NATION_GERMANY, NATION_GERMANY), 0) << "not across water";
+  EXPECT_EQ(single_supply_search, 0);
+  EXPECT_EQ(path_marks, nullptr) << "the search brings and returns its own map";
+}
+
+TEST(UnitQueries, BridgeheadsHaveNoNationality) {
+  synthetic_world w;
+  w.place(20, 20, KIND_BRIDGEHEAD, 1);
+  EXPECT_FALSE(hex_has_unit_of_nationality(20, 20, NATION_FRANCE));
+  w.place(20, 20, KIND_AIR, NATION_FRANCE, 5);
+  EXPECT_TRUE(hex_has_unit_of_nationality(20, 20, NATION_FRANCE));
+  EXPECT_FALSE(hex_has_unit_of_nationality(-3, 20, NATION_FRANCE));
+}
+
+}  // namespace
