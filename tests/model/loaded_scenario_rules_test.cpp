@@ -1,0 +1,110 @@
+// The rules on the generated world's 1939 scenario: the state every
+// scenario opens with, eliminations of every unit on the map with each unit
+// ending in exactly one list, and supply at the capitals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "model/codes.h"
+#include "model/elimination.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/rule_predicates.h"
+#include "model/scenario.h"
+#include "model/units.h"
+#include "model/work_buffer.h"
+#include "strategy/capitals.h"
+#include "strategy/supply_rules.h"
+#include "tests/support/game_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Loaded1939 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    fs::current_path(generated_game_dir());
+    if (!fs::exists(scenario_file_name(SCENARIO_1939))) GTEST_SKIP() << "the generated game directory has no scenario files";
+    load_hex_map();
+    load_counter_catalogue();
+    scenario = SCENARIO_1939;
+    set_work_buffer(WORKBUF_SETUP);
+    load_scenario();
+    current_mode = MODE_MOVEMENT;
+    loaded_ = true;
+  }
+  void TearDown() override {
+    if (loaded_) {
+      set_work_buffer(WORKBUF_NONE);
+      free_game_data();
+    }
+    fs::current_path(start_);
+  }
+
+  // How many lists hold each unit: the hexes, every nation's pools and
+  // air bases, the majors' build sets, the bridgehead pools and the
+  // builder list.
+  std::map<const stack_rec*, int> listings() const {
+    std::map<const stack_rec*, int> seen;
+    auto walk = [&](const stack_rec* head) {
+      for (int guard = 0; head && guard < 100000; head = head->next, ++guard) ++seen[head];
+    };
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) walk(hex_at(x, y).units);
+    for (int n = 0; n < NATION_COUNT; ++n) {
+      for (const stack_rec* head : nation_table[n].pool) walk(head);
+      walk(nation_table[n].air_bases);
+    }
+    for (int m = FIRST_MAJOR; m <= LAST_MAJOR; ++m)
+      for (const build_set_rec& set : schedule_table[m].sets)
+        for (const stack_rec* head : set.units) walk(head);
+    walk(bridgehead_pool[0]);
+    walk(bridgehead_pool[1]);
+    walk(builder_free_list);
+    return seen;
+  }
+
+  fs::path start_;
+  bool loaded_ = false;
+};
+
+TEST_F(Loaded1939, EveryTwoNationsShareAnEnemyThroughNobody) {
+  for (int a = 1; a <= 41; ++a) {
+    EXPECT_FALSE(nations_at_war(a, NATION_NOBODY)) << a;
+    EXPECT_TRUE(at_war_both_ways(a, NATION_NOBODY)) << a;
+    for (int b = 1; b <= 41; ++b) ASSERT_TRUE(nations_share_enemy(a, b)) << a << " " << b;
+  }
+}
+
+TEST_F(Loaded1939, EliminatingEveryUnitOnTheMapLeavesEachInOneList) {
+  std::map<const stack_rec*, int> before = listings();
+  ASSERT_FALSE(before.empty());
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (int guard = 0; hex_at(x, y).units && guard < 200; ++guard) eliminate_unit_at(hex_at(x, y).units, 1);
+  std::map<const stack_rec*, int> after = listings();
+  EXPECT_EQ(after.size(), before.size()) << "no unit left play and none appeared";
+  for (const auto& [unit, count] : after) EXPECT_EQ(count, 1) << "a unit in " << count << " lists";
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        EXPECT_EQ(u->kind, KIND_AIR_BASE) << "only air bases moved to their capitals stay on the map";
+}
+
+TEST_F(Loaded1939, TheMajorsCapitalsAreSupplySourcesForThem) {
+  for (int major : {NATION_FRANCE, NATION_BRITAIN, NATION_USSR, NATION_GERMANY, NATION_ITALY}) {
+    int x, y;
+    capital_hex(major, x, y);
+    ASSERT_TRUE(hex_on_map(x, y)) << major;
+    if (hex_controller(hex_at(x, y)) != major) continue;
+    EXPECT_EQ(hex_in_supply(x, y, major, major), 1) << major;
+  }
+}
+
+}  // namespace
