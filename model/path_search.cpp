@@ -7,7 +7,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
-#include "model/idle_tick.h"
+#include "model/idle.h"
 #include "model/supply_sources.h"
 #include "ui/messages.h"
 #include "ui/path_list_copy.h"

@@ -6,7 +6,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/idle_tick.h"
+#include "model/idle.h"
 #include "model/nations.h"
 #include "model/codes.h"
 #include "model/units.h"
