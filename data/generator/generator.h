@@ -26,3 +26,7 @@ void generate_texts(const generator_context& ctx);     // message files, phase n
 void generate_fonts(const generator_context& ctx);     // bitmap fonts
 void generate_pictures(const generator_context& ctx);  // palette, counters, maps, panels, charts
 void generate_sounds(const generator_context& ctx);    // samples and the intro
+
+// A picture of the map (owners, seas, landforms, hexsides, places) for
+// people checking the geography: "morvane_gen --map-picture DATA-DIR OUT.png".
+void draw_world_picture(const generator_context& ctx, const std::string& png_path);

@@ -23,8 +23,12 @@ void write_game_file(const generator_context& ctx, const std::string& name, cons
 }
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--map-picture") {
+    draw_world_picture(generator_context{argv[2], ""}, argv[3]);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: morvane_gen DATA-DIR GAME-DIR\n");
+    std::fprintf(stderr, "usage: morvane_gen DATA-DIR GAME-DIR\n       morvane_gen --map-picture DATA-DIR OUT.png\n");
     return 2;
   }
   generator_context ctx{argv[1], argv[2]};

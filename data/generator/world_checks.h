@@ -1,0 +1,24 @@
+// Checks of the whole world before anything is written: each failure stops
+// the build naming the hex (or file) and the rule it breaks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generator/generator.h"
+#include "generator/world_catalogue.h"
+#include "generator/world_lines.h"
+#include "generator/authored_map.h"
+#include "generator/world_scenarios.h"
+
+void check_world(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
+                 const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);
+
+// Records one problem; check_world stops the build after all checks ran.
+void report_world_problem(const std::string& problem);
+
+// The map checks (roles, hexsides, control, fronts, sea routes).
+void check_map(const generator_context& ctx, const authored_map& map);
+// The computer's scripted set-ups against the scenarios' opening state.
+void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
+                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);

@@ -1,0 +1,11 @@
+// "names.txt", "names2.txt" and "ainames.txt": 42 lines each, from
+// data/world/nations.txt (lengths are checked when it is read).
+#pragma once
+
+#include <string>
+
+#include "generator/authored_map.h"
+
+std::string nation_names_text(const authored_map& map);
+std::string nation_adjectives_text(const authored_map& map);
+std::string objective_names_text(const authored_map& map);

@@ -1,0 +1,314 @@
+// The computer player's scripted set-ups (scenarios/computer_setup.txt)
+// replayed against each scenario's opening state: every placement must be
+// one the set-up rules accept, or the computer's deployment would stall.
+#include <map>
+#include <regex>
+#include <set>
+
+#include "generator/world_checks.h"
+#include "generator/world_sources.h"
+
+namespace {
+
+constexpr int AIR_BASE_SLOT = 17;
+
+struct setup_unit {
+  int slot, count;
+};
+struct setup_entry {
+  int x, y;
+  std::vector<setup_unit> units;
+  int line;
+};
+struct setup_list {
+  std::string when;  // 1939, 1942, 1944 or play
+  int nation = 0;
+  std::string name;
+  bool alternative = false;
+  bool partial = false;
+  std::vector<setup_entry> entries;
+};
+
+std::vector<setup_list> load_setup_lists(const generator_context& ctx) {
+  std::vector<setup_list> lists;
+  static const std::regex unit_pattern("([0-9]+)(x([0-9]+))?");
+  for (const source_line& line : read_source(ctx, "scenarios/computer_setup.txt")) {
+    if (line.words[0] == "list") {
+      if (line.words.size() < 4) source_fail(line, "a list reads: list WHEN NATION NAME [alternative|partial]");
+      setup_list list;
+      list.when = line.words[1];
+      if (list.when != "1939" && list.when != "1942" && list.when != "1944" && list.when != "play")
+        source_fail(line, "a list is used in 1939, 1942, 1944 or play");
+      list.nation = parse_number(line, line.words[2], 1, 41);
+      list.name = line.words[3];
+      for (std::size_t i = 4; i < line.words.size(); ++i) {
+        if (line.words[i] == "alternative") list.alternative = true;
+        else if (line.words[i] == "partial") list.partial = true;
+        else source_fail(line, "unknown list mark '" + line.words[i] + "'");
+      }
+      lists.push_back(list);
+      continue;
+    }
+    if (lists.empty() || line.words.size() < 3) source_fail(line, "a hex of a list reads: x y units...");
+    setup_entry entry;
+    entry.x = parse_number(line, line.words[0], 0, MAP_WIDTH - 1);
+    entry.y = parse_number(line, line.words[1], 0, MAP_HEIGHT - 1);
+    entry.line = line.number;
+    for (std::size_t i = 2; i < line.words.size(); ++i) {
+      std::smatch m;
+      if (!std::regex_match(line.words[i], m, unit_pattern)) source_fail(line, "a unit reads SLOT or SLOTxCOUNT");
+      int slot = parse_number(line, m[1].str(), 0, AIR_BASE_SLOT);
+      int count = m[3].matched ? parse_number(line, m[3].str(), 1, 70) : 1;
+      entry.units.push_back({slot, count});
+    }
+    lists.back().entries.push_back(entry);
+  }
+  return lists;
+}
+
+// Who owns and holds each hex when a scenario's set-up begins.
+struct opening_state {
+  int owner[MAP_WIDTH][MAP_HEIGHT];
+  int controller[MAP_WIDTH][MAP_HEIGHT];
+};
+
+void apply_bitmap(opening_state& state, const std::vector<control_bitmap>& bitmaps, const std::string& file,
+                  int nation) {
+  for (const control_bitmap& b : bitmaps)
+    if (b.file == file)
+      for (int x = 0; x < MAP_WIDTH; ++x)
+        for (int y = 0; y < MAP_HEIGHT; ++y)
+          if (b.marked[x][y]) state.controller[x][y] = nation;
+}
+
+opening_state make_opening_state(const authored_map& map, const std::vector<control_bitmap>& bitmaps,
+                                 const std::string& key) {
+  opening_state state;
+  for (int x = 0; x < MAP_WIDTH; ++x)
+    for (int y = 0; y < MAP_HEIGHT; ++y) {
+      state.owner[x][y] = map.hex[x][y].owner;
+      state.controller[x][y] = map.hex[x][y].controller;
+      // The East Europe area passes to nation 39, held by Germany.
+      if ((key == "1942" || key == "1944") && map.hex[x][y].special_area && x >= 10 && x <= 40) {
+        state.owner[x][y] = 39;
+        state.controller[x][y] = 5;
+      }
+    }
+  if (key == "1942") {
+    apply_bitmap(state, bitmaps, "germ42.con", 5);
+    apply_bitmap(state, bitmaps, "brit42.con", 2);
+    apply_bitmap(state, bitmaps, "italy42.con", 6);
+    apply_bitmap(state, bitmaps, "ussr42.con", 4);
+    apply_bitmap(state, bitmaps, "vichy42.con", 40);
+    for (int x = 0; x < MAP_WIDTH; ++x)
+      for (int y = 0; y < MAP_HEIGHT; ++y)
+        if (state.owner[x][y] == 1 && state.controller[x][y] == 40) state.owner[x][y] = 40;
+  } else if (key == "1944") {
+    apply_bitmap(state, bitmaps, "germ44.con", 5);
+    apply_bitmap(state, bitmaps, "brit44.con", 2);
+    apply_bitmap(state, bitmaps, "ussr44.con", 4);
+  }
+  return state;
+}
+
+bool is_axis_minor(int nation) { return nation == 8 || nation == 10 || nation == 12 || nation == 16 || nation == 40; }
+
+bool minor_ally_in_scenario(const std::string& key, int nation) {
+  return (key == "1942" || key == "1944") && (nation == 8 || nation == 10 || nation == 12 || nation == 16 || nation == 41);
+}
+
+// Where an activated minor ally may set up.
+bool minor_ally_setup_hex(const authored_map& map, const opening_state& s, int x, int y, int nation) {
+  int o = s.owner[x][y];
+  bool special = map.hex[x][y].special_area;
+  switch (nation) {
+    case 8: return o == 8 || o == 11 || o == 20 || (x == 29 && y == 25) || (x == 28 && y == 25) || (x == 28 && y == 26);
+    case 10: return o == 10 || (x == 31 && y == 0) || (x == 30 && y == 1);
+    case 12: return o == 12 || o == 4 || o == 15 || o == 20 || (special && o != 16);
+    case 16: return o == 16 || o == 4 || o == 20 || special;
+    default: return true;
+  }
+}
+
+bool friendly_holder(const std::string& key, int nation, int holder) {
+  if (holder == nation) return true;
+  if (nation == 41) return holder == 2 || holder == 3 || holder == 4;
+  if (holder == 5 || (holder == 6 && key == "1942")) return true;
+  return is_axis_minor(holder) && holder != 40;
+}
+
+// The territory rules of a set-up placement; empty when the hex is legal.
+std::string setup_hex_refusal(const authored_map& map, const opening_state& s, const std::string& key, int nation,
+                              int x, int y, catalogue_kind kind) {
+  const authored_hex& hex = map.hex[x][y];
+  int holder = s.controller[x][y];
+  if (x == 29 && y == 39) return "nothing sets up in the Quattara Depression";
+  if (key == "1944" && nation == 41 && !(hex.land_fronts & FRONT_MED_BIT)) return "Free French set up on the Med front";
+  if (key == "1944" && nation == 10 && s.owner[x][y] != 10) return "Finnish units set up in Finland";
+  if ((key == "1939" || key == "campaign") && nation == 5 && hex.special_area) return "Germany may not set up in East Europe";
+  bool murmansk_box = x == 5 && y == 1;
+  if (murmansk_box && kind == KIND_GROUND_UNIT) return "the Murmansk box takes only fleets and air units";
+  if (minor_ally_in_scenario(key, nation)) {
+    if (!minor_ally_setup_hex(map, s, x, y, nation)) return "outside the minor ally's territory";
+    if (!friendly_holder(key, nation, holder)) return "held by a nation not allied to it";
+    return "";
+  }
+  if (murmansk_box && nation == 5 && (key == "1942" || key == "1944")) return "";
+  if (holder == nation) return "";
+  if (nation == 5 && is_axis_minor(holder)) return "";
+  if (nation == 15 && s.owner[x][y] == 15) return "";
+  if (nation == 3 && key == "1944" && holder == 2) return "";
+  if (nation == 3 && hex.box && hex.owner == NATION_USA_BOX) return "";
+  if (nation == 5 && key == "1942" && s.owner[x][y] == 29) return "";
+  return "not held by nation " + std::to_string(nation);
+}
+
+struct hex_load {
+  int ground = 0;
+  bool foreign_ground = false;  // a ground unit of other than British nationality
+  int air = 0;
+  int naval = 0;
+  bool air_base = false;
+};
+
+int air_capacity(const authored_map& map, int x, int y, const hex_load& load) {
+  const authored_hex& hex = map.hex[x][y];
+  if (hex.box) return 400;
+  if (x == 19 && y == 32) return 5;
+  return (hex.flags & FLAG_CITY ? 5 : 0) + (hex.flags & FLAG_DUAL_CITY ? 5 : 0) + (load.air_base ? 5 : 0);
+}
+
+int naval_capacity(const authored_map& map, int x, int y) {
+  const authored_hex& hex = map.hex[x][y];
+  if (hex.box) return 400;
+  if ((x == 19 && y == 32) || (x == 34 && y == 32) || (x == 26 && y == 32)) return 9;
+  return (hex.flags & FLAG_PORT ? 36 : 0) + (hex.flags & FLAG_DUAL_PORT ? 36 : 0);
+}
+
+int ground_limit(const authored_map& map, int x, int y, const hex_load& load) {
+  if (map.hex[x][y].box && map.hex[x][y].owner == NATION_USA_BOX) return 99;
+  if (x == 12 && y == 10 && !load.foreign_ground) return 3;
+  return 2;
+}
+
+void list_fail(const setup_list& list, const setup_entry& e, const std::string& scenario_key,
+               const std::string& rule) {
+  report_world_problem("scenarios/computer_setup.txt:" + std::to_string(e.line) + ": " + list.name + " in " + scenario_key +
+                 ": hex " + hex_text(e.x, e.y) + ": " + rule);
+}
+
+// Places one list's units in the hexes' loads, refusing what the game would.
+void place_list(const authored_map& map, const catalogue_source& catalogue, const opening_state& s,
+                const std::string& key, const setup_list& list, std::map<std::pair<int, int>, hex_load>& loads,
+                bool territory) {
+  int catalogue_class = required_counter_class(list.nation);
+  for (const setup_entry& e : list.entries) {
+    hex_load& load = loads[{e.x, e.y}];
+    if (map.hex[e.x][e.y].landform == LANDFORM_IMPASSABLE) list_fail(list, e, key, "off the map");
+    for (const setup_unit& u : e.units) {
+      for (int i = 0; i < u.count; ++i) {
+        if (u.slot == AIR_BASE_SLOT) {
+          if (load.air_base) list_fail(list, e, key, "a second air base");
+          load.air_base = true;
+          continue;
+        }
+        const catalogue_entry& type = catalogue.type(catalogue_class, u.slot);
+        if (type.kind == KIND_EMPTY) list_fail(list, e, key, "slot " + std::to_string(u.slot) + " is empty");
+        if (territory) {
+          std::string refusal = setup_hex_refusal(map, s, key, list.nation, e.x, e.y, type.kind);
+          if (!refusal.empty()) list_fail(list, e, key, refusal);
+        }
+        if (type.kind == KIND_AIR_UNIT) {
+          if (load.air + type.factors > air_capacity(map, e.x, e.y, load)) list_fail(list, e, key, "no room for air");
+          load.air += type.factors;
+        } else if (type.kind == KIND_FLEET) {
+          if (load.naval + type.factors > naval_capacity(map, e.x, e.y)) list_fail(list, e, key, "no room for fleets");
+          load.naval += type.factors;
+        } else if (type.category != CATEGORY_ABN) {
+          if (list.nation != 2) load.foreign_ground = true;
+          if (load.ground >= ground_limit(map, e.x, e.y, load)) list_fail(list, e, key, "over the ground stacking limit");
+          ++load.ground;
+        }
+      }
+    }
+  }
+}
+
+// The lists of a scenario must place what its pools hold: all ground units
+// (the set-up cannot end while one is left) and the air and naval
+// allowances, from slots the pool has.
+void check_pool(const catalogue_source& catalogue, const scenario_source& s, int nation,
+                const std::vector<const setup_list*>& lists) {
+  const scenario_nation* n = s.find(nation);
+  std::string where = s.source + ": nation " + std::to_string(nation);
+  if (!n) {
+    report_world_problem(where + " has computer set-up lists but no forces");
+    return;
+  }
+  std::map<int, int> placed;
+  bool partial = false;
+  for (const setup_list* list : lists) {
+    partial = partial || list->partial;
+    for (const setup_entry& e : list->entries)
+      for (const setup_unit& u : e.units)
+        if (u.slot != AIR_BASE_SLOT) placed[u.slot] += u.count;
+  }
+  std::map<int, int> pool(n->pool.begin(), n->pool.end());
+  int air = 0, naval = 0;
+  for (auto [slot, count] : placed) {
+    const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
+    if (count > pool[slot]) report_world_problem(where + ": the lists place more of slot " + std::to_string(slot) + " than the pool holds");
+    if (type.kind == KIND_AIR_UNIT) air += type.factors * count;
+    if (type.kind == KIND_FLEET) naval += type.factors * count;
+  }
+  for (auto [slot, count] : pool) {
+    const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
+    if (type.kind == KIND_GROUND_UNIT && !partial && placed[slot] != count)
+      report_world_problem(where + ": the pool holds " + std::to_string(count) + " of ground slot " + std::to_string(slot) +
+                     " but the lists set up " + std::to_string(placed[slot]));
+  }
+  if (air > n->setup_air || naval > n->setup_naval || (!partial && (air != n->setup_air || naval != n->setup_naval)))
+    report_world_problem(where + ": the lists place " + std::to_string(air) + " air and " + std::to_string(naval) +
+                   " naval factors against an allowance of " + std::to_string(n->setup_air) + " and " +
+                   std::to_string(n->setup_naval));
+}
+
+void check_scenario_setups(const authored_map& map, const catalogue_source& catalogue, const scenario_source& s,
+                           const std::vector<setup_list>& lists, const std::vector<control_bitmap>& bitmaps) {
+  std::string when = s.key == "campaign" ? "1939" : s.key;
+  opening_state state = make_opening_state(map, bitmaps, s.key);
+  std::vector<const setup_list*> alternatives;
+  for (const setup_list& l : lists)
+    if (l.when == when && l.alternative) alternatives.push_back(&l);
+  if (alternatives.empty()) alternatives.push_back(nullptr);
+  for (const setup_list* chosen : alternatives) {
+    std::map<std::pair<int, int>, hex_load> loads;
+    for (auto [nation, order] : s.setup) {
+      std::vector<const setup_list*> used;
+      for (const setup_list& l : lists)
+        if (l.when == when && l.nation == nation && (!l.alternative || &l == chosen)) used.push_back(&l);
+      for (const setup_list* l : used) place_list(map, catalogue, state, s.key, *l, loads, true);
+      if (!used.empty()) check_pool(catalogue, s, nation, used);
+    }
+  }
+}
+
+}  // namespace
+
+void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
+                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps) {
+  std::vector<setup_list> lists = load_setup_lists(ctx);
+  for (const scenario_source& s : scenarios) check_scenario_setups(map, catalogue, s, lists, bitmaps);
+  // Minor countries entering the war in play set up in their own country.
+  for (const setup_list& l : lists) {
+    if (l.when != "play") continue;
+    for (const setup_entry& e : l.entries) {
+      int o = map.hex[e.x][e.y].owner;
+      bool bulgarian_reach = l.nation == 8 && (o == 11 || o == 20 || o == 19);
+      if (o != l.nation && !bulgarian_reach) list_fail(l, e, "play", "not in the country that sets up there");
+    }
+    std::map<std::pair<int, int>, hex_load> loads;
+    opening_state unused{};
+    place_list(map, catalogue, unused, "play", l, loads, false);
+  }
+}
