@@ -6,7 +6,7 @@
 #include "generator/world_catalogue.h"
 #include "generator/world_checks.h"
 #include "generator/world_lines.h"
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 #include "generator/world_names.h"
 #include "generator/world_scenarios.h"
 

@@ -8,7 +8,7 @@
 #include "generator/generator.h"
 #include "generator/world_catalogue.h"
 #include "generator/world_lines.h"
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 #include "generator/world_scenarios.h"
 
 void check_world(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,

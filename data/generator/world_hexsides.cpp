@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 #include "generator/world_sources.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generator/generator.h"
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 
 struct hexside_line {
   std::string file;

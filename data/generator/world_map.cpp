@@ -1,4 +1,4 @@
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 
 #include <cstring>
 

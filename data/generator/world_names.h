@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 
 std::string nation_names_text(const authored_map& map);
 std::string nation_adjectives_text(const authored_map& map);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/authored_map.h"
+#include "generator/world_map.h"
 
 namespace {
 
