@@ -163,6 +163,13 @@ std::string setup_hex_refusal(const authored_map& map, const opening_state& s, c
   return "not held by nation " + std::to_string(nation);
 }
 
+// One unit placed by a list, for the garrison rules checked after set-up.
+struct placement {
+  int nation, x, y, slot;
+  catalogue_kind kind;
+  int factors;
+};
+
 struct hex_load {
   int ground = 0;
   bool foreign_ground = false;  // a ground unit of other than British nationality
@@ -200,7 +207,7 @@ void list_fail(const setup_list& list, const setup_entry& e, const std::string& 
 // Places one list's units in the hexes' loads, refusing what the game would.
 void place_list(const authored_map& map, const catalogue_source& catalogue, const opening_state& s,
                 const std::string& key, const setup_list& list, std::map<std::pair<int, int>, hex_load>& loads,
-                bool territory) {
+                bool territory, std::vector<placement>& placed) {
   int catalogue_class = required_counter_class(list.nation);
   for (const setup_entry& e : list.entries) {
     hex_load& load = loads[{e.x, e.y}];
@@ -214,6 +221,7 @@ void place_list(const authored_map& map, const catalogue_source& catalogue, cons
         }
         const catalogue_entry& type = catalogue.type(catalogue_class, u.slot);
         if (type.kind == KIND_EMPTY) list_fail(list, e, key, "slot " + std::to_string(u.slot) + " is empty");
+        placed.push_back({list.nation, e.x, e.y, u.slot, type.kind, type.factors});
         if (territory) {
           std::string refusal = setup_hex_refusal(map, s, key, list.nation, e.x, e.y, type.kind);
           if (!refusal.empty()) list_fail(list, e, key, refusal);
@@ -273,6 +281,122 @@ void check_pool(const catalogue_source& catalogue, const scenario_source& s, int
                    std::to_string(n->setup_naval));
 }
 
+// The garrison rules a nation must meet before it may end its set-up,
+// checked on what the computer's lists place.
+struct garrison_counter {
+  const authored_map& map;
+  const opening_state& state;
+  const std::vector<placement>& placed;
+
+  template <typename where_fn>
+  int count(int nation, int slot, where_fn where) const {
+    int n = 0;
+    for (const placement& p : placed)
+      if (p.nation == nation && (slot < 0 || p.slot == slot) && where(p.x, p.y)) ++n;
+    return n;
+  }
+  template <typename where_fn>
+  int factors(int nation, bool ground, bool air, where_fn where) const {
+    int n = 0;
+    for (const placement& p : placed)
+      if (p.nation == nation && ((ground && p.kind == KIND_GROUND_UNIT) || (air && p.kind == KIND_AIR_UNIT)) &&
+          where(p.x, p.y))
+        n += p.factors;
+    return n;
+  }
+  auto owned_by(std::initializer_list<int> owners) const {
+    std::vector<int> list(owners);
+    return [this, list](int x, int y) {
+      for (int o : list)
+        if (state.owner[x][y] == o) return true;
+      return false;
+    };
+  }
+  static auto at(int hx, int hy) {
+    return [hx, hy](int x, int y) { return x == hx && y == hy; };
+  }
+};
+
+void garrison_fail(const scenario_source& s, const std::string& rule) {
+  report_world_problem(s.source + ": the computer's set-up breaks the rule: " + rule);
+}
+
+bool next_to_poland(const opening_state& state, int x, int y) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = 0, ny = 0;
+    if (neighbour_hex(x, y, d, nx, ny) && state.owner[nx][ny] == 15) return true;
+  }
+  return false;
+}
+
+void check_garrison_rules(const authored_map& map, const opening_state& state, const scenario_source& s,
+                          const std::vector<placement>& placed) {
+  garrison_counter g{map, state, placed};
+  auto med_front = [&map](int x, int y) { return (map.hex[x][y].land_fronts & FRONT_MED_BIT) != 0; };
+  auto italian_rules = [&]() {
+    if (!s.find(6)) return;
+    if (g.count(6, 3, g.owned_by({35})) < 1) garrison_fail(s, "an Italian slot 3 unit in Albania");
+    if (g.count(6, 3, g.owned_by({29})) < 2) garrison_fail(s, "two Italian slot 3 units in Libya");
+  };
+  if (s.key == "1939" || s.key == "campaign") {
+    if (g.count(1, 0, g.owned_by({28, 37, 38})) < 1) garrison_fail(s, "a French slot 0 unit in North Africa");
+    if (g.count(1, 0, g.owned_by({33})) < 1) garrison_fail(s, "a French slot 0 unit in Lebanon-Syria");
+    if (g.count(2, 2, g.at(19, 32)) < 1 || g.factors(2, false, true, g.at(19, 32)) < 1)
+      garrison_fail(s, "a British slot 2 unit and British air in Malta");
+    if (g.count(2, 10, g.at(4, 26)) < 2 || g.factors(2, false, true, g.at(4, 26)) < 1)
+      garrison_fail(s, "British air and two slot 10 fleets in Gibraltar");
+    if (g.count(2, 2, g.owned_by({31})) < 1) garrison_fail(s, "a British slot 2 unit in Palestine");
+    if (g.count(2, 2, g.owned_by({30})) < 1 || g.count(2, 5, g.owned_by({30})) < 1)
+      garrison_fail(s, "British slot 2 and slot 5 units in Egypt");
+    if (g.count(2, 10, g.owned_by({30})) < 1 || g.factors(2, false, true, g.owned_by({30})) < 2)
+      garrison_fail(s, "a British slot 10 fleet and two air factors in Egypt");
+    if (g.count(4, 2, g.at(29, 3)) < 1) garrison_fail(s, "a Soviet slot 2 unit in Leningrad");
+    if (g.count(4, 5, g.at(34, 7)) < 1) garrison_fail(s, "a Soviet slot 5 unit in Moscow");
+    for (auto [x, y] : {std::pair{30, 19}, std::pair{34, 14}, std::pair{42, 20}})
+      if (g.count(4, 3, g.at(x, y)) < 1) garrison_fail(s, "a Soviet slot 3 unit in " + hex_text(x, y));
+    auto east = [&](int x, int y) {
+      return (map.hex[x][y].land_fronts & FRONT_EAST_BIT) || next_to_poland(state, x, y);
+    };
+    auto held_by = [&](std::initializer_list<int> holders) {
+      std::vector<int> list(holders);
+      return [&state, list](int x, int y) {
+        for (int h : list)
+          if (state.controller[x][y] == h) return true;
+        return false;
+      };
+    };
+    if (g.factors(5, true, true, east) < 20) garrison_fail(s, "20 German factors facing Poland");
+    if (g.factors(5, true, true, held_by({8, 10, 12, 16})) > 20) garrison_fail(s, "at most 20 German factors in the minors");
+    if (g.factors(5, true, true, held_by({10})) > 5) garrison_fail(s, "at most 5 German factors in Finland");
+    italian_rules();
+  } else if (s.key == "1942") {
+    if (g.count(2, 2, g.owned_by({33})) < 1) garrison_fail(s, "a British slot 2 unit in Syria");
+    if (g.count(2, 0, g.owned_by({29, 30})) < 2) garrison_fail(s, "two British slot 0 units in Egypt or Libya");
+    if (g.count(2, 4, g.owned_by({30})) < 1) garrison_fail(s, "a British slot 4 unit in Egypt");
+    for (auto [cx, cy] : {std::pair{29, 3}, std::pair{34, 7}}) {
+      auto around = [cx, cy](int x, int y) {
+        if (x == cx && y == cy) return true;
+        for (int d = 1; d <= 6; ++d) {
+          int nx = 0, ny = 0;
+          if (neighbour_hex(cx, cy, d, nx, ny) && nx == x && ny == y) return true;
+        }
+        return false;
+      };
+      if (g.factors(4, true, false, around) < 6) garrison_fail(s, "six Soviet ground factors around " + hex_text(cx, cy));
+    }
+    if (g.count(5, 0, g.owned_by({29})) + g.count(5, 2, g.owned_by({29})) < 1)
+      garrison_fail(s, "German infantry in Libya");
+    if (g.count(5, 4, g.owned_by({29})) + g.count(5, 5, g.owned_by({29})) < 1)
+      garrison_fail(s, "German armour in Libya");
+    italian_rules();
+    if (g.count(40, 0, g.owned_by({28, 37, 38})) < 1) garrison_fail(s, "a Vichy slot 0 unit in North Africa");
+  } else if (s.key == "1944") {
+    if (g.count(2, 0, med_front) < 3) garrison_fail(s, "three British slot 0 units on the Med front");
+    if (g.count(2, 4, med_front) < 2) garrison_fail(s, "two British slot 4 units on the Med front");
+    if (g.count(2, 10, med_front) < 4) garrison_fail(s, "four British slot 10 fleets on the Med front");
+  }
+}
+
 void check_scenario_setups(const authored_map& map, const catalogue_source& catalogue, const scenario_source& s,
                            const std::vector<setup_list>& lists, const std::vector<control_bitmap>& bitmaps) {
   std::string when = s.key == "campaign" ? "1939" : s.key;
@@ -283,13 +407,15 @@ void check_scenario_setups(const authored_map& map, const catalogue_source& cata
   if (alternatives.empty()) alternatives.push_back(nullptr);
   for (const setup_list* chosen : alternatives) {
     std::map<std::pair<int, int>, hex_load> loads;
+    std::vector<placement> placed;
     for (auto [nation, order] : s.setup) {
       std::vector<const setup_list*> used;
       for (const setup_list& l : lists)
         if (l.when == when && l.nation == nation && (!l.alternative || &l == chosen)) used.push_back(&l);
-      for (const setup_list* l : used) place_list(map, catalogue, state, s.key, *l, loads, true);
+      for (const setup_list* l : used) place_list(map, catalogue, state, s.key, *l, loads, true, placed);
       if (!used.empty()) check_pool(catalogue, s, nation, used);
     }
+    check_garrison_rules(map, state, s, placed);
   }
 }
 
@@ -309,6 +435,7 @@ void check_computer_setups(const generator_context& ctx, const authored_map& map
     }
     std::map<std::pair<int, int>, hex_load> loads;
     opening_state unused{};
-    place_list(map, catalogue, unused, "play", l, loads, false);
+    std::vector<placement> placed;
+    place_list(map, catalogue, unused, "play", l, loads, false, placed);
   }
 }

@@ -88,6 +88,10 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
        "KK.........CCCCC", "KK.........KKKKK", "hex (46,20): cannot be reached by sea"},
       // A land hex nobody could attack.
       {"world/fronts.txt", "14 ..........1111", "14 ..........1.11", "needs a land front"},
+      // A garrison rule of the set-up broken by the map: Britain's unit
+      // for Palestine standing in Egypt instead.
+      {"world/owner.txt", "~~  31  31  32  27", "~~  30  31  32  27",
+       "a British slot 2 unit in Palestine"},
       // A set-up hex the nation does not hold in that scenario.
       {"scenarios/control/vichy42.txt", "21  .............XX", "21  ..............X", "hex (13,21)"},
   };
