@@ -1,5 +1,9 @@
 // The rules charts of the Tables menu ("table%d.tab", PCX pictures shown in
 // the middle of the screen), drawn from the game's own tables.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "generator/picture_files.h"
 #include "generator/picture_text.h"
 #include "generator/pictures.h"
+#include "model/byte_io.h"
 
 namespace {
 
@@ -273,24 +278,108 @@ std::vector<std::uint8_t> map_legend_chart(map_style style) {
   return ch.file();
 }
 
-// The minor countries' counter types, from the catalogue the world step wrote.
-std::vector<std::uint8_t> minor_forces_chart(const std::vector<catalogue_entry>& catalogue) {
-  chart ch(600, 440, "Minor Country Forces Table");
-  const char* titles[] = {"Minor countries", "Axis minor allies"};
-  for (int counter_class : {7, 8}) {
-    ch.heading(titles[counter_class - 7]);
-    int x = 14;
-    for (const catalogue_entry& e : catalogue)
-      if (e.counter_class == counter_class && x <= 560) {
-        paste(ch.c, e.picture, x, ch.y);
-        x += 34;
-      }
-    ch.y += 36;
+// One minor country's forces as the campaign scenario gives them.
+struct minor_forces {
+  int nation = 0;
+  int counter_class = 0;
+  std::vector<std::pair<int, int>> pool;  // (slot, number of units)
+  int air = 0, naval = 0;
+};
+
+// The nation blocks of a scenario file (values as the scenario loader
+// reads them); only what the chart shows is kept.
+std::vector<minor_forces> read_minor_forces(const generator_context& ctx, const char* scenario) {
+  std::ifstream in(std::filesystem::path(ctx.game_dir) / scenario, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  byte_reader r(bytes);
+  auto value = [&r] { return static_cast<int>(r.s16()); };
+  value();
+  value();
+  int setup = value();
+  for (int k = 0; k < 2 * setup; ++k) value();
+  for (int lists = 0; lists < 2; ++lists) {
+    int count = value();
+    for (int k = 0; k < count; ++k) value();
   }
-  ch.gap();
-  ch.line("A minor country sets up its own forces when it joins a side or is invaded.");
-  ch.line("Germany's four minor allies join the Axis by turn 9 at the latest.");
-  ch.line("Their units move and fight under the major power that controls them.");
+  int at_war = value();
+  for (int k = 0; k < at_war && r.ok(); ++k) {
+    value();
+    int enemies = value();
+    for (int e = 0; e < enemies; ++e) value();
+  }
+  std::vector<minor_forces> out;
+  while (r.ok() && r.remaining() >= 2) {
+    minor_forces f;
+    f.nation = value();
+    f.counter_class = value();
+    int pool = value();
+    f.air = value();
+    f.naval = value();
+    std::vector<int> set_sizes = {value()};
+    value();
+    value();
+    int sets = value();
+    for (int k = 0; k < sets; ++k) {
+      value();
+      set_sizes.push_back(value());
+      value();
+      value();
+    }
+    for (int k = 0; k < pool; ++k) {
+      int slot = value() - 1, number = value();
+      f.pool.push_back({slot, number});
+    }
+    for (int size : set_sizes)
+      for (int k = 0; k < 2 * size; ++k) value();
+    int listed = value();
+    for (int k = 0; k < listed; ++k) value();
+    if (!r.ok()) break;
+    if (f.nation > 6 && f.nation < 40) out.push_back(f);
+  }
+  return out;
+}
+
+std::vector<std::string> nation_names(const generator_context& ctx) {
+  std::vector<std::string> names;
+  std::ifstream in(std::filesystem::path(ctx.game_dir) / "names.txt");
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    names.push_back(line);
+  }
+  return names;
+}
+
+std::string unit_text(const std::vector<catalogue_entry>& catalogue, int counter_class, int slot) {
+  for (const catalogue_entry& e : catalogue)
+    if (e.counter_class == counter_class && e.slot == slot) {
+      static const char* const categories[] = {"", "inf", "arm", "repl", "abn"};
+      std::string fm = std::to_string(e.factors) + "-" + std::to_string(e.movement);
+      if (e.kind == counter_ground) return e.category == category_replacement ? "repl " + std::to_string(e.factors) : std::string(categories[std::clamp(e.category, 0, 4)]) + " " + fm;
+      if (e.kind == counter_air) return "air " + fm;
+      if (e.kind == counter_naval) return "fleet " + std::to_string(e.factors);
+    }
+  return "?";
+}
+
+// Each minor country's units in the campaign, from the scenario and the
+// catalogue the world step wrote.
+std::vector<std::uint8_t> minor_forces_chart(const generator_context& ctx, const std::vector<catalogue_entry>& catalogue) {
+  std::vector<std::string> names = nation_names(ctx);
+  std::vector<row> rows;
+  for (const minor_forces& f : read_minor_forces(ctx, "campscen.bin")) {
+    std::string units;
+    for (auto [slot, number] : f.pool)
+      units += (units.empty() ? "" : ", ") + std::to_string(number) + " x " + unit_text(catalogue, f.counter_class, slot);
+    if (f.air) units += (units.empty() ? "" : "; ") + std::to_string(f.air) + " air factors";
+    if (f.naval) units += (units.empty() ? "" : "; ") + std::to_string(f.naval) + " naval factors";
+    std::string name = f.nation <= static_cast<int>(names.size()) ? names[f.nation - 1] : "Nation " + std::to_string(f.nation);
+    rows.push_back({name, units});
+  }
+  if (rows.size() > 24) rows.resize(24);
+  chart ch(620, 100 + 15 * static_cast<int>(rows.size()), "Minor Country Forces Table");
+  ch.line("Units each minor country sets up when it joins a side or is invaded (campaign game).");
+  ch.gap(2);
+  ch.table({"Country", "Units (factors-movement)"}, rows, 130, 590);
   return ch.file();
 }
 
@@ -341,7 +430,7 @@ void generate_chart_pictures(const generator_context& ctx) {
   write_game_file(ctx, "table7.tab", interception_chart());
   write_game_file(ctx, "table8.tab", map_legend_chart(map_style::plain));
   write_game_file(ctx, "table8a.tab", map_legend_chart(map_style::relief));
-  write_game_file(ctx, "table9.tab", minor_forces_chart(catalogue));
+  write_game_file(ctx, "table9.tab", minor_forces_chart(ctx, catalogue));
   write_game_file(ctx, "table10.tab", naval_combat_chart());
   write_game_file(ctx, "table11.tab", terrain_effects_chart());
 }
