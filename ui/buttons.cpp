@@ -99,7 +99,10 @@ std::uint8_t* read_image(const char* file_name, int size) {
   if (!bytes) fatal_error(5);
   bool whole = std::fread(bytes, 1, static_cast<std::size_t>(size), f) == static_cast<std::size_t>(size);
   std::fclose(f);
-  if (!whole) fatal_error(6);
+  if (!whole) {
+    delete[] bytes;
+    fatal_error(6);
+  }
   return bytes;
 }
 
