@@ -311,19 +311,34 @@ void draw_vichy_line(canvas& c, const world_map& map, map_style style) {
   }
 }
 
+// Place names under their hexes, capitals and objectives first; a name
+// that would run into one already written is left out.
 void draw_labels(canvas& c, const world_map& map, const std::vector<map_label>& labels, const map_style_colours& colours) {
   if (us_box_cell(map.at(1, 1), 1, 1)) {
     hex_position corner = detailed_hex_corner(1, 1);
     draw_text(c, typeface::serif_bold, 16, corner.x + 27, corner.y + 60, "US Box", colour_sea, align::centre);
   }
-  for (const map_label& label : labels) {
-    hex_position corner = detailed_hex_corner(label.x, label.y);
-    int cx = corner.x + 27;
-    if (label.sea)
-      draw_text(c, typeface::serif_bold, 14, cx, corner.y + 36, label.name, colours.sea_label, align::centre);
-    else
-      draw_text_halo(c, typeface::sans_bold, 10, cx, corner.y + 59, label.name, colour_black, colour_white);
-  }
+  struct taken {
+    int x0, x1, y0, y1;
+  };
+  std::vector<taken> used;
+  for (bool major : {true, false})
+    for (const map_label& label : labels) {
+      if (label.sea || label.major != major) continue;
+      hex_position corner = detailed_hex_corner(label.x, label.y);
+      int half = text_width(typeface::sans_bold, 10, label.name) / 2 + 2;
+      taken box = {corner.x + 27 - half, corner.x + 27 + half, corner.y + 49, corner.y + 62};
+      bool clear = true;
+      for (const taken& t : used) clear = clear && (box.x1 < t.x0 || box.x0 > t.x1 || box.y1 < t.y0 || box.y0 > t.y1);
+      if (!clear) continue;
+      used.push_back(box);
+      draw_text_halo(c, typeface::sans_bold, 10, corner.x + 27, corner.y + 59, label.name, colour_black, colour_white);
+    }
+  for (const map_label& label : labels)
+    if (label.sea) {
+      hex_position corner = detailed_hex_corner(label.x, label.y);
+      draw_text(c, typeface::serif_bold, 14, corner.x + 27, corner.y + 36, label.name, colours.sea_label, align::centre);
+    }
 }
 
 }  // namespace

@@ -52,10 +52,7 @@ world_map parse_world_map(const std::vector<std::uint8_t>& bytes) {
 }
 
 world_map read_world_map(const generator_context& ctx) {
-  std::filesystem::path path = std::filesystem::path(ctx.game_dir) / "binmap.bin";
-  // Until the world step writes the map, the pictures show an empty one.
-  if (!std::filesystem::exists(path)) return world_map{};
-  return parse_world_map(read_file(path.string()));
+  return parse_world_map(read_file((std::filesystem::path(ctx.game_dir) / "binmap.bin").string()));
 }
 
 hex_position detailed_hex_corner(int x, int y) { return {54 * x + (y % 2 ? 27 : 0), 47 * y}; }
@@ -76,25 +73,51 @@ hex_position hex_neighbour(int x, int y, int side) {
   }
 }
 
-std::vector<map_label> read_map_labels(const generator_context& ctx) {
-  std::string path = (std::filesystem::path(ctx.source_dir) / "pictures" / "map_labels.txt").string();
+namespace {
+
+// Calls `take` with the fields of every line that is not blank or a
+// comment, and the line's number for messages.
+template <typename Take>
+void read_source_lines(const std::string& path, Take take) {
   std::ifstream in(path);
   if (!in) generator_fail("cannot read " + path);
-  std::vector<map_label> labels;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::istringstream fields(line);
-    std::string kind;
-    map_label label;
-    fields >> kind >> label.x >> label.y;
-    std::getline(fields >> std::ws, label.name);
-    if (!fields.eof() && fields.fail()) generator_fail(path + ":" + std::to_string(number) + ": expected KIND X Y NAME");
-    if ((kind != "city" && kind != "sea") || label.name.empty() || label.x < 0 || label.x >= map_columns ||
-        label.y < 0 || label.y >= map_rows)
-      generator_fail(path + ":" + std::to_string(number) + ": expected city|sea X Y NAME on the map");
-    label.sea = kind == "sea";
-    labels.push_back(label);
+    take(fields, number);
   }
+}
+
+void check_label(const std::string& path, int number, bool ok, const map_label& label) {
+  if (!ok || label.name.empty() || label.x < 0 || label.x >= map_columns || label.y < 0 || label.y >= map_rows)
+    generator_fail(path + ":" + std::to_string(number) + ": not a name on the map");
+}
+
+}  // namespace
+
+std::vector<map_label> read_map_labels(const generator_context& ctx) {
+  std::vector<map_label> labels;
+  std::string places = (std::filesystem::path(ctx.source_dir) / "world" / "places.txt").string();
+  read_source_lines(places, [&](std::istringstream& fields, int number) {
+    map_label label;
+    std::string flags;
+    bool ok = static_cast<bool>(fields >> label.x >> label.y >> flags);
+    std::getline(fields >> std::ws, label.name);
+    while (!label.name.empty() && (label.name.back() == '\r' || label.name.back() == ' ')) label.name.pop_back();
+    label.major = flags.find_first_of("CO") != std::string::npos;
+    check_label(places, number, ok, label);
+    labels.push_back(label);
+  });
+  std::string seas = (std::filesystem::path(ctx.source_dir) / "pictures" / "map_labels.txt").string();
+  read_source_lines(seas, [&](std::istringstream& fields, int number) {
+    map_label label;
+    std::string kind;
+    bool ok = static_cast<bool>(fields >> kind >> label.x >> label.y) && kind == "sea";
+    std::getline(fields >> std::ws, label.name);
+    label.sea = true;
+    check_label(seas, number, ok, label);
+    labels.push_back(label);
+  });
   return labels;
 }

@@ -81,9 +81,12 @@ hex_position hex_neighbour(int x, int y, int side);
 
 struct map_label {
   bool sea = false;
+  bool major = false;  // a capital or objective: named before other places
   int x = 0, y = 0;
   std::string name;
 };
 
-// "city X Y Name" and "sea X Y Name" lines; '#' starts a comment.
+// The names written on the map: the places of the world's
+// data/world/places.txt ("X Y FLAGS NAME") and the seas of
+// data/pictures/map_labels.txt ("sea X Y NAME"); '#' starts a comment.
 std::vector<map_label> read_map_labels(const generator_context& ctx);
