@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "generator/world_checks.h"
 #include "generator/world_sources.h"
@@ -128,7 +129,54 @@ void check_fronts_and_places(const authored_map& map) {
   if (objectives != 42) report_world_problem("the map has " + std::to_string(objectives) + " objectives; the game counts 42");
 }
 
-// Every port of a sea must be reachable from the others by sea.
+// Whether two water-front codes name seas that join, as the naval rules
+// decide it: the Black Sea mark parts the eastern waters, and the mark
+// on a western code parts that sea from the open Atlantic.
+bool seas_join(int a, int b) {
+  if (a == b) return true;
+  int common = a & b & 7;
+  if (!common) return false;
+  if (common & FRONT_MED_BIT) return true;
+  if (common & FRONT_EAST_BIT) return ((a & WATER_MARK_BIT) != 0) == ((b & WATER_MARK_BIT) != 0);
+  bool open_a = (a & FRONT_WEST_BIT) && !(a & WATER_MARK_BIT);
+  bool open_b = (b & FRONT_WEST_BIT) && !(b & WATER_MARK_BIT);
+  return open_a == open_b;
+}
+
+// A fleet's voyage from one port to another as the naval rules allow it:
+// it leaves a hex by a side of the set it entered by, passes only through
+// waters that join the seas of both ports, and must reach the destination
+// through a first-set side (Kiel's canal excepted).
+bool fleet_can_sail(const authored_map& map, int sx, int sy, int tx, int ty) {
+  bool kiel_target = tx == 18 && ty == 9;
+  int common = map.hex[sx][sy].water & map.hex[tx][ty].water;
+  std::set<std::tuple<int, int, int>> seen;
+  std::vector<std::tuple<int, int, int>> todo = {{sx, sy, (sx == 18 && sy == 9) ? 3 : 1}};
+  seen.insert(todo.front());
+  while (!todo.empty()) {
+    auto [x, y, entered] = todo.back();
+    todo.pop_back();
+    const authored_hex& hex = map.hex[x][y];
+    for (int d = 1; d <= 6; ++d) {
+      bool first = (entered & 1) && (hex.ocean_sides >> (d - 1) & 1);
+      bool second = (entered & 2) && (hex.second_ocean_sides >> (d - 1) & 1);
+      int nx = 0, ny = 0;
+      if ((!first && !second) || !neighbour_hex(x, y, d, nx, ny)) continue;
+      const authored_hex& next = map.hex[nx][ny];
+      int back = opposite_direction(d);
+      int flags = (next.ocean_sides >> (back - 1) & 1) | (next.second_ocean_sides >> (back - 1) & 1) << 1;
+      if (nx == tx && ny == ty) {
+        if ((flags & 1) || kiel_target) return true;
+        continue;
+      }
+      if (!seas_join(next.water, common) && !(next.water & common)) continue;
+      if (seen.insert({nx, ny, flags}).second) todo.push_back({nx, ny, flags});
+    }
+  }
+  return false;
+}
+
+// Every port listed for a sea must be reachable by a fleet from the first.
 void check_sea_routes(const generator_context& ctx, const authored_map& map) {
   for (const source_line& line : read_source(ctx, "world/sea_routes.txt")) {
     if (line.words.size() < 4) source_fail(line, "a sea route reads: NAME FRONT hexes...");
@@ -140,25 +188,10 @@ void check_sea_routes(const generator_context& ctx, const authored_map& map) {
       if ((map.hex[x][y].water & sea) != sea) hex_fail(x, y, "is not on the " + line.words[0]);
       hexes.push_back({x, y});
     }
-    bool reached[MAP_WIDTH][MAP_HEIGHT] = {};
-    std::vector<std::pair<int, int>> todo = {hexes[0]};
-    reached[hexes[0].first][hexes[0].second] = true;
-    while (!todo.empty()) {
-      auto [x, y] = todo.back();
-      todo.pop_back();
-      const authored_hex& hex = map.hex[x][y];
-      for (int d = 1; d <= 6; ++d) {
-        int nx = 0, ny = 0;
-        if (!((hex.ocean_sides | hex.second_ocean_sides) >> (d - 1) & 1) || !neighbour_hex(x, y, d, nx, ny)) continue;
-        if ((map.hex[nx][ny].water & sea) != sea || reached[nx][ny]) continue;
-        reached[nx][ny] = true;
-        todo.push_back({nx, ny});
-      }
-    }
+    auto [sx, sy] = hexes.front();
     for (auto [x, y] : hexes)
-      if (!reached[x][y])
-        hex_fail(x, y, "cannot be reached by sea from " + hex_text(hexes[0].first, hexes[0].second) + " on the " +
-                           line.words[0]);
+      if ((x != sx || y != sy) && !fleet_can_sail(map, sx, sy, x, y))
+        hex_fail(x, y, "cannot be reached by sea from " + hex_text(sx, sy) + " on the " + line.words[0]);
   }
 }
 

@@ -86,6 +86,10 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
       // A sea that no longer joins its ports.
       {"world/sea_routes.txt", "Black-Sea     K  29,25", "Black-Sea     K  29,25 46,20", "", "world/land.txt",
        "KK.........CCCCC", "KK.........KKKKK", "hex (46,20): cannot be reached by sea"},
+      // The Swedish coast at (21,7) lies on the Kattegat and the Baltic, which
+      // do not join: fleets from the Baltic may pass along it but not put in.
+      {"world/sea_routes.txt", "Baltic        E  18,9", "Baltic        E  24,4 21,7 18,9",
+       "hex (21,7): cannot be reached by sea from (24,4)"},
       // A land hex nobody could attack.
       {"world/fronts.txt", "14 ..........1111", "14 ..........1.11", "needs a land front"},
       // A garrison rule of the set-up broken by the map: Britain's unit
