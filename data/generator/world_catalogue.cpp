@@ -15,13 +15,13 @@ const catalogue_entry& catalogue_source::type(int class_number, int slot) const 
 
 void read_counter_catalogue(const generator_context& ctx, catalogue_source& catalogue) {
   struct kind_info {
-    catalogue_kind kind;
-    catalogue_category category;
+    int kind;
+    int category;
   };
   static const std::map<std::string, kind_info> kinds = {
-      {"infantry", {KIND_GROUND_UNIT, CATEGORY_INF}}, {"armor", {KIND_GROUND_UNIT, CATEGORY_ARM}},
-      {"replacement", {KIND_GROUND_UNIT, CATEGORY_REPL}}, {"airborne", {KIND_GROUND_UNIT, CATEGORY_ABN}},
-      {"air", {KIND_AIR_UNIT, CATEGORY_NONE}}, {"fleet", {KIND_FLEET, CATEGORY_NONE}}};
+      {"infantry", {KIND_GROUND, CATEGORY_INFANTRY}}, {"armor", {KIND_GROUND, CATEGORY_ARMOR}},
+      {"replacement", {KIND_GROUND, CATEGORY_REPLACEMENT}}, {"airborne", {KIND_GROUND, CATEGORY_AIRBORNE}},
+      {"air", {KIND_AIR, CATEGORY_NONE}}, {"fleet", {KIND_NAVAL, CATEGORY_NONE}}};
   int current = 0;
   bool seen[CLASS_COUNT + 1] = {};
   for (const source_line& line : read_source(ctx, "world/counters.txt")) {
@@ -41,7 +41,7 @@ void read_counter_catalogue(const generator_context& ctx, catalogue_source& cata
     type.kind = kind->second.kind;
     type.category = kind->second.category;
     std::size_t next = 3;
-    if (type.kind == KIND_FLEET) {
+    if (type.kind == KIND_NAVAL) {
       type.factors = parse_number(line, line.words[2], 1, 9);
     } else {
       if (line.words.size() < 4) source_fail(line, "ground and air types give factors and movement");
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> encode_catalogue(const catalogue_source& catalogue) {
       out.u8(static_cast<std::uint8_t>(type.kind));
       if (type.kind == KIND_EMPTY) continue;
       out.u32(0);  // where the game keeps the picture pointer
-      if (type.kind == KIND_FLEET) {
+      if (type.kind == KIND_NAVAL) {
         out.u8(static_cast<std::uint8_t>(type.factors));
         out.u8(0);
       } else {

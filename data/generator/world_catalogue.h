@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "generator/generator.h"
+#include "model/codes.h"
 
 constexpr int CLASS_COUNT = 8;
 constexpr int SLOT_COUNT = 17;
 
-enum catalogue_kind { KIND_EMPTY = 0, KIND_GROUND_UNIT = 1, KIND_FLEET = 2, KIND_AIR_UNIT = 3 };
-enum catalogue_category { CATEGORY_NONE = 0, CATEGORY_INF = 1, CATEGORY_ARM = 2, CATEGORY_REPL = 3, CATEGORY_ABN = 4 };
+// Kinds and categories are the game's (KIND_*, CATEGORY_*); an empty slot
+// has kind 0 and air units and fleets category 0.
+constexpr int KIND_EMPTY = 0;
+constexpr int CATEGORY_NONE = 0;
 
 struct catalogue_entry {
-  catalogue_kind kind = KIND_EMPTY;
+  int kind = KIND_EMPTY;
   int factors = 0;
   int movement = 0;
-  catalogue_category category = CATEGORY_NONE;
+  int category = CATEGORY_NONE;
   std::string label;
 };
 

@@ -43,10 +43,10 @@ side_table load_listed_sides(const generator_context& ctx) {
 
 int sea_code(char sea) {
   switch (sea) {
-    case 'A': return FRONT_WEST_BIT;
-    case 'B': return FRONT_EAST_BIT;
-    case 'K': return FRONT_EAST_BIT | WATER_MARK_BIT;
-    case 'M': return FRONT_MED_BIT;
+    case 'A': return FRONT_WEST;
+    case 'B': return FRONT_EAST;
+    case 'K': return FRONT_EAST | WATER_BLACK_SEA_MARK;
+    case 'M': return FRONT_MED;
     default: return 0;  // an inland sea: no fleets sail it
   }
 }
@@ -85,14 +85,14 @@ void set_sides(authored_map& map, const side_table& listed, int x, int y) {
 
 // A land hex's water front: the seas it touches through its ocean sides.
 void set_water_fronts(authored_map& map) {
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y)
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
       if (is_sea(map.hex[x][y])) map.hex[x][y].water = sea_code(map.hex[x][y].sea);
   // Land hexes on a narrow sea take the water of the coast across it, so
   // two passes reach every hex of a strait.
   for (int pass = 0; pass < 2; ++pass)
-    for (int x = 0; x < MAP_WIDTH; ++x)
-      for (int y = 0; y < MAP_HEIGHT; ++y) {
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) {
         authored_hex& hex = map.hex[x][y];
         if (!is_land(hex)) continue;
         for (int d = 1; d <= 6; ++d) {
@@ -115,8 +115,8 @@ int water_of_side(const authored_map& map, int x, int y, int d) {
 // the second set, so that fleets do not sail across the land. Straits
 // (hexes with crossings or canals, and Kiel's canal) stay open both ways.
 void set_second_sets(authored_map& map, const side_table& listed) {
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       authored_hex& hex = map.hex[x][y];
       if (!is_land(hex) || hex.crossing_sides) continue;
       bool canal = false;
@@ -152,10 +152,10 @@ void derive_hexsides(const generator_context& ctx, authored_map& map) {
       generator_fail("world/hexsides.txt: the side between " + hex_text(key.x, key.y) + " and " +
                      hex_text(nx, ny) + " is not between two land hexes");
   }
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) set_sides(map, listed, x, y);
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) set_sides(map, listed, x, y);
   set_water_fronts(map);
   set_second_sets(map, listed);
   // The US Box stands for the Atlantic in naval moves.
-  map.hex[0][2].water = FRONT_WEST_BIT;
+  map.hex[0][2].water = FRONT_WEST;
 }

@@ -12,8 +12,8 @@ void load_hexside_lines(const generator_context& ctx, const authored_map& map, s
     }
     if (out.empty()) source_fail(line, "a hex before the first line");
     if (line.words.size() < 3) source_fail(line, "a hex of a line reads: x y directions...");
-    int x = parse_number(line, line.words[0], 0, MAP_WIDTH - 1);
-    int y = parse_number(line, line.words[1], 0, MAP_HEIGHT - 1);
+    int x = parse_number(line, line.words[0], 0, MAP_COLUMNS - 1);
+    int y = parse_number(line, line.words[1], 0, MAP_ROWS - 1);
     std::uint8_t sides = 0;
     for (std::size_t i = 2; i < line.words.size(); ++i) {
       int d = parse_number(line, line.words[i], 1, 6);
@@ -41,14 +41,14 @@ void load_control_bitmaps(const generator_context& ctx, std::vector<control_bitm
     bitmap.file = std::string(name) + ".con";
     bitmap.source = std::string("scenarios/control/") + name + ".txt";
     std::vector<source_line> lines = read_grid_lines(ctx, bitmap.source);
-    if (lines.size() != MAP_HEIGHT) generator_fail(bitmap.source + " must have 40 rows");
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+    if (lines.size() != MAP_ROWS) generator_fail(bitmap.source + " must have 40 rows");
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const source_line& line = lines[y];
       parse_number(line, line.words[0], y, y);
       std::string cells;
       for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-      if (cells.size() != MAP_WIDTH) source_fail(line, "a row has 51 hexes");
-      for (int x = 0; x < MAP_WIDTH; ++x) {
+      if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+      for (int x = 0; x < MAP_COLUMNS; ++x) {
         if (cells[x] != '.' && cells[x] != 'X') source_fail(line, "a hex is 'X' (marked) or '.'");
         bitmap.marked[x][y] = cells[x] == 'X';
       }
@@ -69,9 +69,9 @@ std::vector<std::uint8_t> encode_hexside_line(const hexside_line& line) {
 }
 
 std::vector<std::uint8_t> encode_control_bitmap(const control_bitmap& bitmap) {
-  std::vector<std::uint8_t> bytes(MAP_HEIGHT * 7, 0);
-  for (int y = 0; y < MAP_HEIGHT; ++y)
-    for (int x = 0; x < MAP_WIDTH; ++x)
+  std::vector<std::uint8_t> bytes(MAP_ROWS * 7, 0);
+  for (int y = 0; y < MAP_ROWS; ++y)
+    for (int x = 0; x < MAP_COLUMNS; ++x)
       if (bitmap.marked[x][y]) bytes[y * 7 + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
   return bytes;
 }

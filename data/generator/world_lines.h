@@ -23,7 +23,7 @@ struct hexside_line {
 struct control_bitmap {
   std::string file;    // e.g. "germ42.con"
   std::string source;  // e.g. "scenarios/control/germ42.txt"
-  bool marked[MAP_WIDTH][MAP_HEIGHT] = {};
+  bool marked[MAP_COLUMNS][MAP_ROWS] = {};
 };
 
 // Most triples a line file may hold; the game drops the rest.

@@ -5,7 +5,7 @@
 #include "generator/world_sources.h"
 #include "model/byte_io.h"
 
-bool hex_inside(int x, int y) { return x >= 0 && x < MAP_WIDTH && y >= 0 && y < MAP_HEIGHT; }
+bool hex_inside(int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
 
 bool neighbour_hex(int x, int y, int direction, int& nx, int& ny) {
   bool odd = (y & 1) != 0;
@@ -31,10 +31,10 @@ int direction_between(int x, int y, int nx, int ny) {
 }
 
 bool is_land(const authored_hex& hex) {
-  return !hex.box && hex.landform >= LANDFORM_CLEAR && hex.landform <= LANDFORM_QUATTERA;
+  return !hex.box && hex.landform >= LAND_CLEAR && hex.landform <= LAND_QUATTERA;
 }
 
-bool is_sea(const authored_hex& hex) { return hex.landform == LANDFORM_OCEAN && hex.sea != 0; }
+bool is_sea(const authored_hex& hex) { return hex.landform == LAND_OCEAN && hex.sea != 0; }
 
 std::string hex_text(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
@@ -78,17 +78,17 @@ void load_nations(const generator_context& ctx, authored_map& map) {
 // The owner grid: one token a hex, row number first.
 void load_owner_grid(const generator_context& ctx, authored_map& map) {
   std::vector<source_line> lines = read_grid_lines(ctx, "world/owner.txt");
-  if (lines.size() != MAP_HEIGHT) generator_fail("world/owner.txt must have 40 rows");
-  for (int y = 0; y < MAP_HEIGHT; ++y) {
+  if (lines.size() != MAP_ROWS) generator_fail("world/owner.txt must have 40 rows");
+  for (int y = 0; y < MAP_ROWS; ++y) {
     const source_line& line = lines[y];
-    if (line.words.size() != MAP_WIDTH + 1) source_fail(line, "a row has its number and 51 hexes");
+    if (line.words.size() != MAP_COLUMNS + 1) source_fail(line, "a row has its number and 51 hexes");
     parse_number(line, line.words[0], y, y);
-    for (int x = 0; x < MAP_WIDTH; ++x) {
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
       const std::string& token = line.words[x + 1];
       authored_hex& hex = map.hex[x][y];
       if (token == "~~" || token == "##") continue;
       if (token == "US") {
-        hex.owner = NATION_USA_BOX;
+        hex.owner = NATION_USA;
         hex.box = true;
         continue;
       }
@@ -107,37 +107,37 @@ void load_owner_grid(const generator_context& ctx, authored_map& map) {
 // The land grid: one character a hex (odd rows indented for the eye).
 void load_land_grid(const generator_context& ctx, authored_map& map) {
   std::vector<source_line> lines = read_grid_lines(ctx, "world/land.txt");
-  if (lines.size() != MAP_HEIGHT) generator_fail("world/land.txt must have 40 rows");
-  for (int y = 0; y < MAP_HEIGHT; ++y) {
+  if (lines.size() != MAP_ROWS) generator_fail("world/land.txt must have 40 rows");
+  for (int y = 0; y < MAP_ROWS; ++y) {
     const source_line& line = lines[y];
     if (line.words.size() < 2) source_fail(line, "a row has its number and 51 hexes");
     parse_number(line, line.words[0], y, y);
     std::string cells;
     for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-    if (cells.size() != MAP_WIDTH) source_fail(line, "a row has 51 hexes");
-    for (int x = 0; x < MAP_WIDTH; ++x) {
+    if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
       authored_hex& hex = map.hex[x][y];
       char c = cells[x];
       static const char* const land_codes = "#.misbFIq";
       const char* found = std::strchr(land_codes, c);
       if (c == 'U') {
-        hex.landform = LANDFORM_CLEAR;
+        hex.landform = LAND_CLEAR;
       } else if (c == 'X') {
-        hex.landform = LANDFORM_OCEAN;
+        hex.landform = LAND_OCEAN;
       } else if (std::strchr("ABMKC", c)) {
-        hex.landform = LANDFORM_OCEAN;
+        hex.landform = LAND_OCEAN;
         hex.sea = c;
       } else if (found && c != 0) {
-        static const int landforms[] = {LANDFORM_IMPASSABLE, LANDFORM_CLEAR, LANDFORM_MOUNTAIN,
-                                        LANDFORM_ISLAND,     LANDFORM_SWAMP, LANDFORM_BEACH,
-                                        LANDFORM_FORTRESS,   LANDFORM_ISLAND_FORT, LANDFORM_QUATTERA};
+        static const unsigned landforms[] = {LAND_IMPASSABLE, LAND_CLEAR, LAND_MOUNTAIN,
+                                        LAND_ISLAND,     LAND_SWAMP, LAND_BEACH,
+                                        LAND_FORTRESS,   LAND_ISLAND_FORT, LAND_QUATTERA};
         hex.landform = landforms[found - land_codes];
       } else {
         source_fail(line, std::string("unknown landform '") + c + "' at " + hex_text(x, y));
       }
       // The two grids must agree on what is land, sea, box and off the map.
       bool owner_grid_sea = hex.owner == 0 && !hex.box;
-      bool agree = hex.box ? (c == 'U') == (hex.owner == NATION_USA_BOX) && (c == 'U' || c == 'X')
+      bool agree = hex.box ? (c == 'U') == (hex.owner == NATION_USA) && (c == 'U' || c == 'X')
                            : (hex.sea != 0 || c == '#') == owner_grid_sea || (c == '#' && hex.owner != 0);
       if (!agree) source_fail(line, "land and owner grids disagree at " + hex_text(x, y));
     }
@@ -146,14 +146,14 @@ void load_land_grid(const generator_context& ctx, authored_map& map) {
 
 void load_fronts_grid(const generator_context& ctx, authored_map& map) {
   std::vector<source_line> lines = read_grid_lines(ctx, "world/fronts.txt");
-  if (lines.size() != MAP_HEIGHT) generator_fail("world/fronts.txt must have 40 rows");
-  for (int y = 0; y < MAP_HEIGHT; ++y) {
+  if (lines.size() != MAP_ROWS) generator_fail("world/fronts.txt must have 40 rows");
+  for (int y = 0; y < MAP_ROWS; ++y) {
     const source_line& line = lines[y];
     parse_number(line, line.words[0], y, y);
     std::string cells;
     for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-    if (cells.size() != MAP_WIDTH) source_fail(line, "a row has 51 hexes");
-    for (int x = 0; x < MAP_WIDTH; ++x) {
+    if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
       char c = cells[x];
       if (c == '.') continue;
       if (c < '1' || c > '7') source_fail(line, std::string("unknown front '") + c + "'");
@@ -166,18 +166,18 @@ void load_fronts_grid(const generator_context& ctx, authored_map& map) {
 void load_places(const generator_context& ctx, authored_map& map) {
   for (const source_line& line : read_source(ctx, "world/places.txt")) {
     if (line.words.size() < 4) source_fail(line, "a place reads: x y flags name");
-    int x = parse_number(line, line.words[0], 0, MAP_WIDTH - 1);
-    int y = parse_number(line, line.words[1], 0, MAP_HEIGHT - 1);
+    int x = parse_number(line, line.words[0], 0, MAP_COLUMNS - 1);
+    int y = parse_number(line, line.words[1], 0, MAP_ROWS - 1);
     authored_hex& hex = map.hex[x][y];
     if (!is_land(hex)) source_fail(line, "a place on a hex that is not land " + hex_text(x, y));
     for (char c : line.words[2]) {
       switch (c) {
-        case 'C': hex.flags |= FLAG_CAPITAL; break;
-        case 'O': hex.flags |= FLAG_OBJECTIVE; break;
-        case 'c': hex.flags |= FLAG_CITY; break;
-        case 'd': hex.flags |= FLAG_CITY | FLAG_DUAL_CITY; break;
-        case 'p': hex.flags |= FLAG_PORT; break;
-        case 'P': hex.flags |= FLAG_PORT | FLAG_DUAL_PORT; break;
+        case 'C': hex.flags |= HEX_CAPITAL; break;
+        case 'O': hex.flags |= HEX_OBJECTIVE; break;
+        case 'c': hex.flags |= HEX_CITY; break;
+        case 'd': hex.flags |= HEX_CITY | HEX_DUAL_CITY; break;
+        case 'p': hex.flags |= HEX_PORT; break;
+        case 'P': hex.flags |= HEX_PORT | HEX_DUAL_PORT; break;
         case '-': break;
         default: source_fail(line, std::string("unknown place flag '") + c + "'");
       }
@@ -190,8 +190,8 @@ void load_places(const generator_context& ctx, authored_map& map) {
 // Who controls each hex on the base map: colonies their holder, the rest
 // their owner.
 void set_base_control(authored_map& map) {
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       authored_hex& hex = map.hex[x][y];
       if (hex.owner == 0) continue;
       int holder = map.nations[hex.owner].holder;
@@ -213,14 +213,14 @@ void load_world_map(const generator_context& ctx, authored_map& map) {
 
 std::vector<std::uint8_t> encode_binmap(const authored_map& map) {
   byte_writer out;
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const authored_hex& hex = map.hex[x][y];
       out.u32(0);      // unit list: rebuilt by the game
       out.fill(0, 3);
       // Labels: a letter for the row and a number along it; the US Box
       // reads "A1" so that set-up scripts can name it.
-      bool us_box = hex.box && hex.owner == NATION_USA_BOX;
+      bool us_box = hex.box && hex.owner == NATION_USA;
       out.u8(static_cast<std::uint8_t>(us_box ? 1 : y + 1));
       out.u8(static_cast<std::uint8_t>(us_box ? 1 : x - y / 2 + 16));
       out.u8(0);  // scratch marks

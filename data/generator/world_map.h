@@ -7,47 +7,16 @@
 #include <vector>
 
 #include "generator/generator.h"
+#include "model/codes.h"
+#include "model/hex_map.h"
 
-constexpr int MAP_WIDTH = 51;
-constexpr int MAP_HEIGHT = 40;
 constexpr int NATION_LINES = 42;
-
-// Landforms, as the hex record stores them.
-enum world_landform {
-  LANDFORM_IMPASSABLE = 0,
-  LANDFORM_CLEAR = 1,
-  LANDFORM_MOUNTAIN = 2,
-  LANDFORM_ISLAND = 3,
-  LANDFORM_BEACH = 4,
-  LANDFORM_SWAMP = 5,
-  LANDFORM_FORTRESS = 6,
-  LANDFORM_ISLAND_FORT = 7,
-  LANDFORM_QUATTERA = 8,
-  LANDFORM_OCEAN = 9,
-};
-
-// Front bits, the same for land fronts and water fronts; the mark bit
-// singles out the Black Sea among the eastern waters.
-constexpr int FRONT_WEST_BIT = 1;
-constexpr int FRONT_EAST_BIT = 2;
-constexpr int FRONT_MED_BIT = 4;
-constexpr int WATER_MARK_BIT = 8;
-
-// Hex flags, as bits of the terrain word.
-constexpr std::uint32_t FLAG_CAPITAL = 1u << 22;
-constexpr std::uint32_t FLAG_OBJECTIVE = 1u << 23;
-constexpr std::uint32_t FLAG_PORT = 1u << 24;
-constexpr std::uint32_t FLAG_CITY = 1u << 25;
-constexpr std::uint32_t FLAG_DUAL_CITY = 1u << 26;
-constexpr std::uint32_t FLAG_DUAL_PORT = 1u << 27;
-
-constexpr int NATION_USA_BOX = 3;
 
 struct authored_hex {
   int owner = 0;
   int controller = 0;
   bool special_area = false;
-  int landform = LANDFORM_IMPASSABLE;
+  unsigned landform = LAND_IMPASSABLE;
   char sea = 0;       // sea letter of the land grid for sea hexes, else 0
   bool box = false;   // one of the boxes in the corner off the map
   int water = 0;      // water-front nibble
@@ -70,7 +39,7 @@ struct authored_nation {
 };
 
 struct authored_map {
-  authored_hex hex[MAP_WIDTH][MAP_HEIGHT];
+  authored_hex hex[MAP_COLUMNS][MAP_ROWS];
   authored_nation nations[NATION_LINES + 1];
 };
 

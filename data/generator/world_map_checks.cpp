@@ -12,10 +12,10 @@ namespace {
 void hex_fail(int x, int y, const std::string& rule) { report_world_problem("hex " + hex_text(x, y) + ": " + rule); }
 
 int front_bit(const source_line& line, const std::string& letter) {
-  if (letter == "W") return FRONT_WEST_BIT;
-  if (letter == "E") return FRONT_EAST_BIT;
-  if (letter == "M") return FRONT_MED_BIT;
-  if (letter == "K") return FRONT_EAST_BIT | WATER_MARK_BIT;
+  if (letter == "W") return FRONT_WEST;
+  if (letter == "E") return FRONT_EAST;
+  if (letter == "M") return FRONT_MED;
+  if (letter == "K") return FRONT_EAST | WATER_BLACK_SEA_MARK;
   source_fail(line, "a front is W, E, M (or K for the Black Sea)");
 }
 
@@ -27,13 +27,13 @@ int bit_count(int v) {
 
 // One check of roles.txt on one hex; returns the rule text when it fails.
 std::string check_role(const source_line& line, const authored_hex& hex, const std::string& check) {
-  static const std::map<std::string, int> landforms = {
-      {"clear", LANDFORM_CLEAR},     {"mountain", LANDFORM_MOUNTAIN},       {"island", LANDFORM_ISLAND},
-      {"beach", LANDFORM_BEACH},     {"swamp", LANDFORM_SWAMP},             {"fortress", LANDFORM_FORTRESS},
-      {"island-fort", LANDFORM_ISLAND_FORT}, {"quattera", LANDFORM_QUATTERA}, {"ocean", LANDFORM_OCEAN}};
+  static const std::map<std::string, unsigned> landforms = {
+      {"clear", LAND_CLEAR},     {"mountain", LAND_MOUNTAIN},       {"island", LAND_ISLAND},
+      {"beach", LAND_BEACH},     {"swamp", LAND_SWAMP},             {"fortress", LAND_FORTRESS},
+      {"island-fort", LAND_ISLAND_FORT}, {"quattera", LAND_QUATTERA}, {"ocean", LAND_OCEAN}};
   static const std::map<std::string, std::uint32_t> flags = {
-      {"capital", FLAG_CAPITAL}, {"objective", FLAG_OBJECTIVE}, {"port", FLAG_PORT},
-      {"dual-port", FLAG_DUAL_PORT}, {"city", FLAG_CITY}};
+      {"capital", HEX_CAPITAL}, {"objective", HEX_OBJECTIVE}, {"port", HEX_PORT},
+      {"dual-port", HEX_DUAL_PORT}, {"city", HEX_CITY}};
   std::size_t eq = check.find('=');
   std::string key = check.substr(0, eq);
   std::string value = eq == std::string::npos ? "" : check.substr(eq + 1);
@@ -47,7 +47,7 @@ std::string check_role(const source_line& line, const authored_hex& hex, const s
   }
   if (key == "land-hex") return is_land(hex) ? "" : "must be a land hex";
   if (key == "sea-hex") return is_sea(hex) ? "" : "must be a sea hex";
-  if (key == "off-map") return hex.landform == LANDFORM_IMPASSABLE ? "" : "must be off the map";
+  if (key == "off-map") return hex.landform == LAND_IMPASSABLE ? "" : "must be off the map";
   if (key == "special") return hex.special_area ? "" : "must be in the East Europe area";
   if (key == "front") return hex.land_fronts & front_bit(line, value) ? "" : "must carry the " + value + " land front";
   if (key == "no-front")
@@ -64,8 +64,8 @@ std::string check_role(const source_line& line, const authored_hex& hex, const s
 
 void check_roles(const generator_context& ctx, const authored_map& map) {
   for (const source_line& line : read_source(ctx, "world/roles.txt")) {
-    int x = parse_number(line, line.words[0], 0, MAP_WIDTH - 1);
-    int y = parse_number(line, line.words[1], 0, MAP_HEIGHT - 1);
+    int x = parse_number(line, line.words[0], 0, MAP_COLUMNS - 1);
+    int y = parse_number(line, line.words[1], 0, MAP_ROWS - 1);
     for (std::size_t i = 2; i < line.words.size(); ++i) {
       std::string failed = check_role(line, map.hex[x][y], line.words[i]);
       if (!failed.empty()) hex_fail(x, y, failed + " (world/roles.txt:" + std::to_string(line.number) + ")");
@@ -77,8 +77,8 @@ void check_roles(const generator_context& ctx, const authored_map& map) {
 // say the same of it. Fleets are the exception: a coast keeps sides toward
 // a second sea in its second set while the sea keeps them in its first.
 void check_hexside_agreement(const authored_map& map) {
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const authored_hex& hex = map.hex[x][y];
       for (int d = 1; d <= 6; ++d) {
         int nx = 0, ny = 0;
@@ -92,9 +92,9 @@ void check_hexside_agreement(const authored_map& map) {
             bit(hex.ocean_sides | hex.second_ocean_sides, d) != bit(other.ocean_sides | other.second_ocean_sides, o))
           hex_fail(x, y, "its side " + std::to_string(d) + " disagrees with " + hex_text(nx, ny));
       }
-      if (hex.landform == LANDFORM_OCEAN && (hex.land_sides || hex.crossing_sides || hex.river_sides))
+      if (hex.landform == LAND_OCEAN && (hex.land_sides || hex.crossing_sides || hex.river_sides))
         hex_fail(x, y, "an ocean hex has land sides");
-      if (hex.landform == LANDFORM_OCEAN && !hex.box && (hex.owner || hex.controller))
+      if (hex.landform == LAND_OCEAN && !hex.box && (hex.owner || hex.controller))
         hex_fail(x, y, "an ocean hex has an owner");
     }
 }
@@ -102,8 +102,8 @@ void check_hexside_agreement(const authored_map& map) {
 // Fatal at start otherwise: a nation whose hexes two foreign nations hold.
 void check_single_occupier(const authored_map& map) {
   std::map<int, std::set<int>> occupiers;
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const authored_hex& hex = map.hex[x][y];
       if (hex.owner >= 1 && hex.owner <= 41 && hex.controller != hex.owner) {
         occupiers[hex.owner].insert(hex.controller);
@@ -115,16 +115,16 @@ void check_single_occupier(const authored_map& map) {
 
 void check_fronts_and_places(const authored_map& map) {
   int objectives = 0;
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const authored_hex& hex = map.hex[x][y];
-      if (hex.flags & FLAG_OBJECTIVE) ++objectives;
+      if (hex.flags & HEX_OBJECTIVE) ++objectives;
       if (is_land(hex) && hex.land_fronts == 0) hex_fail(x, y, "a land hex that can be fought over needs a land front");
       if (is_land(hex) && hex.owner == 0) hex_fail(x, y, "a land hex needs an owner");
-      if ((hex.flags & FLAG_PORT) && !(hex.ocean_sides | hex.second_ocean_sides))
+      if ((hex.flags & HEX_PORT) && !(hex.ocean_sides | hex.second_ocean_sides))
         hex_fail(x, y, "a port without a side on the sea");
-      if ((hex.flags & FLAG_PORT) && !hex.water) hex_fail(x, y, "a port without a water front");
-      if (hex.landform == LANDFORM_IMPASSABLE && hex.flags) hex_fail(x, y, "a place off the map");
+      if ((hex.flags & HEX_PORT) && !hex.water) hex_fail(x, y, "a port without a water front");
+      if (hex.landform == LAND_IMPASSABLE && hex.flags) hex_fail(x, y, "a place off the map");
     }
   if (objectives != 42) report_world_problem("the map has " + std::to_string(objectives) + " objectives; the game counts 42");
 }
@@ -136,10 +136,10 @@ bool seas_join(int a, int b) {
   if (a == b) return true;
   int common = a & b & 7;
   if (!common) return false;
-  if (common & FRONT_MED_BIT) return true;
-  if (common & FRONT_EAST_BIT) return ((a & WATER_MARK_BIT) != 0) == ((b & WATER_MARK_BIT) != 0);
-  bool open_a = (a & FRONT_WEST_BIT) && !(a & WATER_MARK_BIT);
-  bool open_b = (b & FRONT_WEST_BIT) && !(b & WATER_MARK_BIT);
+  if (common & FRONT_MED) return true;
+  if (common & FRONT_EAST) return ((a & WATER_BLACK_SEA_MARK) != 0) == ((b & WATER_BLACK_SEA_MARK) != 0);
+  bool open_a = (a & FRONT_WEST) && !(a & WATER_BLACK_SEA_MARK);
+  bool open_b = (b & FRONT_WEST) && !(b & WATER_BLACK_SEA_MARK);
   return open_a == open_b;
 }
 

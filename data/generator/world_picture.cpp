@@ -15,8 +15,8 @@ namespace {
 constexpr double HEX_WIDTH = 22.0;                    // pixels between centres in a row
 constexpr double ROW_STEP = HEX_WIDTH * 0.8660254;    // pixels between rows
 constexpr int MARGIN = 24;
-constexpr int IMAGE_WIDTH = static_cast<int>(MARGIN * 2 + HEX_WIDTH * (MAP_WIDTH + 0.5));
-constexpr int IMAGE_HEIGHT = static_cast<int>(MARGIN * 2 + ROW_STEP * MAP_HEIGHT);
+constexpr int IMAGE_WIDTH = static_cast<int>(MARGIN * 2 + HEX_WIDTH * (MAP_COLUMNS + 0.5));
+constexpr int IMAGE_HEIGHT = static_cast<int>(MARGIN * 2 + ROW_STEP * MAP_ROWS);
 
 struct rgb {
   std::uint8_t r, g, b;
@@ -46,8 +46,8 @@ rgb nation_colour(int nation) {
 
 rgb hex_colour(const authored_hex& hex) {
   if (hex.box) return {170, 120, 200};
-  if (hex.landform == LANDFORM_IMPASSABLE) return hex.owner ? rgb{120, 120, 120} : rgb{70, 70, 70};
-  if (hex.landform == LANDFORM_OCEAN) {
+  if (hex.landform == LAND_IMPASSABLE) return hex.owner ? rgb{120, 120, 120} : rgb{70, 70, 70};
+  if (hex.landform == LAND_OCEAN) {
     switch (hex.sea) {
       case 'A': return {70, 110, 190};
       case 'B': return {90, 150, 210};
@@ -67,10 +67,10 @@ void nearest_hexes(double px, double py, int& ax, int& ay, double& da, int& bx, 
   ax = ay = bx = by = -1;
   int row = static_cast<int>((py - MARGIN) / ROW_STEP);
   for (int y = row - 1; y <= row + 1; ++y) {
-    if (y < 0 || y >= MAP_HEIGHT) continue;
+    if (y < 0 || y >= MAP_ROWS) continue;
     int col = static_cast<int>((px - MARGIN) / HEX_WIDTH);
     for (int x = col - 2; x <= col + 1; ++x) {
-      if (x < 0 || x >= MAP_WIDTH) continue;
+      if (x < 0 || x >= MAP_COLUMNS) continue;
       double d = std::hypot(px - centre_x(x, y), py - centre_y(y));
       if (d < da) {
         db = da, bx = ax, by = ay;
@@ -114,35 +114,35 @@ void draw_number(image& img, int number, int cx, int cy, rgb colour) {
 void draw_marks(image& img, const authored_hex& hex, int cx, int cy) {
   rgb dark{40, 40, 40};
   switch (hex.landform) {
-    case LANDFORM_MOUNTAIN:
+    case LAND_MOUNTAIN:
       for (int i = 0; i < 5; ++i) img.set(cx - 8 + i, cy - 3 - i, dark), img.set(cx - 3 + i, cy - 7 + i, dark);
       break;
-    case LANDFORM_SWAMP:
+    case LAND_SWAMP:
       for (int i = -6; i <= 6; i += 3) img.set(cx + i, cy - 6, {30, 120, 60}), img.set(cx + i + 1, cy - 4, {30, 120, 60});
       break;
-    case LANDFORM_FORTRESS:
-    case LANDFORM_ISLAND_FORT:
+    case LAND_FORTRESS:
+    case LAND_ISLAND_FORT:
       for (int i = -3; i <= 3; ++i)
         for (int j = -3; j <= 3; ++j) img.set(cx - 6 + i, cy - 5 + j, {0, 0, 0});
       break;
-    case LANDFORM_BEACH:
+    case LAND_BEACH:
       for (int i = -7; i <= 7; ++i) img.set(cx + i, cy + 8, {240, 220, 80});
       break;
-    case LANDFORM_QUATTERA:
+    case LAND_QUATTERA:
       for (int i = -4; i <= 4; ++i) img.set(cx + i, cy - 6, {200, 150, 50});
       break;
     default:
       break;
   }
-  if (hex.flags & FLAG_CITY)
+  if (hex.flags & HEX_CITY)
     for (int i = -2; i <= 2; ++i)
       for (int j = -2; j <= 2; ++j) img.set(cx + 6 + i, cy - 5 + j, {255, 255, 255});
-  if (hex.flags & FLAG_CAPITAL)
+  if (hex.flags & HEX_CAPITAL)
     for (int i = -1; i <= 1; ++i)
       for (int j = -1; j <= 1; ++j) img.set(cx + 6 + i, cy - 5 + j, {200, 0, 0});
-  if (hex.flags & FLAG_OBJECTIVE)
+  if (hex.flags & HEX_OBJECTIVE)
     for (int i = -3; i <= 3; ++i) img.set(cx + 6 + i, cy - 9, {200, 0, 0});
-  if (hex.flags & FLAG_PORT)
+  if (hex.flags & HEX_PORT)
     for (int i = -2; i <= 2; ++i) img.set(cx + 6, cy + 2 + i, {0, 0, 160}), img.set(cx + 6 + i, cy + 4, {0, 0, 160});
 }
 
@@ -187,19 +187,19 @@ void draw_world_picture(const generator_context& ctx, const std::string& png_pat
       }
       img.set(px, py, c);
     }
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       const authored_hex& hex = map->hex[x][y];
       int cx = static_cast<int>(centre_x(x, y)), cy = static_cast<int>(centre_y(y));
       draw_marks(img, hex, cx, cy);
       if (is_land(hex)) draw_number(img, hex.owner, cx - 2, cy + 2, {0, 0, 0});
     }
   // Column numbers along the top and bottom, row numbers down both sides.
-  for (int x = 0; x < MAP_WIDTH; x += 5) {
+  for (int x = 0; x < MAP_COLUMNS; x += 5) {
     draw_number(img, x, static_cast<int>(centre_x(x, 0)), 8, {0, 0, 0});
     draw_number(img, x, static_cast<int>(centre_x(x, 0)), IMAGE_HEIGHT - 8, {0, 0, 0});
   }
-  for (int y = 0; y < MAP_HEIGHT; y += 5) {
+  for (int y = 0; y < MAP_ROWS; y += 5) {
     draw_number(img, y, 10, static_cast<int>(centre_y(y)), {0, 0, 0});
     draw_number(img, y, IMAGE_WIDTH - 10, static_cast<int>(centre_y(y)), {0, 0, 0});
   }

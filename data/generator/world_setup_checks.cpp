@@ -51,8 +51,8 @@ std::vector<setup_list> load_setup_lists(const generator_context& ctx) {
     }
     if (lists.empty() || line.words.size() < 3) source_fail(line, "a hex of a list reads: x y units...");
     setup_entry entry;
-    entry.x = parse_number(line, line.words[0], 0, MAP_WIDTH - 1);
-    entry.y = parse_number(line, line.words[1], 0, MAP_HEIGHT - 1);
+    entry.x = parse_number(line, line.words[0], 0, MAP_COLUMNS - 1);
+    entry.y = parse_number(line, line.words[1], 0, MAP_ROWS - 1);
     entry.line = line.number;
     for (std::size_t i = 2; i < line.words.size(); ++i) {
       std::smatch m;
@@ -68,24 +68,24 @@ std::vector<setup_list> load_setup_lists(const generator_context& ctx) {
 
 // Who owns and holds each hex when a scenario's set-up begins.
 struct opening_state {
-  int owner[MAP_WIDTH][MAP_HEIGHT];
-  int controller[MAP_WIDTH][MAP_HEIGHT];
+  int owner[MAP_COLUMNS][MAP_ROWS];
+  int controller[MAP_COLUMNS][MAP_ROWS];
 };
 
 void apply_bitmap(opening_state& state, const std::vector<control_bitmap>& bitmaps, const std::string& file,
                   int nation) {
   for (const control_bitmap& b : bitmaps)
     if (b.file == file)
-      for (int x = 0; x < MAP_WIDTH; ++x)
-        for (int y = 0; y < MAP_HEIGHT; ++y)
+      for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
           if (b.marked[x][y]) state.controller[x][y] = nation;
 }
 
 opening_state make_opening_state(const authored_map& map, const std::vector<control_bitmap>& bitmaps,
                                  const std::string& key) {
   opening_state state;
-  for (int x = 0; x < MAP_WIDTH; ++x)
-    for (int y = 0; y < MAP_HEIGHT; ++y) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
       state.owner[x][y] = map.hex[x][y].owner;
       state.controller[x][y] = map.hex[x][y].controller;
       // The East Europe area passes to nation 39, held by Germany.
@@ -100,8 +100,8 @@ opening_state make_opening_state(const authored_map& map, const std::vector<cont
     apply_bitmap(state, bitmaps, "italy42.con", 6);
     apply_bitmap(state, bitmaps, "ussr42.con", 4);
     apply_bitmap(state, bitmaps, "vichy42.con", 40);
-    for (int x = 0; x < MAP_WIDTH; ++x)
-      for (int y = 0; y < MAP_HEIGHT; ++y)
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y)
         if (state.owner[x][y] == 1 && state.controller[x][y] == 40) state.owner[x][y] = 40;
   } else if (key == "1944") {
     apply_bitmap(state, bitmaps, "germ44.con", 5);
@@ -139,15 +139,15 @@ bool friendly_holder(const std::string& key, int nation, int holder) {
 
 // The territory rules of a set-up placement; empty when the hex is legal.
 std::string setup_hex_refusal(const authored_map& map, const opening_state& s, const std::string& key, int nation,
-                              int x, int y, catalogue_kind kind) {
+                              int x, int y, int kind) {
   const authored_hex& hex = map.hex[x][y];
   int holder = s.controller[x][y];
   if (x == 29 && y == 39) return "nothing sets up in the Quattara Depression";
-  if (key == "1944" && nation == 41 && !(hex.land_fronts & FRONT_MED_BIT)) return "Free French set up on the Med front";
+  if (key == "1944" && nation == 41 && !(hex.land_fronts & FRONT_MED)) return "Free French set up on the Med front";
   if (key == "1944" && nation == 10 && s.owner[x][y] != 10) return "Finnish units set up in Finland";
   if ((key == "1939" || key == "campaign") && nation == 5 && hex.special_area) return "Germany may not set up in East Europe";
   bool murmansk_box = x == 5 && y == 1;
-  if (murmansk_box && kind == KIND_GROUND_UNIT) return "the Murmansk box takes only fleets and air units";
+  if (murmansk_box && kind == KIND_GROUND) return "the Murmansk box takes only fleets and air units";
   if (minor_ally_in_scenario(key, nation)) {
     if (!minor_ally_setup_hex(map, s, x, y, nation)) return "outside the minor ally's territory";
     if (!friendly_holder(key, nation, holder)) return "held by a nation not allied to it";
@@ -158,7 +158,7 @@ std::string setup_hex_refusal(const authored_map& map, const opening_state& s, c
   if (nation == 5 && is_axis_minor(holder)) return "";
   if (nation == 15 && s.owner[x][y] == 15) return "";
   if (nation == 3 && key == "1944" && holder == 2) return "";
-  if (nation == 3 && hex.box && hex.owner == NATION_USA_BOX) return "";
+  if (nation == 3 && hex.box && hex.owner == NATION_USA) return "";
   if (nation == 5 && key == "1942" && s.owner[x][y] == 29) return "";
   return "not held by nation " + std::to_string(nation);
 }
@@ -166,7 +166,7 @@ std::string setup_hex_refusal(const authored_map& map, const opening_state& s, c
 // One unit placed by a list, for the garrison rules checked after set-up.
 struct placement {
   int nation, x, y, slot;
-  catalogue_kind kind;
+  int kind;
   int factors;
 };
 
@@ -182,18 +182,18 @@ int air_capacity(const authored_map& map, int x, int y, const hex_load& load) {
   const authored_hex& hex = map.hex[x][y];
   if (hex.box) return 400;
   if (x == 19 && y == 32) return 5;
-  return (hex.flags & FLAG_CITY ? 5 : 0) + (hex.flags & FLAG_DUAL_CITY ? 5 : 0) + (load.air_base ? 5 : 0);
+  return (hex.flags & HEX_CITY ? 5 : 0) + (hex.flags & HEX_DUAL_CITY ? 5 : 0) + (load.air_base ? 5 : 0);
 }
 
 int naval_capacity(const authored_map& map, int x, int y) {
   const authored_hex& hex = map.hex[x][y];
   if (hex.box) return 400;
   if ((x == 19 && y == 32) || (x == 34 && y == 32) || (x == 26 && y == 32)) return 9;
-  return (hex.flags & FLAG_PORT ? 36 : 0) + (hex.flags & FLAG_DUAL_PORT ? 36 : 0);
+  return (hex.flags & HEX_PORT ? 36 : 0) + (hex.flags & HEX_DUAL_PORT ? 36 : 0);
 }
 
 int ground_limit(const authored_map& map, int x, int y, const hex_load& load) {
-  if (map.hex[x][y].box && map.hex[x][y].owner == NATION_USA_BOX) return 99;
+  if (map.hex[x][y].box && map.hex[x][y].owner == NATION_USA) return 99;
   if (x == 12 && y == 10 && !load.foreign_ground) return 3;
   return 2;
 }
@@ -211,7 +211,7 @@ void place_list(const authored_map& map, const catalogue_source& catalogue, cons
   int catalogue_class = required_counter_class(list.nation);
   for (const setup_entry& e : list.entries) {
     hex_load& load = loads[{e.x, e.y}];
-    if (map.hex[e.x][e.y].landform == LANDFORM_IMPASSABLE) list_fail(list, e, key, "off the map");
+    if (map.hex[e.x][e.y].landform == LAND_IMPASSABLE) list_fail(list, e, key, "off the map");
     for (const setup_unit& u : e.units) {
       for (int i = 0; i < u.count; ++i) {
         if (u.slot == AIR_BASE_SLOT) {
@@ -226,13 +226,13 @@ void place_list(const authored_map& map, const catalogue_source& catalogue, cons
           std::string refusal = setup_hex_refusal(map, s, key, list.nation, e.x, e.y, type.kind);
           if (!refusal.empty()) list_fail(list, e, key, refusal);
         }
-        if (type.kind == KIND_AIR_UNIT) {
+        if (type.kind == KIND_AIR) {
           if (load.air + type.factors > air_capacity(map, e.x, e.y, load)) list_fail(list, e, key, "no room for air");
           load.air += type.factors;
-        } else if (type.kind == KIND_FLEET) {
+        } else if (type.kind == KIND_NAVAL) {
           if (load.naval + type.factors > naval_capacity(map, e.x, e.y)) list_fail(list, e, key, "no room for fleets");
           load.naval += type.factors;
-        } else if (type.category != CATEGORY_ABN) {
+        } else if (type.category != CATEGORY_AIRBORNE) {
           if (list.nation != 2) load.foreign_ground = true;
           if (load.ground >= ground_limit(map, e.x, e.y, load)) list_fail(list, e, key, "over the ground stacking limit");
           ++load.ground;
@@ -266,12 +266,12 @@ void check_pool(const catalogue_source& catalogue, const scenario_source& s, int
   for (auto [slot, count] : placed) {
     const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
     if (count > pool[slot]) report_world_problem(where + ": the lists place more of slot " + std::to_string(slot) + " than the pool holds");
-    if (type.kind == KIND_AIR_UNIT) air += type.factors * count;
-    if (type.kind == KIND_FLEET) naval += type.factors * count;
+    if (type.kind == KIND_AIR) air += type.factors * count;
+    if (type.kind == KIND_NAVAL) naval += type.factors * count;
   }
   for (auto [slot, count] : pool) {
     const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
-    if (type.kind == KIND_GROUND_UNIT && !partial && placed[slot] != count)
+    if (type.kind == KIND_GROUND && !partial && placed[slot] != count)
       report_world_problem(where + ": the pool holds " + std::to_string(count) + " of ground slot " + std::to_string(slot) +
                      " but the lists set up " + std::to_string(placed[slot]));
   }
@@ -299,7 +299,7 @@ struct garrison_counter {
   int factors(int nation, bool ground, bool air, where_fn where) const {
     int n = 0;
     for (const placement& p : placed)
-      if (p.nation == nation && ((ground && p.kind == KIND_GROUND_UNIT) || (air && p.kind == KIND_AIR_UNIT)) &&
+      if (p.nation == nation && ((ground && p.kind == KIND_GROUND) || (air && p.kind == KIND_AIR)) &&
           where(p.x, p.y))
         n += p.factors;
     return n;
@@ -332,7 +332,7 @@ bool next_to_poland(const opening_state& state, int x, int y) {
 void check_garrison_rules(const authored_map& map, const opening_state& state, const scenario_source& s,
                           const std::vector<placement>& placed) {
   garrison_counter g{map, state, placed};
-  auto med_front = [&map](int x, int y) { return (map.hex[x][y].land_fronts & FRONT_MED_BIT) != 0; };
+  auto med_front = [&map](int x, int y) { return (map.hex[x][y].land_fronts & FRONT_MED) != 0; };
   auto italian_rules = [&]() {
     if (!s.find(6)) return;
     if (g.count(6, 3, g.owned_by({35})) < 1) garrison_fail(s, "an Italian slot 3 unit in Albania");
@@ -355,7 +355,7 @@ void check_garrison_rules(const authored_map& map, const opening_state& state, c
     for (auto [x, y] : {std::pair{30, 19}, std::pair{34, 14}, std::pair{42, 20}})
       if (g.count(4, 3, g.at(x, y)) < 1) garrison_fail(s, "a Soviet slot 3 unit in " + hex_text(x, y));
     auto east = [&](int x, int y) {
-      return (map.hex[x][y].land_fronts & FRONT_EAST_BIT) || next_to_poland(state, x, y);
+      return (map.hex[x][y].land_fronts & FRONT_EAST) || next_to_poland(state, x, y);
     };
     auto held_by = [&](std::initializer_list<int> holders) {
       std::vector<int> list(holders);
