@@ -1,6 +1,7 @@
 // Supply tracing and path search at the sizes the computer player asks for
-// them thousands of times a turn: every unit on the map of a loaded 1942
-// game, and paths between distant hexes.
+// them thousands of times a turn: every unit of a loaded 1942 game (its
+// force pools stood on the hexes their nations hold), and paths between
+// distant hexes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "model/work_buffer.h"
 #include "strategy/supply_rules.h"
 #include "tests/support/game_dir.h"
+#include "tests/support/pool_deployment.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {
@@ -65,6 +67,7 @@ void BM_TraceSupplyEveryUnitOf1942(benchmark::State& state) {
   scenario = SCENARIO_1942;
   set_work_buffer(WORKBUF_SETUP);
   load_scenario();
+  deploy_pools_on_own_hexes();
   std::vector<unit_at> units = units_on_map();
   supply_scratch_alloc(true);
   int supplied = 0;

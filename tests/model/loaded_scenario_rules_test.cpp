@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/elimination.h"
@@ -20,6 +21,7 @@
 #include "strategy/capitals.h"
 #include "strategy/supply_rules.h"
 #include "tests/support/game_dir.h"
+#include "tests/support/pool_deployment.h"
 
 namespace fs = std::filesystem;
 
@@ -82,19 +84,25 @@ TEST_F(Loaded1939, EveryTwoNationsShareAnEnemyThroughNobody) {
   }
 }
 
-TEST_F(Loaded1939, EliminatingEveryUnitOnTheMapLeavesEachInOneList) {
+TEST_F(Loaded1939, EliminatedUnitsGoBackToTheirOwnPoolsEachInOneList) {
   std::map<const stack_rec*, int> before = listings();
-  ASSERT_FALSE(before.empty());
+  ASSERT_GT(deploy_pools_on_own_hexes(), 100);
+  std::vector<stack_rec*> placed;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
-      for (int guard = 0; hex_at(x, y).units && guard < 200; ++guard) eliminate_unit_at(hex_at(x, y).units, 1);
+      for (stack_rec* u = hex_at(x, y).units; u; u = u->next) placed.push_back(u);
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (int guard = 0; hex_at(x, y).units && guard < 500; ++guard) eliminate_unit_at(hex_at(x, y).units, 1);
   std::map<const stack_rec*, int> after = listings();
   EXPECT_EQ(after.size(), before.size()) << "no unit left play and none appeared";
   for (const auto& [unit, count] : after) EXPECT_EQ(count, 1) << "a unit in " << count << " lists";
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y)
-      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-        EXPECT_EQ(u->kind, KIND_AIR_BASE) << "only air bases moved to their capitals stay on the map";
+  for (const stack_rec* u : placed) {
+    bool home = false;
+    for (const stack_rec* p = nation_table[u->nationality].pool[u->slot]; p && !home; p = p->next) home = p == u;
+    EXPECT_TRUE(home) << "a unit of nation " << int(u->nationality) << " slot " << int(u->slot);
+    EXPECT_EQ(u->controller == u->nationality || nation_table[u->nationality].status == STATUS_MINOR_ALLY, true);
+  }
 }
 
 TEST_F(Loaded1939, TheMajorsCapitalsAreSupplySourcesForThem) {

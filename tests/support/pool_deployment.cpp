@@ -1,0 +1,37 @@
+#include "tests/support/pool_deployment.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/units.h"
+
+int deploy_pools_on_own_hexes() {
+  std::vector<std::pair<int, int>> held[NATION_COUNT];
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (hex_on_map(x, y)) held[hex_controller(hex_at(x, y))].push_back({x, y});
+  int moved = 0;
+  for (int n = 1; n <= 41; ++n)
+    for (stack_rec*& head : nation_table[n].pool) {
+      stack_rec** link = &head;
+      while (stack_rec* u = *link) {
+        const auto& hexes = held[u->controller < NATION_COUNT ? u->controller : 0];
+        if (hexes.empty() || u->controller == 0) {
+          link = &u->next;
+          continue;
+        }
+        *link = u->next;
+        auto [x, y] = hexes[moved % hexes.size()];
+        u->next = hex_at(x, y).units;
+        hex_at(x, y).units = u;
+        u->origin_x = static_cast<std::uint8_t>(x);
+        u->origin_y = static_cast<std::uint8_t>(y);
+        ++moved;
+      }
+    }
+  return moved;
+}
