@@ -6,3 +6,5 @@
 void choose_setup_script(char* name, int scenario_number, int side);
 // Places the units of a setup script.
 void run_setup_script(const char* file_name);
+// Makes the palette of "palette.pcx" current (drawn on the hidden page).
+void reload_palette();

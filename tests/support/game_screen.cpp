@@ -1,0 +1,99 @@
+#include "tests/support/game_screen.h"
+
+#include <cstdio>
+
+#include "model/byte_io.h"
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "tests/support/model_files.h"
+#include "tests/support/test_map.h"
+#include "ui/calendar_window.h"
+#include "ui/command_window.h"
+#include "ui/hex_info_window.h"
+#include "ui/map_pictures.h"
+#include "ui/map_view.h"
+#include "ui/map_window.h"
+#include "ui/menus.h"
+#include "ui/message_line_window.h"
+#include "ui/odds_panel.h"
+#include "ui/phase_name_window.h"
+#include "ui/screen_buffers.h"
+#include "ui/scroll_rosette.h"
+#include "ui/small_map.h"
+#include "ui/whole_map.h"
+#include "ui/zoom_window.h"
+
+namespace {
+
+// Until the world's catalogue is generated, a small one: class 1 infantry,
+// armour and airborne, class 2 fleets, class 3 air, each in its own colours.
+void write_catalogue_unless_generated() {
+  if (std::FILE* f = std::fopen("counter.bin", "rb")) {
+    std::fclose(f);
+    return;
+  }
+  byte_writer out;
+  write_catalogue_class(out, 1, {{1, 4, 3, CATEGORY_INFANTRY}, {1, 6, 4, CATEGORY_ARMOR}, {1, 2, 3, CATEGORY_AIRBORNE}},
+                        0x7e);
+  write_catalogue_class(out, 2, {{2, 9, 0, 0}}, 0x9b);
+  write_catalogue_class(out, 3, {{3, 5, 4, 0}}, 0xce);
+  for (int c = 4; c <= 8; c++) write_catalogue_class(out, c, {});
+  write_test_file("counter.bin", out.out);
+}
+
+}  // namespace
+
+void create_game_screen_windows() {
+  create_map_window();
+  create_scroll_window();
+  create_small_map_window();
+  create_hex_info_window();
+  create_zoom_window();
+  create_odds_window();
+  create_message_line_window();
+  create_command_window();
+  create_phase_name_window();
+  create_calendar_window();
+}
+
+stack_rec* put_catalogue_unit(int x, int y, int nation, int class_number, int slot) {
+  stack_rec* unit = make_stack(nation, class_number, slot, 1);
+  if (!unit) return nullptr;
+  unit->next = hex_at(x, y).units;
+  hex_at(x, y).units = unit;
+  return unit;
+}
+
+void game_screen_test::SetUp() {
+  ui_test::SetUp();
+  main_font = 0;
+  message_line_font = 0;
+  make_test_map(LAND_CLEAR);
+  create_nation_table();
+  write_catalogue_unless_generated();
+  load_counter_catalogue();
+  alloc_work_buffers();
+  current_mode = MODE_MOVEMENT;
+  current_sub_mode = SUB_MOVE_NAVAL;
+  pushed_mode = pushed_sub_mode = 0;
+  turn_number = 0;
+  phasing_side = first_side = SIDE_ALLIES;
+  whole_map_overlays_ready = 0;
+  previous_view_x = previous_view_y = 0;
+  control_overlay = 0;
+  ussr_lend_lease = frozen_lend_lease = 0;
+  create_game_screen_windows();
+}
+
+void game_screen_test::TearDown() {
+  close_map_pictures();
+  free_test_map();
+  main_font = 0;
+  message_line_font = 0;
+  selected_hex_x = selected_hex_y = NO_HEX_SELECTED;
+  ui_test::TearDown();
+}

@@ -1,0 +1,31 @@
+#include "ui/map_pictures.h"
+
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "ui/small_map.h"
+#include "ui/windows.h"
+
+std::FILE* map_picture_file = nullptr;
+std::FILE* whole_map_picture_file = nullptr;
+
+void open_map_pictures() {
+  close_map_pictures();
+  map_picture_file = open_or_fail(map_style == 1 ? "fullmap.jsf" : "relifmap.jsf", "rb");
+  whole_map_picture_file = open_or_fail(map_style == 1 ? "storig.jsf" : "strelif.jsf", "rb");
+}
+
+void close_map_pictures() {
+  if (map_picture_file) std::fclose(map_picture_file);
+  if (whole_map_picture_file) std::fclose(whole_map_picture_file);
+  map_picture_file = nullptr;
+  whole_map_picture_file = nullptr;
+}
+
+void toggle_map_style() {
+  map_style = map_style == 1 ? 2 : 1;
+  open_map_pictures();
+  load_small_map_picture();
+  redraw_window(WIN_MAP);
+  redraw_window(WIN_SMALL_MAP);
+  redraw_window(WIN_HEX_INFO);
+}

@@ -1,0 +1,12 @@
+// The command menus of the game screen and the switches they hold.
+#pragma once
+
+#include <cstdint>
+
+// 1 while the map shows who controls each hex (key H).
+extern std::uint8_t control_overlay;
+
+// Callbacks of the Tables, Status and Actions buttons.
+void show_tables_menu(unsigned button_id, int mouse_button);
+void show_status_menu(unsigned button_id, int mouse_button);
+void show_actions_menu(unsigned button_id, int mouse_button);
