@@ -19,5 +19,3 @@ void draw_whole_map_overlays();
 void hex_to_whole_map_pixel(int x, int y, int* px, int* py);
 // The block of Vichy France's home hexes.
 bool is_vichy_core_hex(int x, int y);
-// The Axis's minor allies that share one row of unit marks.
-bool is_axis_minor(int nation);

@@ -7,6 +7,7 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/rule_predicates.h"
 #include "model/scenario.h"
 #include "model/units.h"
 #include "platform/gfx.h"
@@ -183,10 +184,6 @@ void draw_whole_map_marks(int x, int y) {
 bool is_vichy_core_hex(int x, int y) {
   return ((x == 13 || x == 14) && y >= 18 && y <= 21) || ((x == 11 || x == 12) && y >= 17 && y <= 20) ||
          (x == 10 && y == 19);
-}
-
-bool is_axis_minor(int nation) {
-  return nation == 8 || nation == 10 || nation == 12 || nation == 16 || nation == NATION_VICHY;
 }
 
 void draw_whole_map_overlays() {
