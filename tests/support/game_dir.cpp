@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -15,10 +16,28 @@ const std::string& generated_game_dir() {
   return dir;
 }
 
+namespace {
+
+// Scratch directories are removed when the test program ends, so that runs
+// of the suite do not fill the disk.
+std::vector<fs::path>& scratch_dirs() {
+  static std::vector<fs::path> dirs;
+  return dirs;
+}
+
+void remove_scratch_dirs() {
+  std::error_code ignored;
+  for (const fs::path& dir : scratch_dirs()) fs::remove_all(dir, ignored);
+}
+
+}  // namespace
+
 std::string enter_scratch_game_dir() {
+  if (scratch_dirs().empty()) std::atexit(remove_scratch_dirs);
   std::string pattern = (fs::temp_directory_path() / "morvane-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
   fs::path scratch = pattern;
+  scratch_dirs().push_back(scratch);
   for (const auto& entry : fs::directory_iterator(generated_game_dir())) {
     if (entry.is_regular_file()) fs::copy_file(entry.path(), scratch / entry.path().filename());
   }
