@@ -8,7 +8,9 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/scenario.h"
 #include "model/units.h"
+#include "model/work_buffer.h"
 #include "tests/support/model_files.h"
 #include "tests/support/test_map.h"
 #include "ui/calendar_window.h"
@@ -66,6 +68,45 @@ stack_rec* put_catalogue_unit(int x, int y, int nation, int class_number, int sl
   unit->next = hex_at(x, y).units;
   hex_at(x, y).units = unit;
   return unit;
+}
+
+namespace {
+
+void reset_screen_state() {
+  main_font = 0;
+  message_line_font = 0;
+  pushed_mode = pushed_sub_mode = 0;
+  turn_number = 0;
+  phasing_side = first_side = SIDE_ALLIES;
+  whole_map_overlays_ready = 0;
+  previous_view_x = previous_view_y = 0;
+  control_overlay = 0;
+  ussr_lend_lease = frozen_lend_lease = 0;
+}
+
+}  // namespace
+
+void scenario_screen_test::start_scenario(int scenario_number) {
+  ui_test::SetUp();
+  reset_screen_state();
+  load_hex_map();
+  load_counter_catalogue();
+  scenario = scenario_number;
+  current_mode = MODE_SETUP;
+  set_work_buffer(WORKBUF_SETUP);
+  load_scenario();
+  alloc_work_buffers();
+  create_game_screen_windows();
+}
+
+void scenario_screen_test::TearDown() {
+  close_map_pictures();
+  free_game_data();
+  reset_screen_state();
+  scenario = SCENARIO_1939;
+  current_mode = current_sub_mode = 0;
+  selected_hex_x = selected_hex_y = NO_HEX_SELECTED;
+  ui_test::TearDown();
 }
 
 void game_screen_test::SetUp() {

@@ -18,3 +18,11 @@ class game_screen_test : public ui_test {
   void SetUp() override;
   void TearDown() override;
 };
+
+// The game screen over the world's map with a scenario's opening units
+// (skipped while the game directory has no world data).
+class scenario_screen_test : public ui_test {
+ protected:
+  void start_scenario(int scenario_number);
+  void TearDown() override;
+};

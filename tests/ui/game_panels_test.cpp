@@ -1,0 +1,217 @@
+// The panels of the game screen: the selected hex's counter types and text,
+// the zoom and odds panels, the calendar and the phase caption.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/units.h"
+#include "platform/gfx.h"
+#include "tests/support/game_screen.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/test_map.h"
+#include "ui/hex_info_window.h"
+#include "ui/input_queue.h"
+#include "ui/map_window.h"
+#include "ui/phase_name_window.h"
+#include "ui/windows.h"
+
+namespace {
+
+class game_panels : public game_screen_test {
+ protected:
+  // Units of `types` distinct types in the hex, type k `copies[k]` times.
+  void fill_hex(int x, int y, int types, int copies = 1) {
+    for (int k = 0; k < types; k++)
+      for (int c = 0; c < copies; c++) put_test_unit(x, y, KIND_GROUND, 1 + k % 6, 2)->slot = static_cast<std::uint8_t>(k / 6);
+  }
+  // True when some pixel of the rectangle has the colour.
+  bool has_colour(int x0, int x1, int y0, int y1, int colour) {
+    for (int y = y0; y <= y1; y++)
+      for (int x = x0; x <= x1; x++)
+        if (page_pixel(x, y) == colour) return true;
+    return false;
+  }
+  bool only_colour(int x0, int x1, int y0, int y1, int colour) {
+    for (int y = y0; y <= y1; y++)
+      for (int x = x0; x <= x1; x++)
+        if (page_pixel(x, y) != colour) return false;
+    return true;
+  }
+};
+
+TEST_F(game_panels, CounterTypesAreCountedByNationalityAndSlot) {
+  struct unit_spec {
+    int nationality, slot;
+  };
+  struct {
+    std::vector<unit_spec> units;  // bottom first
+    std::vector<std::vector<int>> types;
+  } const cases[] = {
+      {{{1, 0}}, {{1, 0, 1}}},
+      {{{1, 0}, {1, 0}, {1, 0}}, {{1, 0, 3}}},
+      {{{1, 0}, {2, 0}, {1, 1}, {1, 0}}, {{1, 0, 2}, {1, 1, 1}, {2, 0, 1}}},
+      {{{5, 3}, {6, 3}}, {{6, 3, 1}, {5, 3, 1}}},
+  };
+  int x = 10;
+  for (const auto& c : cases) {
+    for (const unit_spec& u : c.units) put_test_unit(x, 10, KIND_GROUND, u.nationality, 2)->slot = static_cast<std::uint8_t>(u.slot);
+    collect_counter_types(x, 10);
+    ASSERT_EQ(hex_panel_count, static_cast<int>(c.types.size())) << "hex " << x;
+    for (std::size_t i = 0; i < c.types.size(); i++)
+      for (int f = 0; f < 3; f++) EXPECT_EQ(hex_panel_types[i][f], c.types[i][f]) << "hex " << x << " entry " << i;
+    x++;
+  }
+  collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTED);
+  EXPECT_EQ(hex_panel_count, 0);
+}
+
+TEST_F(game_panels, TheUsBoxCountsItsEightHexes) {
+  const int box[][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 2}};
+  for (int i = 0; i < 8; i++) put_test_unit(box[i][0], box[i][1], KIND_GROUND, NATION_USA, 2)->slot = static_cast<std::uint8_t>(i);
+  put_test_unit(3, 0, KIND_GROUND, NATION_USA, 2)->slot = 9;  // not a box hex
+  collect_counter_types(US_BOX_SELECTED, US_BOX_SELECTED);
+  ASSERT_EQ(hex_panel_count, 8);
+  for (int i = 0; i < 8; i++) EXPECT_EQ(hex_panel_types[i][1], i) << "in the box's order";
+}
+
+TEST_F(game_panels, ListLayoutAndSliderFollowTheNumberOfTypes) {
+  struct {
+    int types;
+    bool slider;
+    int max;
+    // Where entry `probe` is drawn (lower-left corner).
+    int probe, x, y;
+  } const cases[] = {
+      {7, false, 0, 6, 217, 442},   // six in the first row, the seventh below
+      {12, false, 0, 11, 377, 442},
+      {13, true, 2, 2, 249, 397},   // two a column
+      {34, true, 12, 3, 249, 442},
+  };
+  int hx = 5;
+  for (const auto& c : cases) {
+    fill_hex(hx, 20, c.types);
+    selected_hex_x = hx;
+    selected_hex_y = 20;
+    collect_counter_types(hx, 20);
+    redraw_window(WIN_HEX_INFO);
+    const window_rec* w = find_window(WIN_HEX_INFO);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->slider != nullptr, c.slider) << c.types;
+    if (w->slider) EXPECT_EQ(w->slider->max, c.max) << c.types;
+    EXPECT_EQ(page_pixel(c.x + 1, c.y - 1), 0) << c.types << ": entry " << c.probe << " is a black box";
+    EXPECT_EQ(page_pixel(c.x + 29, c.y), 7) << c.types << ": its corner keeps the panel's grey";
+    hx += 2;
+  }
+}
+
+TEST_F(game_panels, ACountIsPrintedOnlyUnderRepeatedTypes) {
+  fill_hex(6, 6, 1, 1);
+  fill_hex(8, 6, 1, 3);
+  for (int hx : {6, 8}) {
+    selected_hex_x = hx;
+    selected_hex_y = 6;
+    collect_counter_types(hx, 6);
+    redraw_window(WIN_HEX_INFO);
+    EXPECT_EQ(has_colour(217, 248, 399, 412, 0), hx == 8) << "hex " << hx;
+  }
+}
+
+TEST_F(game_panels, TheThirtyFifthTypeIsRefusedWithAMessage) {
+  fill_hex(12, 12, 40);
+  queue_key('o', 0);
+  replaying_input = 1;
+  collect_counter_types(12, 12);
+  replaying_input = 0;
+  EXPECT_EQ(hex_panel_count, HEX_PANEL_MAX_COUNT);
+  EXPECT_EQ(input_queue, nullptr) << "the message box took the key";
+}
+
+TEST_F(game_panels, WithNothingSelectedThePanelsStayBlank) {
+  hex_at(7, 7).terrain_word = LAND_IMPASSABLE << HEX_LANDFORM_SHIFT;
+  select_hex(7, 7);
+  EXPECT_EQ(selected_hex_x, NO_HEX_SELECTED);
+  EXPECT_TRUE(only_colour(69, 123, 368, 430, 7)) << "zoom";
+  EXPECT_TRUE(only_colour(69, 123, 434, 462, 7)) << "odds";
+  EXPECT_TRUE(only_colour(127, 214, 368, 462, 7)) << "hex text";
+}
+
+TEST_F(game_panels, SelectingAHexShowsItsTextAndTerrain) {
+  // One line each: the label; water front; land front; landform; city.
+  hex_rec& h = hex_at(9, 9);
+  h.label_letter = 27;
+  h.label_number = 12;
+  h.owner_word |= 1u << HEX_OCEAN_SHIFT | 1u << HEX_WATER_FRONT_SHIFT;
+  h.terrain_word |= 1u << HEX_LAND_SHIFT | HEX_CITY | HEX_PORT;
+  select_hex(9, 9);
+  ASSERT_EQ(selected_hex_x, 9);
+  for (int line = 0; line < 5; line++)
+    EXPECT_TRUE(has_colour(130, 214, 368 + 8 * line, 375 + 8 * line, 0)) << "line " << line;
+  // The font is taller than the 8-pixel line spacing: a sixth line would reach below 412.
+  EXPECT_FALSE(has_colour(130, 214, 413, 462, 0)) << "no sixth line";
+  EXPECT_FALSE(only_colour(69, 123, 368, 430, 7)) << "the zoom shows the hex";
+  char letters[4];
+  hex_label_letters(9, 9, letters);
+  EXPECT_STREQ(letters, "AA");
+  h.label_letter = 1;
+  hex_label_letters(9, 9, letters);
+  EXPECT_STREQ(letters, "A");
+  h.label_letter = 30;
+  hex_label_letters(9, 9, letters);
+  EXPECT_STREQ(letters, "DD");
+  char fronts[32] = "";
+  append_front_names(7, fronts, sizeof fronts);
+  EXPECT_STREQ(fronts, "WestEastMed");
+}
+
+TEST_F(game_panels, TheUsBoxShowsOneLineAndWashington) {
+  set_hex_owner(hex_at(1, 1), NATION_USA);
+  select_hex(1, 1);
+  ASSERT_EQ(selected_hex_x, US_BOX_SELECTED);
+  EXPECT_TRUE(has_colour(130, 214, 368, 375, 0));
+  EXPECT_FALSE(has_colour(130, 214, 381, 462, 0)) << "only \"US Box\"";
+  EXPECT_FALSE(only_colour(69, 124, 368, 430, 7));
+}
+
+TEST_F(game_panels, TheCalendarIsDrawnOncePerTurn) {
+  turn_number = 5;
+  redraw_window(WIN_CALENDAR);
+  const std::string summer_1940 = page_picture(424, 493, 368, 414);
+  gfx_set_colour(3);
+  gfx_fill_rect(424, 493, 368, 414);
+  redraw_window(WIN_CALENDAR);
+  EXPECT_TRUE(only_colour(424, 493, 368, 414, 3)) << "the same turn: left as it was";
+  turn_number = 6;
+  redraw_window(WIN_CALENDAR);
+  EXPECT_NE(page_picture(424, 493, 368, 414), summer_1940);
+  calendar_turn = 999;  // as after a load
+  turn_number = 5;
+  redraw_window(WIN_CALENDAR);
+  EXPECT_EQ(page_picture(424, 493, 368, 414), summer_1940);
+}
+
+void write_text(const char* name, const char* text) {
+  std::FILE* f = std::fopen(name, "w");
+  std::fputs(text, f);
+  std::fclose(f);
+}
+
+TEST_F(game_panels, PhaseNamesFallBackToTheirModeAndBadLinesHarmNothing) {
+  write_text("numphase.txt", "5\n6 0\n6 4\n7 10\n99 3\n7 30\n");
+  write_text("phasenam.txt",
+             "Movement\nGround Movement\nGround Combat\nNever shown\nA name far longer than a caption can hold\n");
+  load_phase_names();
+  EXPECT_STREQ(phase_name_of(6, 4), "Ground Movement");
+  EXPECT_STREQ(phase_name_of(6, 1), "Movement") << "no line of its own: the mode's name";
+  EXPECT_STREQ(phase_name_of(7, 10), "Ground Combat");
+  EXPECT_EQ(std::strlen(phase_names[4]), static_cast<std::size_t>(PHASE_NAME_BYTES - 1));
+  current_phase_name = phase_name_of(7, 10);
+  redraw_window(WIN_PHASE_NAME);
+  EXPECT_TRUE(has_colour(499, 636, 466, 476, 0));
+}
+
+}  // namespace

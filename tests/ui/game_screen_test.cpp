@@ -1,0 +1,142 @@
+// The game screen over the world's map with a scenario's units, driven by
+// queued input as a player (or the computer) would drive it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/scenario.h"
+#include "model/units.h"
+#include "tests/support/game_dir.h"
+#include "tests/support/game_screen.h"
+#include "tests/support/kit_fixture.h"
+#include "ui/event_loop.h"
+#include "ui/hex_info_window.h"
+#include "ui/input_queue.h"
+#include "ui/map_view.h"
+#include "ui/menus.h"
+#include "ui/whole_map.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Stands each nation's force pool on its own land, a few counters a hex
+// (fleets in its ports), as a set-up would.
+void stand_pools_on_the_map() {
+  for (int nation = 1; nation <= 41; nation++) {
+    std::vector<std::pair<int, int>> land, ports;
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 51; x++) {
+        const hex_rec& h = hex_at(x, y);
+        if (hex_owner(h) != nation || !hex_on_map(x, y)) continue;
+        const unsigned form = hex_landform(h);
+        if (form == LAND_IMPASSABLE || form == LAND_OCEAN) continue;
+        land.emplace_back(x, y);
+        if (h.terrain_word & HEX_PORT) ports.emplace_back(x, y);
+      }
+    if (land.empty()) continue;
+    int placed = 0;
+    for (stack_rec*& pool : nation_table[nation].pool)
+      while (pool) {
+        stack_rec* unit = pool;
+        pool = unit->next;
+        const auto& where = unit->kind == KIND_NAVAL && !ports.empty() ? ports : land;
+        const auto [x, y] = where[(placed * 5 / 3) % where.size()];
+        unit->next = hex_at(x, y).units;
+        hex_at(x, y).units = unit;
+        placed++;
+      }
+  }
+}
+
+class game_screen : public scenario_screen_test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(generated_game_dir()) / "binmap.bin"))
+      GTEST_SKIP() << "no world data in the game directory";
+    start_scenario(SCENARIO_1942);
+    stand_pools_on_the_map();
+    current_mode = MODE_MOVEMENT;
+    current_sub_mode = SUB_MOVE_GROUND_AIR;
+  }
+  // Replays the queued input through the event loop, as the computer's moves are.
+  void replay() {
+    replaying_input = 1;
+    run_event_loop();
+    replaying_input = 0;
+  }
+  // The first hex of the map holding at least `n` units.
+  bool find_stack(int n, int* x, int* y) {
+    for (int hy = 0; hy < 40; hy++)
+      for (int hx = 0; hx < 51; hx++)
+        if (unit_list_length(hex_at(hx, hy).units) >= n && hex_owner(hex_at(hx, hy)) != NATION_USA) {
+          *x = hx;
+          *y = hy;
+          return true;
+        }
+    return false;
+  }
+};
+
+TEST_F(game_screen, OpensOnTheWholeMapAndShowsTheUnitsInDetail) {
+  EXPECT_EQ(whole_map_view, 1);
+  keep_screenshot("game_screen_whole_map_bare");
+  int x, y;
+  ASSERT_TRUE(find_stack(2, &x, &y)) << "the scenario puts stacks on the map";
+  // A right click on the stack's cell in the whole map selects it.
+  int px, py;
+  hex_to_whole_map_pixel(x, y, &px, &py);
+  redraw_window(WIN_MAP);  // the second drawing shows the marks
+  keep_screenshot("game_screen_whole_map");
+  queue_mouse_click(2, 1, px + 14 + 6, py + 28 + 5);
+  replay();
+  EXPECT_EQ(selected_hex_x, x);
+  EXPECT_EQ(selected_hex_y, y);
+  EXPECT_GE(hex_panel_count, 1);
+  // To the detailed view around it, through the small map.
+  leave_whole_map_view();
+  show_hex(x, y);
+  EXPECT_TRUE(hex_fully_in_view(x, y));
+  keep_screenshot("game_screen_detailed");
+  control_overlay = 1;
+  redraw_window(WIN_MAP);
+  keep_screenshot("game_screen_control");
+  control_overlay = 0;
+}
+
+TEST_F(game_screen, QueuedClicksOnTheRosetteAndSmallMapMoveTheView) {
+  leave_whole_map_view();
+  ASSERT_EQ(view_column, 0);
+  // The rosette's right button, pressed as the cursor key does: 5 pixels in.
+  queue_mouse_click(1, 1, 2 + 43 + 5, 366 + 22 + 5);
+  queue_mouse_click(2, 1, 2 + 21 + 5, 366 + 44 + 5);
+  replay();
+  EXPECT_EQ(view_column, 7);
+  EXPECT_EQ(view_row, 3);
+  // A click in the small map centres the view there.
+  queue_mouse_click(1, 1, 497 + 60, 366 + 40);
+  replay();
+  EXPECT_EQ(view_column, 20 * 60 / 8 - 39);
+  EXPECT_EQ(view_row, static_cast<int>(40 * 19.7) / 47 - 4);
+  const std::uint32_t moved = page_checksum();
+  redraw_window(WIN_MAP);
+  redraw_window(WIN_SMALL_MAP);
+  EXPECT_EQ(page_checksum(), moved) << "the screen is what a fresh drawing shows";
+  keep_screenshot("game_screen_small_map_click");
+}
+
+TEST_F(game_screen, ASmallMapClickLeavesTheWholeMap) {
+  ASSERT_EQ(whole_map_view, 1);
+  queue_mouse_click(1, 1, 497 + 100, 366 + 60);
+  replay();
+  EXPECT_EQ(whole_map_view, 0);
+  EXPECT_EQ(view_column, 20 * 100 / 8 - 39);
+}
+
+}  // namespace
