@@ -7,15 +7,15 @@
 #include "generator/picture_sheets.h"
 #include "model/byte_io.h"
 
-std::vector<catalogue_entry> read_counter_catalogue(const generator_context& ctx) {
+std::vector<catalogue_counter> read_catalogue_counters(const generator_context& ctx) {
   std::ifstream in(std::filesystem::path(ctx.game_dir) / "counter.bin", std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  std::vector<catalogue_entry> entries;
+  std::vector<catalogue_counter> entries;
   byte_reader r(bytes);
   for (int block = 0; block < 8 && r.ok() && !r.at_end(); ++block) {
     int counter_class = r.u16(), count = r.u16();
     for (int slot = 0; slot < count && r.ok(); ++slot) {
-      catalogue_entry e;
+      catalogue_counter e;
       e.counter_class = counter_class;
       e.slot = slot;
       e.kind = r.u8();

@@ -8,7 +8,7 @@
 #include "generator/generator.h"
 #include "generator/picture_canvas.h"
 
-struct catalogue_entry {
+struct catalogue_counter {
   int counter_class = 0;
   int slot = 0;
   int kind = 0;
@@ -20,4 +20,4 @@ struct catalogue_entry {
 
 // Every entry with a picture, class by class; empty when there is no
 // catalogue in the game directory yet.
-std::vector<catalogue_entry> read_counter_catalogue(const generator_context& ctx);
+std::vector<catalogue_counter> read_catalogue_counters(const generator_context& ctx);

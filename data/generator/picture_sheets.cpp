@@ -58,9 +58,9 @@ struct sheet_writer {
 };
 
 // Every counter picture of "counter.bin", class by class.
-void add_catalogue(sheet_writer& sheet, const std::vector<catalogue_entry>& entries) {
+void add_catalogue(sheet_writer& sheet, const std::vector<catalogue_counter>& entries) {
   int shown_class = 0;
-  for (const catalogue_entry& e : entries) {
+  for (const catalogue_counter& e : entries) {
     if (e.counter_class != shown_class) sheet.caption("Catalogue class " + std::to_string(shown_class = e.counter_class));
     sheet.add(e.picture);
   }
@@ -68,7 +68,7 @@ void add_catalogue(sheet_writer& sheet, const std::vector<catalogue_entry>& entr
 
 void write_counter_sheet(const generator_context& ctx, const std::string& folder) {
   sheet_writer sheet;
-  add_catalogue(sheet, read_counter_catalogue(ctx));
+  add_catalogue(sheet, read_catalogue_counters(ctx));
   sheet.caption("Bridgeheads, fleets being built, air bases, stack, strategic warfare");
   sheet.add_all(game_file(ctx, "brhead.img"), 30, 30);
   sheet.add_all(game_file(ctx, "bfleet.img"), 30, 30);

@@ -158,16 +158,16 @@ std::vector<std::uint8_t> combat_results_chart() {
 
 // The catalogue's picture of a counter type like this one, or one drawn
 // here when the catalogue has none.
-canvas legend_counter(const std::vector<catalogue_entry>& catalogue, int counter_class, int kind, int factors,
+canvas legend_counter(const std::vector<catalogue_counter>& catalogue, int counter_class, int kind, int factors,
                       int movement, int category) {
-  for (const catalogue_entry& e : catalogue)
+  for (const catalogue_counter& e : catalogue)
     if (e.counter_class == counter_class && e.kind == kind && (kind != counter_ground || e.category == category))
       return e.picture;
   return counter_canvas(counter_class, kind, factors, movement, category);
 }
 
 // Counters of every kind in one nation's colours, with their meanings.
-std::vector<std::uint8_t> counter_legend_chart(const std::vector<catalogue_entry>& catalogue) {
+std::vector<std::uint8_t> counter_legend_chart(const std::vector<catalogue_counter>& catalogue) {
   chart ch(600, 440, "Counter Legend");
   struct sample {
     int kind, factors, movement, category;
@@ -349,8 +349,8 @@ std::vector<std::string> nation_names(const generator_context& ctx) {
   return names;
 }
 
-std::string unit_text(const std::vector<catalogue_entry>& catalogue, int counter_class, int slot) {
-  for (const catalogue_entry& e : catalogue)
+std::string unit_text(const std::vector<catalogue_counter>& catalogue, int counter_class, int slot) {
+  for (const catalogue_counter& e : catalogue)
     if (e.counter_class == counter_class && e.slot == slot) {
       static const char* const categories[] = {"", "inf", "arm", "repl", "abn"};
       std::string fm = std::to_string(e.factors) + "-" + std::to_string(e.movement);
@@ -363,7 +363,7 @@ std::string unit_text(const std::vector<catalogue_entry>& catalogue, int counter
 
 // Each minor country's units in the campaign, from the scenario and the
 // catalogue the world step wrote.
-std::vector<std::uint8_t> minor_forces_chart(const generator_context& ctx, const std::vector<catalogue_entry>& catalogue) {
+std::vector<std::uint8_t> minor_forces_chart(const generator_context& ctx, const std::vector<catalogue_counter>& catalogue) {
   std::vector<std::string> names = nation_names(ctx);
   std::vector<row> rows;
   for (const minor_forces& f : read_minor_forces(ctx, "campscen.bin")) {
@@ -421,7 +421,7 @@ std::vector<std::uint8_t> terrain_effects_chart() {
 }  // namespace
 
 void generate_chart_pictures(const generator_context& ctx) {
-  std::vector<catalogue_entry> catalogue = read_counter_catalogue(ctx);
+  std::vector<catalogue_counter> catalogue = read_catalogue_counters(ctx);
   write_game_file(ctx, "table1.tab", air_combat_chart());
   write_game_file(ctx, "table2.tab", attrition_chart());
   write_game_file(ctx, "table3.tab", brp_cost_chart());
