@@ -5,7 +5,9 @@
 #include "model/codes.h"
 #include "model/control_transfer.h"
 #include "model/path_search.h"
+#include "model/urals_hex_pick.h"
 #include "tests/support/synthetic_world.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST(EasternEdge, EvenRowsEndAtFiftyOddRowsAtFortyNine) {
   w.set_hex(49, 24, NATION_USSR, NATION_USSR);  // an even row: not on the edge
   ASSERT_TRUE(find_soviet_east_edge_hex(x, y));
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(49, 25)) << "column 49 is searched first";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UralsHexPick, OnlyASovietHexAmongTheTwoEasternmostOfItsRow) {
+  synthetic_world w;
+  for (int x = 47; x <= 50; ++x)
+    for (int y = 2; y <= 4; ++y) w.set_hex(x, y, NATION_USSR, NATION_USSR);
+  w.set_hex(49, 2, NATION_USSR, NATION_GERMANY);
+  struct row {
+    int x, y;
+    bool accepted;
+  } rows[] = {{48, 3, true}, {49, 3, true}, {47, 3, false}, {48, 4, false},
+              {50, 4, true}, {49, 2, false}, {50, 3, false}, {51, 4, false}};
+  for (const row& r : rows) {
+    dialog_done = 0;
+    urals_hex_x = urals_hex_y = -1;
+    pick_urals_hex_click(r.x, r.y);
+    EXPECT_EQ(dialog_done, r.accepted ? 1 : 0) << r.x << "," << r.y;
+    EXPECT_EQ(urals_hex_x, r.accepted ? r.x : -1) << r.x << "," << r.y;
+  }
+  dialog_done = 0;
 }
 
 }  // namespace
