@@ -12,6 +12,7 @@
 #include "model/units.h"
 #include "operations/combat_target.h"
 #include "operations/movement_predicates.h"
+#include "operations/naval_paths.h"
 #include "strategy/capitals.h"
 #include "strategy/supply_rules.h"
 #include "ui/map_view.h"
@@ -290,4 +291,18 @@ void extract_friendly_fleets(int nation, int x, int y, stack_rec*& out) {
   extract_matching(hex_at(x, y).units, out, [&](const stack_rec& u) {
     return u.kind == KIND_NAVAL && (u.controller == nation || relation_nibble(u.controller, nation) == REL_ALLIED);
   });
+}
+
+void extract_intercepting_fleets(int interception, int x, int y, stack_rec*& out) {
+  if (!hex_in_grid(x, y)) return;
+  extract_matching(hex_at(x, y).units, out, [&](const stack_rec& u) {
+    return u.kind == KIND_NAVAL && interception_of_path(u.movement_used) == interception;
+  });
+}
+
+void extract_hex_fleets(int x, int y, stack_rec*& out, int key, bool by_task_force) {
+  if (by_task_force)
+    extract_task_force(key, x, y, out);
+  else
+    extract_intercepting_fleets(key, x, y, out);
 }

@@ -47,3 +47,8 @@ void remove_conquered_units(int nation);
 void extract_units_on_mission(stack_rec*& list, stack_rec*& out, int mission);
 void extract_task_force(int task_force, int x, int y, stack_rec*& out);
 void extract_friendly_fleets(int nation, int x, int y, stack_rec*& out);
+// The fleets of the intercepting groups of one interception (their route
+// carries its number).
+void extract_intercepting_fleets(int interception, int x, int y, stack_rec*& out);
+// By task-force id with the flag, else by interception number.
+void extract_hex_fleets(int x, int y, stack_rec*& out, int key, bool by_task_force);

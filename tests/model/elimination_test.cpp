@@ -335,4 +335,21 @@ TEST(Extraction, MovesMatchingUnitsToTheOutListInReverse) {
   hex_at(20, 20).units = b;
 }
 
+TEST(Extraction, TaskForcesByTheirId) {
+  synthetic_world w;
+  stack_rec* a = w.place(20, 20, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* b = w.place(20, 20, KIND_NAVAL, NATION_BRITAIN, 5);
+  stack_rec* army = w.place(20, 20, KIND_GROUND, NATION_BRITAIN, 3);
+  a->movement_used = 4;
+  b->movement_used = 7;
+  army->movement_used = 4;
+  stack_rec* out = nullptr;
+  extract_hex_fleets(20, 20, out, 4, true);
+  EXPECT_EQ(out, a);
+  EXPECT_EQ(w.hex_factors(20, 20), (std::vector<int>{3, 5}));
+  a->next = hex_at(20, 20).units;
+  hex_at(20, 20).units = a;
+  EXPECT_TRUE(w.every_unit_listed_once());
+}
+
 }  // namespace
