@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/picture_text.h"
 #include "generator/world_map.h"
 
 namespace {
@@ -167,6 +168,25 @@ bool write_png(const image& img, const std::string& path) {
   return std::fclose(file) == 0;
 }
 
+// The names of capitals and objectives beside their hexes, with a light
+// halo so they read over any colour.
+void draw_place_names(image& img, const authored_map& map) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const authored_hex& hex = map.hex[x][y];
+      if (hex.name.empty() || !(hex.flags & (HEX_CAPITAL | HEX_OBJECTIVE))) continue;
+      int width = text_width(typeface::sans, 9, hex.name);
+      canvas text(width + 4, 14, 0);
+      draw_text_halo(text, typeface::sans, 9, text.width / 2, 10, hex.name, 1, 2);
+      int left = static_cast<int>(centre_x(x, y)) - text.width / 2, top = static_cast<int>(centre_y(y)) + 2;
+      for (int ty = 0; ty < text.height; ++ty)
+        for (int tx = 0; tx < text.width; ++tx) {
+          if (text.at(tx, ty) == 1) img.set(left + tx, top + ty, {0, 0, 0});
+          if (text.at(tx, ty) == 2) img.set(left + tx, top + ty, {255, 255, 230});
+        }
+    }
+}
+
 }  // namespace
 
 void draw_world_picture(const generator_context& ctx, const std::string& png_path) {
@@ -194,6 +214,7 @@ void draw_world_picture(const generator_context& ctx, const std::string& png_pat
       draw_marks(img, hex, cx, cy);
       if (is_land(hex)) draw_number(img, hex.owner, cx - 2, cy + 2, {0, 0, 0});
     }
+  draw_place_names(img, *map);
   // Column numbers along the top and bottom, row numbers down both sides.
   for (int x = 0; x < MAP_COLUMNS; x += 5) {
     draw_number(img, x, static_cast<int>(centre_x(x, 0)), 8, {0, 0, 0});
