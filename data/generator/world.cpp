@@ -10,6 +10,8 @@
 #include "generator/world_names.h"
 #include "generator/world_scenarios.h"
 
+using namespace world_data;
+
 void generate_world(const generator_context& ctx) {
   auto map = std::make_unique<authored_map>();
   load_world_map(ctx, *map);

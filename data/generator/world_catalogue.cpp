@@ -6,6 +6,8 @@
 #include "generator/world_sources.h"
 #include "model/byte_io.h"
 
+namespace world_data {
+
 const catalogue_entry& catalogue_source::type(int class_number, int slot) const {
   static const catalogue_entry empty;
   if (class_number < 1 || class_number > CLASS_COUNT || slot < 0) return empty;
@@ -83,3 +85,5 @@ std::vector<std::uint8_t> encode_catalogue(const catalogue_source& catalogue) {
   }
   return out.out;
 }
+
+}  // namespace world_data

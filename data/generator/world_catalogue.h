@@ -8,6 +8,9 @@
 #include "generator/generator.h"
 #include "model/codes.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 constexpr int CLASS_COUNT = 8;
 constexpr int SLOT_COUNT = 17;
 
@@ -36,3 +39,5 @@ struct catalogue_source {
 void read_counter_catalogue(const generator_context& ctx, catalogue_source& catalogue);
 // "counter.bin": the eight class blocks with their counter pictures.
 std::vector<std::uint8_t> encode_catalogue(const catalogue_source& catalogue);
+
+}  // namespace world_data

@@ -11,6 +11,9 @@
 #include "generator/world_map.h"
 #include "generator/world_scenarios.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 void check_world(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
                  const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);
 
@@ -22,3 +25,5 @@ void check_map(const generator_context& ctx, const authored_map& map);
 // The computer's scripted set-ups against the scenarios' opening state.
 void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
                            const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);
+
+}  // namespace world_data

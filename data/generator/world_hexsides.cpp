@@ -5,6 +5,8 @@
 #include "generator/world_map.h"
 #include "generator/world_sources.h"
 
+namespace world_data {
+
 namespace {
 
 enum side_kind { SIDE_WATER, SIDE_CROSSING, SIDE_CANAL, SIDE_RIVER };
@@ -159,3 +161,5 @@ void derive_hexsides(const generator_context& ctx, authored_map& map) {
   // The US Box stands for the Atlantic in naval moves.
   map.hex[0][2].water = FRONT_WEST;
 }
+
+}  // namespace world_data

@@ -3,6 +3,8 @@
 #include "generator/world_sources.h"
 #include "model/byte_io.h"
 
+namespace world_data {
+
 void load_hexside_lines(const generator_context& ctx, const authored_map& map, std::vector<hexside_line>& out) {
   for (const source_line& line : read_source(ctx, "scenarios/lines.txt")) {
     if (line.words[0] == "line") {
@@ -75,3 +77,5 @@ std::vector<std::uint8_t> encode_control_bitmap(const control_bitmap& bitmap) {
       if (bitmap.marked[x][y]) bytes[y * 7 + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
   return bytes;
 }
+
+}  // namespace world_data

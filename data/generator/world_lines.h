@@ -11,6 +11,9 @@
 #include "generator/generator.h"
 #include "generator/world_map.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 struct hexside_line {
   std::string file;
   struct entry {
@@ -33,3 +36,5 @@ void load_hexside_lines(const generator_context& ctx, const authored_map& map, s
 void load_control_bitmaps(const generator_context& ctx, std::vector<control_bitmap>& out);
 std::vector<std::uint8_t> encode_hexside_line(const hexside_line& line);
 std::vector<std::uint8_t> encode_control_bitmap(const control_bitmap& bitmap);
+
+}  // namespace world_data

@@ -5,6 +5,8 @@
 #include "generator/world_sources.h"
 #include "model/byte_io.h"
 
+namespace world_data {
+
 bool hex_inside(int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
 
 bool neighbour_hex(int x, int y, int direction, int& nx, int& ny) {
@@ -242,3 +244,5 @@ std::vector<std::uint8_t> encode_binmap(const authored_map& map) {
     }
   return out.out;
 }
+
+}  // namespace world_data

@@ -10,6 +10,9 @@
 #include "model/codes.h"
 #include "model/hex_map.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 constexpr int NATION_LINES = 42;
 
 struct authored_hex {
@@ -61,3 +64,5 @@ void derive_hexsides(const generator_context& ctx, authored_map& map);
 
 // The 44,880 bytes of "binmap.bin".
 std::vector<std::uint8_t> encode_binmap(const authored_map& map);
+
+}  // namespace world_data

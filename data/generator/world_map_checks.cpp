@@ -7,6 +7,8 @@
 #include "generator/world_checks.h"
 #include "generator/world_sources.h"
 
+namespace world_data {
+
 namespace {
 
 void hex_fail(int x, int y, const std::string& rule) { report_world_problem("hex " + hex_text(x, y) + ": " + rule); }
@@ -225,3 +227,5 @@ void check_world(const generator_context& ctx, const authored_map& map, const ca
   for (const std::string& problem : world_problems) text += "\n  " + problem;
   generator_fail(text);
 }
+
+}  // namespace world_data

@@ -11,6 +11,8 @@
 #include "generator/picture_text.h"
 #include "generator/world_map.h"
 
+using namespace world_data;
+
 namespace {
 
 constexpr double HEX_WIDTH = 22.0;                    // pixels between centres in a row

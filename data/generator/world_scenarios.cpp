@@ -3,6 +3,8 @@
 #include "generator/world_sources.h"
 #include "model/byte_io.h"
 
+namespace world_data {
+
 const scenario_nation* scenario_source::find(int nation) const {
   for (const scenario_nation& n : nations)
     if (n.nation == nation) return &n;
@@ -233,3 +235,5 @@ std::vector<std::uint8_t> encode_scenario(const scenario_source& s) {
   }
   return out.out;
 }
+
+}  // namespace world_data

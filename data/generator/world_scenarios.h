@@ -11,6 +11,9 @@
 #include "generator/generator.h"
 #include "generator/world_catalogue.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 using slot_counts = std::vector<std::pair<int, int>>;  // (slot, count)
 
 struct scenario_build {
@@ -50,3 +53,5 @@ int required_counter_class(int nation);
 
 void load_scenarios(const generator_context& ctx, const catalogue_source& catalogue, std::vector<scenario_source>& out);
 std::vector<std::uint8_t> encode_scenario(const scenario_source& s);
+
+}  // namespace world_data

@@ -8,6 +8,8 @@
 #include "generator/world_checks.h"
 #include "generator/world_sources.h"
 
+namespace world_data {
+
 namespace {
 
 constexpr int AIR_BASE_SLOT = 17;
@@ -439,3 +441,5 @@ void check_computer_setups(const generator_context& ctx, const authored_map& map
     place_list(map, catalogue, unused, "play", l, loads, false, placed);
   }
 }
+
+}  // namespace world_data

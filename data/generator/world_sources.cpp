@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace world_data {
+
 namespace {
 
 std::vector<std::string> split_words(const std::string& text) {
@@ -78,3 +80,5 @@ void parse_hex(const source_line& line, const std::string& word, int& x, int& y)
   x = parse_number(line, word.substr(0, comma), 0, 50);
   y = parse_number(line, word.substr(comma + 1), 0, 39);
 }
+
+}  // namespace world_data

@@ -7,6 +7,9 @@
 
 #include "generator/generator.h"
 
+// The world generator's own names, kept apart from the picture step's.
+namespace world_data {
+
 struct source_line {
   std::string file;
   int number = 0;
@@ -33,3 +36,5 @@ void parse_pair(const source_line& line, const std::string& word, int& a, int lo
 
 // "x,y" into a hex on the 51 x 40 map.
 void parse_hex(const source_line& line, const std::string& word, int& x, int& y);
+
+}  // namespace world_data
