@@ -7,6 +7,7 @@
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
+#include "strategy/soviet_cities.h"
 #include "strategy/supply_rules.h"
 
 namespace {
@@ -76,6 +77,7 @@ void control_to_occupiers(int nation) {
   each_hex([&](int, int, hex_rec& h) {
     if (hex_owner(h) == nation && hex_controller(h) == nation && h.units) set_hex_controller(h, h.units->controller);
   });
+  transfer_russian_city_brps();
 }
 
 int hex_occupier(int x, int y) {
@@ -128,6 +130,7 @@ void transfer_conquered_nation(int conquered_nation, int conqueror) {
     second_pass(conquered_nation, conqueror);
   }
   supply_scratch_free();
+  transfer_russian_city_brps();
 }
 
 bool on_east_edge(int x, int y) { return (x == 50 && y % 2 == 0) || (x == 49 && y % 2 == 1); }

@@ -13,7 +13,8 @@ int hex_occupier(int x, int y);
 // hex (x, y) pass to that unit's controller and are marked captured.
 void transfer_traced_control(int x, int y, int conquered, int conqueror);
 void transfer_occupied_hexes(int conquered, int conqueror);
-// The whole hand-over of a conquered nation's hexes.
+// The whole hand-over of a conquered nation's hexes. Both hand-overs end,
+// as every change of control does, with the Soviet cities' BRPs.
 void transfer_conquered_nation(int conquered, int conqueror);
 
 // x 50 on an even row, x 49 on an odd row.

@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "model/path_search.h"
 #include "strategy/capitals.h"
+#include "strategy/soviet_cities.h"
 #include "strategy/supply_rules.h"
 #include "strategy/unit_queries.h"
 #include "tests/support/synthetic_world.h"
@@ -72,6 +73,31 @@ TEST(UnitQueries, BridgeheadsHaveNoNationality) {
   w.place(20, 20, KIND_AIR, NATION_FRANCE, 5);
   EXPECT_TRUE(hex_has_unit_of_nationality(20, 20, NATION_FRANCE));
   EXPECT_FALSE(hex_has_unit_of_nationality(-3, 20, NATION_FRANCE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SovietCities, EachCitysBrpsPassOnceToItsHolder) {
+  synthetic_world w;
+  w.set_hex(29, 3, NATION_USSR, NATION_USSR);
+  w.set_hex(34, 7, NATION_USSR, NATION_USSR);
+  ussr_city_brps_1 = ussr_city_brps_2 = 15;
+  nation_table[NATION_USSR].brps = 20;
+  nation_table[NATION_GERMANY].brps = 100;
+  transfer_russian_city_brps();
+  EXPECT_EQ(nation_table[NATION_USSR].brps, 20) << "both cities Soviet";
+  w.set_hex(29, 3, NATION_USSR, NATION_GERMANY);
+  transfer_russian_city_brps();
+  transfer_russian_city_brps();
+  EXPECT_EQ(nation_table[NATION_GERMANY].brps, 115) << "once";
+  EXPECT_EQ(nation_table[NATION_USSR].brps, 5);
+  EXPECT_EQ(ussr_city_brps_1, 0);
+  w.set_hex(34, 7, NATION_USSR, 10);
+  transfer_russian_city_brps();
+  EXPECT_EQ(nation_table[NATION_USSR].brps, 0) << "not below 0";
+  EXPECT_EQ(nation_table[10].brps, 15);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ int opposite(int direction) { return (direction + 2) % 6 + 1; }
 }  // namespace
 
 synthetic_world::synthetic_world()
-    : cells_(MAP_COLUMNS * MAP_ROWS), saved_map_(hex_map), saved_nations_(nation_table) {
+    : cells_(MAP_COLUMNS * MAP_ROWS),
+      saved_map_(hex_map),
+      saved_nations_(nation_table),
+      saved_city_brps_{ussr_city_brps_1, ussr_city_brps_2} {
   for (int x = 0; x < MAP_COLUMNS; ++x) columns_[x] = &cells_[x * MAP_ROWS];
   for (hex_rec& h : cells_) h.terrain_word = (LAND_CLEAR << HEX_LANDFORM_SHIFT) | 0x3f;
   for (nation_rec& n : nations_) n.option_east = n.option_west = n.option_med = OPTION_PASS;
@@ -55,6 +58,8 @@ synthetic_world::~synthetic_world() {
   builder_free_list = nullptr;
   hex_map = saved_map_;
   nation_table = saved_nations_;
+  ussr_city_brps_1 = saved_city_brps_[0];
+  ussr_city_brps_2 = saved_city_brps_[1];
 }
 
 template <typename Visit>

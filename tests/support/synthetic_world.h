@@ -4,7 +4,8 @@
 // globals at quiet values (turn 1 of the 1939 scenario, movement of the
 // Allies). Tests then shape the few hexes and nations they need and place
 // units. The world replaces the game's map and nation table while it
-// lives; units still in a list when it ends are freed.
+// lives; units still in a list when it ends are freed, and the Soviet
+// cities' BRPs it may have passed on are put back.
 #pragma once
 
 #include <deque>
@@ -70,6 +71,7 @@ class synthetic_world {
   std::vector<stack_rec*> made_;
   hex_rec** saved_map_;
   nation_rec* saved_nations_;
+  std::int32_t saved_city_brps_[2];
 
   template <typename Visit>
   void each_list(Visit visit) const;
