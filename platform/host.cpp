@@ -69,6 +69,10 @@ void host_sleep_ms(int ms) {
 void host_pump() {
   if (pumping) return;  // a callback that polls must not pump again
   pumping = true;
+  // A test's hook may leave by an exception; the next pump must still run.
+  struct pump_end {
+    ~pump_end() { pumping = false; }
+  } end_of_pump;
   if (host_start() == host_kind::sdl) {
     sdl_window_events();
   } else if (pump_hook) {
@@ -82,7 +86,6 @@ void host_pump() {
       sdl_window_present();
     }
   }
-  pumping = false;
 }
 
 void host_present() {

@@ -1,42 +1,134 @@
 #include "ui/event_loop.h"
 
+#include "ai_operations/ai_dispatch.h"
 #include "model/game_state.h"
+#include "model/idle.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs.h"
+#include "ui/edge_scrolling.h"
+#include "ui/exit_question.h"
+#include "ui/game_keys.h"
 #include "ui/input_queue.h"
+#include "ui/messages.h"
+#include "ui/phase_name_window.h"
 #include "ui/windows.h"
 
-// not built yet: the whole loop of the game screen (the computer's dispatch,
-// edge scrolling, the game keys, the exit question, the phase caption and the
-// idle display). This pass serves the dialogs: it replays queued events,
-// reads the mouse and the keyboard and hands clicks and dialog keys on.
-void run_event_loop() {
-  gfx_show_mouse(1);
-  while (!dialog_done) {
-    if (replaying_input == 1 && !input_queue) return;
-    for (int b = 1; b <= 2 && !dialog_done; b++) {
-      unsigned char ascii = 0, extended = 0;
-      gfx_poll_key(&ascii, &extended);
-      bool took_input = false;
-      if (input_queue) {
-        int clicked = 0, button = 0, x = 0, y = 0, key = 0, ext = 0;
-        pop_input_event(&clicked, &button, &x, &y, &key, &ext);
-        ascii = static_cast<unsigned char>(key);
-        extended = static_cast<unsigned char>(ext);
-        if (clicked) dispatch_click(button, x, y);
-        took_input = true;
-      } else if (replaying_input == 0) {
-        int count = 0, x = 0, y = 0;
-        gfx_mouse_buttons(b, &count, &x, &y);
-        if (count > 0) {
-          dispatch_click(b, x, y);
-          took_input = true;
-        }
-      }
-      if (ascii) dialog_key_command(ascii);
-      if (took_input) break;
+std::int32_t idle_count = 0;
+std::uint8_t have_mouse = 0;
+std::uint8_t die_roll_display = 0;
+std::int32_t edge_scroll_count = 0;
+
+namespace {
+
+constexpr std::int32_t IDLE_NOTICE_PASSES = 999999;
+constexpr std::int32_t IDLE_NOTICE_SHOWN = 1000000;
+// A pass that waits for the player rests this long, so that edge scrolling
+// and the idle count run at a steady pace however fast the machine is.
+constexpr int IDLE_PASS_MS = 25;
+
+constexpr int BUSY = 1;
+constexpr int WAITING = 0;
+
+bool loop_should_end() {
+  if (dialog_done) return true;
+  return replaying_input == 1 && !input_queue && !exit_question_up;
+}
+
+// Step 2: the indicator follows whether input is queued.
+void show_queue_state(int* indicator) {
+  if (input_queue) {
+    if (*indicator == WAITING) draw_input_indicator(3, 6, *indicator = BUSY);
+    return;
+  }
+  if (idle_count == IDLE_NOTICE_PASSES) {
+    show_error_line("Waiting for user input!!!");
+    idle_count = IDLE_NOTICE_SHOWN;
+  } else if (idle_count < IDLE_NOTICE_PASSES) {
+    idle_count++;
+  }
+  if (*indicator == BUSY) draw_input_indicator(3, 6, *indicator = WAITING);
+}
+
+void show_busy(int* indicator) { draw_input_indicator(3, 6, *indicator = BUSY); }
+
+// One read of the inner loop for mouse button b; true when it took input
+// (a queued event or a press), which ends the inner loop.
+bool take_input(int b, int* indicator) {
+  unsigned char ascii = 0, extended = 0;
+  gfx_poll_key(&ascii, &extended);
+  if (is_exit_key(ascii, extended) && dialog_mode == DIALOG_NONE) {
+    ask_exit_question();
+    ascii = extended = 0;
+  } else if (input_queue && !exit_question_up) {
+    // Keys typed while the computer replays its input are thrown away.
+    ascii = extended = 0;
+  }
+  bool took = false;
+  if (input_queue && !exit_question_up) {
+    int clicked = 0, button = 0, x = 0, y = 0, key = 0, ext = 0;
+    pop_input_event(&clicked, &button, &x, &y, &key, &ext);
+    ascii = static_cast<unsigned char>(key);
+    extended = static_cast<unsigned char>(ext);
+    if (clicked) {
+      show_busy(indicator);
+      dispatch_click(button, x, y);
     }
-    delay_ms(1);
+    took = true;
+  } else if (replaying_input == 0 || exit_question_up) {
+    int count = 0, x = 0, y = 0;
+    gfx_mouse_buttons(b, &count, &x, &y);
+    if (count > 0) {
+      if (idle_count != IDLE_NOTICE_SHOWN) idle_count = 0;
+      dispatch_click(b, x, y);
+      took = true;
+    }
+  }
+  if (ascii != 0) show_busy(indicator);
+  if (ascii != 0 || extended != 0) {
+    run_key_command(ascii, extended);
+    took = true;
+  }
+  return took;
+}
+
+// Step 6: the caption of window 11 follows the step (not in the supply
+// phase, the unit actions or the picking steps, which keep the caption of
+// the step they serve).
+void update_phase_caption() {
+  if (current_mode == MODE_SUPPLY || current_mode == MODE_UNIT_DIALOG || current_mode >= 100) return;
+  if (current_mode == phase_caption_mode && current_sub_mode == phase_caption_sub_mode) return;
+  current_phase_name = phase_name_of(current_mode, current_sub_mode);
+  phase_caption_mode = current_mode;
+  phase_caption_sub_mode = current_sub_mode;
+  redraw_window(WIN_PHASE_NAME);
+}
+
+}  // namespace
+
+void draw_input_indicator(int x, int y, int state) {
+  if (state != BUSY && state != WAITING) return;
+  if (state == BUSY) idle_count = 0;
+  gfx_set_colour(state == BUSY ? 1 : 3);
+  gfx_move_to(x + 3, y);
+  gfx_circle(5);
+}
+
+void run_event_loop() {
+  int indicator = BUSY;
+  have_mouse = 1;
+  gfx_show_mouse(1);
+  while (!loop_should_end()) {
+    show_queue_state(&indicator);
+    if (ai_dispatch_pending && dialog_mode == DIALOG_NONE) {
+      show_busy(&indicator);
+      ai_dispatch();
+    }
+    scroll_at_screen_edge();
+    bool took = false;
+    for (int b = 1; b <= 2 && !took && !dialog_done; b++) took = take_input(b, &indicator);
+    update_phase_caption();
+    idle_tick();
+    if (!took && !input_queue) delay_ms(IDLE_PASS_MS);
   }
 }

@@ -1,7 +1,30 @@
 // The one event loop of the game screen, every modal dialog and the
 // computer opponent's replayed input.
+//
+// Each pass runs the computer's dispatcher when the step has changed (and no
+// dialog is up), takes one queued event or else the mouse and the keyboard,
+// hands clicks to the window under them, runs the game keys, keeps the
+// phase caption up to date and does the idle work. Handlers may run the
+// loop again (every dialog does, until its own button sets dialog_done), and
+// the computer may run it with replaying_input set until the queue is empty.
 #pragma once
 
+#include <cstdint>
+
+// Passes without user input; 999999 shows "Waiting for user input!!!" once
+// and the count then rests at 1000000.
+extern std::int32_t idle_count;
+// Set on the first entry into an event loop.
+extern std::uint8_t have_mouse;
+// Key F10: die rolls shown in message boxes.
+extern std::uint8_t die_roll_display;
+// Passes spent at the bottom edge since the last scroll (0..3).
+extern std::int32_t edge_scroll_count;
+
 // Runs passes until dialog_done is set or, while replaying_input is 1, until
-// the input queue is empty.
+// the input queue is empty and the exit question is not up. It leaves
+// dialog_done set; the dialog that set it clears it.
 void run_event_loop();
+// The indicator at the top-left corner: state 1 busy (a circle in colour 1,
+// and the idle count starts again), 0 waiting (colour 3); others draw nothing.
+void draw_input_indicator(int x, int y, int state);

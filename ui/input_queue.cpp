@@ -2,7 +2,13 @@
 
 #include <new>
 
+#include "ai_operations/pool_picks.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "platform/gfx.h"
+#include "ui/map_view.h"
 #include "ui/messages.h"
+#include "ui/whole_map.h"
 
 input_event_rec* input_queue = nullptr;
 
@@ -14,6 +20,35 @@ void append(int kind, int value, int clicked, int x, int y) {
   input_event_rec** tail = &input_queue;
   while (*tail) tail = &(*tail)->next;
   *tail = e;
+}
+
+// A force-pool pick of the nation being set up or building: an air unit's
+// factors are chosen on the panel at once, any other slot is clicked in the
+// panel's unit bar. Without a set-up or construction step under way there is
+// no pool to pick from and the pick is dropped.
+void replay_select(int slot, int* clicked, int* mouse_button, int* x, int* y) {
+  int nation = handled_nation();
+  if (nation == 0) return;
+  if (pool_slot_is_air(nation, slot)) {
+    select_pool_slot_factors(nation, slot);
+    return;
+  }
+  gfx_show_mouse(0);
+  pool_slot_screen_pos(nation, slot, x, y);
+  gfx_show_mouse(1);
+  *clicked = 1;
+  *mouse_button = 1;
+}
+
+// A left click on a hex, as the map window would pass it on, with the hex
+// brought into view first. A hex outside the 51 x 40 grid is dropped.
+void replay_hex_click(int x, int y) {
+  if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS) return;
+  gfx_show_mouse(0);
+  leave_whole_map_view();
+  show_hex(x, y);
+  dispatch_hex_click(1, x, y, 1);
+  gfx_show_mouse(1);
 }
 
 }  // namespace
@@ -42,10 +77,9 @@ void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii
       *ascii = e->x;
       *extended = e->y;
       break;
-    default:
-      // not built yet: force-pool picks and hex clicks need the map and the
-      // set-up panel; until they exist such events are dropped.
-      break;
+    case EVENT_SELECT: replay_select(e->value, clicked, mouse_button, x, y); break;
+    case EVENT_HEX_CLICK: replay_hex_click(e->x, e->y); break;
+    default: break;
   }
   delete e;
 }

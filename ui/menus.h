@@ -10,3 +10,9 @@ extern std::uint8_t control_overlay;
 void show_tables_menu(unsigned button_id, int mouse_button);
 void show_status_menu(unsigned button_id, int mouse_button);
 void show_actions_menu(unsigned button_id, int mouse_button);
+// Key H: flips control_overlay and redraws the map window.
+void toggle_control_overlay();
+// Keys X and Z: each major's growth percentage, and its BRP base by
+// percentage.
+void modify_growth_percentages();
+void modify_brp_base();

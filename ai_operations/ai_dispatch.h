@@ -1,0 +1,6 @@
+// The computer player's dispatcher: run by the event loop whenever the step
+// has changed, it lets a computer-run side act on the new step.
+#pragma once
+
+// Clears ai_dispatch_pending and runs the routine of the step, if any.
+void ai_dispatch();

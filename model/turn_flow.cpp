@@ -1,0 +1,4 @@
+#include "model/turn_flow.h"
+
+// not built yet: the step waits for the player and does nothing.
+void finish_declarations() {}

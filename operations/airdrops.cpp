@@ -1,0 +1,5 @@
+#include "operations/airdrops.h"
+
+// not built yet: the step waits for the player and does nothing.
+void airdrop_click(int, int) {}
+void finish_airdrop_step() {}

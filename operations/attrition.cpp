@@ -1,0 +1,5 @@
+#include "operations/attrition.h"
+
+// not built yet: the step waits for the player and does nothing.
+void attrition_click(int, int) {}
+void attrition_step() {}

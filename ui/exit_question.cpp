@@ -1,0 +1,27 @@
+#include "ui/exit_question.h"
+
+#include <cstdio>
+
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "ui/dialogs.h"
+#include "ui/screen_buffers.h"
+
+int exit_question_up = 0;
+
+void ask_exit_question() {
+  exit_question_up = 1;
+  gfx_show_mouse(0);
+  const char* question[] = {"If you exit now, the game will not be saved. Do you wish to exit?"};
+  if (ask_yes_no(question, 1)) {
+    gfx_set_video_mode(start_video_mode);
+    free_game_data();
+    free_work_buffers();
+    std::fputs("Exiting Morvane...\n", stdout);
+    std::fflush(stdout);
+    dos_exit(-1);
+  }
+  exit_question_up = 0;
+}
