@@ -1,5 +1,9 @@
 #include "operations/naval_movement.h"
 
-// not built yet: the step waits for the player and does nothing.
-void naval_move_click(int, int, int) {}
+#include "ui/map_window.h"
+
+// not built yet: the step waits for the player; a right click shows the hex.
+void naval_move_click(int x, int y, int mouse_button) {
+  if (mouse_button != 1) select_hex(x, y);
+}
 void finish_naval_movement() {}
