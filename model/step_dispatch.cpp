@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "model/ally_order.h"
-#include "model/urals_hex.h"
+#include "model/urals_hex_pick.h"
 #include "model/front_option_costs.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"

@@ -9,7 +9,7 @@
 
 #include "model/ally_order.h"
 #include "model/codes.h"
-#include "model/urals_hex.h"
+#include "model/urals_hex_pick.h"
 #include "model/game_state.h"
 #include "model/mode_machine.h"
 #include "model/step_dispatch.h"
