@@ -4,16 +4,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/codes.h"
+#include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/nations.h"
 #include "model/units.h"
 #include "platform/gfx.h"
+#include "tests/support/exit_catcher.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/test_map.h"
+#include "ui/calendar_window.h"
 #include "ui/hex_info_window.h"
 #include "ui/input_queue.h"
 #include "ui/map_window.h"
@@ -212,6 +218,52 @@ TEST_F(game_panels, PhaseNamesFallBackToTheirModeAndBadLinesHarmNothing) {
   current_phase_name = phase_name_of(7, 10);
   redraw_window(WIN_PHASE_NAME);
   EXPECT_TRUE(has_colour(499, 636, 466, 476, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(game_panels, ExitAsksAndLeavesOnlyOnYes) {
+  // Exit is the bottom-right command button.
+  const int exit_x = 2 + 34 + 5, exit_y = 432 + 34 + 5;
+  queue_key('n', 0);
+  replaying_input = 1;
+  std::optional<int> status = run_catching_exit([&] { dispatch_click(1, exit_x, exit_y); });
+  EXPECT_FALSE(status.has_value()) << "No: the game goes on";
+  queue_key('y', 0);
+  testing::internal::CaptureStdout();
+  status = run_catching_exit([&] { dispatch_click(1, exit_x, exit_y); });
+  const std::string printed = testing::internal::GetCapturedStdout();
+  replaying_input = 0;
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, -1);
+  EXPECT_EQ(printed, "Exiting Morvane...\n");
+}
+
+TEST_F(game_panels, TheTurnIndicatorFollowsTheNationOrSide) {
+  struct {
+    int n, side, usa_order;
+    const char* file;
+  } const cases[] = {
+      {12, SIDE_ALLIES, 0, "neut12.tur"},
+      {5, SIDE_AXIS, 0, "axis.tur"},
+      {2, SIDE_ALLIES, ORDER_ALLIED_MAJOR, "allies2.tur"},
+      {2, SIDE_ALLIES, ORDER_NEUTRAL, "allies1.tur"},
+  };
+  for (const auto& c : cases) {
+    phasing_side = c.side;
+    nation_table[NATION_USA].setup_order = static_cast<std::uint8_t>(c.usa_order);
+    set_turn_indicator(c.n);
+    std::FILE* f = std::fopen(c.file, "rb");
+    ASSERT_NE(f, nullptr) << c.file;
+    std::vector<std::uint8_t> first(BANNER_FRAME_BYTES);
+    ASSERT_EQ(std::fread(first.data(), 1, first.size(), f), first.size());
+    std::fclose(f);
+    EXPECT_EQ(std::memcmp(banner_frames[0], first.data(), first.size()), 0) << c.file;
+    EXPECT_EQ(banner_nation, c.n);
+    EXPECT_EQ(banner_frame, 0);
+  }
 }
 
 }  // namespace
