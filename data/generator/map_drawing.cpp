@@ -240,7 +240,7 @@ void draw_places(canvas& c, const world_map& map, int x, int y, hex_position cor
   if (h.port()) {
     int water = -1;
     for (int side = 0; side < 6 && water < 0; ++side) {
-      hex_position n = hex_neighbour(x, y, side);
+      hex_position n = neighbour_across(x, y, side);
       if (map.valid(n.x, n.y) && water_look(map.at(n.x, n.y))) water = side;
     }
     point towards = water < 0 ? point{corner.x + 14.0, corner.y + 44.0} : side_point(corner, water, 0.5);
@@ -294,7 +294,7 @@ void draw_vichy_line(canvas& c, const world_map& map, map_style style) {
     for (int y = 17; y <= 21; ++y) {
       if (!vichy_core(x, y)) continue;
       for (int side = 0; side < 6; ++side) {
-        hex_position n = hex_neighbour(x, y, side);
+        hex_position n = neighbour_across(x, y, side);
         if (!map.valid(n.x, n.y) || !map.at(n.x, n.y).is_land() || n.y > 20 || vichy_core(n.x, n.y)) continue;
         hex_position corner = detailed_hex_corner(x, y);
         thick_segment(line, side_point(corner, side, 0), side_point(corner, side, 1), 3, 1);
@@ -379,7 +379,7 @@ canvas draw_detailed_map(const world_map& map, const std::vector<map_label>& lab
       if (!h.is_land()) continue;
       hex_position corner = detailed_hex_corner(x, y);
       for (int side = 0; side < 6; ++side) {
-        hex_position n = hex_neighbour(x, y, side);
+        hex_position n = neighbour_across(x, y, side);
         bool land_beyond = map.valid(n.x, n.y) && map.at(n.x, n.y).is_land() && !water_look(map.at(n.x, n.y)) &&
                            !water_look(h);
         bool neighbour_has_it = map.valid(n.x, n.y) && map.at(n.x, n.y).ocean_side((side + 3) % 6);

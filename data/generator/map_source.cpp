@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/byte_io.h"
+#include "model/hex_geometry.h"
 
 namespace {
 
@@ -61,16 +62,9 @@ hex_position detailed_pixel_to_hex(int px, int py) { return pixel_to_hex(px, py,
 
 hex_position whole_map_grid_to_hex(int gx, int gy) { return pixel_to_hex(gx, gy, 8, 2, 6, 1.5, 5); }
 
-hex_position hex_neighbour(int x, int y, int side) {
-  bool odd = y % 2;
-  switch (side) {
-    case 0: return {odd ? x + 1 : x, y - 1};
-    case 1: return {x + 1, y};
-    case 2: return {odd ? x + 1 : x, y + 1};
-    case 3: return {odd ? x : x - 1, y + 1};
-    case 4: return {x - 1, y};
-    default: return {odd ? x : x - 1, y - 1};
-  }
+hex_position neighbour_across(int x, int y, int side) {
+  hex_neighbour(x, y, side + 1);
+  return {x, y};
 }
 
 namespace {

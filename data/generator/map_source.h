@@ -76,8 +76,8 @@ hex_position detailed_pixel_to_hex(int px, int py);
 hex_position whole_map_grid_to_hex(int gx, int gy);
 
 // Neighbour of (x, y) across side 0..5 (directions 1..6 clockwise from
-// the upper right).
-hex_position hex_neighbour(int x, int y, int side);
+// the upper right), by the game's own hex geometry.
+hex_position neighbour_across(int x, int y, int side);
 
 struct map_label {
   bool sea = false;

@@ -5,15 +5,16 @@
 
 #include <map>
 
+#include "generator/font_design.h"
 #include "generator/generator.h"
 
 namespace {
 
-const char* face_file(typeface face) {
+std::string face_file(typeface face) {
   switch (face) {
-    case typeface::sans: return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    case typeface::sans_bold: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    case typeface::serif_bold: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+    case typeface::sans: return dejavu_face_path("DejaVuSans.ttf");
+    case typeface::sans_bold: return dejavu_face_path("DejaVuSans-Bold.ttf");
+    case typeface::serif_bold: return dejavu_face_path("DejaVuSerif-Bold.ttf");
   }
   return "";
 }
@@ -25,8 +26,7 @@ FT_Face load_face(typeface face, int size) {
   auto found = faces.find(face);
   if (found == faces.end()) {
     FT_Face loaded = nullptr;
-    if (FT_New_Face(library, face_file(face), 0, &loaded))
-      generator_fail(std::string("cannot load the typeface ") + face_file(face) + " (package fonts-dejavu-core)");
+    if (FT_New_Face(library, face_file(face).c_str(), 0, &loaded)) generator_fail("cannot load the typeface " + face_file(face));
     found = faces.emplace(face, loaded).first;
   }
   FT_Set_Pixel_Sizes(found->second, 0, static_cast<FT_UInt>(size));

@@ -1,6 +1,8 @@
 #include "generator/pictures.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "generator/picture_files.h"
 #include "generator/picture_sheets.h"
@@ -16,6 +18,16 @@ std::vector<std::uint8_t> joined(const std::vector<std::vector<std::uint8_t>>& p
   std::vector<std::uint8_t> out;
   for (const auto& p : pictures) out.insert(out.end(), p.begin(), p.end());
   return out;
+}
+
+std::vector<std::string> read_nation_names(const generator_context& ctx) {
+  std::vector<std::string> names;
+  std::ifstream in(std::filesystem::path(ctx.game_dir) / "names.txt");
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    names.push_back(line);
+  }
+  return names;
 }
 
 // The palette file only sets the colours: its picture is one black row.

@@ -24,5 +24,9 @@ void generate_calendar_pictures(const generator_context& ctx); // seasons, years
 void generate_notice_pictures(const generator_context& ctx);   // nation falls, game over
 void generate_chart_pictures(const generator_context& ctx);    // the rules charts
 
+// The nations' names as the world step wrote them ("names.txt"), nation n
+// at index n - 1.
+std::vector<std::string> read_nation_names(const generator_context& ctx);
+
 // Shared drawings.
 canvas flag_canvas(int major);  // 56 x 40, majors 1..6

@@ -70,16 +70,6 @@ std::vector<std::uint8_t> side_digit(int digit) {
   return packed_image(c);
 }
 
-std::vector<std::string> nation_names(const generator_context& ctx) {
-  std::vector<std::string> names;
-  std::ifstream in(std::filesystem::path(ctx.game_dir) / "names.txt");
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    names.push_back(line);
-  }
-  return names;
-}
-
 // One frame of a flag waving on its pole, 70 x 44 opaque, on the calendar
 // window's grey.
 canvas banner_frame(const canvas& flag, int frame) {
@@ -142,7 +132,7 @@ void generate_calendar_pictures(const generator_context& ctx) {
   write_picture_file(ctx, "two.img", side_digit(2), 66);
   const char* major_banners[] = {"allies3.tur", "allies1.tur", "allies2.tur", "allies4.tur", "axis.tur", "axis2.tur"};
   for (int major = 1; major <= 6; ++major) write_picture_file(ctx, major_banners[major - 1], banner(flag_canvas(major)), 9240);
-  std::vector<std::string> names = nation_names(ctx);
+  std::vector<std::string> names = read_nation_names(ctx);
   for (int nation = 6; nation <= 41; ++nation) {
     canvas flag = nation == 6 ? flag_canvas(6)
                               : pennant(nation, nation <= static_cast<int>(names.size()) && !names[nation - 1].empty()

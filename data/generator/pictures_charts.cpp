@@ -339,16 +339,6 @@ std::vector<minor_forces> read_minor_forces(const generator_context& ctx, const 
   return out;
 }
 
-std::vector<std::string> nation_names(const generator_context& ctx) {
-  std::vector<std::string> names;
-  std::ifstream in(std::filesystem::path(ctx.game_dir) / "names.txt");
-  for (std::string line; std::getline(in, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    names.push_back(line);
-  }
-  return names;
-}
-
 std::string unit_text(const std::vector<catalogue_counter>& catalogue, int counter_class, int slot) {
   for (const catalogue_counter& e : catalogue)
     if (e.counter_class == counter_class && e.slot == slot) {
@@ -364,7 +354,7 @@ std::string unit_text(const std::vector<catalogue_counter>& catalogue, int count
 // Each minor country's units in the campaign, from the scenario and the
 // catalogue the world step wrote.
 std::vector<std::uint8_t> minor_forces_chart(const generator_context& ctx, const std::vector<catalogue_counter>& catalogue) {
-  std::vector<std::string> names = nation_names(ctx);
+  std::vector<std::string> names = read_nation_names(ctx);
   std::vector<row> rows;
   for (const minor_forces& f : read_minor_forces(ctx, "campscen.bin")) {
     std::string units;
