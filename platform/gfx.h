@@ -71,7 +71,7 @@ void gfx_fill_rect_clipped(int min_x, int max_x, int min_y, int max_y);
 void gfx_draw_box(int min_x, int max_x, int min_y, int max_y);  // one-pixel outline, clipped
 void gfx_clear_screen();                                        // whole screen in colour 0
 // The whole screen in the current colour, pixel by pixel in a scattered
-// order, shown as it goes.
+// order, shown as it goes over about a second.
 void gfx_dissolve_fill();
 // Clipped line from the position to (x, y); the position moves there.
 void gfx_line_to(int x, int y);

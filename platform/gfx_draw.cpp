@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/kit_state.h"
@@ -105,17 +106,19 @@ void gfx_dissolve_fill() {
   const std::uint32_t total = static_cast<std::uint32_t>(kit.width * kit.height);
   std::uint32_t span = 1;
   while (span < total) span <<= 1;
+  // The fill is shown in steps over about a second.
+  constexpr int steps = 32, step_ms = 30;
   std::uint8_t c = mode_colour(kit.colour);
   std::uint32_t v = 0;
-  const std::uint32_t step = total / 16 + 1;
+  const std::uint32_t step = total / steps + 1;
   std::uint32_t done = 0;
   for (std::uint32_t i = 0; i < span; ++i) {
     v = (v * 1103515245u + 12345u) & (span - 1);
     if (v >= total) continue;
     active_row(static_cast<int>(v) / kit.width)[v % kit.width] = c;
-    if (++done % step == 0) host_pump();
+    if (++done % step == 0) delay_ms(step_ms);
   }
-  host_pump();
+  host_present();
 }
 
 void gfx_line_to(int x, int y) {
