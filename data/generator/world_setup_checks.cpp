@@ -375,7 +375,8 @@ void check_garrison_rules(const authored_map& map, const opening_state& state, c
     if (g.count(2, 2, g.owned_by({33})) < 1) garrison_fail(s, "a British slot 2 unit in Syria");
     if (g.count(2, 0, g.owned_by({29, 30})) < 2) garrison_fail(s, "two British slot 0 units in Egypt or Libya");
     if (g.count(2, 4, g.owned_by({30})) < 1) garrison_fail(s, "a British slot 4 unit in Egypt");
-    for (auto [cx, cy] : {std::pair{29, 3}, std::pair{34, 7}}) {
+    for (std::pair<int, int> capital : {std::pair{29, 3}, std::pair{34, 7}}) {
+      int cx = capital.first, cy = capital.second;
       auto around = [cx, cy](int x, int y) {
         if (x == cx && y == cy) return true;
         for (int d = 1; d <= 6; ++d) {
