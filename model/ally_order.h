@@ -1,7 +1,18 @@
-// The minor allies' order and the voluntary destruction of units.
+// The minor allies' order of movement, the voluntary destruction of units
+// and the reset at the end of every game turn.
 #pragma once
 
-// Done of the voluntary destruction step.
-void finish_unit_destruction();
+// The step after the last front options.
+void start_movement();
+// Fills `out` with the `count` nations in movement order: the highest BRP
+// base first, ties broken by die rolls. The input entries become 0.
+void order_minor_allies(int* nations, int* out, int count);
+void prompt_unit_destruction();
 // A click on a unit the player chooses to destroy.
 void destroy_unit_click(int x, int y);
+// Done of the voluntary destruction step.
+void finish_unit_destruction();
+void clear_destruction_list();
+// Eliminates every unit chosen for destruction.
+void destroy_listed_units();
+void end_turn_reset();

@@ -1,10 +1,42 @@
 #include "model/idle.h"
 
+#include "model/game_data.h"
 #include "model/game_state.h"
+#include "platform/gfx.h"
+
+namespace {
+
+constexpr int BANNER_STOPPED = 7;
+constexpr int BANNER_FRAMES = 6;
+constexpr int BANNER_WIDTH = 35;
+constexpr int BANNER_HEIGHT = 44;
+
+// The banner moves on eleven of every eighteen ticks: all even residues and
+// 13 and 17.
+bool banner_rests_on(int tick) {
+  switch (tick % 18) {
+    case 1: case 3: case 5: case 7: case 9: case 11: case 15:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void timer_tick() { tick_count++; }
 
-// not built yet: the side banner's animation.
 void idle_tick() {
+  if (tick_count == last_idle_tick) return;
+  if (banner_rests_on(tick_count)) return;
   if (tick_count > 1800) tick_count = 0;
+  last_idle_tick = tick_count;
+  if (banner_frame == BANNER_STOPPED) return;
+  if (banner_frame >= BANNER_FRAMES) banner_frame = 0;
+  const std::uint8_t* frame = banner_frames[banner_frame];
+  if (frame) {
+    gfx_move_to(424, 462);
+    gfx_put_block(frame, BANNER_WIDTH, BANNER_HEIGHT);
+  }
+  banner_frame = static_cast<std::uint8_t>((banner_frame + 1) % BANNER_FRAMES);
 }

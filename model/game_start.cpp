@@ -1,0 +1,123 @@
+#include "model/game_start.h"
+
+#include <cstdio>
+
+#include "ai_planner/hex_lists.h"
+#include "model/byte_io.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/idle.h"
+#include "model/random.h"
+#include "model/saved_games.h"
+#include "model/turn_flow.h"
+#include "model/work_buffer.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "strategy/new_game_setup.h"
+#include "ui/event_loop.h"
+#include "ui/fonts.h"
+#include "ui/game_screen.h"
+#include "ui/messages.h"
+#include "ui/screen_buffers.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+
+int allied_computer_level = 0;
+int axis_computer_level = 0;
+
+namespace {
+
+bool game_was_loaded = false;
+
+// "info.bin": the scenario and the computer-run sides, read once and deleted.
+void read_info_file() {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file("info.bin", &bytes)) fatal_error(48);
+  byte_reader in(bytes);
+  std::int32_t scenario_read = in.s32();
+  std::int32_t mask_read = in.s32();
+  if (!in.ok()) fatal_error(48);
+  scenario = scenario_read;
+  computer_control = mask_read;
+  std::remove(dos_resolve_name("info.bin").c_str());
+}
+
+void stop_quietly() {
+  gfx_set_video_mode(start_video_mode);
+  dos_exit(-1);
+}
+
+}  // namespace
+
+int computer_mode_of_level(int level) {
+  if (level == 0) return COMPUTER_MODE_HUMAN;
+  if (level >= 1 && level <= 3) return COMPUTER_MODE_LOW;
+  if (level >= 4 && level <= 8) return COMPUTER_MODE_HIGH;
+  return -1;
+}
+
+int new_game_choices_valid(int scenario_choice, int control_mask, int allied_mode, int axis_mode) {
+  if (scenario_choice < SCENARIO_1939 || scenario_choice > SCENARIO_CAMPAIGN) return 0;
+  if (control_mask < 0 || control_mask > 3) return 0;
+  if (allied_mode < 0 || allied_mode > 3 || axis_mode < 0 || axis_mode > 3) return 0;
+  if (control_mask == 1 && (allied_mode == 0 || axis_mode != 0)) return 0;
+  if (control_mask == 2 && (allied_mode != 0 || axis_mode == 0)) return 0;
+  if (control_mask == 3 && (allied_mode == 0 || axis_mode == 0)) return 0;
+  return 1;
+}
+
+void start_game(int mode, const char* saved_game, int scenario_choice, int control_mask, int axis_level,
+                int allied_level, int allied_preset, int axis_preset) {
+  // main has made the work buffers already; they are made only once.
+  if (!get_work_buffer(0)) alloc_work_buffers();
+  seed_random(dos_bios_ticks());
+  gfx_set_video_mode(GFX_MODE_GAME);
+  gfx_init_mouse();
+  clear_screen(7);
+  alloc_screen_copy();
+  create_game_map_window();
+  load_hex_map();
+  preset_setup_sides = (allied_preset ? 1 : 0) | (axis_preset ? 2 : 0);
+  if (mode == START_LOAD) {
+    load_game(saved_game);
+    game_was_loaded = true;
+  } else if (mode == 7 || mode == START_NEW) {
+    scenario = scenario_choice;
+    computer_control = control_mask;
+    allied_computer_level = allied_level;
+    axis_computer_level = axis_level;
+    allied_computer_mode = computer_mode_of_level(allied_level);
+    axis_computer_mode = computer_mode_of_level(axis_level);
+    if (!new_game_choices_valid(scenario, computer_control, allied_computer_mode, axis_computer_mode))
+      fatal_error(47);
+    load_counter_catalogue();
+  } else {
+    read_info_file();
+    load_counter_catalogue();
+  }
+  draw_game_whole_map();
+  load_button_font("small11.fgf");
+  load_dialog_fonts("message.fgf");
+  if (!small_font || !message_font) stop_quietly();
+  gfx_move_to(0, 364);
+  gfx_show_pcx("inter3.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  create_game_panels();
+  if (game_was_loaded) {
+    create_game_calendar();
+    set_work_buffer(WORKBUF_NONE);
+    end_player_turn();
+  } else {
+    start_new_game_setup();
+    create_game_calendar();
+    redraw_window(WIN_HEX_INFO);
+  }
+  idle_tick();
+  gfx_set_colour(15);
+  play_sound("assembly.raw");
+  load_ops_hex_lists();
+  // Hex (0,2) borders the western waters alone.
+  hex_rec& h = hex_at(0, 2);
+  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | (FRONT_WEST << HEX_WATER_FRONT_SHIFT);
+  for (;;) run_event_loop();
+}

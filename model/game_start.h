@@ -1,0 +1,20 @@
+// Starting a game from the set-up screen's choices.
+#pragma once
+
+// Start modes: a saved game, or a new game.
+constexpr int START_LOAD = 2;
+constexpr int START_NEW = 8;
+
+extern int allied_computer_level;
+extern int axis_computer_level;
+
+// Mode START_LOAD loads the named saved game; 7 and START_NEW start a new
+// game with the choices; any other mode reads them from "info.bin". Never
+// returns: the game runs in the event loop until the program ends.
+[[noreturn]] void start_game(int mode, const char* saved_game, int scenario_choice, int control_mask,
+                             int axis_level, int allied_level, int allied_preset, int axis_preset);
+// The computer mode of a level: human for 0, low for 1..3, high for 4..8,
+// -1 above.
+int computer_mode_of_level(int level);
+// 1 when the scenario, the control mask and the two computer modes agree.
+int new_game_choices_valid(int scenario_choice, int control_mask, int allied_mode, int axis_mode);

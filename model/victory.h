@@ -1,0 +1,27 @@
+// The end of the game: when it ends and how it is graded.
+#pragma once
+
+// The seven victory levels, 0 Allied Decisive .. 6 Axis Decisive.
+constexpr int VICTORY_LEVELS = 7;
+constexpr int VICTORY_NAME_BYTES = 30;
+constexpr int VICTORY_STALEMATE = 3;
+extern const char victory_level_names[VICTORY_LEVELS][VICTORY_NAME_BYTES];
+
+// Objective hexes that count for the Axis (side 2) or the Allies (any other
+// side).
+int count_objectives(int side);
+// Levels 0..6 from the two objective counts, or from the turn and the
+// conquests.
+int victory_level_1939(int axis_count, int allied_count);
+int victory_level_1942(int axis_count, int allied_count);
+int victory_level_1944();
+int victory_level_campaign();
+// The level the game would end with now.
+int current_victory_level();
+// At the campaign's check: axis_objective_mark = 1 when the Axis holds more
+// than 27 objectives.
+void note_axis_objectives();
+// Ends the game (end_game) when Germany and Italy are both conquered, when
+// France, Britain and the USSR all are, or at the end of the last turn;
+// otherwise 0.
+int check_game_end();

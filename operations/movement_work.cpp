@@ -1,0 +1,15 @@
+#include "operations/movement_work.h"
+
+#include "model/work_buffer.h"
+#include "ui/messages.h"
+
+movement_work_rec* movement_work() {
+  if (work_buffer_type != WORKBUF_MOVEMENT) return nullptr;
+  return static_cast<movement_work_rec*>(work_buffer);
+}
+
+movement_work_rec* alloc_movement_work() {
+  set_work_buffer(WORKBUF_NONE);
+  if (!set_work_buffer(WORKBUF_MOVEMENT)) fatal_error(39);
+  return movement_work();
+}
