@@ -149,7 +149,7 @@ void hand_east_europe_over() {
 // here. Returns true while the player turn goes on.
 bool next_minor_sub_turn() {
   movement_work_rec* work = movement_work();
-  if (!work) return false;
+  if (!work || !work->minor_sub_turns) return false;
   work->minor_index++;
   if (work->minor_index >= work->minor_count) {
     set_work_buffer(WORKBUF_NONE);

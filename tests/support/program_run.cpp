@@ -1,0 +1,109 @@
+#include "tests/support/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "platform/mouse_keys.h"
+#include "ui/dialogs.h"
+#include "ui/front_end.h"
+#include "ui/input_queue.h"
+#include "ui/program.h"
+#include "ui/windows.h"
+
+namespace {
+
+struct program_exit {
+  int status;
+};
+[[noreturn]] void throw_exit(int status) { throw program_exit{status}; }
+
+// What a fresh program starts with.
+void clear_turn_state() {
+  current_mode = current_sub_mode = pushed_mode = pushed_sub_mode = 0;
+  turn_number = last_turn = 0;
+  phasing_side = first_side = last_phasing_side = 0;
+  computer_control = 0;
+  russian_winter = 0;
+  ussr_may_dow_germany = 0;
+  game_just_loaded = 0;
+  free_siberian_transfer = 0;
+  axis_objective_mark = 0;
+  replaying_input = 0;
+  scenario = 1;
+  axis_opponent = allied_opponent = 0;
+  axis_level = allied_level = 3;
+  allied_setup_preference = axis_setup_preference = 0;
+}
+
+}  // namespace
+
+program_end run_game_part(const std::function<void()>& body, std::function<void()> on_pump) {
+  clear_turn_state();
+  host_set_pump_hook(std::move(on_pump));
+  dos_exit_hook previous = dos_set_exit_hook(throw_exit);
+  program_end end;
+  testing::internal::CaptureStdout();
+  try {
+    body();
+  } catch (const program_exit& e) {
+    end.ended = true;
+    end.status = e.status;
+  }
+  std::fflush(stdout);
+  end.printed = testing::internal::GetCapturedStdout();
+  dos_set_exit_hook(previous);
+  host_set_pump_hook({});
+  free_game_data();
+  free_all_windows();
+  clear_input_queue();
+  dialog_mode = 0;
+  dialog_done = 0;
+  clear_turn_state();
+  return end;
+}
+
+program_end run_whole_program(const std::vector<std::string>& args, std::function<void()> on_pump) {
+  std::vector<std::string> storage = {"morvane"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  return run_game_part([&] { run_program(static_cast<int>(storage.size()), argv.data()); }, std::move(on_pump));
+}
+
+bool input_pending() { return key_waiting() || mouse.presses[1] > 0 || mouse.presses[2] > 0; }
+
+void click_at(int x, int y) { host_queue_mouse_press(1, x, y); }
+
+void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
+
+void answer_or_press_done() {
+  if (dialog_mode == DIALOG_YES_NO)
+    press_key('n');
+  else if (dialog_mode != 0)
+    press_key('\r');
+  else
+    press_key('d');
+}
+
+screen_point setup_scenario_box(int scenario_number) { return {81 + 21, 128 + 36 + 25 * (scenario_number - 1)}; }
+
+screen_point setup_button(unsigned id) {
+  struct rect {
+    int x0, y0, x1, y1;
+  };
+  static const rect rects[20] = {
+      {}, {}, {}, {}, {},
+      {65, 168, 84, 187},    {142, 168, 161, 187}, {65, 198, 84, 217},   {142, 198, 161, 217},
+      {371, 168, 392, 188},  {400, 168, 421, 188}, {371, 198, 392, 218}, {400, 198, 421, 218},
+      {358, 12, 429, 41},    {358, 52, 429, 81},   {358, 91, 429, 120},  {155, 308, 175, 329},
+      {210, 308, 231, 329},  {155, 268, 175, 289}, {210, 268, 231, 289},
+  };
+  const rect& r = rects[id < 20 ? id : 0];
+  return {81 + (r.x0 + r.x1) / 2, 128 + (r.y0 + r.y1) / 2};
+}

@@ -1,0 +1,37 @@
+// Running the whole program in a test, as a player at the machine would:
+// input is given as the program asks for it (on each pump of the headless
+// host), and the run ends where the program ends (its exit), with the status
+// and the console text it gave.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct program_end {
+  bool ended = false;  // false: the program returned without exiting
+  int status = 0;
+  std::string printed;
+};
+
+// Runs run_program with the arguments after the program's name; `on_pump` is
+// called on every pump until the program ends. Afterwards the game data is
+// released and the turn state cleared, so the next run starts afresh.
+program_end run_whole_program(const std::vector<std::string>& args, std::function<void()> on_pump);
+// Runs any part of the game the same way (start_game, end_game, ...).
+program_end run_game_part(const std::function<void()>& body, std::function<void()> on_pump);
+
+// Input, given only when the program has taken the last input given.
+bool input_pending();
+void click_at(int x, int y);
+void press_key(unsigned char ascii);
+// Answers whatever dialog is up as a player who wants to go on: No to a
+// question, Ok to a message; with no dialog up, Done of the current step.
+void answer_or_press_done();
+
+// Screen points of the set-up screen's buttons.
+struct screen_point {
+  int x, y;
+};
+screen_point setup_scenario_box(int scenario_number);  // 1..4
+screen_point setup_button(unsigned id);                 // the screen's button ids 5..19

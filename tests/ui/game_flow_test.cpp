@@ -1,0 +1,198 @@
+// The whole program driven as a player drives it: the set-up screen, a new
+// game of each scenario, empty player turns played through with Done, and
+// every way out with its status and console text.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "model/game_state.h"
+#include "model/nations.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "tests/support/program_run.h"
+#include "tests/support/ui_fixture.h"
+#include "model/codes.h"
+#include "ui/buttons.h"
+#include "ui/front_end.h"
+#include "ui/intro.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr unsigned NEW_GAME = 13, LOAD_GAME = 14, EXIT_GAME = 15;
+constexpr unsigned AXIS_COMPUTER = 6, ALLIES_COMPUTER = 8, AXIS_UP = 10, ALLIES_DOWN = 11;
+constexpr unsigned ALLIES_FILE = 17, AXIS_FILE = 19;
+
+bool setup_screen_up() { return gfx_get_video_mode() == GFX_MODE_GAME && find_window(1) && find_button(1, EXIT_GAME); }
+
+// Gives the clicks one by one while the set-up screen is up, then runs
+// `in_game` on every later pump.
+std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game) {
+  auto next = std::make_shared<std::size_t>(0);
+  return [clicks, in_game, next] {
+    if (input_pending()) return;
+    if (*next < clicks.size()) {
+      if (!setup_screen_up()) return;
+      click_at(clicks[*next].x, clicks[*next].y);
+      ++*next;
+      return;
+    }
+    if (in_game) in_game();
+  };
+}
+
+// Leaves a running game from a test; the program's own exits use other statuses.
+constexpr int TEST_STOP = 77;
+
+}  // namespace
+
+class game_flow_test : public ui_test {};
+
+TEST_F(game_flow_test, ExitGameEndsWithStatusZeroAndNoText) {
+  program_end end = run_whole_program({}, setup_then({setup_button(EXIT_GAME)}, nullptr));
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.printed, "");
+}
+
+TEST_F(game_flow_test, IntroWithOneArgumentThenTheSetUpScreen) {
+  bool saw_intro_mode = false;
+  auto hook = [&] {
+    if (gfx_get_video_mode() != GFX_MODE_GAME) saw_intro_mode = true;
+    if (input_pending()) return;
+    if (setup_screen_up() && saw_intro_mode) {
+      keep_screenshot("setup_screen");
+      click_at(setup_button(EXIT_GAME).x, setup_button(EXIT_GAME).y);
+    } else if (!setup_screen_up()) {
+      press_key(27);
+    }
+  };
+  program_end end = run_whole_program({"0"}, hook);
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_TRUE(saw_intro_mode);
+  EXPECT_EQ(intro_skipped, 1);
+}
+
+TEST_F(game_flow_test, MissingMapFileStopsTheNewGameWithItsFatalError) {
+  std::filesystem::rename(dos_resolve_name("binmap.bin"), "binmap.away");
+  program_end end = run_whole_program({}, setup_then({setup_button(NEW_GAME)}, nullptr));
+  std::filesystem::rename("binmap.away", "binmap.bin");
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, -1);
+  EXPECT_NE(end.printed.find("binmap.bin"), std::string::npos) << end.printed;
+  EXPECT_TRUE(end.printed.ends_with("\nAborting...\n")) << end.printed;
+}
+
+TEST_F(game_flow_test, LoadGameWithoutSavedGamesKeepsTheSetUpScreen) {
+  program_end end = run_whole_program({}, setup_then({setup_button(LOAD_GAME), setup_button(EXIT_GAME)}, nullptr));
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, 0);
+}
+
+TEST_F(game_flow_test, NewGameWritesTheChoicesAndStartsEachScenario) {
+  struct expected {
+    int scenario_number;
+    int first_turn;
+  } const cases[] = {{1, 2}, {2, 12}, {3, 20}, {4, 2}};
+  for (const expected& c : cases) {
+    SCOPED_TRACE(c.scenario_number);
+    int turn_seen = -1, mode_seen = -1;
+    bool nations_loaded = false;
+    auto in_game = [&] {
+      if (current_mode != MODE_DIPLOMACY) {
+        answer_or_press_done();
+        return;
+      }
+      turn_seen = turn_number;
+      mode_seen = current_mode;
+      nations_loaded = nation_table && nation_table[NATION_GERMANY].brps > 0;
+      keep_screenshot("game_start_" + std::to_string(c.scenario_number));
+      dos_exit(TEST_STOP);
+    };
+    screen_point box = setup_scenario_box(c.scenario_number);
+    program_end end = run_whole_program({}, setup_then({box, setup_button(NEW_GAME)}, in_game));
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, TEST_STOP) << end.printed;
+    EXPECT_EQ(scenario, 1) << "state cleared after the run";
+    EXPECT_EQ(turn_seen, c.first_turn);
+    EXPECT_EQ(mode_seen, MODE_DIPLOMACY);
+    EXPECT_TRUE(nations_loaded);
+  }
+}
+
+TEST_F(game_flow_test, SetUpChoicesReachTheGame) {
+  // Axis to the computer at level 4, Allies to the computer at level 2, and
+  // the File preference refused for both computer sides.
+  std::vector<screen_point> clicks = {setup_button(AXIS_COMPUTER), setup_button(AXIS_UP),
+                                      setup_button(ALLIES_COMPUTER), setup_button(ALLIES_DOWN),
+                                      setup_button(AXIS_FILE), setup_button(ALLIES_FILE)};
+  int control = -1, allied_mode = -1, axis_mode = -1;
+  std::map<std::string, int> chosen;
+  auto in_game = [&] {
+    if (current_mode == 0) return;
+    chosen = {{"axis level", axis_level}, {"allied level", allied_level},
+              {"axis preference", axis_setup_preference}, {"allied preference", allied_setup_preference}};
+    control = computer_control;
+    allied_mode = allied_computer_mode;
+    axis_mode = axis_computer_mode;
+    dos_exit(TEST_STOP);
+  };
+  clicks.push_back(setup_button(NEW_GAME));
+  program_end end = run_whole_program({}, setup_then(clicks, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  EXPECT_EQ(control, 3);
+  EXPECT_EQ(allied_mode, COMPUTER_MODE_LOW);
+  EXPECT_EQ(axis_mode, COMPUTER_MODE_HIGH);
+  std::map<std::string, int> want = {{"axis level", 4}, {"allied level", 2}, {"axis preference", 0}, {"allied preference", 0}};
+  EXPECT_EQ(chosen, want);
+}
+
+// A 1939 game of empty player turns: every step that is not built yet ends
+// at once, so Done, No to the save question and Ok to every notice carry the
+// game from turn to turn.
+TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
+  struct turn_seen {
+    int first_side = 0;
+    int soviet_permission = 0;
+    int usa_order = 0;
+    bool usa_at_war_with_germany = false;
+    bool usa_allied_with_britain = false;
+    int players = 0;  // player turns begun
+  };
+  std::map<int, turn_seen> turns;
+  int last_turn_seen = 0, last_phasing = 0;
+  auto in_game = [&] {
+    if (current_mode == MODE_DIPLOMACY && (turn_number != last_turn_seen || phasing_side != last_phasing)) {
+      last_turn_seen = turn_number;
+      last_phasing = phasing_side;
+      turn_seen& t = turns[turn_number];
+      t.first_side = first_side;
+      t.soviet_permission = ussr_may_dow_germany;
+      t.usa_order = nation_table[NATION_USA].setup_order;
+      t.usa_at_war_with_germany = relation_state(NATION_USA, NATION_GERMANY) == REL_AT_WAR &&
+                                  relation_state(NATION_GERMANY, NATION_USA) == REL_AT_WAR;
+      t.usa_allied_with_britain = relation_state(NATION_USA, NATION_BRITAIN) == REL_ALLIED;
+      t.players++;
+      if (turn_number == 12 && phasing_side != first_side) dos_exit(TEST_STOP);
+    }
+    answer_or_press_done();
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  ASSERT_EQ(turns.size(), 11u);
+  for (int turn = 2; turn <= 12; turn++) {
+    SCOPED_TRACE(turn);
+    const turn_seen& t = turns[turn];
+    EXPECT_EQ(t.players, 2) << "two player turns a game turn";
+    // Germany and Italy (225 BRPs) outweigh Britain and France (210) until
+    // the United States joins the Allies.
+    EXPECT_EQ(t.first_side, turn < 12 ? SIDE_AXIS : SIDE_ALLIES);
+    EXPECT_EQ(t.soviet_permission, turn >= 10 ? 1 : 0);
+    EXPECT_EQ(t.usa_order, turn >= 12 ? ORDER_ALLIED_MAJOR : ORDER_NEUTRAL);
+    EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);
+    EXPECT_EQ(t.usa_allied_with_britain, turn >= 12);
+  }
+}
