@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ai_operations/naval_tallies.h"
-#include "ai_planner/priority_ranking.h"
+#include "ai_planner/plan_choice.h"
 #include "model/elimination.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
@@ -19,7 +19,7 @@
 #include "strategy/murmansk_box_step.h"
 #include "strategy/supply_rules.h"
 #include "ui/dialogs.h"
-#include "ui/game_screen.h"
+#include "ui/calendar_window.h"
 #include "ui/messages.h"
 #include "ui/map_view.h"
 #include "ui/windows.h"
@@ -130,7 +130,7 @@ void start_movement() {
   order_minor_allies(candidates, work->minor_nations, count);
   work->minor_count = count;
   work->minor_index = 0;
-  show_turn_indicator(work->minor_nations[0]);
+  set_turn_indicator(work->minor_nations[0]);
   set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   start_naval_movement();
 }

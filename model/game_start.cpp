@@ -17,7 +17,10 @@
 #include "strategy/new_game_setup.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
+#include "ui/calendar_window.h"
 #include "ui/game_screen.h"
+#include "ui/map_window.h"
+#include "ui/whole_map.h"
 #include "ui/messages.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
@@ -76,7 +79,7 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   gfx_init_mouse();
   clear_screen(7);
   alloc_screen_copy();
-  create_game_map_window();
+  create_map_window();
   load_hex_map();
   preset_setup_sides = (allied_preset ? 1 : 0) | (axis_preset ? 2 : 0);
   if (mode == START_LOAD) {
@@ -96,7 +99,7 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
     read_info_file();
     load_counter_catalogue();
   }
-  draw_game_whole_map();
+  draw_whole_map();
   load_button_font("small11.fgf");
   load_dialog_fonts("message.fgf");
   if (!small_font || !message_font) stop_quietly();
@@ -104,12 +107,12 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   gfx_show_pcx("inter3.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   create_game_panels();
   if (game_was_loaded) {
-    create_game_calendar();
+    create_calendar_window();
     set_work_buffer(WORKBUF_NONE);
     end_player_turn();
   } else {
     start_new_game_setup();
-    create_game_calendar();
+    create_calendar_window();
     redraw_window(WIN_HEX_INFO);
   }
   idle_tick();

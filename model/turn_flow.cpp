@@ -23,9 +23,10 @@
 #include "strategy/force_pool_arrivals.h"
 #include "strategy/minor_ally_setup.h"
 #include "strategy/soviet_war_permission.h"
+#include "strategy/phase_caption.h"
 #include "strategy/year_start.h"
 #include "ui/dialogs.h"
-#include "ui/game_screen.h"
+#include "ui/calendar_window.h"
 #include "ui/messages.h"
 #include "ui/side_number.h"
 #include "ui/sound.h"
@@ -153,7 +154,7 @@ bool next_minor_sub_turn() {
   work->minor_index++;
   if (work->minor_index >= work->minor_count) {
     set_work_buffer(WORKBUF_NONE);
-    show_turn_indicator(phasing_side);
+    set_turn_indicator(phasing_side);
     if (scenario == SCENARIO_1942 && turn_number == 12 && phasing_side == SIDE_ALLIES) {
       show_text("The U.S. pays 35 brps to enter the war");
       nation_table[NATION_USA].brps = static_cast<std::int16_t>(nation_table[NATION_USA].brps - US_ENTRY_COST);
@@ -161,7 +162,7 @@ bool next_minor_sub_turn() {
     set_mode(MODE_DIPLOMACY, SUB_DIPLOMACY_UNIT_DESTRUCTION);
     prompt_unit_destruction();
   } else {
-    show_turn_indicator(work->minor_nations[work->minor_index]);
+    set_turn_indicator(work->minor_nations[work->minor_index]);
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
     start_naval_movement();
   }
@@ -226,7 +227,7 @@ void start_game_turn() {
       announce_russian_winter();
   }
   decide_first_side();
-  show_turn_indicator(phasing_side);
+  set_turn_indicator(phasing_side);
   set_mode(MODE_DIPLOMACY, 0);
   start_player_turn();
 }
@@ -315,7 +316,7 @@ void end_player_turn() {
     hand_east_europe_over();
     check_soviet_dow_permission(0);
   }
-  show_step_name("END PLAYER-TURN");
+  show_phase_name("END PLAYER-TURN");
   if (!game_just_loaded) {
     static const char* const question[] = {"Do you wish to save the game?"};
     if (ask_yes_no(question, 1)) save_game();
@@ -328,7 +329,7 @@ void end_player_turn() {
   if (phasing_side == first_side) {
     phasing_side = phasing_side == SIDE_AXIS ? SIDE_ALLIES : SIDE_AXIS;
     set_mode(MODE_DIPLOMACY, 0);
-    show_turn_indicator(phasing_side);
+    set_turn_indicator(phasing_side);
     start_player_turn();
     draw_side_number();
     return;
@@ -336,7 +337,7 @@ void end_player_turn() {
   end_turn_reset();
   mark_airborne_bases();
   turn_number++;
-  redraw_calendar();
+  redraw_window(WIN_CALENDAR);
   if (turn_number == 12) us_enters_war();
   if (turn_number >= 10 && ussr_may_dow_germany == 0 && !at_war_both_ways(NATION_USSR, NATION_GERMANY)) {
     ussr_may_dow_germany = 1;

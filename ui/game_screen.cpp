@@ -1,11 +1,21 @@
 #include "ui/game_screen.h"
 
-// not built yet: the game screen's windows and panels come with the screen;
-// until then a game runs on the plain screen with the message line alone.
-void create_game_map_window() {}
-void create_game_panels() {}
-void create_game_calendar() {}
-void redraw_calendar() {}
-void show_turn_indicator(int) {}
-void show_step_name(const char*) {}
-void draw_game_whole_map() {}
+#include "ui/command_window.h"
+#include "ui/hex_info_window.h"
+#include "ui/message_line_window.h"
+#include "ui/odds_panel.h"
+#include "ui/phase_name_window.h"
+#include "ui/scroll_rosette.h"
+#include "ui/small_map.h"
+#include "ui/zoom_window.h"
+
+void create_game_panels() {
+  create_scroll_window();
+  create_small_map_window();
+  create_hex_info_window();
+  create_zoom_window();
+  create_odds_window();
+  create_message_line_window();
+  create_command_window();
+  create_phase_name_window();
+}
