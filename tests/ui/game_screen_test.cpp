@@ -139,4 +139,40 @@ TEST_F(game_screen, ASmallMapClickLeavesTheWholeMap) {
   EXPECT_EQ(view_column, 20 * 100 / 8 - 39);
 }
 
+TEST_F(game_screen, GroundMovementShowsFramesAndThePointsLeft) {
+  int x, y;
+  ASSERT_TRUE(find_stack(2, &x, &y));
+  // Gather more units from the hexes around into a tall stack.
+  for (int n = 0; n < 51 * 40 && unit_list_length(hex_at(x, y).units) < 6; n++) {
+    const int nx = (x + n % 7) % 51, ny = (y + n / 7) % 40;
+    if (nx == x && ny == y) continue;
+    while (hex_at(nx, ny).units && unit_list_length(hex_at(x, y).units) < 6) {
+      stack_rec* unit = hex_at(nx, ny).units;
+      hex_at(nx, ny).units = unit->next;
+      unit->next = hex_at(x, y).units;
+      hex_at(x, y).units = unit;
+    }
+  }
+  ASSERT_GE(unit_list_length(hex_at(x, y).units), 5) << "a tall stack";
+  leave_whole_map_view();
+  show_hex(x, y);
+  const std::uint32_t plain = page_checksum();
+  for (stack_rec* unit = hex_at(x, y).units; unit; unit = unit->next)
+    if (unit->kind == KIND_GROUND && unit->type && unit->type->category == CATEGORY_INFANTRY) {
+      bring_unit_to_top(unit, x, y);
+      break;
+    }
+  stack_rec* top = hex_at(x, y).units;
+  top->outline = 1;
+  if (top->next) top->next->movement_used = 1;
+  if (top->next && top->next->next) top->next->next->supply = SUPPLY_OUT;
+  hex_at(x, y).marks = HEX_MARK_STEP;
+  redraw_hex(x, y);
+  EXPECT_NE(page_checksum(), plain);
+  const std::uint32_t marked = page_checksum();
+  redraw_window(WIN_MAP);
+  EXPECT_EQ(page_checksum(), marked) << "one hex redrawn as the whole window would draw it";
+  keep_screenshot("game_screen_ground_movement");
+}
+
 }  // namespace
