@@ -13,12 +13,17 @@
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/game_dir.h"
+#include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/test_map.h"
 #include "ui/event_loop.h"
 #include "ui/exit_question.h"
 #include "ui/fonts.h"
 #include "ui/input_queue.h"
+#include "ui/map_pictures.h"
+#include "ui/map_view.h"
+#include "ui/menus.h"
+#include "ui/screen_buffers.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 
@@ -46,6 +51,11 @@ void reset_play_state() {
   edge_scroll_count = 0;
   allied_computer_mode = axis_computer_mode = 0;
   computer_control = 0;
+  die_roll_display = 0;
+  view_column = view_row = 0;
+  whole_map_view = 0;
+  control_overlay = 0;
+  selected_hex_x = selected_hex_y = 255;
 }
 
 bool scenario_files_present(int scenario_number) {
@@ -89,7 +99,7 @@ loop_outcome run_loop(const std::function<bool()>& condition, std::uint64_t budg
 
 }  // namespace
 
-bool start_headless_game(int scenario_number) {
+bool start_headless_game(int scenario_number, bool game_screen) {
   reset_kit();
   forget_fonts();
   reset_play_state();
@@ -98,22 +108,30 @@ bool start_headless_game(int scenario_number) {
   load_button_font("small11.fgf");
   load_dialog_fonts("message.fgf");
   scenario = scenario_number;
-  if (!scenario_files_present(scenario_number)) {
+  bool loaded = scenario_files_present(scenario_number);
+  if (loaded) {
+    load_hex_map();
+    load_counter_catalogue();
+    current_mode = MODE_SETUP;
+    set_work_buffer(WORKBUF_SETUP);
+    load_scenario();
+    current_mode = 0;
+  } else {
     make_test_map(LAND_CLEAR);
     create_nation_table();
-    return false;
   }
-  load_hex_map();
-  load_counter_catalogue();
-  current_mode = MODE_SETUP;
-  set_work_buffer(WORKBUF_SETUP);
-  load_scenario();
-  current_mode = 0;
-  return true;
+  if (game_screen) {
+    alloc_work_buffers();
+    if (!loaded) load_counter_catalogue();
+    create_game_screen_windows();
+  }
+  return loaded;
 }
 
 void end_headless_game() {
   host_set_pump_hook({});
+  close_map_pictures();
+  free_work_buffers();
   reset_play_state();
   free_test_map();
   scenario = SCENARIO_1939;

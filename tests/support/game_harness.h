@@ -28,12 +28,13 @@ struct loop_outcome {
 };
 
 // A fresh game state in the current directory: the kit in the game mode,
-// the sound layer and its 40 Hz tick, the toolkit's fonts, no windows, no dialog, empty queues, the mode pair
-// (0, 0). Loads the hex map, the catalogue and the scenario when the
-// generated game directory has the scenario's files, and returns true; else
-// a map of clear hexes with an empty nation table stands in, and it returns
-// false.
-bool start_headless_game(int scenario_number);
+// the sound layer and its 40 Hz tick, the toolkit's fonts, no dialog, empty
+// queues, the mode pair (0, 0). Loads the hex map, the catalogue and the
+// scenario when the generated game directory has the scenario's files, and
+// returns true; else a map of clear hexes with an empty nation table stands
+// in, and it returns false. With `game_screen`, every window of the game
+// screen is made as the game makes them; without, there are no windows.
+bool start_headless_game(int scenario_number, bool game_screen = false);
 // Releases everything start_headless_game and the game made, including any
 // dialog a stop left standing.
 void end_headless_game();
