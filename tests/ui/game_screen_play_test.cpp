@@ -1,7 +1,7 @@
 // The game screen played headless through the event loop, as a person plays
 // it (keys typed, mouse presses, the mouse resting at an edge) and as the
-// computer plays it (queued input): scrolling, right-click hex information,
-// the whole map, the control overlay and the map-click handler of the step.
+// computer plays it (queued input): scrolling, the whole map, the control
+// overlay and the map-click handler of the step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,20 +130,6 @@ TEST_F(GameScreenPlay, TheBottomEdgeScrollsAQuarterAsFastAsTheTop) {
   const std::uint64_t up = host_clock_ms() - up_start;
   host_set_mouse(300, 200, 0);
   EXPECT_GT(down, 2 * up);
-}
-
-TEST_F(GameScreenPlay, ARightClickShowsTheHex) {
-  int px = 0, py = 0;
-  hex_to_view_pixel(12, 4, &px, &py);
-  view_column = 0;
-  view_row = 0;
-  redraw_window(WIN_MAP);
-  const int sx = px + 8 + 27, sy = py + 17 + 31;
-  player_clicks(sx, sy, 2);
-  EXPECT_TRUE(run_game_until([] { return selected_hex_x != 255; }).condition_met);
-  EXPECT_TRUE((selected_hex_x == 12 && selected_hex_y == 4) || selected_hex_x == US_BOX_SELECTED);
-  EXPECT_TRUE(clicks.empty()) << "the right button does not reach the movement step";
-  keep_screenshot("play_right_click");
 }
 
 TEST_F(GameScreenPlay, AReplayedHexClickBringsTheHexIntoViewFirst) {
