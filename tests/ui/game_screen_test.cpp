@@ -13,6 +13,7 @@
 #include "model/nations.h"
 #include "model/scenario.h"
 #include "model/units.h"
+#include "platform/keys.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
@@ -173,6 +174,31 @@ TEST_F(game_screen, GroundMovementShowsFramesAndThePointsLeft) {
   redraw_window(WIN_MAP);
   EXPECT_EQ(page_checksum(), marked) << "one hex redrawn as the whole window would draw it";
   keep_screenshot("game_screen_ground_movement");
+}
+
+TEST_F(game_screen, GameKeysByQueuedInput) {
+  // F3 leaves the whole map the game opens on; the cursor keys scroll; H
+  // shows who holds each hex.
+  ASSERT_EQ(whole_map_view, 1);
+  queue_key(0, EXT_F3);
+  replay();
+  EXPECT_EQ(whole_map_view, 0);
+  queue_key(0, EXT_RIGHT);
+  queue_key(0, EXT_DOWN);
+  replay();
+  EXPECT_EQ(view_column, 7);
+  EXPECT_EQ(view_row, 1);
+  const std::uint32_t plain = page_checksum();
+  queue_key('h', 0);
+  replay();
+  EXPECT_EQ(control_overlay, 1);
+  EXPECT_NE(page_checksum(), plain);
+  keep_screenshot("game_screen_keys_control");
+  queue_key('h', 0);
+  queue_key(0, EXT_F3);
+  replay();
+  EXPECT_EQ(control_overlay, 0);
+  EXPECT_EQ(whole_map_view, 1);
 }
 
 }  // namespace
