@@ -108,10 +108,14 @@ void note_axis_objectives() {
   if (count_objectives(SIDE_AXIS) > 27) axis_objective_mark = 1;
 }
 
-int check_game_end() {
+int game_end_reached() {
   bool axis_fallen = conquered(NATION_GERMANY) && conquered(NATION_ITALY);
   bool allies_fallen = conquered(NATION_FRANCE) && conquered(NATION_BRITAIN) && conquered(NATION_USSR);
   bool last_turn_over = phasing_side != first_side && (turn_number == last_turn || turn_number == 28);
-  if (axis_fallen || allies_fallen || last_turn_over) end_game();
+  return axis_fallen || allies_fallen || last_turn_over ? 1 : 0;
+}
+
+int check_game_end() {
+  if (game_end_reached()) end_game();
   return 0;
 }

@@ -21,6 +21,9 @@ int current_victory_level();
 // At the campaign's check: axis_objective_mark = 1 when the Axis holds more
 // than 27 objectives.
 void note_axis_objectives();
+// 1 when Germany and Italy are both conquered, when France, Britain and the
+// USSR all are, or in the second player turn of the last turn (or turn 28).
+int game_end_reached();
 // Ends the game (end_game) when Germany and Italy are both conquered, when
 // France, Britain and the USSR all are, or at the end of the last turn;
 // otherwise 0.

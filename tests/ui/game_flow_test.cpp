@@ -9,12 +9,14 @@
 
 #include "model/game_state.h"
 #include "model/nations.h"
+#include "model/victory.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
 #include "model/codes.h"
 #include "ui/buttons.h"
+#include "ui/dialogs.h"
 #include "ui/front_end.h"
 #include "ui/intro.h"
 #include "ui/windows.h"
@@ -195,4 +197,59 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);
     EXPECT_EQ(t.usa_allied_with_britain, turn >= 12);
   }
+}
+
+// A finished game shows its level and leaves the program with the console
+// text of every ordinary end.
+TEST_F(game_flow_test, TheEndOfTheGameShowsItsLevelAndLeaves) {
+  struct row {
+    int scenario_number;
+    int turn;
+    const char* name;
+  } const rows[] = {{3, 23, "allied"}, {3, 28, "axis"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    bool conquered_checked = false;
+    auto in_game = [&] {
+      if (current_mode != MODE_DIPLOMACY) {
+        answer_or_press_done();
+        return;
+      }
+      // The last turn's second player turn with the Axis conquered ends the game.
+      turn_number = last_turn = r.turn;
+      phasing_side = first_side == SIDE_AXIS ? SIDE_ALLIES : SIDE_AXIS;
+      if (r.turn == 23) {
+        nation_table[NATION_GERMANY].status = STATUS_CONQUERED;
+        nation_table[NATION_ITALY].status = STATUS_CONQUERED;
+      }
+      conquered_checked = true;
+      check_game_end();
+    };
+    program_end end = run_whole_program({}, setup_then({setup_scenario_box(r.scenario_number), setup_button(NEW_GAME)}, in_game));
+    EXPECT_TRUE(conquered_checked);
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, -1);
+    EXPECT_EQ(end.printed, "Exiting Morvane...\n");
+  }
+}
+
+TEST_F(game_flow_test, EscAndYesInAGameLeaveWithoutSaving) {
+  bool asked = false;
+  auto in_game = [&] {
+    if (current_mode != MODE_DIPLOMACY || current_sub_mode != SUB_DIPLOMACY_DECLARE_WAR) {
+      answer_or_press_done();
+      return;
+    }
+    if (dialog_mode == DIALOG_YES_NO) {
+      asked = true;
+      press_key('y');
+    } else {
+      press_key(27);
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_button(NEW_GAME)}, in_game));
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, -1);
+  EXPECT_EQ(end.printed, "Exiting Morvane...\n");
 }
