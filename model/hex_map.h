@@ -93,6 +93,9 @@ inline unsigned hex_crossing_sides(const hex_rec& h) { return (h.terrain_word >>
 inline unsigned hex_land_fronts(const hex_rec& h) { return (h.terrain_word >> HEX_LAND_FRONT_SHIFT) & 0x0f; }
 inline unsigned hex_river_sides(const hex_rec& h) { return (h.terrain_word >> HEX_RIVER_SHIFT) & 0x3f; }
 inline unsigned hex_landform(const hex_rec& h) { return h.terrain_word >> HEX_LANDFORM_SHIFT; }
+inline void set_hex_landform(hex_rec& h, unsigned landform) {
+  h.terrain_word = (h.terrain_word & ~(0xfu << HEX_LANDFORM_SHIFT)) | (landform << HEX_LANDFORM_SHIFT);
+}
 inline int hex_snapshot_controller(const hex_rec& h) { return h.snapshot & HEX_SNAPSHOT_MASK; }
 inline unsigned hex_fortress_state(const hex_rec& h) { return h.snapshot >> HEX_FORTRESS_STATE_SHIFT; }
 

@@ -13,10 +13,7 @@ constexpr hex_point group_b[] = {{17, 12}, {16, 13}, {17, 14}, {17, 15}};
 
 template <std::size_t N>
 void set_landform(const hex_point (&group)[N], std::uint32_t landform) {
-  for (const hex_point& p : group) {
-    std::uint32_t& terrain = hex_at(p.x, p.y).terrain_word;
-    terrain = (terrain & ~(0xfu << HEX_LANDFORM_SHIFT)) | (landform << HEX_LANDFORM_SHIFT);
-  }
+  for (const hex_point& p : group) set_hex_landform(hex_at(p.x, p.y), landform);
 }
 
 }  // namespace
