@@ -39,6 +39,15 @@ class OpeningState : public ::testing::TestWithParam<int> {
       GTEST_SKIP() << "the generated game directory has no scenario files";
     start = fs::current_path();
     dir = enter_scratch_game_dir();
+    start_as_a_fresh_program();
+  }
+  // A game starts in a fresh program: the state an earlier scenario of this
+  // test left behind goes back to its initial values.
+  static void start_as_a_fresh_program() {
+    vichy_state = VICHY_UNDECIDED;
+    vichy_age = 0;
+    ussr_may_dow_germany = 0;
+    sw_submarines = sw_asw = sw_sac = sw_interceptors = 0;
   }
   void TearDown() override {
     free_game_data();
