@@ -1,9 +1,38 @@
-// Saved games "mvsave%02d.mvg".
+// Saved games: "mvsave%02d.mvg" in the current directory, a little-endian
+// image of the description, the globals, the fleets under construction, the
+// nations with their schedules and pool counts, and every hex with its units.
 #pragma once
 
-// Asks for a title and a slot and writes the game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int SAVE_DESCRIPTION_BYTES = 180;
+constexpr int SAVE_DESCRIPTION_TYPED = 60;  // characters the player may type
+constexpr int SAVE_FILE_NAME_BYTES = 16;
+constexpr int SAVED_GAME_FILES = 100;
+// The file size without fleets under construction or units on the map.
+constexpr std::size_t SAVED_GAME_BASE_SIZE = 72498;
+
+// The file last saved or loaded, whether one was, and the description typed
+// at the last save (offered again at the next).
+extern char save_file_name[SAVE_FILE_NAME_BYTES];
+extern std::int32_t save_file_known;
+extern char save_description[SAVE_DESCRIPTION_BYTES];
+
+// The whole save dialog and the writing; says in every case how it ended.
 void save_game();
-// Reads the named saved game into the game state.
+// Rebuilds the game from the file over freshly loaded map and catalogue;
+// a file that cannot be opened stops the game with fatal 58, a damaged or
+// foreign one with a message naming what is wrong.
 void load_game(const char* file_name);
-// The minor allies' units go back to the control of their majors.
+// The file chooser: "newfile", a file name, or "" when nothing was chosen.
+void choose_save_file(char* name, int size);
+// Every unit of every minor ally comes under its controlling major.
 void restore_minor_control();
+
+// The file image of the game as it stands, with the description.
+std::vector<std::uint8_t> saved_game_bytes(const char* description);
+// Checks the whole image first and only then replaces the game with it:
+// false, with the reason in `error`, leaves the game untouched.
+bool read_saved_game(const std::vector<std::uint8_t>& bytes, std::string& error);

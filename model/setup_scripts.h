@@ -1,10 +1,31 @@
-// Saved set-ups of one side, placed from a script file.
+// Saved set-ups of one side: a text file of unit lines that a later game of
+// the same scenario places from the force pools instead of a hand set-up.
 #pragma once
 
+#include <string>
+
+constexpr int SETUP_NAME_CHARS = 100;  // the name line of a setup file
+// Room for a setup file name ("script%d.%d").
+constexpr int SETUP_FILE_NAME_BYTES = 32;
+
+// The keyboard command of the set-up: saves one side's deployment.
+void save_setup_script();
+// Writes the name line and a line per unit of the side (SIDE_*) on the map;
+// false when the file could not be written (the old file is then kept).
+bool write_setup_script(const char* file_name, int side, const char* name);
 // Lets the player pick a setup of that scenario and side; writes the chosen
-// file name into `name` (at least 13 bytes).
+// file name into `name` (SETUP_FILE_NAME_BYTES at least; "" when cancelled,
+// unchanged when there is none).
 void choose_setup_script(char* name, int scenario_number, int side);
 // Places the units of a setup script.
 void run_setup_script(const char* file_name);
+// Places the units of the preset file "playtes%d.%d" of the scenario and nation.
+void read_playtest_script(int scenario_number, int nation);
+// Places one unit named by a script line; false when nothing was placed.
+bool place_script_unit(int nation, int kind, int category, int factors, const char* letters, const char* number);
+// A map label to coordinates; false when it names no hex of the grid.
+bool parse_hex_label(const char* letters, const char* number, int& y, int& x);
+// The three-digit code of a side's setups in a scenario (139 .. 250).
+int setup_script_code(int scenario_number, int side);
 // Makes the palette of "palette.pcx" current (drawn on the hidden page).
 void reload_palette();

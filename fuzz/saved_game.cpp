@@ -1,0 +1,27 @@
+// Fuzzes the saved-game reader over a blank map and a fixed catalogue.
+#include <string>
+#include <vector>
+
+#include "fuzz/model_fuzz_files.h"
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/hex_map.h"
+#include "model/saved_games.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  model_fuzz::prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> bytes(data, data + size);
+  model_fuzz::run([&] {
+    allocate_hex_map();
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = LAND_CLEAR << HEX_LANDFORM_SHIFT;
+    load_counter_catalogue();
+    std::string error;
+    read_saved_game(bytes, error);
+  });
+  return 0;
+}

@@ -1,0 +1,221 @@
+// Saved games of every scenario written, read back and written again; the
+// size of the file; damaged, short, long and foreign files refused without
+// touching the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/saved_games.h"
+#include "model/scenario.h"
+#include "model/units.h"
+#include "model/work_buffer.h"
+#include "tests/support/game_dir.h"
+#include "tests/support/pool_deployment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct map_census {
+  std::size_t units = 0;
+  std::size_t builders = 0;
+};
+
+map_census count_map() {
+  map_census c;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+        ++c.units;
+        if (u->kind == KIND_BUILDER) ++c.builders;
+      }
+  return c;
+}
+
+int fleet_builds() {
+  int count = 0;
+  for (const fleet_build_rec* b = fleet_build_list; b; b = b->next) ++count;
+  return count;
+}
+
+// A fresh program: the map and catalogue loaded, no game yet.
+void fresh_program() {
+  free_game_data();
+  load_hex_map();
+  load_counter_catalogue();
+}
+
+class SavedGame : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    enter_scratch_game_dir();
+    if (!fs::exists(scenario_file_name(SCENARIO_1939))) GTEST_SKIP() << "the generated game directory has no scenario files";
+    load_hex_map();
+    load_counter_catalogue();
+    loaded_ = true;
+  }
+  void TearDown() override {
+    if (loaded_) free_game_data();
+    fs::current_path(start_);
+  }
+
+  // The scenario with its pools on the map, a fleet under construction
+  // with its builder counter, and state the fixed fields leave out.
+  void start_scenario(int number) {
+    scenario = number;
+    set_work_buffer(WORKBUF_SETUP);
+    load_scenario();
+    set_work_buffer(WORKBUF_NONE);
+    deploy_pools_on_own_hexes();
+    stack_rec* builder = builder_free_list;
+    builder_free_list = builder->next;
+    builder->type = builder_stage_types[2];
+    builder->next = hex_at(20, 20).units;
+    hex_at(20, 20).units = builder;
+    fleet_build_rec* build = fleet_build_free_list;
+    fleet_build_free_list = build->next;
+    build->x = 20;
+    build->y = 20;
+    build->completion_turn = turn_number + 2;
+    build->fleet = make_stack(NATION_BRITAIN, NATION_BRITAIN, naval_slot(NATION_BRITAIN), 1);
+    build->next = fleet_build_list;
+    fleet_build_list = build;
+    sevastopol_fortress = 0;
+    free_siberian_transfer = 3;
+    schedule_table[NATION_GERMANY].sets[0].brps_granted = 300;
+  }
+
+  static int naval_slot(int nation) {
+    for (int slot = 0; slot < counter_type_counts[nation - 1]; ++slot)
+      if (counter_templates[nation - 1][slot].kind == KIND_NAVAL) return slot;
+    return 0;
+  }
+
+  fs::path start_;
+  bool loaded_ = false;
+};
+
+TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
+  start_scenario(GetParam());
+  map_census census = count_map();
+  ASSERT_GT(census.units, 0u);
+  std::vector<std::uint8_t> first = saved_game_bytes("Spring offensive");
+  EXPECT_EQ(first.size(), SAVED_GAME_BASE_SIZE + 62 * fleet_builds() + 42 * census.units + census.builders);
+
+  // Each load reverses the stacks, so the second save matches the first in
+  // size and the third matches it byte for byte.
+  std::vector<std::uint8_t> second, third;
+  std::string error;
+  for (std::vector<std::uint8_t>* next : {&second, &third}) {
+    const std::vector<std::uint8_t>& previous = next == &second ? first : second;
+    fresh_program();
+    sevastopol_fortress = 1;
+    free_siberian_transfer = 0;
+    ASSERT_TRUE(read_saved_game(previous, error)) << error;
+    EXPECT_EQ(sevastopol_fortress, 0);
+    EXPECT_EQ(free_siberian_transfer, 3);
+    EXPECT_EQ(schedule_table[NATION_GERMANY].sets[0].brps_granted, 300);
+    EXPECT_EQ(scenario, GetParam());
+    EXPECT_EQ(fleet_builds(), 1);
+    *next = saved_game_bytes("Spring offensive");
+  }
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_TRUE(third == first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, SavedGame,
+                         ::testing::Values(SCENARIO_1939, SCENARIO_1942, SCENARIO_1944, SCENARIO_CAMPAIGN));
+
+class DamagedSave : public SavedGame {};
+
+// A file of this program with its own record cleared reads as a file
+// without a checksum: only the structure checks stand between it and the game.
+void clear_own_record(std::vector<std::uint8_t>& bytes) {
+  for (std::size_t i = 366; i <= 400; ++i) bytes[i] = 0;
+}
+
+void put_u32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+TEST_F(DamagedSave, IsRefusedAndTheGameIsLeftAlone) {
+  start_scenario(SCENARIO_1942);
+  const std::vector<std::uint8_t> good = saved_game_bytes("good");
+  struct damage {
+    const char* what;
+    void (*apply)(std::vector<std::uint8_t>&);
+  } cases[] = {
+      {"empty", [](std::vector<std::uint8_t>& b) { b.clear(); }},
+      {"cut in the globals", [](std::vector<std::uint8_t>& b) { b.resize(1000); }},
+      {"cut in the map", [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2); }},
+      {"one byte short", [](std::vector<std::uint8_t>& b) { b.pop_back(); }},
+      {"one byte long", [](std::vector<std::uint8_t>& b) { b.push_back(0); }},
+      {"much too long", [](std::vector<std::uint8_t>& b) { b.resize(b.size() * 3, 0x41); }},
+      {"bit in the description", [](std::vector<std::uint8_t>& b) { b[3] ^= 0x01; }},
+      {"bit in the turn", [](std::vector<std::uint8_t>& b) { b[204] ^= 0x04; }},
+      {"bit in a nation", [](std::vector<std::uint8_t>& b) { b[5000] ^= 0x80; }},
+      {"bit in the last unit", [](std::vector<std::uint8_t>& b) { b[b.size() - 20] ^= 0x10; }},
+      {"bit in the checksum", [](std::vector<std::uint8_t>& b) { b[391] ^= 0x01; }},
+      {"own record half cleared", [](std::vector<std::uint8_t>& b) { b[366] = 0; }},
+      {"unknown scenario", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 192, 9); }},
+      {"phasing side 7", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 184, 7); }},
+      {"minor conqueror 200", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 1124 + 40, 200); }},
+      {"24 fleets under construction", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 1304, 24); }},
+      {"a fleet off the map", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 1308, 51); }},
+      {"a pool count of a million", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 1308 + 62 + 148 + 4, 1000000); }},
+      {"a hex with 300 units", [](std::vector<std::uint8_t>& b) { clear_own_record(b); put_u32(b, 1308 + 62 + 18150 + 22, 300); }},
+      {"a hex owned by nation 60", [](std::vector<std::uint8_t>& b) { clear_own_record(b); b[1308 + 62 + 18150 + 10] = 60; }},
+  };
+  for (const damage& d : cases) {
+    std::vector<std::uint8_t> bytes = good;
+    d.apply(bytes);
+    fresh_program();
+    std::string error;
+    EXPECT_FALSE(read_saved_game(bytes, error)) << d.what;
+    EXPECT_FALSE(error.empty()) << d.what;
+    EXPECT_EQ(nation_table, nullptr) << d.what;
+    EXPECT_EQ(fleet_build_list, nullptr) << d.what;
+    EXPECT_EQ(count_map().units, 0u) << d.what;
+  }
+
+  // Without the checksum a sound file is still accepted.
+  std::vector<std::uint8_t> older = good;
+  clear_own_record(older);
+  fresh_program();
+  std::string error;
+  EXPECT_TRUE(read_saved_game(older, error)) << error;
+}
+
+TEST_F(DamagedSave, AUnitOfAnotherKindThanItsCounterIsRefused) {
+  start_scenario(SCENARIO_1939);
+  std::vector<std::uint8_t> bytes = saved_game_bytes("");
+  clear_own_record(bytes);
+  // The first unit on the map: find it by walking the hexes' counts.
+  std::size_t at = 1308 + 62 * 1 + 18150;
+  while (true) {
+    at += 22;
+    std::uint32_t count = bytes[at] | bytes[at + 1] << 8;
+    at += 4;
+    if (count) break;
+  }
+  std::vector<std::uint8_t> wrong_kind = bytes, unknown_kind = bytes, wrong_nation = bytes;
+  wrong_kind[at] = wrong_kind[at] == KIND_NAVAL ? KIND_AIR : KIND_NAVAL;
+  unknown_kind[at] = 9;
+  wrong_nation[at + 2] = 43;
+  for (auto* damaged : {&wrong_kind, &unknown_kind, &wrong_nation}) {
+    fresh_program();
+    std::string error;
+    EXPECT_FALSE(read_saved_game(*damaged, error));
+    EXPECT_EQ(nation_table, nullptr);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Setup scripts: a side's deployment written to a file and placed again
+// from fresh force pools; map labels; damaged files place nothing.
+#include "model/setup_scripts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/scenario.h"
+#include "model/units.h"
+#include "model/work_buffer.h"
+#include "tests/support/game_dir.h"
+#include "tests/support/pool_deployment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using placement = std::tuple<int, int, int, int, int>;  // x, y, nationality, kind, slot
+
+std::map<placement, int> side_units(int side) {
+  std::map<placement, int> seen;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+        if (u->kind > KIND_AIR_BASE) continue;
+        // A side writes its majors and the nations allied to its leading power.
+        int n = u->nationality, order = nation_table[n].setup_order;
+        bool axis = order == ORDER_AXIS_MAJOR || relation_state(n, NATION_GERMANY) == REL_ALLIED || n == NATION_VICHY;
+        bool allied = order == ORDER_ALLIED_MAJOR || relation_state(n, NATION_BRITAIN) == REL_ALLIED;
+        if (side == SIDE_AXIS ? axis : allied) ++seen[{x, y, u->nationality, u->kind, u->slot}];
+      }
+  return seen;
+}
+
+class SetupScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    enter_scratch_game_dir();
+    if (!fs::exists(scenario_file_name(SCENARIO_1939))) GTEST_SKIP() << "the generated game directory has no scenario files";
+    loaded_ = true;
+  }
+  void TearDown() override {
+    if (loaded_) free_game_data();
+    fs::current_path(start_);
+  }
+  void new_game(int number) {
+    free_game_data();
+    load_hex_map();
+    load_counter_catalogue();
+    scenario = number;
+    set_work_buffer(WORKBUF_SETUP);
+    load_scenario();
+    set_work_buffer(WORKBUF_NONE);
+  }
+  fs::path start_;
+  bool loaded_ = false;
+};
+
+TEST_F(SetupScript, WrittenAndReadBackPlacesTheSameUnits) {
+  for (int side : {SIDE_AXIS, SIDE_ALLIES}) {
+    new_game(SCENARIO_1939);
+    deploy_pools_on_own_hexes();
+    std::map<placement, int> before = side_units(side);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(write_setup_script("script0.139", side, "Deep defence"));
+    new_game(SCENARIO_1939);
+    std::map<placement, int> untouched = side_units(side);
+    run_setup_script("script0.139");
+    std::map<placement, int> after = side_units(side);
+    for (const auto& [where, count] : untouched) after[where] -= count;
+    std::erase_if(after, [](const auto& entry) { return entry.second == 0; });
+    for (const auto& [where, count] : untouched) before[where] -= count;
+    std::erase_if(before, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(after, before) << "side " << side;
+  }
+}
+
+TEST_F(SetupScript, LabelsNameTheirHexes) {
+  new_game(SCENARIO_1939);
+  struct row {
+    const char* letters;
+    const char* number;
+    bool valid;
+    int x, y;
+  } rows[] = {
+      {"AA", "20", true, 17, 26}, {"B", "20", true, 4, 1}, {"A", "16", true, 0, 0},
+      {"AB", "20", false, 0, 0},  {"a", "20", false, 0, 0}, {"", "20", false, 0, 0},
+      {"B", "x", false, 0, 0},    {"A", "99", false, 0, 0}, {"NN", "-40", false, 0, 0},
+  };
+  for (const row& r : rows) {
+    int x = -1, y = -1;
+    EXPECT_EQ(parse_hex_label(r.letters, r.number, y, x), r.valid) << r.letters << r.number;
+    if (r.valid) {
+      EXPECT_EQ(std::make_pair(x, y), std::make_pair(r.x, r.y)) << r.letters << r.number;
+    }
+  }
+}
+
+TEST_F(SetupScript, CodesOfSidesAndScenarios) {
+  EXPECT_EQ(setup_script_code(SCENARIO_1944, SIDE_AXIS), 144);
+  EXPECT_EQ(setup_script_code(SCENARIO_CAMPAIGN, SIDE_ALLIES), 250);
+  EXPECT_EQ(setup_script_code(SCENARIO_1939, SIDE_AXIS), 139);
+  EXPECT_EQ(setup_script_code(SCENARIO_1942, SIDE_ALLIES), 242);
+}
+
+TEST_F(SetupScript, ADamagedFilePlacesNothing) {
+  new_game(SCENARIO_1939);
+  int before = 0;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) before += unit_list_length(hex_at(x, y).units);
+  const char* files[] = {
+      "name\n5 1 1 4 K 20 \n5 1 1 4 K\n",        // a line short of a field
+      "name\n5 1 1 4 K 20 \n99 1 1 4 K 20 \n",   // a nation out of range
+      "name\n5 one 1 4 K 20 \n",                  // a word for a number
+      "name\n5 1 1 4 K 20 \n5 1 1 4 KKK 20 \n",  // a label too long
+  };
+  replaying_input = 1;  // the message box closes at once, as in the computer's replay
+  for (const char* text : files) {
+    std::ofstream("script5.139") << text;
+    run_setup_script("script5.139");
+    int after = 0;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) after += unit_list_length(hex_at(x, y).units);
+    EXPECT_EQ(after, before) << text;
+  }
+  replaying_input = 0;
+}
+
+}  // namespace
