@@ -7,7 +7,7 @@
 #include "model/codes.h"
 #include "model/front_option_costs.h"
 #include "model/game_state.h"
-#include "model/setup_script_saving.h"
+#include "model/setup_scripts.h"
 #include "operations/unit_reorganisation.h"
 #include "platform/gfx.h"
 #include "platform/keys.h"

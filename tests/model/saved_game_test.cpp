@@ -91,6 +91,7 @@ class SavedGame : public ::testing::TestWithParam<int> {
     sevastopol_fortress = 0;
     free_siberian_transfer = 3;
     schedule_table[NATION_GERMANY].sets[0].brps_granted = 300;
+    calendar_turn = 999;  // what a load leaves, so that the calendar is drawn again
   }
 
   static int naval_slot(int nation) {
@@ -128,7 +129,12 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
     *next = saved_game_bytes("Spring offensive");
   }
   EXPECT_EQ(second.size(), first.size());
-  EXPECT_TRUE(third == first);
+  ASSERT_EQ(third.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if (third[i] != first[i]) {
+      ADD_FAILURE() << "first difference at byte " << i;
+      break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, SavedGame,

@@ -1,4 +1,0 @@
-#include "model/setup_script_saving.h"
-
-// not built yet: nothing is saved.
-void save_setup_script() {}
