@@ -9,6 +9,7 @@
 #include "platform/gfx.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
+#include "ui/exit_question.h"
 #include "ui/menus.h"
 #include "ui/screen_buffers.h"
 #include "ui/windows.h"
@@ -43,13 +44,4 @@ void create_command_window() {
 
 void done_button_pressed(unsigned, int) { finish_step(current_mode, current_sub_mode); }
 
-void exit_button_pressed(unsigned, int) {
-  const char* question[] = {"If you exit now, the game will not be saved. Do you wish to exit?"};
-  if (!ask_yes_no(question, 1)) return;
-  gfx_set_video_mode(start_video_mode);
-  free_game_data();
-  free_work_buffers();
-  std::fputs("Exiting Morvane...\n", stdout);
-  std::fflush(stdout);
-  dos_exit(-1);
-}
+void exit_button_pressed(unsigned, int) { confirm_exit_unsaved(); }

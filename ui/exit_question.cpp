@@ -11,17 +11,20 @@
 
 int exit_question_up = 0;
 
+bool confirm_exit_unsaved() {
+  const char* question[] = {"If you exit now, the game will not be saved. Do you wish to exit?"};
+  if (!ask_yes_no(question, 1)) return false;
+  gfx_set_video_mode(start_video_mode);
+  free_game_data();
+  free_work_buffers();
+  std::fputs("Exiting Morvane...\n", stdout);
+  std::fflush(stdout);
+  dos_exit(-1);
+}
+
 void ask_exit_question() {
   exit_question_up = 1;
   gfx_show_mouse(0);
-  const char* question[] = {"If you exit now, the game will not be saved. Do you wish to exit?"};
-  if (ask_yes_no(question, 1)) {
-    gfx_set_video_mode(start_video_mode);
-    free_game_data();
-    free_work_buffers();
-    std::fputs("Exiting Morvane...\n", stdout);
-    std::fflush(stdout);
-    dos_exit(-1);
-  }
+  confirm_exit_unsaved();
   exit_question_up = 0;
 }

@@ -10,3 +10,7 @@ extern int exit_question_up;
 // Yes ends the program: the start-up video mode, the game data and the work
 // buffers released, "Exiting Morvane..." printed, status -1. No goes on.
 void ask_exit_question();
+
+// The question itself, as the Exit command asks it: yes ends the program as
+// above; no returns false.
+bool confirm_exit_unsaved();
