@@ -12,23 +12,23 @@ void add_pairs(std::vector<std::int16_t>& v, const std::vector<type_count>& pair
 
 }  // namespace
 
-std::vector<std::int16_t> scenario_values(const scenario_spec& spec) {
+std::vector<std::int16_t> scenario_values(const scenario_contents& contents) {
   std::vector<std::int16_t> v;
-  add(v, spec.turn);
-  add(v, spec.last);
-  add(v, static_cast<int>(spec.setup.size()));
-  for (auto [nation, order] : spec.setup) add(v, nation), add(v, order);
-  add(v, static_cast<int>(spec.brps.size()));
-  for (int b : spec.brps) add(v, b);
-  add(v, static_cast<int>(spec.growth.size()));
-  for (int g : spec.growth) add(v, g);
-  add(v, static_cast<int>(spec.wars.size()));
-  for (const auto& [nation, enemies] : spec.wars) {
+  add(v, contents.turn);
+  add(v, contents.last);
+  add(v, static_cast<int>(contents.setup.size()));
+  for (auto [nation, order] : contents.setup) add(v, nation), add(v, order);
+  add(v, static_cast<int>(contents.brps.size()));
+  for (int b : contents.brps) add(v, b);
+  add(v, static_cast<int>(contents.growth.size()));
+  for (int g : contents.growth) add(v, g);
+  add(v, static_cast<int>(contents.wars.size()));
+  for (const auto& [nation, enemies] : contents.wars) {
     add(v, nation);
     add(v, static_cast<int>(enemies.size()));
     for (int e : enemies) add(v, e);
   }
-  for (const nation_block& b : spec.blocks) {
+  for (const nation_block& b : contents.blocks) {
     add(v, b.nation);
     add(v, b.class_number);
     add(v, static_cast<int>(b.pool.size()));

@@ -24,7 +24,7 @@ struct nation_block {
   std::vector<int> setup_list;  // "num nation setup" values, read and not used
 };
 
-struct scenario_spec {
+struct scenario_contents {
   int turn = 2, last = 28;
   std::vector<std::pair<int, int>> setup = {{15, 1}, {1, 1}, {2, 1}, {5, 2}};
   std::vector<int> brps = {10, 20, 30, 40, 50, 60};  // nations 1..B
@@ -34,5 +34,5 @@ struct scenario_spec {
 };
 
 // The 16-bit values of a scenario file in their order.
-std::vector<std::int16_t> scenario_values(const scenario_spec& spec);
+std::vector<std::int16_t> scenario_values(const scenario_contents& contents);
 std::vector<std::uint8_t> scenario_bytes(const std::vector<std::int16_t>& values);

@@ -95,9 +95,9 @@ nation_block minor_block(int nation) {
 }
 
 TEST_F(Scenario, ReadsTheFileIntoNationsSchedulesAndPools) {
-  scenario_spec spec;
-  spec.blocks = {france_block(), minor_block(15)};
-  write_scenario(scenario_values(spec));
+  scenario_contents contents;
+  contents.blocks = {france_block(), minor_block(15)};
+  write_scenario(scenario_values(contents));
   ASSERT_EQ(load_printing(), "");
   EXPECT_EQ(turn_number, 2);
   EXPECT_EQ(last_turn, 28);
@@ -151,10 +151,10 @@ TEST_F(Scenario, ReadsTheFileIntoNationsSchedulesAndPools) {
 TEST_F(Scenario, FreeFrenchPoolCopiesFrancesLaterTypesIn1939AndTheCampaign) {
   for (int which : {SCENARIO_1939, SCENARIO_CAMPAIGN, SCENARIO_1942}) {
     scenario = which;
-    scenario_spec spec;
-    spec.blocks = {france_block()};
-    if (which == SCENARIO_1942) spec.turn = 12;
-    write_scenario(scenario_values(spec));
+    scenario_contents contents;
+    contents.blocks = {france_block()};
+    if (which == SCENARIO_1942) contents.turn = 12;
+    write_scenario(scenario_values(contents));
     ASSERT_EQ(load_printing(), "") << which;
     const nation_rec& free_french = nation_table[NATION_FREE_FRENCH];
     const nation_rec& france = nation_table[NATION_FRANCE];
@@ -181,42 +181,42 @@ TEST_F(Scenario, FreeFrenchPoolCopiesFrancesLaterTypesIn1939AndTheCampaign) {
 TEST_F(Scenario, ValueRanges) {
   struct range_case {
     const char* what;
-    std::function<void(scenario_spec&)> change;
+    std::function<void(scenario_contents&)> change;
     int fatal;  // 0: loads
     const char* values;
   } cases[] = {
-      {"BRPs 0", [](scenario_spec& s) { s.brps[4] = 0; }, 0, ""},
-      {"BRPs 1000", [](scenario_spec& s) { s.brps[4] = 1000; }, 0, ""},
-      {"BRPs 1001", [](scenario_spec& s) { s.brps[4] = 1001; }, 29, " 1001|BRPs|nation 5|0|1000"},
-      {"BRPs -1", [](scenario_spec& s) { s.brps[0] = -1; }, 29, " -1|BRPs|nation 1|0|1000"},
-      {"turn 0", [](scenario_spec& s) { s.turn = 0; }, 29, " 0|scen turn_number|-|1|32"},
-      {"last turn 33", [](scenario_spec& s) { s.last = 33; }, 29, " 33|scen last_turn|-|1|32"},
-      {"growth 61", [](scenario_spec& s) { s.growth[1] = 61; }, 29, " 61|growth_rate|nation 2|0|60"},
-      {"nation 43 in the set-up list", [](scenario_spec& s) { s.setup[0].first = 43; }, 29,
+      {"BRPs 0", [](scenario_contents& s) { s.brps[4] = 0; }, 0, ""},
+      {"BRPs 1000", [](scenario_contents& s) { s.brps[4] = 1000; }, 0, ""},
+      {"BRPs 1001", [](scenario_contents& s) { s.brps[4] = 1001; }, 29, " 1001|BRPs|nation 5|0|1000"},
+      {"BRPs -1", [](scenario_contents& s) { s.brps[0] = -1; }, 29, " -1|BRPs|nation 1|0|1000"},
+      {"turn 0", [](scenario_contents& s) { s.turn = 0; }, 29, " 0|scen turn_number|-|1|32"},
+      {"last turn 33", [](scenario_contents& s) { s.last = 33; }, 29, " 33|scen last_turn|-|1|32"},
+      {"growth 61", [](scenario_contents& s) { s.growth[1] = 61; }, 29, " 61|growth_rate|nation 2|0|60"},
+      {"nation 43 in the set-up list", [](scenario_contents& s) { s.setup[0].first = 43; }, 29,
        " 43|setup nation|-|1|42"},
-      {"43 nations with BRPs", [](scenario_spec& s) { s.brps.assign(43, 1); }, 29,
+      {"43 nations with BRPs", [](scenario_contents& s) { s.brps.assign(43, 1); }, 29,
        " 43|num_countries w/ BRPs|-|1|42"},
-      {"42 nations with BRPs", [](scenario_spec& s) { s.brps.assign(42, 1); }, 0, ""},
-      {"an enemy numbered 43", [](scenario_spec& s) { s.wars[0].second = {43}; }, 29,
+      {"42 nations with BRPs", [](scenario_contents& s) { s.brps.assign(42, 1); }, 0, ""},
+      {"an enemy numbered 43", [](scenario_contents& s) { s.wars[0].second = {43}; }, 29,
        " 43|nation enemy|nation 5|1|42"},
-      {"21 enemies", [](scenario_spec& s) { s.wars[0].second.assign(21, 7); }, 29,
+      {"21 enemies", [](scenario_contents& s) { s.wars[0].second.assign(21, 7); }, 29,
        " 21|num war enemies|nation 5|0|20"},
-      {"block of nation 0", [](scenario_spec& s) { s.blocks[0].nation = 0; }, 29, " 0|nation|-|1|42"},
-      {"block of nation 43", [](scenario_spec& s) { s.blocks[0].nation = 43; }, 29, " 43|nation|-|1|42"},
-      {"class 9", [](scenario_spec& s) { s.blocks[0].class_number = 9; }, 29, " 9|inf_num|nation 1|1|8"},
-      {"pool count 71", [](scenario_spec& s) { s.blocks[0].pool[0].second = 71; }, 29,
+      {"block of nation 0", [](scenario_contents& s) { s.blocks[0].nation = 0; }, 29, " 0|nation|-|1|42"},
+      {"block of nation 43", [](scenario_contents& s) { s.blocks[0].nation = 43; }, 29, " 43|nation|-|1|42"},
+      {"class 9", [](scenario_contents& s) { s.blocks[0].class_number = 9; }, 29, " 9|inf_num|nation 1|1|8"},
+      {"pool count 71", [](scenario_contents& s) { s.blocks[0].pool[0].second = 71; }, 29,
        " 71|1st build num|nation 1|1|70"},
-      {"a major's third further set", [](scenario_spec& s) { s.blocks[0].further.push_back({12, {}, 0, 0}); },
+      {"a major's third further set", [](scenario_contents& s) { s.blocks[0].further.push_back({12, {}, 0, 0}); },
        29, " 3|Number of new sets|nation 1|0|2"},
-      {"a minor's third further set", [](scenario_spec& s) { s.blocks[0] = minor_block(15); }, 0, ""},
-      {"an empty catalogue entry", [](scenario_spec& s) { s.blocks[0].pool[0].first = 17; }, 29,
+      {"a minor's third further set", [](scenario_contents& s) { s.blocks[0] = minor_block(15); }, 0, ""},
+      {"an empty catalogue entry", [](scenario_contents& s) { s.blocks[0].pool[0].first = 17; }, 29,
        " 17|1st build type|nation 1|1|17"},
   };
   for (const range_case& c : cases) {
-    scenario_spec spec;
-    spec.blocks = {france_block()};
-    c.change(spec);
-    write_scenario(scenario_values(spec));
+    scenario_contents contents;
+    contents.blocks = {france_block()};
+    c.change(contents);
+    write_scenario(scenario_values(contents));
     std::string printed = load_printing();
     EXPECT_EQ(fatal_number_of(printed), c.fatal) << c.what << ": " << printed;
     std::string values = fatal_values_of(printed);
@@ -229,9 +229,9 @@ TEST_F(Scenario, ValueRanges) {
 }
 
 TEST_F(Scenario, AFileMayEndOnlyBetweenBlocks) {
-  scenario_spec spec;
-  spec.blocks = {france_block()};
-  std::vector<std::int16_t> values = scenario_values(spec);
+  scenario_contents contents;
+  contents.blocks = {france_block()};
+  std::vector<std::int16_t> values = scenario_values(contents);
   write_scenario(values);
   EXPECT_EQ(load_printing(), "");
   free_game_data();
@@ -240,7 +240,7 @@ TEST_F(Scenario, AFileMayEndOnlyBetweenBlocks) {
   set_work_buffer(WORKBUF_SETUP);
 
   // Cut after the set-up air factors of the block: "setup total naval" is missing.
-  std::vector<std::int16_t> header = scenario_values(scenario_spec{});
+  std::vector<std::int16_t> header = scenario_values(scenario_contents{});
   values.resize(header.size() + 4);
   write_scenario(values);
   std::string printed = load_printing();
@@ -267,9 +267,9 @@ TEST_F(Scenario, MissingScenarioFileStops) {
 }
 
 TEST_F(Scenario, OpeningStateOf1939) {
-  scenario_spec spec;
-  spec.blocks = {france_block()};
-  write_scenario(scenario_values(spec));
+  scenario_contents contents;
+  contents.blocks = {france_block()};
+  write_scenario(scenario_values(contents));
   hex_map[12][17].terrain_word |= HEX_CAPITAL;
   ASSERT_EQ(load_printing(), "");
   for (int n = 1; n <= 41; ++n) {
@@ -302,17 +302,17 @@ TEST_F(Scenario, OpeningStateOf1939) {
   EXPECT_EQ(hex_landform(hex_map[17][12]), LAND_CLEAR);  // fortress group B cleared
 }
 
-scenario_spec later_spec(int turn) {
-  scenario_spec spec;
-  spec.turn = turn;
-  spec.setup = {{3, 1}, {2, 1}, {5, 2}};
-  spec.brps.assign(41, 7);  // every nation 1..41 brings a base of 7
-  spec.brps[4] = 100;       // Germany
-  spec.wars = {{5, {2, 3, 4}}, {2, {5}}, {3, {5}}, {4, {5}}};
-  spec.blocks = {minor_block(16), minor_block(NATION_FREE_FRENCH)};
-  spec.blocks[1].class_number = 1;
-  spec.blocks[1].pool = {{1, 2}};
-  return spec;
+scenario_contents later_spec(int turn) {
+  scenario_contents contents;
+  contents.turn = turn;
+  contents.setup = {{3, 1}, {2, 1}, {5, 2}};
+  contents.brps.assign(41, 7);  // every nation 1..41 brings a base of 7
+  contents.brps[4] = 100;       // Germany
+  contents.wars = {{5, {2, 3, 4}}, {2, {5}}, {3, {5}}, {4, {5}}};
+  contents.blocks = {minor_block(16), minor_block(NATION_FREE_FRENCH)};
+  contents.blocks[1].class_number = 1;
+  contents.blocks[1].pool = {{1, 2}};
+  return contents;
 }
 
 TEST_F(Scenario, OpeningStateOf1942) {
