@@ -2,6 +2,8 @@
 // and the reset at the end of every game turn.
 #pragma once
 
+// Whether the nation has a unit other than a bridgehead on the map.
+bool has_units_on_map(int nation);
 // The step after the last front options.
 void start_movement();
 // Fills `out` with the `count` nations in movement order: the highest BRP
