@@ -108,7 +108,9 @@ TEST_F(game_panels, ListLayoutAndSliderFollowTheNumberOfTypes) {
     const window_rec* w = find_window(WIN_HEX_INFO);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->slider != nullptr, c.slider) << c.types;
-    if (w->slider) EXPECT_EQ(w->slider->max, c.max) << c.types;
+    if (w->slider) {
+      EXPECT_EQ(w->slider->max, c.max) << c.types;
+    }
     EXPECT_EQ(page_pixel(c.x + 1, c.y - 1), 0) << c.types << ": entry " << c.probe << " is a black box";
     EXPECT_EQ(page_pixel(c.x + 29, c.y), 7) << c.types << ": its corner keeps the panel's grey";
     hx += 2;
