@@ -20,7 +20,8 @@ constexpr std::uint8_t OWN_RECORD_VERSION = 1;
 // Offsets within the own record.
 constexpr int OWN_SEVASTOPOL = 2;
 constexpr int OWN_SIBERIAN = 3;
-constexpr int OWN_GRANTS = 7;      // 6 majors x the three high bytes of this year's grants
+// From offset 7 (after the four bytes of the Siberian transfer): 6 majors x
+// the three high bytes of this year's grants.
 constexpr int OWN_CHECKSUM = 25;   // CRC-32 of the file with these four bytes zero
 constexpr int MAX_LIST_UNITS = 255;  // units of one pool or set list, or of one hex
 constexpr int SET_BYTES = 5;
