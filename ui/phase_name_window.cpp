@@ -1,5 +1,7 @@
 #include "ui/phase_name_window.h"
 
+#include "model/blocks.h"
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -64,7 +66,7 @@ void read_phase_name_lines(int count) {
   char line[LINE_BYTES];
   for (int i = 0; i < count && read_text_line(file, line, sizeof line); i++) {
     if (!phase_names[i]) {
-      phase_names[i] = new (std::nothrow) char[PHASE_NAME_BYTES];
+      phase_names[i] = static_cast<char*>(alloc_block(PHASE_NAME_BYTES));
       if (!phase_names[i]) fatal_error(35);
     }
     // A name longer than its place is cut; the next line is still the next name.

@@ -1,5 +1,19 @@
 #include "ui/screen_teardown.h"
 
-// not built yet: the panels release their own data.
-void free_phase_names() {}
-void free_map_panel_pictures() {}
+#include "model/blocks.h"
+#include "ui/phase_name_window.h"
+#include "ui/small_map.h"
+
+void free_phase_names() {
+  for (char*& name : phase_names) {
+    release_block(name, PHASE_NAME_BYTES);
+    name = nullptr;
+  }
+}
+
+// The panel picture is drawn from the panel file each time and never kept,
+// so only the small map's picture is held between draws.
+void free_map_panel_pictures() {
+  release_block(small_map_image, SMALL_MAP_BYTES);
+  small_map_image = nullptr;
+}

@@ -1,5 +1,7 @@
 #include "ui/small_map.h"
 
+#include "model/blocks.h"
+
 #include <cstdio>
 #include <new>
 
@@ -23,7 +25,7 @@ void load_small_map_picture() {
 
 void create_small_map_window() {
   if (!small_map_image) {
-    small_map_image = new (std::nothrow) std::uint8_t[SMALL_MAP_BYTES];
+    small_map_image = static_cast<std::uint8_t*>(alloc_block(SMALL_MAP_BYTES));
     if (!small_map_image) fatal_error(34);
   }
   load_small_map_picture();
