@@ -5,6 +5,7 @@
 #include "ui/small_map.h"
 
 void free_phase_names() {
+  current_phase_name = nullptr;  // it points at one of the names
   for (char*& name : phase_names) {
     release_block(name, PHASE_NAME_BYTES);
     name = nullptr;
