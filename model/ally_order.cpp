@@ -72,8 +72,7 @@ void take_for_destruction(int x, int y) {
   stack_rec* u = h.units;
   if (!u) return;
   if (u->nationality == NATION_ITALY) u->controller = NATION_ITALY;
-  h.units = u->next;
-  u->next = nullptr;
+  pop_unit(h.units);
   bool gone = (u->nationality > LAST_MAJOR && u->nationality < NATION_COUNT &&
                nation_table[u->nationality].status != STATUS_MINOR_ALLY) ||
               (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_AIRBORNE &&
@@ -87,8 +86,7 @@ void take_for_destruction(int x, int y) {
   if (u->kind == KIND_BRIDGEHEAD) list = &bridgehead_pool[u->nationality ? 1 : 0];
   else if (u->kind == KIND_AIR_BASE) list = &nation_table[u->nationality].air_bases;
   else if (u->kind == KIND_BUILDER) list = &builder_free_list;
-  u->next = *list;
-  *list = u;
+  push_unit(*list, u);
 }
 
 // The Suez Canal's state moves on when its controller is cut off.

@@ -44,8 +44,7 @@ void hand_fleet_to_germany(hex_rec& h, stack_rec* fleet, int& share) {
     stack_rec* u = change;
     change = u->next;
     u->controller = NATION_GERMANY;
-    u->next = h.units;
-    h.units = u;
+    push_unit(h.units, u);
   }
   share = 0;
 }

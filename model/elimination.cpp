@@ -37,11 +37,6 @@ bool unlink_unit(stack_rec*& list, stack_rec* unit) {
   return false;
 }
 
-void push_unit(stack_rec*& list, stack_rec* unit) {
-  unit->next = list;
-  list = unit;
-}
-
 void add_clamped(std::uint8_t& count, int delta) {
   int v = count + delta;
   count = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);

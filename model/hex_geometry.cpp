@@ -71,15 +71,6 @@ int find_direction(int x1, int y1, int x2, int y2, bool (*playable)(int, int)) {
   return 0;
 }
 
-stack_rec* unlink_top(hex_rec& h) {
-  stack_rec* unit = h.units;
-  if (unit) {
-    h.units = unit->next;
-    unit->next = nullptr;
-  }
-  return unit;
-}
-
 }  // namespace
 
 int hex_distance(int x1, int y1, int x2, int y2) { return walk_distance(x1, y1, x2, y2, 0); }
@@ -117,13 +108,11 @@ void move_top_unit_cost(int x1, int y1, int x2, int y2, int cost) {
   if (!whole_map_view && (dx > 1 || dy > 1) && dx < 10 && dy < 7) move_view.show_hex((x1 + x2) / 2, (y1 + y2) / 2);
   if (neighbour_visible(x1, y1)) move_view.show_hex(x1, y1);
   else move_view.redraw_hex(x1, y1);
-  stack_rec* unit = unlink_top(from);
+  stack_rec* unit = pop_unit(from.units);
   unit->movement_used = static_cast<std::int16_t>(unit->movement_used + cost);
   move_view.redraw_hex(x1, y1);
   move_view.show_hex(x2, y2);
-  hex_rec& to = hex_at(x2, y2);
-  unit->next = to.units;
-  to.units = unit;
+  push_unit(hex_at(x2, y2).units, unit);
   move_view.redraw_hex(x2, y2);
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int BANNER_STOPPED = 7;
 constexpr int BANNER_FRAMES = 6;
 constexpr int BANNER_WIDTH = 35;
 constexpr int BANNER_HEIGHT = 44;

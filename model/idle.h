@@ -2,6 +2,9 @@
 // loop does.
 #pragma once
 
+// The banner frame number that keeps the side banner still.
+constexpr int BANNER_STOPPED = 7;
+
 // Advances tick_count; the sound layer registers it to run 40 times a second.
 void timer_tick();
 // Called from every wait loop: animates the side banner and keeps tick_count

@@ -1,4 +1,23 @@
 #include "model/nation_banner.h"
 
-// not built yet: the turn indicator's banner.
-void show_nation_banner(int) {}
+#include <cstdio>
+
+#include "model/codes.h"
+#include "model/front_option_costs.h"
+#include "model/game_state.h"
+#include "ui/calendar_window.h"
+
+void show_nation_banner(int nation) {
+  if (nation == SIDE_BANNER) nation = side_banner_nation(phasing_side);
+  // Each major flies its own banner; every other nation its flag.
+  static const char* const major_banners[] = {"allies3.tur", "allies1.tur", "allies2.tur",
+                                              "allies4.tur", "axis.tur",    "axis2.tur"};
+  char name[24];
+  if (nation >= NATION_FRANCE && nation <= NATION_ITALY)
+    std::snprintf(name, sizeof name, "%s", major_banners[nation - NATION_FRANCE]);
+  else if (nation > NATION_ITALY && nation < NATION_COUNT)
+    std::snprintf(name, sizeof name, "neut%d.tur", nation);
+  else
+    return;
+  load_turn_indicator(name);
+}

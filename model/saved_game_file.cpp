@@ -418,8 +418,7 @@ void apply_saved_map(const saved_image& image) {
       // in the reverse of its saved order.
       for (const saved_unit& s : image.units[x][y]) {
         stack_rec* unit = stocked_counter(s);
-        unit->next = h.units;
-        h.units = unit;
+        push_unit(h.units, unit);
       }
     }
   }

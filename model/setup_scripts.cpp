@@ -92,20 +92,6 @@ bool parse_script(const std::vector<std::uint8_t>& bytes, std::size_t skip, std:
   return true;
 }
 
-void put_on_top(stack_rec* unit, int x, int y) {
-  unit->next = hex_at(x, y).units;
-  hex_at(x, y).units = unit;
-}
-
-stack_rec* take_head(stack_rec*& list) {
-  stack_rec* unit = list;
-  if (unit) {
-    list = unit->next;
-    unit->next = nullptr;
-  }
-  return unit;
-}
-
 bool head_matches(const stack_rec* head, int kind, int category, int factors) {
   if (!head || head->kind != kind || !head->type) return false;
   if (kind == KIND_NAVAL) return head->type->naval_factors == factors;
@@ -196,11 +182,11 @@ bool place_script_unit(int nation, int kind, int category, int factors, const ch
   if (kind == KIND_AIR_BASE || kind == KIND_BRIDGEHEAD) {
     if (!on_map) return false;
     stack_rec* unit = nullptr;
-    if (kind == KIND_AIR_BASE) unit = take_head(n.air_bases);
+    if (kind == KIND_AIR_BASE) unit = pop_unit(n.air_bases);
     else if (n.setup_order == ORDER_ALLIED_MAJOR || n.setup_order == ORDER_AXIS_MAJOR)
-      unit = take_head(bridgehead_pool[n.setup_order - 1]);
+      unit = pop_unit(bridgehead_pool[n.setup_order - 1]);
     if (!unit) return false;
-    put_on_top(unit, x, y);
+    push_unit(hex_at(x, y).units, unit);
     return true;
   }
   for (stack_rec*& head : n.pool) {
@@ -213,7 +199,7 @@ bool place_script_unit(int nation, int kind, int category, int factors, const ch
     if (!on_map) return false;
     if (kind == KIND_AIR) lower_to_place(n.air_to_place, factors);
     if (kind == KIND_NAVAL) lower_to_place(n.naval_to_place, factors);
-    put_on_top(take_head(head), x, y);
+    push_unit(hex_at(x, y).units, pop_unit(head));
     return true;
   }
   return false;

@@ -12,6 +12,7 @@
 #include "model/random.h"
 #include "model/rule_predicates.h"
 #include "model/saved_games.h"
+#include "model/sevastopol_fortress.h"
 #include "model/units.h"
 #include "model/us_forces.h"
 #include "model/victory.h"
@@ -262,6 +263,7 @@ void decide_first_side() {
 
 void start_player_turn() {
   mark_airborne_bases();
+  check_sevastopol_fortress();
   warn_capitals();
   warn_minors();
   if (scenario == SCENARIO_1944) {

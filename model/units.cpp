@@ -28,11 +28,6 @@ bool needs_control_log(const stack_rec& unit) {
   return unit.kind == KIND_GROUND && unit.type && unit.type->category != CATEGORY_REPLACEMENT;
 }
 
-void push_unit(stack_rec*& head, stack_rec* unit) {
-  unit->next = head;
-  head = unit;
-}
-
 // A counter type owning one picture read from a picture file.
 counter_type_rec* picture_type(std::uint8_t* picture, int fatal_number) {
   counter_type_rec* type = new_record<counter_type_rec>(fatal_number);
@@ -76,6 +71,20 @@ void free_unit_list(stack_rec* head) {
     free_unit(head);
     head = next;
   }
+}
+
+void push_unit(stack_rec*& list, stack_rec* unit) {
+  unit->next = list;
+  list = unit;
+}
+
+stack_rec* pop_unit(stack_rec*& list) {
+  stack_rec* unit = list;
+  if (unit) {
+    list = unit->next;
+    unit->next = nullptr;
+  }
+  return unit;
 }
 
 int unit_list_length(const stack_rec* head) {

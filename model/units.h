@@ -117,6 +117,10 @@ stack_rec* make_stack(int nation, int class_number, int slot, int count);
 void free_unit(stack_rec* unit);
 // Frees every unit of a list.
 void free_unit_list(stack_rec* head);
+// Puts the unit at the head of the list.
+void push_unit(stack_rec*& list, stack_rec* unit);
+// Takes the head of the list off it (null for an empty list).
+stack_rec* pop_unit(stack_rec*& list);
 
 // The pooled counters made once at start.
 void create_bridgehead_counters();

@@ -1,4 +1,51 @@
 #include "model/us_forces.h"
 
-// not built yet: the US forces stay in their force pool.
-void place_us_forces() {}
+#include "model/codes.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "model/us_box.h"
+#include "ui/map_view.h"
+
+namespace {
+
+// The US Box cell a pool list goes to, by its first unit; false when the
+// box has no such cell.
+bool cell_of(const stack_rec* first, int& x, int& y) {
+  x = y = -1;
+  us_box_cell(first->kind, first->type ? first->type->category : 0, x, y);
+  return hex_in_grid(x, y);
+}
+
+// Moves up to `count` units of the list onto the cell, each to the head of
+// the cell's list, and redraws the cell when any moved.
+int move_to_cell(stack_rec*& list, int count) {
+  int x, y;
+  if (!list || !cell_of(list, x, y)) return 0;
+  int moved = 0;
+  while (list && moved < count) {
+    push_unit(hex_at(x, y).units, pop_unit(list));
+    ++moved;
+  }
+  if (moved) redraw_hex(x, y);
+  return moved;
+}
+
+bool first_is(const stack_rec* first, int kind) { return first && first->kind == kind && first->type; }
+
+}  // namespace
+
+void place_us_forces() {
+  nation_rec& usa = nation_table[NATION_USA];
+  for (stack_rec*& list : usa.pool)
+    if (first_is(list, KIND_GROUND)) move_to_cell(list, unit_list_length(list));
+  // Air and naval factors come in counters of 5 and of 9.
+  int air = usa.air_to_place / 5;
+  for (stack_rec*& list : usa.pool)
+    if (first_is(list, KIND_AIR) && list->type->factors == 5) air -= move_to_cell(list, air);
+  int naval = usa.naval_to_place / 9;
+  for (stack_rec*& list : usa.pool)
+    if (first_is(list, KIND_NAVAL) && list->type->naval_factors == 9) naval -= move_to_cell(list, naval);
+  usa.air_to_place = 0;
+  usa.naval_to_place = 0;
+}

@@ -59,6 +59,8 @@ void draw_calendar(int, int, int) {
 }
 
 void load_turn_indicator(const char* file_name) {
+  // Without the work buffers there is no banner to fill.
+  if (!banner_frames[0]) return;
   std::FILE* file = open_or_fail(file_name, "rb");
   for (std::uint8_t* frame : banner_frames)
     if (!frame || std::fread(frame, 1, BANNER_FRAME_BYTES, file) != BANNER_FRAME_BYTES) break;

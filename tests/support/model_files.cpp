@@ -66,6 +66,8 @@ void write_picture_files() {
       {"nums.map", 7, 7},       {"boxnums.img", 10, 333}, {"stack.img", 1, 450},    {"selectr2.img", 4, 450},
       {"mark.img", 2, 45},      {"flags.img", 6, 1120},  {"selector.img", 1, 648}, {"hex.map", 1, 441},
       {"scounts.img", 56, 28},
+      // The banners the scenarios open with: Poland's, Britain's, the USA's.
+      {"neut15.tur", 6, 1540},  {"allies1.tur", 6, 1540}, {"allies2.tur", 6, 1540},
   };
   for (const picture_file& f : files) {
     std::vector<std::uint8_t> bytes;

@@ -8,7 +8,10 @@
 #include <map>
 
 #include "model/game_state.h"
+#include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/units.h"
+#include "model/us_box.h"
 #include "model/victory.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
@@ -152,6 +155,22 @@ TEST_F(game_flow_test, SetUpChoicesReachTheGame) {
   EXPECT_EQ(chosen, want);
 }
 
+int usa_units_in_box() {
+  int count = 0;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (hex_in_us_box(x, y))
+        for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) count += u->nationality == NATION_USA;
+  return count;
+}
+
+int usa_ground_units_in_pool() {
+  int count = 0;
+  for (const stack_rec* list : nation_table[NATION_USA].pool)
+    for (const stack_rec* u = list; u; u = u->next) count += u->kind == KIND_GROUND;
+  return count;
+}
+
 // A 1939 game of empty player turns: every step that is not built yet ends
 // at once, so Done, No to the save question and Ok to every notice carry the
 // game from turn to turn.
@@ -162,6 +181,9 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     int usa_order = 0;
     bool usa_at_war_with_germany = false;
     bool usa_allied_with_britain = false;
+    int usa_units_in_box = 0;
+    int usa_ground_in_pool = 0;
+    int usa_factors_to_place = 0;
     int players = 0;  // player turns begun
   };
   std::map<int, turn_seen> turns;
@@ -177,6 +199,9 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
       t.usa_at_war_with_germany = relation_state(NATION_USA, NATION_GERMANY) == REL_AT_WAR &&
                                   relation_state(NATION_GERMANY, NATION_USA) == REL_AT_WAR;
       t.usa_allied_with_britain = relation_state(NATION_USA, NATION_BRITAIN) == REL_ALLIED;
+      t.usa_units_in_box = usa_units_in_box();
+      t.usa_ground_in_pool = usa_ground_units_in_pool();
+      t.usa_factors_to_place = nation_table[NATION_USA].air_to_place + nation_table[NATION_USA].naval_to_place;
       t.players++;
       if (turn_number == 12 && phasing_side != first_side) dos_exit(TEST_STOP);
     }
@@ -196,6 +221,15 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     EXPECT_EQ(t.usa_order, turn >= 12 ? ORDER_ALLIED_MAJOR : ORDER_NEUTRAL);
     EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);
     EXPECT_EQ(t.usa_allied_with_britain, turn >= 12);
+    // At its entry the whole US force pool stands in the US Box.
+    if (turn < 12) {
+      EXPECT_EQ(t.usa_units_in_box, 0);
+      EXPECT_GT(t.usa_ground_in_pool, 0);
+    } else {
+      EXPECT_GT(t.usa_units_in_box, 0);
+      EXPECT_EQ(t.usa_ground_in_pool, 0);
+      EXPECT_EQ(t.usa_factors_to_place, 0);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/nation_banner.h"
 #include "model/nations.h"
 #include "model/units.h"
 #include "platform/gfx.h"
@@ -243,6 +244,19 @@ TEST_F(game_panels, ExitAsksAndLeavesOnlyOnYes) {
   EXPECT_EQ(printed, "Exiting Morvane...\n");
 }
 
+// The turn indicator's first frame holds the first frame of the file.
+testing::AssertionResult first_banner_frame_is(const char* file) {
+  std::vector<std::uint8_t> first(BANNER_FRAME_BYTES);
+  std::FILE* f = std::fopen(file, "rb");
+  if (!f) return testing::AssertionFailure() << file << " missing";
+  bool whole = std::fread(first.data(), 1, first.size(), f) == first.size();
+  std::fclose(f);
+  if (!whole) return testing::AssertionFailure() << file << " short";
+  if (std::memcmp(banner_frames[0], first.data(), first.size()) != 0)
+    return testing::AssertionFailure() << "the banner is not " << file;
+  return testing::AssertionSuccess();
+}
+
 TEST_F(game_panels, TheTurnIndicatorFollowsTheNationOrSide) {
   struct {
     int n, side, usa_order;
@@ -257,14 +271,32 @@ TEST_F(game_panels, TheTurnIndicatorFollowsTheNationOrSide) {
     phasing_side = c.side;
     nation_table[NATION_USA].setup_order = static_cast<std::uint8_t>(c.usa_order);
     set_turn_indicator(c.n);
-    std::FILE* f = std::fopen(c.file, "rb");
-    ASSERT_NE(f, nullptr) << c.file;
-    std::vector<std::uint8_t> first(BANNER_FRAME_BYTES);
-    ASSERT_EQ(std::fread(first.data(), 1, first.size(), f), first.size());
-    std::fclose(f);
-    EXPECT_EQ(std::memcmp(banner_frames[0], first.data(), first.size()), 0) << c.file;
+    EXPECT_TRUE(first_banner_frame_is(c.file));
     EXPECT_EQ(banner_nation, c.n);
     EXPECT_EQ(banner_frame, 0);
+  }
+}
+
+TEST_F(game_panels, ANationsBannerIsItsOwnOrItsSides) {
+  struct {
+    int nation, side;
+    const char* file;
+  } const cases[] = {
+      {NATION_FRANCE, SIDE_ALLIES, "allies3.tur"},
+      {NATION_BRITAIN, SIDE_AXIS, "allies1.tur"},
+      {NATION_USA, SIDE_ALLIES, "allies2.tur"},
+      {NATION_USSR, SIDE_ALLIES, "allies4.tur"},
+      {NATION_GERMANY, SIDE_ALLIES, "axis.tur"},
+      {NATION_ITALY, SIDE_AXIS, "axis2.tur"},
+      {NATION_POLAND, SIDE_AXIS, "neut15.tur"},
+      {NATION_VICHY, SIDE_AXIS, "neut40.tur"},
+      {SIDE_BANNER, SIDE_AXIS, "axis.tur"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    phasing_side = c.side;
+    show_nation_banner(c.nation);
+    EXPECT_TRUE(first_banner_frame_is(c.file));
   }
 }
 

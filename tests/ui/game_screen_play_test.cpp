@@ -9,6 +9,7 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/idle.h"
 #include "model/step_dispatch.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -38,6 +39,7 @@ class GameScreenPlay : public game_test {
     row->at_hex = note_click;
     clicks.clear();
     host_set_mouse(300, 200, 0);  // away from the edges
+    banner_frame = BANNER_STOPPED;  // so that pages compare
     // F3 from the whole map of the game's start to the detailed view.
     player_types(0, EXT_F3);
     EXPECT_TRUE(run_game_until([] { return whole_map_view == 0; }).condition_met);
