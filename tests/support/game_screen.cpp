@@ -15,6 +15,7 @@
 #include "tests/support/test_map.h"
 #include "ui/calendar_window.h"
 #include "ui/command_window.h"
+#include "ui/game_screen.h"
 #include "ui/hex_info_window.h"
 #include "ui/map_pictures.h"
 #include "ui/map_view.h"
@@ -51,22 +52,14 @@ void write_catalogue_unless_generated() {
 
 void create_game_screen_windows() {
   create_map_window();
-  create_scroll_window();
-  create_small_map_window();
-  create_hex_info_window();
-  create_zoom_window();
-  create_odds_window();
-  create_message_line_window();
-  create_command_window();
-  create_phase_name_window();
+  create_game_panels();
   create_calendar_window();
 }
 
 stack_rec* put_catalogue_unit(int x, int y, int nation, int class_number, int slot) {
   stack_rec* unit = make_stack(nation, class_number, slot, 1);
   if (!unit) return nullptr;
-  unit->next = hex_at(x, y).units;
-  hex_at(x, y).units = unit;
+  push_unit(hex_at(x, y).units, unit);
   return unit;
 }
 
