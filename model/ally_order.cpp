@@ -116,7 +116,7 @@ void start_movement() {
   if ((computer_control & 2) && phasing_side == SIDE_ALLIES) axis_rank_priorities();
   tally_naval_factors();
   movement_work_rec* work = alloc_movement_work();
-  work->minor_sub_turns = 1;
+  work->minor_subturns = 1;
   int candidates[NATION_COUNT] = {};
   int count = collect_minor_allies(candidates);
   if (count == 0) {
@@ -125,10 +125,10 @@ void start_movement() {
     prompt_unit_destruction();
     return;
   }
-  order_minor_allies(candidates, work->minor_nations, count);
-  work->minor_count = count;
-  work->minor_index = 0;
-  set_turn_indicator(work->minor_nations[0]);
+  order_minor_allies(candidates, work->subturn_nations, count);
+  work->subturn_count = count;
+  work->subturn_index = 0;
+  set_turn_indicator(work->subturn_nations[0]);
   set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   start_naval_movement();
 }
@@ -183,7 +183,7 @@ void destroy_unit_click(int x, int y) {
 }
 
 void finish_unit_destruction() {
-  alloc_movement_work()->minor_sub_turns = 0;
+  alloc_movement_work()->minor_subturns = 0;
   set_mode(MODE_MOVEMENT, 0);
   murmansk_box_movement();
 }

@@ -151,9 +151,9 @@ void hand_east_europe_over() {
 // here. Returns true while the player turn goes on.
 bool next_minor_sub_turn() {
   movement_work_rec* work = movement_work();
-  if (!work || !work->minor_sub_turns) return false;
-  work->minor_index++;
-  if (work->minor_index >= work->minor_count) {
+  if (!work || !work->minor_subturns) return false;
+  work->subturn_index++;
+  if (work->subturn_index >= work->subturn_count) {
     set_work_buffer(WORKBUF_NONE);
     set_turn_indicator(phasing_side);
     if (scenario == SCENARIO_1942 && turn_number == 12 && phasing_side == SIDE_ALLIES) {
@@ -163,7 +163,7 @@ bool next_minor_sub_turn() {
     set_mode(MODE_DIPLOMACY, SUB_DIPLOMACY_UNIT_DESTRUCTION);
     prompt_unit_destruction();
   } else {
-    set_turn_indicator(work->minor_nations[work->minor_index]);
+    set_turn_indicator(work->subturn_nations[work->subturn_index]);
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
     start_naval_movement();
   }

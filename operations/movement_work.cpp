@@ -9,7 +9,15 @@ movement_work_rec* movement_work() {
 }
 
 movement_work_rec* alloc_movement_work() {
-  set_work_buffer(WORKBUF_NONE);
   if (!set_work_buffer(WORKBUF_MOVEMENT)) fatal_error(39);
   return movement_work();
+}
+
+void reset_movement_selection() {
+  movement_work_rec* work = movement_work();
+  if (!work) return;
+  work->selected_unit = nullptr;
+  work->current_path = nullptr;
+  work->selected_x = work->selected_y = NO_HEX;
+  work->current_x = work->current_y = NO_HEX;
 }
