@@ -42,16 +42,11 @@ void load_control_bitmaps(const generator_context& ctx, std::vector<control_bitm
     control_bitmap bitmap;
     bitmap.file = std::string(name) + ".con";
     bitmap.source = std::string("scenarios/control/") + name + ".txt";
-    std::vector<source_line> lines = read_grid_lines(ctx, bitmap.source);
-    if (lines.size() != MAP_ROWS) generator_fail(bitmap.source + " must have 40 rows");
+    std::vector<grid_row> rows = read_character_grid(ctx, bitmap.source);
     for (int y = 0; y < MAP_ROWS; ++y) {
-      const source_line& line = lines[y];
-      parse_number(line, line.words[0], y, y);
-      std::string cells;
-      for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-      if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+      const std::string& cells = rows[y].cells;
       for (int x = 0; x < MAP_COLUMNS; ++x) {
-        if (cells[x] != '.' && cells[x] != 'X') source_fail(line, "a hex is 'X' (marked) or '.'");
+        if (cells[x] != '.' && cells[x] != 'X') source_fail(rows[y].line, "a hex is 'X' (marked) or '.'");
         bitmap.marked[x][y] = cells[x] == 'X';
       }
     }

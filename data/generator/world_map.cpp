@@ -108,15 +108,10 @@ void load_owner_grid(const generator_context& ctx, authored_map& map) {
 
 // The land grid: one character a hex (odd rows indented for the eye).
 void load_land_grid(const generator_context& ctx, authored_map& map) {
-  std::vector<source_line> lines = read_grid_lines(ctx, "world/land.txt");
-  if (lines.size() != MAP_ROWS) generator_fail("world/land.txt must have 40 rows");
+  std::vector<grid_row> rows = read_character_grid(ctx, "world/land.txt");
   for (int y = 0; y < MAP_ROWS; ++y) {
-    const source_line& line = lines[y];
-    if (line.words.size() < 2) source_fail(line, "a row has its number and 51 hexes");
-    parse_number(line, line.words[0], y, y);
-    std::string cells;
-    for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-    if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+    const source_line& line = rows[y].line;
+    const std::string& cells = rows[y].cells;
     for (int x = 0; x < MAP_COLUMNS; ++x) {
       authored_hex& hex = map.hex[x][y];
       char c = cells[x];
@@ -147,14 +142,10 @@ void load_land_grid(const generator_context& ctx, authored_map& map) {
 }
 
 void load_fronts_grid(const generator_context& ctx, authored_map& map) {
-  std::vector<source_line> lines = read_grid_lines(ctx, "world/fronts.txt");
-  if (lines.size() != MAP_ROWS) generator_fail("world/fronts.txt must have 40 rows");
+  std::vector<grid_row> rows = read_character_grid(ctx, "world/fronts.txt");
   for (int y = 0; y < MAP_ROWS; ++y) {
-    const source_line& line = lines[y];
-    parse_number(line, line.words[0], y, y);
-    std::string cells;
-    for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
-    if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+    const source_line& line = rows[y].line;
+    const std::string& cells = rows[y].cells;
     for (int x = 0; x < MAP_COLUMNS; ++x) {
       char c = cells[x];
       if (c == '.') continue;

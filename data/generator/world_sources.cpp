@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/hex_map.h"
+
 namespace world_data {
 
 namespace {
@@ -46,6 +48,22 @@ std::vector<source_line> read_grid_lines(const generator_context& ctx, const std
     result.push_back({path, static_cast<int>(i + 1), text, split_words(text)});
   }
   return result;
+}
+
+std::vector<grid_row> read_character_grid(const generator_context& ctx, const std::string& path) {
+  std::vector<source_line> lines = read_grid_lines(ctx, path);
+  if (lines.size() != MAP_ROWS) generator_fail(path + " must have 40 rows");
+  std::vector<grid_row> rows;
+  for (int y = 0; y < MAP_ROWS; ++y) {
+    const source_line& line = lines[y];
+    if (line.words.size() < 2) source_fail(line, "a row has its number and 51 hexes");
+    parse_number(line, line.words[0], y, y);
+    std::string cells;
+    for (std::size_t i = 1; i < line.words.size(); ++i) cells += line.words[i];
+    if (cells.size() != MAP_COLUMNS) source_fail(line, "a row has 51 hexes");
+    rows.push_back({line, cells});
+  }
+  return rows;
 }
 
 void source_fail(const source_line& line, const std::string& message) {

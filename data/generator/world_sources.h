@@ -25,6 +25,15 @@ std::vector<source_line> read_source(const generator_context& ctx, const std::st
 // with its line number; the text is kept whole (a grid may use '#').
 std::vector<source_line> read_grid_lines(const generator_context& ctx, const std::string& path);
 
+// A grid of one character a hex: 40 rows, each its row number then 51
+// characters (spaces between them are for the eye); the build stops on any
+// other shape.
+struct grid_row {
+  source_line line;
+  std::string cells;
+};
+std::vector<grid_row> read_character_grid(const generator_context& ctx, const std::string& path);
+
 [[noreturn]] void source_fail(const source_line& line, const std::string& message);
 
 // A whole decimal number in [low, high], or the build stops.
