@@ -1,4 +1,12 @@
 #include "operations/combat_target.h"
 
-// not built yet: the combat record comes with ground combat.
-bool current_combat_target(int&, int&) { return false; }
+#include "model/codes.h"
+#include "operations/combat_record.h"
+
+bool current_combat_target(int& x, int& y) {
+  const combat_rec* c = combat_record();
+  if (!c || c->target_x == NO_HEX) return false;
+  x = c->target_x;
+  y = c->target_y;
+  return true;
+}

@@ -1,0 +1,7 @@
+// Where a unit that must leave its hex can go.
+#pragma once
+
+// The nearest hex within nine hexes (and inside the square eight hexes
+// around) with air room for the factors that the nation's air unit may
+// enter; true with (x, y) replaced by it.
+bool nearest_air_base(int& x, int& y, int nation, int factors);

@@ -1,0 +1,212 @@
+// Resolving a ground attack with scripted dice: the cell of the combat
+// results table, the exchanges, and the counter-attacks in which the
+// defender rolls with the meaning of the results turned round.
+#include <gtest/gtest.h>
+
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "operations/combat_resolution.h"
+#include "operations/combat_tables.h"
+#include "tests/operations/combat_fixture.h"
+#include "ui/messages.h"
+
+namespace {
+
+class resolution : public combat_test {
+ protected:
+  // In clear terrain: the French defend at twice their factors.
+  void attack(int attack_factors, int defence_factors) {
+    french_target({defence_factors});
+    attacker = german_attacker(1, attack_factors);
+  }
+  bool french_left() const { return hex_at(TARGET_X, TARGET_Y).units != nullptr; }
+  bool attacker_left() const {
+    int x, y;
+    neighbour(1, x, y);
+    return hex_at(x, y).units != nullptr;
+  }
+  // A new target three columns further east, with a new record.
+  void next_case() {
+    TARGET_X += 3;
+    *record = combat_rec{};
+  }
+  stack_rec* attacker = nullptr;
+};
+
+TEST_F(resolution, FirstRollOnTheTable) {
+  struct row {
+    int attack, defence, die;
+    int capture;
+    bool defender_left, attacker_left;
+    const char* why;
+  } rows[] = {
+      {8, 4, 6, 1, false, true, "1-1, die 6: defender eliminated"},
+      {8, 4, 5, 0, true, false, "1-1, die 5: attacker eliminated"},
+      {40, 4, 2, 1, false, true, "5-1, die 2: defender eliminated"},
+      {2, 4, 6, 0, true, false, "1-4, die 6: attacker eliminated"},
+      {1, 4, 1, 0, true, false, "below 1-4: attacker eliminated without a die"},
+  };
+  for (const row& r : rows) {
+    next_case();
+    attack(r.attack, r.defence);
+    dice({r.die});
+    EXPECT_EQ(resolve_ground_combat(), r.capture) << r.why;
+    EXPECT_EQ(french_left(), r.defender_left) << r.why;
+    EXPECT_EQ(attacker_left(), r.attacker_left) << r.why;
+    EXPECT_TRUE(hex_at(TARGET_X, TARGET_Y).owner_word & HEX_ATTACKED) << r.why;
+    EXPECT_TRUE(world.every_unit_listed_once()) << r.why;
+    clear_scripted_rolls();
+  }
+}
+
+TEST_F(resolution, StrengthsWithAirCappedAndBombardment) {
+  attack(3, 4);
+  record->attacker_air = 12;
+  record->defender_air = 5;
+  record->bombardment = 2;
+  dice({6});
+  resolve_ground_combat();
+  EXPECT_EQ(record->attack_strength, 3 + 9 + 2);
+  EXPECT_EQ(record->defence_strength, 2 * 4 + 5);
+  EXPECT_EQ(record->plain_defence, 4 + 5);
+}
+
+TEST_F(resolution, NoAttackStrengthResolvesNothing) {
+  french_target({4});
+  record->attack_sides = 0x01;
+  dice({6});
+  EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_TRUE(french_left());
+  EXPECT_EQ(roll_die(), 6) << "no die was rolled";
+}
+
+TEST_F(resolution, NoDefenceCapturesAndSparesLoneAirUnits) {
+  world.set_hex(TARGET_X, TARGET_Y, NATION_FRANCE, NATION_FRANCE);
+  stack_rec* air = world.place(TARGET_X, TARGET_Y, KIND_AIR, NATION_FRANCE, 3);
+  record->target_x = TARGET_X;
+  record->target_y = TARGET_Y;
+  german_attacker(1, 2);
+  dice({1});
+  EXPECT_EQ(resolve_ground_combat(), 1);
+  EXPECT_EQ(world.where(air), "hex 20,20") << "a hex of air units alone: nothing eliminated";
+  EXPECT_EQ(roll_die(), 1) << "no die was rolled";
+}
+
+TEST_F(resolution, ExchangeDefenderLosesAllAttackerOwes) {
+  attack(12, 4);  // 12 against 8
+  dice({1});
+  EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_EQ(record->casualties_pending, 1);
+  EXPECT_EQ(record->loser, LOSER_ATTACKER);
+  EXPECT_EQ(record->factors_to_remove, 8);
+  EXPECT_FALSE(french_left());
+  EXPECT_TRUE(attacker_left());
+  EXPECT_STREQ(message_line_text, "Attacker: Select 8 factors' worth of red-outlined units to eliminate");
+  EXPECT_EQ(ai_dispatch_pending, 1);
+}
+
+TEST_F(resolution, ExchangeAttackerLosesAllDefenderOwes) {
+  french_target({4, 2});
+  german_attacker(1, 3);
+  record->bombardment = 1;  // 4 against 12: column 1-3
+  dice({1});
+  EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_EQ(record->loser, LOSER_DEFENDER);
+  EXPECT_EQ(record->factors_to_remove, 3) << "the attack less its bombardment";
+  EXPECT_FALSE(attacker_left());
+  for (stack_rec* u = hex_at(TARGET_X, TARGET_Y).units; u; u = u->next)
+    EXPECT_EQ(u->outline, 1) << "the defender picks among his outlined units";
+  EXPECT_STREQ(message_line_text, "Defender: Select 3 factors' worth of red-outlined units to eliminate");
+}
+
+TEST_F(resolution, ExchangeBothEliminated) {
+  attack(8, 4);
+  dice({1});
+  EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_EQ(record->casualties_pending, 0);
+  EXPECT_FALSE(french_left());
+  EXPECT_FALSE(attacker_left());
+  EXPECT_STREQ(message_line_text, "Select a hex to attack");
+}
+
+TEST_F(resolution, DefenderCounterattackReadsTheTableTheOtherWayRound) {
+  struct row {
+    int attack, defence;
+    std::initializer_list<int> dice;
+    int capture;
+    bool defender_left, attacker_left;
+    const char* why;
+  } rows[] = {
+      // 1-1, die 2: counter-attack; the defender rolls at 4:8 (1-2) a 5,
+      // which reads "attacker eliminated" from his side.
+      {8, 4, {2, 5}, 1, false, true, "the defender's 1 eliminates the defender"},
+      // 2-1, die 4: counter-attack at 1-1; the defender rolls 6.
+      {16, 4, {4, 6}, 0, true, false, "the defender's 2 eliminates the attacker"},
+      // 1-1, 2: the defender rolls at 1-2 a 3 (another counter-attack); the
+      // attacker rolls at 8:8 (1-1) a 6.
+      {8, 4, {2, 3, 6}, 1, false, true, "the roles alternate"},
+  };
+  for (const row& r : rows) {
+    next_case();
+    attack(r.attack, r.defence);
+    script_die_rolls(r.dice.begin(), static_cast<int>(r.dice.size()));
+    EXPECT_EQ(resolve_ground_combat(), r.capture) << r.why;
+    EXPECT_EQ(french_left(), r.defender_left) << r.why;
+    EXPECT_EQ(attacker_left(), r.attacker_left) << r.why;
+    clear_scripted_rolls();
+  }
+}
+
+TEST_F(resolution, ExchangeOnACounterattackEndsWithCasualtiesPending) {
+  // 1-1, die 2: the defender rolls at 1-2 a 1: exchange. The attack less
+  // bombardment (8) exceeds the defending units (4): the defender loses
+  // all and the attacker owes their factors.
+  attack(8, 4);
+  dice({2, 1});
+  EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_EQ(record->casualties_pending, 1);
+  EXPECT_EQ(record->loser, LOSER_ATTACKER);
+  EXPECT_EQ(record->factors_to_remove, 4);
+  EXPECT_FALSE(french_left());
+}
+
+TEST_F(resolution, AttackConfirmsTheDeclarationOfWar) {
+  attack(8, 4);
+  nation_table[NATION_GERMANY].relation[NATION_FRANCE] |= REL_DECLARED;
+  nation_table[NATION_GERMANY].relation[NATION_BRITAIN] |= REL_DECLARED;
+  dice({6});
+  resolve_ground_combat();
+  EXPECT_FALSE(nation_table[NATION_GERMANY].relation[NATION_FRANCE] & REL_DECLARED);
+  EXPECT_TRUE(nation_table[NATION_GERMANY].relation[NATION_BRITAIN] & REL_DECLARED) << "nobody British attacked";
+}
+
+TEST_F(resolution, DroppedAirborneJoinTheAttack) {
+  attack(4, 4);
+  stack_rec* para = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_GERMANY, 4, CATEGORY_AIRBORNE);
+  para->mission = MISSION_AIRDROP;
+  dice({6});
+  resolve_ground_combat();
+  EXPECT_EQ(record->attack_factors, 8);
+  EXPECT_EQ(para->outline, 1);
+}
+
+TEST(AttritionRoll, BandsAndTheOddThirdRow) {
+  struct row {
+    int factors, die, hexes, units;
+  } rows[] = {
+      {10, 1, 0, 1}, {11, 1, 1, 2}, {75, 1, 4, 7}, {75, 6, 2, 4},
+      {15, 3, 1, 1}, {25, 3, 0, 3}, {35, 3, 1, 4}, {0, 1, 0, 0},
+  };
+  replaying_input = 1;
+  for (const row& r : rows) {
+    script_die_rolls(&r.die, 1);
+    int hexes = -1, units = -1;
+    roll_attrition(r.factors, hexes, units);
+    EXPECT_EQ(hexes, r.hexes) << r.factors << " factors, die " << r.die;
+    EXPECT_EQ(units, r.units) << r.factors << " factors, die " << r.die;
+    clear_scripted_rolls();
+  }
+  replaying_input = 0;
+}
+
+}  // namespace
