@@ -2,22 +2,25 @@
 
 #include <new>
 
+#include "operations/movement_work.h"
 #include "ui/messages.h"
 
-namespace {
-combat_rec* record = nullptr;
+combat_rec* combat_record() {
+  movement_work_rec* work = movement_work();
+  return work ? work->combat : nullptr;
 }
 
-combat_rec* combat_record() { return record; }
-
 combat_rec* alloc_combat_record() {
-  free_combat_record();
-  record = new (std::nothrow) combat_rec();
-  if (!record) fatal_error(38);
-  return record;
+  movement_work_rec* work = alloc_movement_work();
+  delete work->combat;
+  work->combat = new (std::nothrow) combat_rec();
+  if (!work->combat) fatal_error(38);
+  return work->combat;
 }
 
 void free_combat_record() {
-  delete record;
-  record = nullptr;
+  movement_work_rec* work = movement_work();
+  if (!work) return;
+  delete work->combat;
+  work->combat = nullptr;
 }

@@ -37,10 +37,11 @@ enum : std::uint8_t { LOSER_DEFENDER = 1, LOSER_ATTACKER = 2 };
 // The invasion state of an attack.
 enum : std::int32_t { INVASION_NONE = 0, INVASION_FLEET = 1, INVASION_SENDING_BACK = 2 };
 
-// The record of the combat phase; null outside it.
+// The record of the combat phase, held by the movement work record; null
+// outside the phase.
 combat_rec* combat_record();
-// A new zeroed record for the combat phase, replacing any old one; fatal 38
-// when memory is exhausted.
+// A new zeroed record for the combat phase in the movement work record,
+// replacing any old one; fatal 38 when memory is exhausted.
 combat_rec* alloc_combat_record();
 // Releases the record at the end of the combat phase.
 void free_combat_record();

@@ -10,6 +10,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/random.h"
+#include "model/work_buffer.h"
 #include "operations/combat_record.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
@@ -27,6 +28,7 @@ class combat_test : public ui_test {
   }
   void TearDown() override {
     free_combat_record();
+    set_work_buffer(WORKBUF_NONE);
     clear_scripted_rolls();
     replaying_input = 0;
     ui_test::TearDown();
