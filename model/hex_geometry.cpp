@@ -81,6 +81,8 @@ bool hex_on_map(int x, int y) { return on_playable_grid(x, y) && !in_row_gap(x, 
 
 bool path_hex_on_map(int x, int y) { return on_playable_grid(x, y); }
 
+int opposite_direction(int direction) { return (direction + 2) % 6 + 1; }
+
 int hex_direction(int x1, int y1, int x2, int y2) { return find_direction(x1, y1, x2, y2, hex_on_map); }
 
 int path_hex_direction(int x1, int y1, int x2, int y2) { return find_direction(x1, y1, x2, y2, nullptr); }

@@ -8,6 +8,8 @@ struct stack_rec;
 // Replaces (x, y) by its neighbour in direction 1..6; any other direction
 // leaves them unchanged. No bounds test.
 void hex_neighbour(int& x, int& y, int direction);
+// The direction 1..6 pointing back along a step in `direction`.
+int opposite_direction(int direction);
 // Single steps on the shortest path, ignoring terrain and the outline.
 int hex_distance(int x1, int y1, int x2, int y2);
 // True when the hex is part of the playable map.

@@ -1,8 +1,99 @@
 #include "operations/naval_movement_step.h"
 
-#include "model/turn_flow.h"
+#include <cstdio>
+#include <cstring>
 
-// not built yet: naval movement and every movement and combat step after it
-// end at once, so the (sub-)turn ends here.
-void start_naval_movement() { end_player_turn(); }
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "operations/interception.h"
+#include "operations/movement_work.h"
+#include "operations/naval_movement.h"
+#include "operations/naval_paths.h"
+#include "strategy/unit_origins.h"
+#include "ui/dialogs.h"
+#include "ui/map_view.h"
+#include "ui/messages.h"
+#include "ui/sound.h"
+
+namespace {
+
+// The hexes of units that moved since their origins were last recorded.
+void redraw_moved_units() {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->origin_x != x || u->origin_y != y) {
+          redraw_hex(x, y);
+          break;
+        }
+}
+
+bool any_fleet_on_map(const int* nations, int count) {
+  for (int i = 0; i < count; ++i)
+    if (nation_has_fleet_on_map(nations[i])) return true;
+  return false;
+}
+
+int moving_minor(const movement_work_rec* work) { return work->subturn_nations[work->subturn_index]; }
+
+}  // namespace
+
+void start_naval_movement() {
+  set_mode(0, SUB_MOVE_NAVAL);
+  redraw_moved_units();
+  movement_work_rec* work = alloc_movement_work();
+  reset_movement_selection();
+  work->path_list = nullptr;
+  work->interception_list = nullptr;
+  work->intercept_side = 0;
+  record_unit_origins();
+  char prompt[MESSAGE_LINE_BYTES];
+  if (!work->minor_subturns) {
+    static const int allied_fleets[] = {NATION_FRANCE, NATION_BRITAIN, NATION_USSR, NATION_USA};
+    static const int axis_fleets[] = {NATION_GERMANY, NATION_ITALY};
+    play_sound("naval.raw");
+    bool allies = phasing_side == SIDE_ALLIES;
+    if (allies ? !any_fleet_on_map(allied_fleets, 4) : !any_fleet_on_map(axis_fleets, 2)) no_fleet_to_move = 1;
+    std::snprintf(prompt, sizeof prompt, "%s", allies ? "Select Allied" : "Select Axis");
+  } else {
+    int minor = moving_minor(work);
+    if (!nation_has_fleet_on_map(minor)) no_fleet_to_move = 1;
+    std::snprintf(prompt, sizeof prompt, "Select a %s", nation_names[minor]);
+  }
+  if (no_fleet_to_move) {
+    finish_naval_movement();
+    return;
+  }
+  std::strncat(prompt, " fleet To move", sizeof prompt - std::strlen(prompt) - 1);
+  set_message_line(prompt);
+}
+
+void finish_naval_movement() {
+  static const char* const question[] = {"Have you finished normal fleet movement?"};
+  movement_work_rec* work = movement_work();
+  if (!work || (current_sub_mode == SUB_MOVE_NAVAL && work->selected_unit)) return;
+  if (no_fleet_to_move)
+    no_fleet_to_move = 0;
+  else if (!ask_yes_no(question, 1))
+    return;
+  set_mode(0, SUB_MOVE_INTERCEPT);
+  if (!work->minor_subturns)
+    work->intercept_side = phasing_side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES;
+  else
+    work->intercept_side = nation_table[moving_minor(work)].setup_order == ORDER_ALLIED_MINOR ? SIDE_AXIS : SIDE_ALLIES;
+  if (!work->path_list) {
+    no_fleet_to_move = 1;
+    resolve_interceptions();
+    return;
+  }
+  prompt_counter_interception();
+  work->design_stage = 0;
+  prompt_interception_step(1);
+}
+
+// not built yet: stranded ground units stay where they are.
 void remove_stranded_units_in_hex(int, int) {}

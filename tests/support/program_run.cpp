@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "platform/dos.h"
@@ -83,8 +84,10 @@ void click_at(int x, int y) { host_queue_mouse_press(1, x, y); }
 void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
 void answer_or_press_done() {
+  // Naval movement's Done asks whether the fleets have finished moving.
+  bool done_question = current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL;
   if (dialog_mode == DIALOG_YES_NO)
-    press_key('n');
+    press_key(done_question ? 'y' : 'n');
   else if (dialog_mode != 0)
     press_key('\r');
   else

@@ -1,0 +1,123 @@
+#include "operations/naval_movement_plot.h"
+
+#include <cstdint>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/units.h"
+#include "model/us_box.h"
+#include "operations/movement_work.h"
+#include "operations/naval_path_search.h"
+#include "operations/naval_paths.h"
+#include "operations/sea_areas.h"
+#include "ui/dialogs.h"
+#include "ui/map_view.h"
+#include "ui/messages.h"
+#include "ui/sound.h"
+
+namespace {
+
+// A fleet linked out of (into) the US Box sails the waters of this hex.
+constexpr int BOX_WATERS_X = 6, BOX_WATERS_Y = 15;
+
+void refusal_beep() { beep(200, 100); }
+
+bool in_naval_movement_step() { return current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL; }
+
+void take_box_waters(int x, int y) {
+  hex_rec& h = hex_at(x, y);
+  std::uint32_t code = hex_water_fronts(hex_at(BOX_WATERS_X, BOX_WATERS_Y));
+  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | (code << HEX_WATER_FRONT_SHIFT);
+}
+
+// A step to a neighbour must leave the hex through an ocean side of the set
+// the fleet came in by; false when the click is to be ignored or refused.
+bool sea_step_allowed(const naval_path_rec* path, const naval_point& last, int x, int y, int direction,
+                      bool destination) {
+  const hex_rec& h = hex_at(last.x, last.y);
+  unsigned side = 1u << (direction - 1);
+  if (!((hex_ocean_sides(h) | hex_ocean_sides_second(h)) & side)) return false;
+  bool box_start = hex_in_us_box(path->points[0].x, path->points[0].y);
+  if (!step_keeps_side_set(path->side_set_flags, last.x, last.y, direction) &&
+      !(box_start && x == 0 && (y == 30 || y == 29))) {
+    refusal_beep();
+    show_message_box("The fleet would have to cross land to enter this hex; Select another hex");
+    return false;
+  }
+  if (!destination && !sea_areas_connect(static_cast<int>(hex_water_fronts(hex_at(x, y))), path->common_areas)) {
+    show_mess_message(218);
+    return false;
+  }
+  return true;
+}
+
+// The path is finished when the fleet reaches its destination through a
+// side of the first set (either set at Kiel and in the US Box).
+void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int x, int y) {
+  bool box = hex_in_us_box(x, y);
+  bool invading = fleet->mission == MISSION_INVASION && current_sub_mode == 1;
+  if (!invading && !(path->side_set_flags & PATH_FIRST_SET) && !(x == KIEL_X && y == KIEL_Y) && !box) return;
+  path->fleets = 1;
+  path->interception_barred = 0;
+  append_naval_path(work->path_list, path);
+  fleet->movement_used = static_cast<std::int16_t>(path->id);
+  fleet->outline = 0;
+  hex_at(x, y).marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
+  redraw_hex(x, y);
+  if (box) {
+    for (int cell = 0; cell <= 5; ++cell) redraw_hex(0, cell);
+    redraw_hex(1, 6);
+  }
+  path->carried_units = nullptr;
+  path->naval_factors = path->carried_factors = path->air_aboard = 0;
+  if (in_naval_movement_step()) {
+    reset_movement_selection();
+    if (!work->minor_subturns) show_fleet_moved_prompt();
+  }
+}
+
+}  // namespace
+
+void plot_naval_step(movement_work_rec* work, int x, int y) {
+  naval_path_rec* path = work->current_path;
+  stack_rec* fleet = work->selected_unit;
+  int controller = fleet->controller;
+  naval_point last = path->points[path->point_count - 1];
+  bool destination = x == work->current_x && y == work->current_y;
+  int direction = hex_direction(last.x, last.y, x, y);
+  bool link = direction == 0 && us_box_link(last.x, last.y, x, y);
+  if (direction != 0 && !destination && !strait_open_to_nation(x, y, controller, direction)) {
+    show_error_message(216);
+    return;
+  }
+  if (direction == 0 && !link) {
+    if (plot_naval_path(controller, last.x, last.y, x, y))
+      replay_queued_clicks();
+    else
+      show_error_line("Could not find a legal naval path");
+    return;
+  }
+  // A path holds 200 points; a hand-plotted path that wanders that far goes no farther.
+  if (path->point_count >= NAVAL_PATH_POINTS) {
+    refusal_beep();
+    return;
+  }
+  if (in_naval_movement_step() && work->fleet_fronts_pass && enemy_air_within_four(controller, x, y)) {
+    show_mess_message(217);
+    return;
+  }
+  if (link)
+    take_box_waters(x, y);
+  else if (!sea_step_allowed(path, last, x, y, direction, destination))
+    return;
+  path->points[path->point_count] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+  if (link)
+    move_unit_to_hex(fleet, last.x, last.y, x, y);
+  else
+    move_unit_step(fleet, last.x, last.y, direction);
+  path->side_set_flags = link ? start_side_set_flags(x, y) : entry_side_set_flags(x, y, direction);
+  path->point_count++;
+  if (destination) arrive(work, path, fleet, x, y);
+}

@@ -1,0 +1,236 @@
+// Naval movement played on the 1939 map through the event loop, with hex
+// clicks and keys queued as the computer queues them: fleets plotted hex by
+// hex and by a distant click, task forces, aborted moves, the US Box and the
+// step's Done.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "operations/movement_work.h"
+#include "operations/naval_movement.h"
+#include "operations/naval_movement_step.h"
+#include "operations/naval_paths.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/input_queue.h"
+
+namespace {
+
+constexpr int PLYMOUTH_X = 10, PLYMOUTH_Y = 10;
+constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
+constexpr int SCAPA_X = 13, SCAPA_Y = 1;
+constexpr int BOX_X = 0, BOX_Y = 2;
+
+stack_rec* take_pool_fleet(int nation) {
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == KIND_NAVAL) {
+      stack_rec* fleet = pop_unit(list);
+      fleet->controller = static_cast<std::uint8_t>(nation);
+      return fleet;
+    }
+  return nullptr;
+}
+
+bool in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
+}
+
+int path_count() {
+  int n = 0;
+  for (const naval_path_rec* p = movement_work()->path_list; p; p = p->next) ++n;
+  return n;
+}
+
+class NavalMovementPlay : public game_test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    phasing_side = SIDE_ALLIES;
+    alloc_movement_work()->minor_subturns = 0;
+    set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  }
+  stack_rec* fleet_at(int nation, int x, int y) {
+    stack_rec* fleet = take_pool_fleet(nation);
+    EXPECT_NE(fleet, nullptr);
+    if (fleet) place_unit_in_hex(fleet, x, y);
+    return fleet;
+  }
+  void click(int x, int y) {
+    queue_hex_click(x, y);
+    replay_queued_input();
+  }
+  void click_and_answer(int x, int y, char key) {
+    queue_hex_click(x, y);
+    queue_key(key, 0);
+    replay_queued_input();
+  }
+  // A sea neighbour of the port reached through a first-set ocean side.
+  static bool first_sea_step(int x, int y, int& sx, int& sy) {
+    const hex_rec& h = hex_at(x, y);
+    for (int d = 1; d <= 6; ++d) {
+      sx = x;
+      sy = y;
+      hex_neighbour(sx, sy, d);
+      if ((hex_ocean_sides(h) >> (d - 1) & 1) && hex_on_map(sx, sy) && hex_landform(hex_at(sx, sy)) == LAND_OCEAN)
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(NavalMovementPlay, AFleetPlottedHexByHexThenByADistantClick) {
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  start_naval_movement();
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_NAVAL);
+  EXPECT_EQ(no_fleet_to_move, 0);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(movement_work()->selected_unit, fleet);
+  EXPECT_EQ(fleet->outline, 1);
+  click(SCAPA_X, SCAPA_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr);
+  EXPECT_EQ(hex_at(SCAPA_X, SCAPA_Y).marks & HEX_MARK_STEP, HEX_MARK_STEP) << "the destination is marked";
+
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
+  click(sx, sy);
+  EXPECT_TRUE(in_hex(fleet, sx, sy)) << "one step by hand";
+  EXPECT_EQ(movement_work()->current_path->point_count, 2);
+  keep_screenshot("naval_path_first_step");
+
+  click(SCAPA_X, SCAPA_Y);  // the rest of the route found and replayed
+  EXPECT_TRUE(in_hex(fleet, SCAPA_X, SCAPA_Y));
+  ASSERT_EQ(path_count(), 1);
+  const naval_path_rec* path = movement_work()->path_list;
+  EXPECT_EQ(path->id, 1);
+  EXPECT_EQ(path->fleets, 1);
+  EXPECT_GT(path->point_count, 8);
+  EXPECT_EQ(path->points[0].x, PLYMOUTH_X);
+  EXPECT_EQ(path->points[1].x, sx);
+  EXPECT_EQ(path->points[1].y, sy);
+  for (int i = 1; i < path->point_count; ++i)
+    EXPECT_NE(hex_direction(path->points[i - 1].x, path->points[i - 1].y, path->points[i].x, path->points[i].y), 0)
+        << "point " << i << " follows its neighbour";
+  EXPECT_EQ(fleet->movement_used, 1);
+  EXPECT_EQ(fleet->outline, 0);
+  EXPECT_EQ(hex_at(SCAPA_X, SCAPA_Y).marks, 0);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  keep_screenshot("naval_path_arrived");
+
+  click(SCAPA_X, SCAPA_Y);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "a fleet moves once a step";
+}
+
+TEST_F(NavalMovementPlay, FleetsFromOnePortToOneDestinationSailAsATaskForce) {
+  stack_rec* fleets[3];
+  for (stack_rec*& f : fleets) f = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  start_naval_movement();
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  stack_rec* first = movement_work()->selected_unit;
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_TRUE(in_hex(first, PORTSMOUTH_X, PORTSMOUTH_Y));
+  for (int i = 0; i < 2; ++i) {
+    click(PLYMOUTH_X, PLYMOUTH_Y);
+    click_and_answer(PORTSMOUTH_X, PORTSMOUTH_Y, 'y');
+  }
+  ASSERT_EQ(path_count(), 1);
+  EXPECT_EQ(movement_work()->path_list->fleets, 3);
+  for (stack_rec* f : fleets) {
+    EXPECT_TRUE(in_hex(f, PORTSMOUTH_X, PORTSMOUTH_Y));
+    EXPECT_EQ(f->movement_used, 1);
+    EXPECT_EQ(f->origin_x, PLYMOUTH_X);
+  }
+  EXPECT_EQ(hex_at(PORTSMOUTH_X, PORTSMOUTH_Y).marks, 0) << "the shown path is hidden again";
+}
+
+TEST_F(NavalMovementPlay, AnAbortedMoveReturnsTheFleetAndUsesNoId) {
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  stack_rec* second = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  start_naval_movement();
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_EQ(movement_work()->selected_unit, second);
+  click(SCAPA_X, SCAPA_Y);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
+  click(sx, sy);
+  ASSERT_TRUE(in_hex(second, sx, sy));
+  click_and_answer(sx, sy, 'n');
+  EXPECT_TRUE(in_hex(second, sx, sy)) << "No keeps the move";
+  click_and_answer(sx, sy, 'y');
+  EXPECT_TRUE(in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(second->outline, 0);
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  EXPECT_EQ(path_count(), 0);
+  EXPECT_EQ(hex_at(SCAPA_X, SCAPA_Y).marks, 0);
+
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_EQ(path_count(), 1);
+  EXPECT_EQ(movement_work()->path_list->id, 1) << "the aborted path never took a number";
+  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y) || in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
+}
+
+TEST_F(NavalMovementPlay, FleetsSailOutOfTheUsBoxAndBackIn) {
+  nation_table[NATION_USA].setup_order = ORDER_ALLIED_MAJOR;
+  nation_table[NATION_USA].relation[NATION_BRITAIN] = REL_ALLIED;
+  nation_table[NATION_BRITAIN].relation[NATION_USA] = REL_ALLIED;
+  stack_rec* us_fleet = fleet_at(NATION_USA, BOX_X, BOX_Y);
+  stack_rec* british = fleet_at(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y);
+  start_naval_movement();
+  click(1, 1);  // any cell of the box stands for the box
+  ASSERT_EQ(movement_work()->selected_unit, us_fleet);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_TRUE(in_hex(us_fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  const naval_path_rec* out = movement_work()->path_list;
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->points[0].x, BOX_X);
+  EXPECT_EQ(out->points[0].y, BOX_Y);
+  EXPECT_EQ(out->points[1].x, 3) << "the box is left through its gate hex";
+  EXPECT_EQ(out->points[1].y, 11);
+
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_EQ(movement_work()->selected_unit, british);
+  click(2, 2);
+  click(1, 0);  // the route ends with a click on a box cell
+  EXPECT_TRUE(in_hex(british, BOX_X, BOX_Y)) << "a fleet in the box stands in the fleets' cell";
+  ASSERT_EQ(path_count(), 2);
+  const naval_path_rec* in = movement_work()->path_list->next;
+  EXPECT_EQ(in->points[in->point_count - 1].x, BOX_X);
+  EXPECT_EQ(in->points[in->point_count - 1].y, BOX_Y);
+  EXPECT_EQ(in->points[in->point_count - 2].x, 3);
+  EXPECT_EQ(in->points[in->point_count - 2].y, 11);
+}
+
+TEST_F(NavalMovementPlay, DoneGoesOnToTheInterceptionsAndOn) {
+  fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  start_naval_movement();
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  queue_key('d', 0);
+  replay_queued_input();
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_NAVAL) << "Done waits while a fleet is selected";
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  queue_key('d', 0);
+  queue_key('n', 0);
+  replay_queued_input();
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_NAVAL) << "No to the question keeps the step";
+  queue_key('d', 0);
+  queue_key('y', 0);
+  replay_queued_input();
+  EXPECT_EQ(current_mode, MODE_MOVEMENT);
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  EXPECT_EQ(movement_work()->intercept_side, SIDE_AXIS);
+  EXPECT_EQ(path_count(), 1) << "the path waits for the interceptions";
+}
+
+}  // namespace
