@@ -12,6 +12,7 @@
 #include "operations/naval_path_search.h"
 #include "operations/naval_paths.h"
 #include "operations/sea_areas.h"
+#include "platform/dos.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 #include "ui/messages.h"
@@ -21,6 +22,8 @@ namespace {
 
 // A fleet linked out of (into) the US Box sails the waters of this hex.
 constexpr int BOX_WATERS_X = 6, BOX_WATERS_Y = 15;
+// An automatic route is replayed slowly enough to be followed hex by hex.
+constexpr int REPLAYED_STEP_MS = 40;
 
 void refusal_beep() { beep(200, 100); }
 
@@ -119,5 +122,6 @@ void plot_naval_step(movement_work_rec* work, int x, int y) {
     move_unit_step(fleet, last.x, last.y, direction);
   path->side_set_flags = link ? start_side_set_flags(x, y) : entry_side_set_flags(x, y, direction);
   path->point_count++;
+  if (replaying_input) delay_ms(REPLAYED_STEP_MS);
   if (destination) arrive(work, path, fleet, x, y);
 }

@@ -15,6 +15,7 @@
 #include "operations/naval_movement.h"
 #include "operations/naval_movement_step.h"
 #include "operations/naval_paths.h"
+#include "operations/sea_areas.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/input_queue.h"
@@ -231,6 +232,71 @@ TEST_F(NavalMovementPlay, DoneGoesOnToTheInterceptionsAndOn) {
   EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
   EXPECT_EQ(movement_work()->intercept_side, SIDE_AXIS);
   EXPECT_EQ(path_count(), 1) << "the path waits for the interceptions";
+}
+
+TEST_F(NavalMovementPlay, ADestinationEnteredThroughTheSecondSetIsLeftAndEnteredAgain) {
+  // Plymouth's side toward one of its sea neighbours, A, becomes a side of
+  // the second set; another neighbour, B, keeps a first-set side.
+  hex_rec& port = hex_at(PLYMOUTH_X, PLYMOUTH_Y);
+  int seas[6][3], count = 0;
+  for (int d = 1; d <= 6; ++d) {
+    int nx = PLYMOUTH_X, ny = PLYMOUTH_Y;
+    hex_neighbour(nx, ny, d);
+    if ((hex_ocean_sides(port) >> (d - 1) & 1) && hex_landform(hex_at(nx, ny)) == LAND_OCEAN) {
+      seas[count][0] = d;
+      seas[count][1] = nx;
+      seas[count++][2] = ny;
+    }
+  }
+  ASSERT_GE(count, 2);
+  const int ax = seas[0][1], ay = seas[0][2], bx = seas[1][1], by = seas[1][2];
+  port.owner_word &= ~(1u << (HEX_OCEAN_SHIFT + seas[0][0] - 1));
+  port.owner_word |= 1u << (HEX_OCEAN_SHIFT + 6 + seas[0][0] - 1);
+
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y);
+  start_naval_movement();
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  click(ax, ay);
+  ASSERT_TRUE(in_hex(fleet, ax, ay));
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_NE(movement_work()->current_path, nullptr) << "in through the second set: the path goes on";
+  EXPECT_EQ(path_count(), 0);
+  click(bx, by);
+  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y)) << "out only by the set it came in by";
+  click(ax, ay);
+  ASSERT_TRUE(in_hex(fleet, ax, ay));
+  click(bx, by);
+  ASSERT_TRUE(in_hex(fleet, bx, by));
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(path_count(), 1) << "in through the first set: arrived";
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+}
+
+TEST_F(NavalMovementPlay, AFleetOnPassStaysInPortNearEnemyFleetsAndAir) {
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  stack_rec* german = fleet_at(NATION_GERMANY, 18, 9);
+  ASSERT_EQ(count_sea_areas(static_cast<int>(hex_water_fronts(hex_at(PLYMOUTH_X, PLYMOUTH_Y)))), 1);
+  start_naval_movement();
+  nation_table[NATION_BRITAIN].option_west = OPTION_PASS;
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "an enemy fleet in the port's only sea";
+  nation_table[NATION_BRITAIN].option_west = OPTION_OFFENSIVE;
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(movement_work()->selected_unit, fleet) << "with an Offensive the fleet sails";
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_EQ(movement_work()->selected_unit, nullptr) << "clicking its port again puts it down";
+
+  german->kind = KIND_AIR;  // now German air four hexes off
+  hex_rec& kiel = hex_at(18, 9);
+  kiel.units = german->next;
+  german->next = nullptr;
+  place_unit_in_hex(german, PLYMOUTH_X + 4, PLYMOUTH_Y);
+  nation_table[NATION_BRITAIN].option_west = OPTION_PASS;
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "enemy air within four hexes";
 }
 
 }  // namespace
