@@ -31,6 +31,7 @@
 #include "strategy/setup_phase.h"
 #include "strategy/strategic_warfare.h"
 #include "strategy/supply.h"
+#include "strategy/sw_purchase.h"
 #include "ui/map_window.h"
 #include "ui/windows.h"
 

@@ -2,3 +2,5 @@
 
 // not built yet: the step waits for the player and does nothing.
 void seize_italian_fleet_click(int, int) {}
+// not built yet: no garrison unit is placed.
+void place_soviet_garrison(int, int) {}

@@ -3,3 +3,5 @@
 
 // A click placing a seized Italian fleet.
 void seize_italian_fleet_click(int x, int y);
+// A Soviet garrison unit of no nationality from the USSR's pool takes the hex.
+void place_soviet_garrison(int x, int y);

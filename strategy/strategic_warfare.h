@@ -1,7 +1,14 @@
-// Strategic warfare.
+// Strategic warfare, resolved once a year: German submarines against Allied
+// ASW and Allied bombers against German interceptors, turned into the BRP
+// losses the year's base calculation charges.
 #pragma once
 
-// A click choosing an air unit lost to strategic warfare.
+constexpr int SUB_LOSS_RATE = 3;
+constexpr int SAC_LOSS_RATE = 2;
+
+// German air factors still to be given up to the interceptors.
+extern int sw_air_loss_due;
+
+void resolve_strategic_warfare();
+// A click choosing a German air unit that gives factors up to the interceptors.
 void sw_air_loss_click(int x, int y);
-// Done of the year start's strategic warfare allocation.
-void murmansk_sw_movement();

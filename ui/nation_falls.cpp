@@ -4,10 +4,9 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
-#include "model/idle.h"
-#include "platform/dos.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "ui/click_wait.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/screen_buffers.h"
@@ -22,26 +21,6 @@ void draw_centred_line(const char* text, int y) {
   int width = font_text_width(text, static_cast<int>(std::strlen(text)));
   gfx_move_to(310 - width / 2, y);
   draw_text(text);
-}
-
-void discard_waiting_key() {
-  unsigned char ascii = 0, extended = 0;
-  if (dos_key_waiting()) gfx_poll_key(&ascii, &extended);
-}
-
-void wait_for_click_or_key() {
-  int count = 0, x = 0, y = 0;
-  gfx_mouse_buttons(1, &count, &x, &y);
-  for (;;) {
-    if (dos_key_waiting()) {
-      discard_waiting_key();
-      return;
-    }
-    gfx_mouse_buttons(1, &count, &x, &y);
-    if (count > 0) return;
-    idle_tick();
-    delay_ms(1);
-  }
 }
 
 }  // namespace
@@ -70,7 +49,7 @@ void show_nation_falls_screen(const char* name, int side, int nation, int kind) 
   discard_waiting_key();
   play_sound(nation == NATION_USSR ? "surren.raw" : side == SIDE_ALLIES ? "allies.raw" : "axis.raw");
   gfx_show_mouse(1);
-  wait_for_click_or_key();
+  wait_for_click_or_key(false);
   gfx_show_mouse(0);
   save_or_restore_screen(1, 0);
   gfx_show_mouse(1);

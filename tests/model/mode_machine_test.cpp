@@ -36,6 +36,7 @@
 #include "strategy/setup_phase.h"
 #include "strategy/strategic_warfare.h"
 #include "strategy/supply.h"
+#include "strategy/sw_purchase.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/test_map.h"

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "model/codes.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "platform/dos.h"
+#include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
 #include "ui/dialogs.h"
 #include "ui/front_end.h"
 #include "ui/input_queue.h"
 #include "ui/program.h"
+#include "ui/buttons.h"
 #include "ui/windows.h"
 
 namespace {
@@ -109,4 +112,23 @@ screen_point setup_button(unsigned id) {
   };
   const rect& r = rects[id < 20 ? id : 0];
   return {81 + (r.x0 + r.x1) / 2, 128 + (r.y0 + r.y1) / 2};
+}
+
+bool setup_screen_up() {
+  constexpr unsigned exit_game = 15;
+  return gfx_get_video_mode() == GFX_MODE_GAME && find_window(1) && find_button(1, exit_game);
+}
+
+std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game) {
+  auto next = std::make_shared<std::size_t>(0);
+  return [clicks, in_game, next] {
+    if (input_pending()) return;
+    if (*next < clicks.size()) {
+      if (!setup_screen_up()) return;
+      click_at(clicks[*next].x, clicks[*next].y);
+      ++*next;
+      return;
+    }
+    if (in_game) in_game();
+  };
 }

@@ -36,3 +36,9 @@ struct screen_point {
 };
 screen_point setup_scenario_box(int scenario_number);  // 1..4
 screen_point setup_button(unsigned id);                 // the screen's button ids 5..19
+
+// The set-up screen stands (its Exit Game button is there).
+bool setup_screen_up();
+// Gives the clicks one by one while the set-up screen is up, then runs
+// `in_game` on every later pump.
+std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game);

@@ -30,24 +30,6 @@ constexpr unsigned NEW_GAME = 13, LOAD_GAME = 14, EXIT_GAME = 15;
 constexpr unsigned AXIS_COMPUTER = 6, ALLIES_COMPUTER = 8, AXIS_UP = 10, ALLIES_DOWN = 11;
 constexpr unsigned ALLIES_FILE = 17, AXIS_FILE = 19;
 
-bool setup_screen_up() { return gfx_get_video_mode() == GFX_MODE_GAME && find_window(1) && find_button(1, EXIT_GAME); }
-
-// Gives the clicks one by one while the set-up screen is up, then runs
-// `in_game` on every later pump.
-std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game) {
-  auto next = std::make_shared<std::size_t>(0);
-  return [clicks, in_game, next] {
-    if (input_pending()) return;
-    if (*next < clicks.size()) {
-      if (!setup_screen_up()) return;
-      click_at(clicks[*next].x, clicks[*next].y);
-      ++*next;
-      return;
-    }
-    if (in_game) in_game();
-  };
-}
-
 // Leaves a running game from a test; the program's own exits use other statuses.
 constexpr int TEST_STOP = 77;
 
@@ -215,8 +197,9 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     const turn_seen& t = turns[turn];
     EXPECT_EQ(t.players, 2) << "two player turns a game turn";
     // Germany and Italy (225 BRPs) outweigh Britain and France (210) until
-    // the United States joins the Allies.
-    EXPECT_EQ(t.first_side, turn < 12 ? SIDE_AXIS : SIDE_ALLIES);
+    // the first year start, which gives Britain the 30 BRPs of the Poland it
+    // leads: 307 against 300 in 1940.
+    EXPECT_EQ(t.first_side, turn < 4 ? SIDE_AXIS : SIDE_ALLIES);
     EXPECT_EQ(t.soviet_permission, turn >= 10 ? 1 : 0);
     EXPECT_EQ(t.usa_order, turn >= 12 ? ORDER_ALLIED_MAJOR : ORDER_NEUTRAL);
     EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);

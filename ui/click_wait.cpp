@@ -1,0 +1,29 @@
+#include "ui/click_wait.h"
+
+#include "model/idle.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+
+void discard_waiting_key() {
+  unsigned char ascii = 0, extended = 0;
+  if (dos_key_waiting()) gfx_poll_key(&ascii, &extended);
+}
+
+void wait_for_click_or_key(bool any_button) {
+  const int last_button = any_button ? 2 : 1;
+  int count = 0, x = 0, y = 0;
+  // Presses made before the wait began do not count.
+  for (int b = 1; b <= last_button; b++) gfx_mouse_buttons(b, &count, &x, &y);
+  for (;;) {
+    if (dos_key_waiting()) {
+      discard_waiting_key();
+      return;
+    }
+    for (int b = 1; b <= last_button; b++) {
+      gfx_mouse_buttons(b, &count, &x, &y);
+      if (count > 0) return;
+    }
+    idle_tick();
+    delay_ms(1);
+  }
+}
