@@ -5,3 +5,5 @@
 void attrition_click(int x, int y);
 // Done of an attrition step.
 void attrition_step();
+// The attrition combats at the start of combat.
+void start_attrition_combat();

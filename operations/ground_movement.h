@@ -1,7 +1,11 @@
-// Ground and air movement.
+// Ground and air movement: a unit is selected, then moved one hex a click
+// (ground) or flown in one click (air); a click on its own hex ends its move.
 #pragma once
 
-// The start of ground and air movement, after the interceptions.
-void start_ground_movement();
-// A click in ground and air movement (and sea transport, exploitation).
+// A click in ground and air movement (and in the sea-transport moves and
+// exploitation, which move units the same way).
 void ground_air_move_click(int x, int y);
+// The start of ground and air movement, once the naval interceptions are
+// over: supply is checked, the control logs emptied and the control of
+// every hex noted.
+void start_ground_movement();

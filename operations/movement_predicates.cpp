@@ -78,6 +78,48 @@ bool enemy_adjacent_on_pass_front_land(int nation, int x, int y) {
   return enemy_adjacent_on_pass_front(nation, x, y, false);
 }
 
+bool entering_takes_control(int x, int y, int nation) {
+  if (!hex_in_grid(x, y)) return false;
+  int held_by = hex_snapshot_controller(hex_at(x, y));
+  if (nation_side(held_by) == nation_side(nation)) return false;
+  if (nation == NATION_GERMANY && is_axis_minor(held_by)) return false;
+  if (relation_nibble(nation, held_by) == REL_ALLIED) return false;
+  return minor_ally_hex_allowed(x, y, nation);
+}
+
+bool enemy_armor_across(int nation, int x, int y, int direction) {
+  if (!hex_in_grid(x, y) || direction < 1 || direction > 6) return false;
+  const hex_rec& h = hex_at(x, y);
+  if (!((hex_land_sides(h) >> (direction - 1)) & 1) || hex_landform(h) == LAND_FORTRESS) return false;
+  int nx = x, ny = y;
+  hex_neighbour(nx, ny, direction);
+  if (!hex_on_map(nx, ny)) return false;
+  for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+    if (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_ARMOR && at_war_both_ways(u->controller, nation))
+      return true;
+  return false;
+}
+
+bool adjacent_to_committed_attacker(int nation, int x, int y, bool with_crossings) {
+  return some_neighbour(x, y, with_crossings, [&](int nx, int ny) {
+    for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+      if (u->kind == KIND_GROUND && u->outline && at_war_both_ways(u->controller, nation)) return true;
+    return false;
+  });
+}
+
+bool group_min_moves(int x, int y, int group, int& least) {
+  least = 6;
+  if (!hex_in_grid(x, y)) return false;
+  bool found = false;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+    if (u->kind != KIND_GROUND || u->mission != group) continue;
+    found = true;
+    if (u->movement_used < least) least = u->movement_used;
+  }
+  return found;
+}
+
 bool us_box_has_ground_units() {
   for (int x = 0; x <= 4; ++x)
     for (int y = 0; y <= 4; ++y) {

@@ -20,6 +20,18 @@ bool enemy_unit_adjacent(int nation, int x, int y, bool with_crossings);
 // nation; the _land form looks across land hexsides only.
 bool enemy_adjacent_on_pass_front(int nation, int x, int y, bool with_crossings);
 bool enemy_adjacent_on_pass_front_land(int nation, int x, int y);
+// A unit of the nation entering the hex would take control of it: the hex
+// was held at the start of movement by the other side, and the alliance and
+// minor-ally rules let the nation have it.
+bool entering_takes_control(int x, int y, int nation);
+// The hexside of (x, y) in the direction is land, the hex is no Fortress,
+// and the neighbour there holds enemy armour: leaving costs extra.
+bool enemy_armor_across(int nation, int x, int y, int direction);
+// As enemy_unit_adjacent, counting only outlined (committed) ground units.
+bool adjacent_to_committed_attacker(int nation, int x, int y, bool with_crossings);
+// The least movement used among the hex's ground units of the group
+// (mission word), from 6; false (and 6) when the hex has none of them.
+bool group_min_moves(int x, int y, int group, int& least);
 // A ground unit stands in a cell of the US Box.
 bool us_box_has_ground_units();
 // Entry 0..9 of the hexes around which units of nation 10 may stand; an

@@ -1,17 +1,20 @@
 #include "operations/rebase_search.h"
 
 #include "model/codes.h"
+#include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "operations/movement_predicates.h"
+#include "operations/sea_areas.h"
 
 namespace {
 
 constexpr int SEARCH_SQUARE = 8;
 constexpr int FARTHEST_BASE = 9;
+constexpr int SUEZ_X = 33, SUEZ_Y = 38;
 
 // A hex held by an activated minor ally takes only that minor's own units.
 bool minor_ally_admits(int holder, int nation) {
@@ -34,6 +37,28 @@ bool nearest_air_base(int& x, int& y, int nation, int factors) {
       if (!minor_ally_admits(hex_controller(h), nation) || (h.marks & HEX_MARK_STEP)) continue;
       int d = hex_distance(x, y, cx, cy);
       if (d >= best) continue;
+      best = d;
+      best_x = cx;
+      best_y = cy;
+    }
+  if (best_x < 0) return false;
+  x = best_x;
+  y = best_y;
+  return true;
+}
+
+bool nearest_port(int& x, int& y, int nation, int factors) {
+  if (suez_state == 0 && x == SUEZ_X && y == SUEZ_Y) return false;
+  int best_x = -1, best_y = -1, best = 0;
+  for (int cx = 0; cx < MAP_COLUMNS; ++cx)
+    for (int cy = 0; cy < MAP_ROWS; ++cy) {
+      const hex_rec& h = hex_at(cx, cy);
+      if ((cx == x && cy == y) || !(h.terrain_word & HEX_PORT)) continue;
+      if (naval_capacity_left(cx, cy) < factors || !cooperation_hex_allowed(cx, cy, nation)) continue;
+      if (!hex_friendly_to_nation(nation, cx, cy) || !minor_ally_admits(hex_controller(h), nation)) continue;
+      if (!hexes_share_sea_area(x, y, cx, cy) || (h.marks & HEX_MARK_STEP)) continue;
+      int d = hex_distance(x, y, cx, cy);
+      if (best_x >= 0 && d >= best) continue;
       best = d;
       best_x = cx;
       best_y = cy;

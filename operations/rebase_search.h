@@ -5,3 +5,7 @@
 // around) with air room for the factors that the nation's air unit may
 // enter; true with (x, y) replaced by it.
 bool nearest_air_base(int& x, int& y, int nation, int factors);
+// The nearest port sharing a sea area with (x, y) with naval room for the
+// factors that the nation's fleet may enter (none from the canal hex while
+// the canal is damaged); true with (x, y) replaced by it.
+bool nearest_port(int& x, int& y, int nation, int factors);

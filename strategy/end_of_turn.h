@@ -3,3 +3,5 @@
 
 // Done of strategic redeployment: the end-of-turn sequence.
 void finish_redeployment();
+// The end of the elimination of overstacked units.
+void finish_overstack_elimination();

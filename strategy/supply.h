@@ -15,3 +15,5 @@ void continue_africa_supply();
 void finish_africa_supply();
 // Done of the supply phase.
 void end_supply_phase();
+// The supply check of the phasing side's units when ground movement begins.
+void check_supply_at_movement_start();

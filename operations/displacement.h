@@ -1,0 +1,18 @@
+// Enemy units that cannot stay in a captured hex: air bases, bridgeheads,
+// fleets, air units and the builder counters of fleets under construction.
+#pragma once
+
+struct stack_rec;
+struct fleet_build_rec;
+
+// Set when a displacement moved or eliminated a unit; ground movement
+// clears it before a step and reads it after.
+extern int units_displaced;
+
+// Displaces the enemy units of the hex, kind by kind.
+void displace_units_from_hex(int x, int y);
+// Displaces the enemy units of one kind; the number of units visited plus one.
+int displace_units_of_kind(int kind, int x, int y);
+// Cancels the fleet the builder counter at (x, y) stands for: the fleet goes
+// back to its force pool. The cancelled record, or null.
+fleet_build_rec* cancel_fleet_construction(const stack_rec* builder, int x, int y);

@@ -1,0 +1,190 @@
+// Ground and air movement played on the 1939 map as a player plays it: hex
+// clicks queued and replayed through the event loop, questions answered by
+// key, and Done going on to combat.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/stacking.h"
+#include "model/units.h"
+#include "operations/ground_movement.h"
+#include "operations/movement_work.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/input_queue.h"
+#include "ui/map_view.h"
+
+namespace {
+
+struct hex_point {
+  int x = -1, y = -1;
+};
+
+void at_war(int a, int b) {
+  nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
+  nation_table[b].relation[a] = (nation_table[b].relation[a] & ~REL_STATE_MASK) | REL_AT_WAR;
+}
+
+bool empty_land(int x, int y) {
+  const hex_rec& h = hex_at(x, y);
+  return hex_on_map(x, y) && !h.units && hex_landform(h) == LAND_CLEAR && !(h.owner_word & HEX_SPECIAL_AREA) &&
+         (h.terrain_word & (HEX_CAPITAL | HEX_PORT)) == 0;
+}
+
+// A neighbour of (x, y) across a land hexside held by the nation, or none.
+hex_point land_neighbour_held_by(int x, int y, int nation) {
+  for (int d = 1; d <= 6; ++d) {
+    if (!hexside_passable(x, y, d, false)) continue;
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (hex_in_grid(nx, ny) && empty_land(nx, ny) && hex_controller(hex_at(nx, ny)) == nation) return {nx, ny};
+  }
+  return {};
+}
+
+// A path of empty clear hexes: German, then two Polish ones.
+bool find_border_path(hex_point& german, hex_point& first, hex_point& second) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      if (!empty_land(x, y) || hex_controller(hex_at(x, y)) != NATION_GERMANY) continue;
+      hex_point p = land_neighbour_held_by(x, y, NATION_POLAND);
+      if (p.x < 0) continue;
+      hex_point q = land_neighbour_held_by(p.x, p.y, NATION_POLAND);
+      if (q.x < 0 || hex_distance(x, y, q.x, q.y) != 2) continue;
+      german = {x, y};
+      first = p;
+      second = q;
+      return true;
+    }
+  return false;
+}
+
+// A ground unit of the category from the counter catalogue.
+stack_rec* place_ground(int x, int y, int nation, int category) {
+  for (int c = 0; c < CATALOGUE_CLASSES; ++c)
+    for (int i = 0; i < counter_type_counts[c]; ++i) {
+      const counter_template_rec& t = counter_templates[c][i];
+      if (t.kind != KIND_GROUND || !t.type || t.type->category != category || t.type->movement < 3) continue;
+      stack_rec* unit = make_stack(nation, c + 1, i, 1);
+      push_unit(hex_at(x, y).units, unit);
+      return unit;
+    }
+  return nullptr;
+}
+
+class GroundMovementPlay : public game_test {
+ protected:
+  void SetUp() override {
+    if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
+    ASSERT_TRUE(find_border_path(german, first, second));
+    at_war(NATION_GERMANY, NATION_POLAND);
+    phasing_side = SIDE_AXIS;
+    nation_table[NATION_GERMANY].option_east = nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+    alloc_movement_work();
+    set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+    start_ground_movement();
+  }
+  void click(hex_point p) { queue_hex_click(p.x, p.y); }
+  void replay() { replay_queued_input(); }
+  hex_point german, first, second;
+};
+
+TEST_F(GroundMovementPlay, MovingIntoPolandTakesHexesAndAnAbortGivesThemBack) {
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+  stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_NE(unit->control_log, nullptr);
+  click(german);
+  click(first);
+  click(second);
+  replay();
+  EXPECT_EQ(hex_at(second.x, second.y).units, unit);
+  EXPECT_EQ(unit->movement_used, 2);
+  EXPECT_EQ(hex_controller(hex_at(first.x, first.y)), NATION_GERMANY);
+  EXPECT_EQ(hex_controller(hex_at(second.x, second.y)), NATION_GERMANY);
+  EXPECT_EQ(movement_work()->selected_unit, unit) << "movement is left: the unit stays selected";
+  EXPECT_EQ(unit->outline, 1);
+  show_hex(second.x, second.y);
+  keep_screenshot("ground_move_in_progress");
+
+  click(second);  // its own hex: the move ends there
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(unit->outline, 0);
+
+  // Picked again: abort the move, which is asked and answered yes.
+  click(second);
+  queue_key('y', 0);
+  replay();
+  EXPECT_EQ(hex_at(german.x, german.y).units, unit);
+  EXPECT_EQ(unit->movement_used, 0);
+  EXPECT_EQ(hex_controller(hex_at(first.x, first.y)), NATION_POLAND);
+  EXPECT_EQ(hex_controller(hex_at(second.x, second.y)), NATION_POLAND);
+  EXPECT_EQ(movement_work()->selected_unit, unit) << "selection goes on at the origin";
+  EXPECT_EQ(movement_work()->current_x, german.x);
+}
+
+TEST_F(GroundMovementPlay, AMoveGoesOnFromWhereTheUnitStoppedWhenTheAbortIsDeclined) {
+  stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  click(german);
+  click(first);
+  click(first);
+  click(first);
+  queue_key('n', 0);
+  click(second);
+  replay();
+  EXPECT_EQ(hex_at(second.x, second.y).units, unit);
+  EXPECT_EQ(unit->movement_used, 2);
+  EXPECT_EQ(unit->origin_x, german.x) << "the origin stays where the move began";
+}
+
+TEST_F(GroundMovementPlay, LeavingEnemyArmourCostsThreeAndRunsOutTheAllowance) {
+  stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  // Polish armour across the border: the German hex lies in its zone.
+  hex_point zone;
+  for (int d = 1; d <= 6 && zone.x < 0; ++d) {
+    int nx = german.x, ny = german.y;
+    hex_neighbour(nx, ny, d);
+    if (hexside_passable(german.x, german.y, d, false) && !(nx == first.x && ny == first.y) && hex_on_map(nx, ny) &&
+        !hex_at(nx, ny).units && hex_controller(hex_at(nx, ny)) == NATION_POLAND)
+      zone = {nx, ny};
+  }
+  if (zone.x < 0) GTEST_SKIP() << "no second Polish neighbour";
+  stack_rec* armour = place_ground(zone.x, zone.y, NATION_POLAND, CATEGORY_ARMOR);
+  ASSERT_NE(armour, nullptr);
+  unit->movement_used = static_cast<std::int16_t>(unit->type->movement - 3);
+  unit->origin_x = static_cast<std::uint8_t>(german.x);
+  unit->origin_y = static_cast<std::uint8_t>(german.y);
+  click(german);
+  queue_key('n', 0);  // moved already: go on rather than abort
+  click(first);
+  replay();
+  EXPECT_EQ(hex_at(first.x, first.y).units, unit);
+  EXPECT_EQ(unit->movement_used, unit->type->movement);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "the allowance is spent: the move ends";
+}
+
+TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAndStartsCombat) {
+  int limit = ground_stacking_limit(NATION_GERMANY, german.x, german.y);
+  for (int i = 0; i <= limit; ++i) place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  ASSERT_EQ(stacking_state(NATION_GERMANY, german.x, german.y), 2);
+  ASSERT_TRUE(nation_table[NATION_GERMANY].relation[NATION_POLAND] & REL_DECLARED) << "war declared this turn";
+  queue_key('D', 0);
+  queue_key('o', 0);  // the notice that Germany must attack Poland
+  queue_key('y', 0);  // finished moving
+  queue_key('y', 0);  // remove the overstack
+  queue_hex_click(german.x, german.y);
+  replay();
+  EXPECT_EQ(current_mode, MODE_COMBAT);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTRITION);
+  EXPECT_EQ(unit_list_length(hex_at(german.x, german.y).units), limit);
+  EXPECT_EQ(stacking_state(NATION_GERMANY, german.x, german.y), 1);
+  for (stack_rec* u = hex_at(german.x, german.y).units; u; u = u->next) EXPECT_EQ(u->outline, 0);
+}
+
+}  // namespace
