@@ -1,6 +1,10 @@
 #include "operations/attrition.h"
 
+#include "model/turn_flow.h"
+
 // not built yet: the step waits for the player and does nothing.
 void attrition_click(int, int) {}
 void attrition_step() {}
-void start_attrition_combat() {}
+// not built yet: combat and every step after it up to the end of the
+// (sub-)turn end at once.
+void start_attrition_combat() { end_player_turn(); }
