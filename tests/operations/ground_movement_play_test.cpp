@@ -3,6 +3,8 @@
 // key, and Done going on to combat.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
@@ -75,6 +77,37 @@ stack_rec* place_ground(int x, int y, int nation, int category) {
       return unit;
     }
   return nullptr;
+}
+
+// An air unit from the counter catalogue.
+stack_rec* place_air(int x, int y, int nation) {
+  for (int c = 0; c < CATALOGUE_CLASSES; ++c)
+    for (int i = 0; i < counter_type_counts[c]; ++i) {
+      const counter_template_rec& t = counter_templates[c][i];
+      if (t.kind != KIND_AIR || !t.type || t.type->factors < 1 || t.type->factors > 5) continue;
+      stack_rec* unit = make_stack(nation, c + 1, i, 1);
+      push_unit(hex_at(x, y).units, unit);
+      return unit;
+    }
+  return nullptr;
+}
+
+// Two empty German cities a few hexes apart.
+bool find_two_cities(hex_point& from, hex_point& to) {
+  std::vector<hex_point> cities;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      if (hex_controller(h) == NATION_GERMANY && (h.terrain_word & HEX_CITY) && !h.units) cities.push_back({x, y});
+    }
+  for (const hex_point& a : cities)
+    for (const hex_point& b : cities)
+      if (hex_distance(a.x, a.y, b.x, b.y) >= 2 && hex_distance(a.x, a.y, b.x, b.y) <= 4) {
+        from = a;
+        to = b;
+        return true;
+      }
+  return false;
 }
 
 class GroundMovementPlay : public game_test {
@@ -185,6 +218,50 @@ TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAnd
   EXPECT_EQ(unit_list_length(hex_at(german.x, german.y).units), limit);
   EXPECT_EQ(stacking_state(NATION_GERMANY, german.x, german.y), 1);
   for (stack_rec* u = hex_at(german.x, german.y).units; u; u = u->next) EXPECT_EQ(u->outline, 0);
+}
+
+TEST_F(GroundMovementPlay, AnAirUnitFliesInOneClickAndIsBroughtBackOnlyByTheAbortQuestion) {
+  hex_point from, to;
+  ASSERT_TRUE(find_two_cities(from, to));
+  stack_rec* air = place_air(from.x, from.y, NATION_GERMANY);
+  ASSERT_NE(air, nullptr);
+  int controller_before = hex_controller(hex_at(first.x, first.y));
+  click(from);
+  click(first);  // a Polish hex: not friendly, refused
+  replay();
+  EXPECT_EQ(hex_at(from.x, from.y).units, air);
+  EXPECT_EQ(movement_work()->selected_unit, air) << "a refusal leaves the unit selected";
+  EXPECT_EQ(hex_controller(hex_at(first.x, first.y)), controller_before);
+  click(to);
+  replay();
+  EXPECT_EQ(hex_at(to.x, to.y).units, air);
+  EXPECT_EQ(air->movement_used, 8);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(air->origin_x, from.x);
+
+  click(to);
+  queue_key('n', 0);  // keep the flight
+  replay();
+  EXPECT_EQ(hex_at(to.x, to.y).units, air);
+  click(to);
+  queue_key('y', 0);  // fly it back
+  replay();
+  EXPECT_EQ(hex_at(from.x, from.y).units, air);
+  EXPECT_EQ(air->movement_used, 0);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "nothing is selected after the abort";
+}
+
+TEST_F(GroundMovementPlay, OnlyThePhasingSidesUnitsAreSelected) {
+  stack_rec* polish = place_ground(first.x, first.y, NATION_POLAND, CATEGORY_INFANTRY);
+  click(first);
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(hex_at(first.x, first.y).units, polish);
+  stack_rec* out_of_supply = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  out_of_supply->supply = SUPPLY_OUT;
+  click(german);
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
 }
 
 }  // namespace
