@@ -264,4 +264,37 @@ TEST_F(GroundMovementPlay, OnlyThePhasingSidesUnitsAreSelected) {
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
 }
 
+TEST_F(GroundMovementPlay, AnExploitingUnitJumpsToItsGroupThenMakesTwoSteps) {
+  set_mode(MODE_COMBAT, SUB_COMBAT_EXPLOIT_MOVE);
+  constexpr int group = 5;
+  stack_rec* armour = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_ARMOR);
+  ASSERT_NE(armour, nullptr);
+  armour->mission = group;
+  set_hex_controller(hex_at(first.x, first.y), NATION_GERMANY);
+  stack_rec* attacker = place_ground(first.x, first.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  attacker->mission = group;
+  attacker->movement_used = 1;
+  click(german);
+  click(first);  // the jump
+  replay();
+  EXPECT_EQ(hex_at(first.x, first.y).units, armour);
+  EXPECT_EQ(armour->movement_used, 1) << "the group's least movement";
+  EXPECT_EQ(armour->origin_x, first.x);
+  EXPECT_EQ(armour->step_state, 0);
+  click(second);
+  replay();
+  EXPECT_EQ(hex_at(second.x, second.y).units, armour);
+  EXPECT_EQ(armour->step_state, 1);
+  EXPECT_EQ(hex_controller(hex_at(second.x, second.y)), NATION_GERMANY);
+  EXPECT_EQ(armour->control_log->entries[0].previous_controller, 0) << "exploitation keeps no log";
+  click(first);
+  replay();
+  EXPECT_EQ(hex_at(first.x, first.y).units, armour);
+  EXPECT_EQ(armour->step_state, 2);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "two steps after the jump end the move";
+  click(first);
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "its exploitation is over";
+}
+
 }  // namespace

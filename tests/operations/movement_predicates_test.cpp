@@ -88,4 +88,61 @@ TEST(Nation10Range, TenHexesAndNothingBeyond) {
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(-1, -1));
 }
 
+TEST(EnemyArmour, ItsZoneReachesAcrossLandSidesButNotIntoAFortress) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.place(21, 20, KIND_GROUND, NATION_BRITAIN, 3, CATEGORY_INFANTRY);
+  EXPECT_FALSE(enemy_armor_across(NATION_GERMANY, 20, 20, 2)) << "infantry has no zone";
+  w.place(21, 20, KIND_GROUND, NATION_BRITAIN, 3, CATEGORY_ARMOR);
+  EXPECT_TRUE(enemy_armor_across(NATION_GERMANY, 20, 20, 2));
+  EXPECT_FALSE(enemy_armor_across(NATION_GERMANY, 20, 20, 3)) << "another direction";
+  EXPECT_FALSE(enemy_armor_across(NATION_FRANCE, 20, 20, 2)) << "not an enemy";
+  w.set_landform(20, 20, LAND_FORTRESS);
+  EXPECT_FALSE(enemy_armor_across(NATION_GERMANY, 20, 20, 2)) << "a Fortress is never in a zone";
+  w.set_landform(20, 20, LAND_CLEAR);
+  w.make_water_side(20, 20, 2);
+  EXPECT_FALSE(enemy_armor_across(NATION_GERMANY, 20, 20, 2)) << "across water";
+}
+
+TEST(EnteringTakesControl, OnlyHexesTheOtherSideHeldAtTheStart) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.set_order(12, ORDER_AXIS_MINOR);
+  struct row {
+    int nation, held_by;
+    bool takes;
+    const char* why;
+  } rows[] = {
+      {NATION_GERMANY, NATION_BRITAIN, true, "an enemy major's hex"},
+      {NATION_GERMANY, NATION_ITALY, false, "its own side's"},
+      {NATION_GERMANY, 12, false, "an Axis minor for Germany"},
+      {NATION_BRITAIN, 12, true, "an Axis minor for Britain"},
+      {NATION_GERMANY, 20, true, "a neutral"},
+  };
+  for (const row& r : rows) {
+    w.set_hex(20, 20, r.held_by, r.held_by);
+    hex_at(20, 20).snapshot = static_cast<std::uint8_t>(r.held_by);
+    EXPECT_EQ(entering_takes_control(20, 20, r.nation), r.takes) << r.why;
+  }
+  w.set_hex(20, 20, NATION_BRITAIN, NATION_GERMANY);
+  hex_at(20, 20).snapshot = NATION_BRITAIN;
+  EXPECT_TRUE(entering_takes_control(20, 20, NATION_GERMANY)) << "the snapshot decides, not the present controller";
+}
+
+TEST(GroupMinMoves, TheLeastMovementOfTheGroupFromSix) {
+  synthetic_world w;
+  int least = 0;
+  EXPECT_FALSE(group_min_moves(20, 20, 3, least));
+  EXPECT_EQ(least, 6);
+  stack_rec* a = w.place(20, 20, KIND_GROUND, NATION_GERMANY, 4);
+  stack_rec* b = w.place(20, 20, KIND_GROUND, NATION_GERMANY, 4);
+  stack_rec* other = w.place(20, 20, KIND_GROUND, NATION_GERMANY, 4);
+  a->mission = b->mission = 3;
+  a->movement_used = 4;
+  b->movement_used = 2;
+  other->movement_used = 0;
+  EXPECT_TRUE(group_min_moves(20, 20, 3, least));
+  EXPECT_EQ(least, 2);
+}
+
 }  // namespace
