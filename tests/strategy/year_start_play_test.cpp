@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/game_state.h"
@@ -41,6 +42,14 @@ void click_chooser_plus() {
   if (w && b) click_at(w->x0 + b->x0 + 4, w->y0 + b->y0 + 4);
 }
 
+// The pools as the game turn begins (the program's end clears them).
+struct sw_pools {
+  int subs = 0, asw = 0, sac = 0, interceptors = 0, murmansk_subs = 0, murmansk_asw = 0;
+};
+sw_pools read_pools() {
+  return {sw_submarines, sw_asw, sw_sac, sw_interceptors, murmansk_subs, murmansk_asw};
+}
+
 struct major_figures {
   int brps = 0, base = 0, limit = 0, spent = 0;
 };
@@ -58,6 +67,7 @@ class year_start_play_test : public ui_test {};
 
 TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
   std::map<int, major_figures> after_bases, in_new_turn;
+  sw_pools pools;
   std::map<int, int> limits;  // purchase limit by nation
   std::map<int, std::deque<screen_point>> clicks = {
       {NATION_GERMANY, {first_plus, first_plus, second_plus, second_plus, second_plus, second_minus}},
@@ -104,6 +114,7 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
     }
     if (current_mode == MODE_DIPLOMACY) {
       in_new_turn = read_majors();
+      pools = read_pools();
       dos_exit(TEST_STOP);
     }
     answer_or_press_done();
@@ -124,11 +135,11 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
   EXPECT_EQ(limits[NATION_BRITAIN], 205 / 30);
   EXPECT_EQ(limits.count(NATION_USA), 0u) << "no US purchase before 1942";
   // Germany: 2 interceptors and 2 submarines at 2 BRPs; Britain: 1 ASW and 2 SAC at 3.
-  EXPECT_EQ(sw_interceptors, 2);
-  EXPECT_EQ(murmansk_subs, 1);
-  EXPECT_EQ(sw_submarines, 1);
-  EXPECT_EQ(sw_asw, 1);
-  EXPECT_EQ(sw_sac, 2);
+  EXPECT_EQ(pools.interceptors, 2);
+  EXPECT_EQ(pools.murmansk_subs, 1);
+  EXPECT_EQ(pools.subs, 1);
+  EXPECT_EQ(pools.asw, 1);
+  EXPECT_EQ(pools.sac, 2);
   EXPECT_EQ(in_new_turn[NATION_GERMANY].brps, 210 - 8);
   EXPECT_EQ(in_new_turn[NATION_BRITAIN].brps, 205 - 9);
   for (int n = FIRST_MAJOR; n <= LAST_MAJOR; n++) {
@@ -136,4 +147,81 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
     EXPECT_EQ(in_new_turn[n].limit, in_new_turn[n].brps / 2);
     EXPECT_EQ(in_new_turn[n].spent, 0);
   }
+}
+
+// The 1942 game opens with the year's purchase: Germany, Britain and the
+// United States in turn, then the first game turn.
+TEST_F(year_start_play_test, The1942GameOpensWithThePurchaseOfAllThree) {
+  std::vector<int> shown;
+  std::map<int, std::deque<screen_point>> clicks = {
+      {NATION_GERMANY, {first_plus}},
+      {NATION_BRITAIN, {second_plus}},
+      {NATION_USA, {first_plus, first_plus}},
+  };
+  std::map<int, std::pair<int, int>> bought = {{NATION_GERMANY, {1, 0}}, {NATION_BRITAIN, {0, 1}}, {NATION_USA, {2, 0}}};
+  std::map<int, int> brps_shown;
+  std::set<int> done_pressed;
+  int sub_chooser_max = -1, asw_chooser_max = -1, chooser_presses = 0;
+  bool panel_drawn = false;
+  sw_pools pools;
+  auto in_game = [&] {
+    if (in_purchase()) {
+      if (shown.empty() || shown.back() != sw_buy_nation) {
+        shown.push_back(sw_buy_nation);
+        brps_shown[sw_buy_nation] = nation_table[sw_buy_nation].brps;
+      }
+      std::deque<screen_point>& left = clicks[sw_buy_nation];
+      if (!left.empty()) {
+        click_at(left.front().x, left.front().y);
+        left.pop_front();
+        return;
+      }
+      if (std::make_pair(sw_first_column(), sw_second_column()) != bought[sw_buy_nation]) return;
+      if (!done_pressed.insert(sw_buy_nation).second) return;
+      if (sw_buy_nation == NATION_GERMANY) {
+        panel_drawn = find_button(WIN_HEX_INFO, 1) != nullptr;
+        keep_screenshot("sw_purchase_1942_germany");
+      }
+      if (sw_buy_nation == NATION_USA) keep_screenshot("sw_purchase_1942_usa");
+      press_key('d');
+      return;
+    }
+    if (dialog_mode == DIALOG_NUMBER) {
+      // Two submarine factors go to Murmansk, no ASW.
+      if (sw_buy_nation == NATION_GERMANY) {
+        sub_chooser_max = chooser_max;
+        if (chooser_value < 2) {
+          // One press at a time, each taken before the next.
+          if (chooser_presses == chooser_value) {
+            click_chooser_plus();
+            chooser_presses++;
+          }
+          return;
+        }
+      } else {
+        asw_chooser_max = chooser_max;
+      }
+      if (!done_pressed.insert(100 + sw_buy_nation).second) return;
+      press_key('d');
+      return;
+    }
+    if (current_mode == MODE_DIPLOMACY && turn_number == 12) {
+      pools = read_pools();
+      dos_exit(TEST_STOP);
+    }
+    // Nothing is asked before the game has begun.
+    if (current_mode != 0) answer_or_press_done();
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  EXPECT_TRUE(panel_drawn);
+  EXPECT_EQ(shown, (std::vector<int>{NATION_GERMANY, NATION_BRITAIN, NATION_USA}));
+  EXPECT_EQ(sub_chooser_max, 6) << "the six submarines the 1942 game starts with";
+  EXPECT_EQ(pools.murmansk_subs, 2);
+  EXPECT_EQ(pools.subs, 4);
+  EXPECT_EQ(pools.interceptors, 1);
+  EXPECT_EQ(pools.sac, 1);
+  EXPECT_EQ(asw_chooser_max, 2);
+  EXPECT_EQ(pools.asw, 2);
+  EXPECT_EQ(pools.murmansk_asw, 0);
 }

@@ -36,6 +36,12 @@ void clear_turn_state() {
   ussr_may_dow_germany = 0;
   game_just_loaded = 0;
   free_siberian_transfer = 0;
+  sw_submarines = sw_asw = sw_sac = sw_interceptors = 0;
+  sw_buy_subs = sw_buy_asw = sw_buy_sac = sw_buy_interceptors = 0;
+  murmansk_subs = murmansk_asw = 0;
+  interceptor_air_due = interceptor_air_held = 0;
+  for (std::int32_t& loss : sw_brp_losses) loss = 0;
+  ussr_surrender_offered = 0;
   axis_objective_mark = 0;
   replaying_input = 0;
   scenario = 1;
