@@ -30,12 +30,23 @@ bool allies_computer_run() { return (computer_control & 1) != 0; }
 bool axis_computer_run() { return (computer_control & 2) != 0; }
 bool britain_conquered() { return nation_table[NATION_BRITAIN].status == STATUS_CONQUERED; }
 
+// Plus over minus, first column then second, within window 4.
+struct button_place {
+  int x0, y0, x1, y1;
+  const char* picture;
+};
+constexpr button_place button_places[5] = {{},
+                                           {99, 17, 119, 38, "plusbut.img"},
+                                           {99, 41, 119, 62, "minbut.img"},
+                                           {204, 17, 224, 38, "plusbut.img"},
+                                           {204, 41, 224, 62, "minbut.img"}};
+
 void add_purchase_buttons() {
   if (!find_window(WIN_HEX_INFO)) return;
-  add_image_button(WIN_HEX_INFO, 1, 99, 17, 119, 38, 7, "plusbut.img", 9, 18, 0, sw_purchase_button);
-  add_image_button(WIN_HEX_INFO, 2, 99, 41, 119, 62, 7, "minbut.img", 9, 18, 0, sw_purchase_button);
-  add_image_button(WIN_HEX_INFO, 3, 204, 17, 224, 38, 7, "plusbut.img", 9, 18, 0, sw_purchase_button);
-  add_image_button(WIN_HEX_INFO, 4, 204, 41, 224, 62, 7, "minbut.img", 9, 18, 0, sw_purchase_button);
+  for (unsigned id = 1; id <= 4; id++) {
+    const button_place& p = button_places[id];
+    add_image_button(WIN_HEX_INFO, id, p.x0, p.y0, p.x1, p.y1, 7, p.picture, 9, 18, 0, sw_purchase_button);
+  }
 }
 
 void remove_purchase_buttons() {
@@ -110,6 +121,13 @@ void after_britain() {
 }
 
 }  // namespace
+
+void sw_button_point(unsigned button_id, int& x, int& y) {
+  const button_place& p = button_places[button_id >= 1 && button_id <= 4 ? button_id : 1];
+  const window_rec* w = find_window(WIN_HEX_INFO);
+  x = (w ? w->x0 : 0) + (p.x0 + p.x1) / 2;
+  y = (w ? w->y0 : 0) + (p.y0 + p.y1) / 2;
+}
 
 int& sw_first_column() { return sw_buy_nation == NATION_GERMANY ? sw_buy_interceptors : sw_buy_asw; }
 int& sw_second_column() { return sw_buy_nation == NATION_GERMANY ? sw_buy_subs : sw_buy_sac; }

@@ -18,6 +18,7 @@
 #include "tests/support/ui_fixture.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
+#include "ui/input_queue.h"
 #include "ui/windows.h"
 
 namespace {
@@ -224,4 +225,37 @@ TEST_F(year_start_play_test, The1942GameOpensWithThePurchaseOfAllThree) {
   EXPECT_EQ(asw_chooser_max, 2);
   EXPECT_EQ(pools.asw, 2);
   EXPECT_EQ(pools.murmansk_asw, 0);
+}
+
+// A computer-run Axis makes its purchase by queued presses of the same
+// buttons, spending its tenth; the human Britain then buys nothing.
+TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
+  constexpr unsigned AXIS_COMPUTER = 6;
+  sw_pools pools;
+  int german_brps = 0;
+  bool british_done = false;
+  auto in_game = [&] {
+    if (input_queue || current_mode == 0) return;  // the computer's input is replayed
+    if (turn_number >= 4 && in_purchase() && sw_buy_nation == NATION_BRITAIN) {
+      if (!british_done) press_key('d');
+      british_done = true;
+      return;
+    }
+    if (turn_number == 4 && current_mode == MODE_DIPLOMACY) {
+      pools = read_pools();
+      german_brps = nation_table[NATION_GERMANY].brps;
+      dos_exit(TEST_STOP);
+    }
+    if (turn_number >= 4 && in_purchase()) return;
+    answer_or_press_done();
+  };
+  program_end end = run_whole_program(
+      {}, setup_then({setup_scenario_box(1), setup_button(AXIS_COMPUTER), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  EXPECT_TRUE(british_done);
+  // A tenth of 210 BRPs at 2 a factor: ten factors, the limit.
+  EXPECT_EQ(pools.interceptors + pools.subs, 10);
+  EXPECT_EQ(pools.murmansk_subs, 0) << "the computer keeps its submarines at home";
+  EXPECT_EQ(german_brps, 210 - 20);
+  EXPECT_EQ(pools.asw + pools.sac, 0);
 }
