@@ -21,7 +21,7 @@
 #include "operations/naval_movement.h"
 #include "operations/overstacking.h"
 #include "operations/unit_reorganisation.h"
-#include "strategy/conquest.h"
+#include "strategy/italian_surrender.h"
 #include "strategy/construction.h"
 #include "strategy/declarations.h"
 #include "strategy/end_of_turn.h"

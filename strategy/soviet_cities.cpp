@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "strategy/supply_rules.h"
 
 namespace {
 
@@ -24,4 +25,12 @@ void pass_city_brps(int x, int y, std::int32_t& city_brps) {
 void transfer_russian_city_brps() {
   pass_city_brps(29, 3, ussr_city_brps_1);
   pass_city_brps(34, 7, ussr_city_brps_2);
+}
+
+int soviet_hex_linked_east(int x, int y) {
+  if (!hex_in_grid(x, y) || hex_controller(hex_at(x, y)) != NATION_USSR) return 0;
+  if (safe_path_between(x, y, 34, 7, NATION_USSR, NATION_USSR)) return 1;
+  for (int ey = 0; ey <= 25; ++ey)
+    if (safe_path_between(x, y, ey % 2 ? 49 : 50, ey, NATION_USSR, NATION_USSR)) return 1;
+  return 0;
 }

@@ -17,5 +17,3 @@ void draw_whole_map();
 void redraw_whole_map_hex(int x, int y);
 void draw_whole_map_overlays();
 void hex_to_whole_map_pixel(int x, int y, int* px, int* py);
-// The block of Vichy France's home hexes.
-bool is_vichy_core_hex(int x, int y);

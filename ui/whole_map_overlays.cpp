@@ -11,6 +11,7 @@
 #include "model/scenario.h"
 #include "model/units.h"
 #include "platform/gfx.h"
+#include "strategy/vichy_france.h"
 #include "ui/hex_contents.h"
 #include "ui/menus.h"
 #include "ui/whole_map.h"
@@ -180,11 +181,6 @@ void draw_whole_map_marks(int x, int y) {
 }
 
 }  // namespace
-
-bool is_vichy_core_hex(int x, int y) {
-  return ((x == 13 || x == 14) && y >= 18 && y <= 21) || ((x == 11 || x == 12) && y >= 17 && y <= 20) ||
-         (x == 10 && y == 19);
-}
 
 void draw_whole_map_overlays() {
   if (!hex_map) return;

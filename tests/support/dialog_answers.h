@@ -1,0 +1,46 @@
+// Answers every dialog and notice the game puts up while a test runs game
+// code directly: message boxes with Ok, questions from a list of answers,
+// the number chooser with a list of values, and the full-screen notices with
+// a key. Each one answered is kept as its kind and the checksum of the
+// screen it showed, so that a test can tell which texts appeared (compare
+// with screen_of_message_box on the same background).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+enum class shown_kind { message, question, number, notice };
+
+struct shown_dialog {
+  shown_kind kind;
+  std::uint32_t screen;
+};
+
+class dialog_answers {
+ public:
+  dialog_answers();
+  ~dialog_answers();
+  dialog_answers(const dialog_answers&) = delete;
+  dialog_answers& operator=(const dialog_answers&) = delete;
+
+  // Answers given in order; a question with none left is answered No, a
+  // number chooser 0.
+  std::deque<bool> yes_no;
+  std::deque<int> numbers;
+  std::vector<shown_dialog> shown;
+
+  int count(shown_kind kind) const;
+  // The screens of the message boxes, in order.
+  std::vector<std::uint32_t> message_screens() const;
+
+ private:
+  std::uint32_t last_screen_ = 0;
+  int stable_pumps_ = 0;
+  std::uint64_t quiet_until_ = 0;
+  void pump();
+  void answer(std::uint32_t screen);
+};
+
+// The screen a message box with the text shows on the current background.
+std::uint32_t screen_of_message_box(const char* text);
