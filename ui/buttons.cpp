@@ -54,11 +54,14 @@ void free_button(button_rec* b) {
   delete b;
 }
 
+// The label is centred on the button's middle rounded up: a glyph's width
+// ends in a blank column, so the ink then sits evenly between the bevels
+// (a 26-pixel label fills a 30-pixel button's face exactly).
 void draw_label(const window_rec* w, const button_rec* b, int shift) {
   font_select(small_font);
   font_justify(0, 0);
   gfx_set_colour(b->text_colour);
-  gfx_move_to(w->x0 + b->x0 + (b->x1 - b->x0) / 2 + shift, w->y0 + b->y0 + (b->y1 - b->y0) / 2 + shift);
+  gfx_move_to(w->x0 + b->x0 + (b->x1 - b->x0 + 1) / 2 + shift, w->y0 + b->y0 + (b->y1 - b->y0) / 2 + shift);
   draw_text(reinterpret_cast<const char*>(b->picture));
 }
 

@@ -9,7 +9,7 @@ void discard_waiting_key() {
   if (dos_key_waiting()) gfx_poll_key(&ascii, &extended);
 }
 
-void wait_for_click_or_key(bool any_button) {
+void wait_for_click_or_key(bool any_button, bool idle) {
   const int last_button = any_button ? 2 : 1;
   int count = 0, x = 0, y = 0;
   // Presses made before the wait began do not count.
@@ -23,7 +23,7 @@ void wait_for_click_or_key(bool any_button) {
       gfx_mouse_buttons(b, &count, &x, &y);
       if (count > 0) return;
     }
-    idle_tick();
+    if (idle) idle_tick();
     delay_ms(1);
   }
 }

@@ -8,6 +8,8 @@ int small_font = 0;
 int message_font = 0;
 int fixed_message_font = 0;
 int large_font = 0;
+int simple_font = 0;
+int block_font = 0;
 
 void load_button_font(const char* file_name) {
   if (!small_font) small_font = font_load(file_name);
@@ -24,11 +26,19 @@ void load_large_font() {
   if (!large_font) large_font = font_load("regal18.fgf");
 }
 
+void load_status_fonts() {
+  load_large_font();
+  if (!simple_font) simple_font = font_load("simple09.fgf");
+  if (!block_font) block_font = font_load("block05.fgf");
+}
+
 void forget_fonts() {
   small_font = 0;
   message_font = 0;
   fixed_message_font = 0;
   large_font = 0;
+  simple_font = 0;
+  block_font = 0;
 }
 
 void unload_game_fonts() {

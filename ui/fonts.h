@@ -4,7 +4,9 @@
 extern int small_font;          // "small11.fgf": button labels, small panel texts
 extern int message_font;        // "message.fgf": dialogs
 extern int fixed_message_font;  // "fixmess.fgx", or message_font when that cannot be loaded
-extern int large_font;          // "regal18.fgf": the nation-falls notice
+extern int large_font;          // "regal18.fgf": the nation-falls notice, status titles
+extern int simple_font;         // "simple09.fgf": the status screens' body text
+extern int block_font;          // "block05.fgf": the victory conditions
 
 // Loads small_font from the file unless it is loaded already.
 void load_button_font(const char* file_name);
@@ -13,6 +15,8 @@ void load_button_font(const char* file_name);
 void load_dialog_fonts(const char* file_name);
 // Loads large_font from "regal18.fgf" unless it is loaded already.
 void load_large_font();
+// Loads large_font, simple_font and block_font unless they are loaded.
+void load_status_fonts();
 // Forgets the handles after the kit's fonts were all unloaded.
 void forget_fonts();
 // Unloads every font and forgets the handles.

@@ -1,0 +1,301 @@
+// The Tables, Status and Actions menus of the game screen played headless
+// as a person plays them: the command buttons and keys open the menus, an
+// entry is clicked, the chart or screen is looked at and closed with a key,
+// and the game screen comes back as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/idle.h"
+#include "model/nations.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/buttons.h"
+#include "ui/charts.h"
+#include "ui/dialogs.h"
+#include "ui/menus.h"
+#include "ui/messages.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Screen points of the command buttons (window 6 at (2, 432)).
+constexpr int TABLES_X = 19, TABLES_Y = 459;
+constexpr int STATUS_X = 50, STATUS_Y = 459;
+constexpr int ACTIONS_X = 19, ACTIONS_Y = 472;
+
+bool list_up() { return dialog_mode == DIALOG_LIST && window_list && window_list->id == 1; }
+bool chart_up() { return dialog_mode == DIALOG_NONE && !window_list && parked_window_lists() > 0; }
+bool game_screen_back() { return dialog_mode == DIALOG_NONE && parked_window_lists() == 0 && window_list; }
+
+std::vector<std::string> list_entries() {
+  std::vector<std::string> labels;
+  if (!list_up()) return labels;
+  for (const button_rec* b = window_list->buttons; b; b = b->next)
+    if (static_cast<int>(b->id) != list_done_id) labels.push_back(reinterpret_cast<const char*>(b->picture));
+  return labels;
+}
+
+// Clicks the list entry with that label, as a person would.
+void click_entry(const std::string& label) {
+  for (const button_rec* b = window_list->buttons; b; b = b->next)
+    if (label == reinterpret_cast<const char*>(b->picture)) {
+      player_clicks(window_list->x0 + b->x0 + 4, window_list->y0 + b->y0 + 4);
+      return;
+    }
+  ADD_FAILURE() << "no entry " << label;
+}
+
+// A player following a script: each step waits until its state holds
+// (and has held for a moment of the game's clock, so that a screen is
+// fully drawn), then looks and acts.
+struct scripted_player {
+  struct step {
+    std::function<bool()> until;
+    std::function<void()> act;
+  };
+  std::vector<step> steps;
+  std::size_t next = 0;
+  std::uint64_t held_since = 0;
+  bool holding = false;
+
+  void then(std::function<bool()> until, std::function<void()> act) { steps.push_back({until, act}); }
+  bool done() const { return next == steps.size(); }
+  // The harness condition: true once every step has acted.
+  bool operator()() {
+    if (done()) return true;
+    if (!steps[next].until()) {
+      holding = false;
+      return false;
+    }
+    if (!holding) {
+      holding = true;
+      held_since = host_clock_ms();
+      return false;
+    }
+    if (host_clock_ms() < held_since + 30) return false;
+    holding = false;
+    steps[next++].act();
+    return false;
+  }
+};
+
+class MenusPlay : public game_test {
+ protected:
+  void SetUp() override {
+    start_headless_game(SCENARIO_1939, true);
+    current_mode = MODE_MOVEMENT;
+    current_sub_mode = SUB_MOVE_GROUND_AIR;
+    phasing_side = SIDE_AXIS;
+    host_set_mouse(300, 200, 0);
+    banner_frame = BANNER_STOPPED;
+    set_message_line("Move your units");
+    redraw_window(WIN_HEX_INFO);
+    read_nation_names();
+  }
+  // The names the screens show, line n of "names.txt" for nation n.
+  static void read_nation_names() {
+    std::FILE* f = dos_fopen("names.txt", "r");
+    if (!f) return;
+    char line[64];
+    for (int n = 1; n < NATION_COUNT && std::fgets(line, sizeof line, f); n++) {
+      line[std::strcspn(line, "\r\n")] = '\0';
+      std::snprintf(nation_names[n], NATION_NAME_BYTES, "%.14s", line);
+    }
+    std::fclose(f);
+  }
+  // Plays the script from a settled game screen; then the game screen must
+  // be back as it was.
+  void play(scripted_player& player) {
+    std::uint32_t before = 0;
+    player.steps.insert(player.steps.begin(), {[] { return true; }, [&before] { before = page_checksum(); }});
+    player.then(game_screen_back, [&before] { EXPECT_EQ(page_checksum(), before) << "the game screen comes back"; });
+    loop_outcome out = run_game_until([&] { return player(); });
+    // What the checks inside the loop reported was caught with the game's output.
+    std::fputs(out.printed.c_str(), stdout);
+    EXPECT_TRUE(out.condition_met) << "stuck at step " << player.next;
+  }
+};
+
+TEST_F(MenusPlay, TheTablesButtonShowsEachChartCentredAndComesBackToTheList) {
+  scripted_player player;
+  player.then([] { return true; }, [] { player_clicks(TABLES_X, TABLES_Y); });
+  player.then(list_up, [] {
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Air Combat Modifiers", "Attrition Table", "BRP Cost Chart",
+                                                        "Combat Results Table", "Counter Legend", "Interception Table",
+                                                        "Map Legend", "Minor Country Forces Table",
+                                                        "Naval Combat Modifiers", "Terrain Effects Chart"}));
+    keep_screenshot("menu_tables");
+  });
+  std::string shown;
+  for (int entry = 1; entry <= CHART_COUNT; entry++) {
+    player.then(list_up, [entry] { click_entry(list_entries()[entry - 1]); });
+    player.then(chart_up, [entry, &shown] {
+      shown = page_picture(0, 639, 0, 479);
+      keep_screenshot(std::string("chart_") + chart_file_name(entry, map_style));
+      // The same picture drawn on the other page, centred by its header.
+      gfx_set_page(1);
+      std::uint8_t header[128];
+      ASSERT_EQ(gfx_read_pcx_header(chart_file_name(entry, map_style), header), 0);
+      const int w = (header[8] | header[9] << 8) - (header[4] | header[5] << 8) + 1;
+      const int h = (header[10] | header[11] << 8) - (header[6] | header[7] << 8) + 1;
+      gfx_move_to(320 - w / 2, 240 - h / 2);
+      gfx_show_pcx(chart_file_name(entry, map_style), GFX_PCX_KEEP_PALETTE | GFX_PCX_AT_POSITION);
+      gfx_set_page(0);
+      EXPECT_EQ(page_picture(320 - w / 2, 320 - w / 2 + w - 1, 240 - h / 2, 240 - h / 2 + h - 1),
+                page_picture(320 - w / 2, 320 - w / 2 + w - 1, 240 - h / 2, 240 - h / 2 + h - 1, 1))
+          << chart_file_name(entry, map_style);
+      player_types(' ');
+    });
+  }
+  player.then(list_up, [] { player_types('d'); });
+  play(player);
+}
+
+TEST_F(MenusPlay, TheChartFiles) {
+  EXPECT_STREQ(chart_file_name(4, 1), "table5.tab");
+  EXPECT_STREQ(chart_file_name(3, 2), "table3.tab");
+  EXPECT_STREQ(chart_file_name(7, 1), "table8.tab");
+  EXPECT_STREQ(chart_file_name(7, 2), "table8a.tab");
+  EXPECT_STREQ(chart_file_name(10, 2), "table11.tab");
+  EXPECT_EQ(chart_file_name(11, 1), nullptr);
+}
+
+TEST_F(MenusPlay, TheStatusMenuReopensAfterEachScreenUntilDone) {
+  const std::vector<std::string> entries = {"BRP List", "DoW List", "SW List", "Special Conditions", "SR List",
+                                            "Victory & Objectives"};
+  const std::uint32_t game_screen = page_checksum();
+  scripted_player player;
+  player.then([] { return true; }, [] { player_types(0, EXT_F9); });
+  player.then(list_up, [&] {
+    EXPECT_EQ(list_entries(), entries);
+    keep_screenshot("menu_status");
+  });
+  for (const std::string& entry : entries) {
+    player.then(list_up, [entry] { click_entry(entry); });
+    player.then([] { return dialog_mode == DIALOG_NONE; }, [entry, game_screen] {
+      EXPECT_NE(page_checksum(), game_screen) << entry << " shows";
+      std::string name = "status_" + entry;
+      for (char& c : name)
+        if (c == ' ' || c == '&') c = '_';
+      keep_screenshot(name);
+      player_clicks(320, 240);
+    });
+  }
+  player.then(list_up, [] { player_types('d'); });
+  play(player);
+}
+
+TEST_F(MenusPlay, TheActionsMenuStartsAnActionAndRefusesASecond) {
+  scripted_player player;
+  player.then([] { return true; }, [] { player_clicks(ACTIONS_X, ACTIONS_Y); });
+  player.then(list_up, [] {
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Place Airbase", "Split Air Unit", "Combine Air Units",
+                                                        "Combine Naval Units", "Recall Lend-Lease Grant",
+                                                        "Change Map Size", "Change Map Color"}));
+    keep_screenshot("menu_actions");
+    click_entry("Combine Naval Units");
+  });
+  player.then([] { return current_mode == MODE_UNIT_DIALOG && dialog_mode == DIALOG_NONE; }, [] {
+    EXPECT_EQ(current_sub_mode, SUB_DIALOG_COMBINE_NAVAL);
+    EXPECT_STREQ(message_line_text, "Select two same-nationality partial naval units in the same hex to combine");
+    player_types(0, EXT_F8);
+  });
+  player.then([] { return dialog_mode == DIALOG_MESSAGE; }, [] {
+    keep_screenshot("menu_actions_refused");
+    player_types(KEY_ENTER);
+  });
+  player.then([] { return dialog_mode == DIALOG_NONE; }, [] {
+    EXPECT_EQ(current_mode, MODE_UNIT_DIALOG) << "the action goes on";
+    player_types('d');
+  });
+  player.then([] { return current_mode == MODE_MOVEMENT; }, [] {
+    EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+    EXPECT_STREQ(message_line_text, "Move your units");
+  });
+  play(player);
+}
+
+TEST_F(MenusPlay, TheKeysStartTheActions) {
+  struct key_case {
+    unsigned char ascii, extended;
+    int sub_mode;
+  } cases[] = {{0, EXT_F4, SUB_DIALOG_BREAK_UP_AIR}, {0, EXT_F5, SUB_DIALOG_COMBINE_AIR}, {'b', 0, SUB_DIALOG_REMOVE_BRIDGEHEAD}};
+  scripted_player player;
+  for (const key_case& c : cases) {
+    player.then([] { return current_mode == MODE_MOVEMENT; }, [c] { player_types(c.ascii, c.extended); });
+    player.then([] { return current_mode == MODE_UNIT_DIALOG; }, [c] {
+      EXPECT_EQ(current_sub_mode, c.sub_mode);
+      player_types('d');
+    });
+  }
+  player.then([] { return current_mode == MODE_MOVEMENT; }, [] {});
+  play(player);
+}
+
+TEST_F(MenusPlay, GrowthAndBrpBaseAreSetMajorByMajor) {
+  axis_computer_mode = COMPUTER_MODE_HIGH;
+  nation_table[NATION_FRANCE].brp_base = 25;
+  nation_table[NATION_FRANCE].brps = 30;
+  nation_table[NATION_FRANCE].spending_limit = 11;
+  nation_table[NATION_ITALY].growth_rate = 20;
+  // The plus button of the number chooser, one press at a time (1 a left
+  // press, 10 a right one).
+  auto press_plus = [](int mouse_button) {
+    const button_rec* plus = find_button(1, 1);
+    player_clicks(window_list->x0 + plus->x0 + 4, window_list->y0 + plus->y0 + 4, mouse_button);
+  };
+  auto count_to = [&](scripted_player& player, int value, int step, int mouse_button) {
+    for (int v = step; v <= value; v += step)
+      player.then([v, step] { return dialog_mode == DIALOG_NUMBER && chooser_value == v - step; },
+                  [&, mouse_button] { press_plus(mouse_button); });
+    player.then([value] { return chooser_value == value; }, [] { player_types('d'); });
+  };
+  scripted_player player;
+  player.then([] { return true; }, [] { player_types('x'); });
+  player.then(list_up, [] {
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"France", "Britain", "United States", "Russia", "Germany", "Italy"}));
+    click_entry("Italy");
+  });
+  player.then([] { return dialog_mode == DIALOG_NUMBER; }, [] { keep_screenshot("menu_growth"); });
+  count_to(player, 3, 1, 1);
+  player.then(list_up, [] { player_types('d'); });
+  player.then([] { return dialog_mode == DIALOG_NONE; }, [] {
+    EXPECT_EQ(nation_table[NATION_ITALY].growth_rate, 3);
+    player_types('z');
+  });
+  player.then(list_up, [] { click_entry("France"); });
+  count_to(player, 150, 10, 2);
+  player.then(list_up, [] { player_types('d'); });
+  player.then([] { return dialog_mode == DIALOG_NONE; }, [] {
+    EXPECT_EQ(nation_table[NATION_FRANCE].brp_base, 37);
+    EXPECT_EQ(nation_table[NATION_FRANCE].brps, 45);
+    EXPECT_EQ(nation_table[NATION_FRANCE].spending_limit, 16);
+  });
+  play(player);
+}
+
+TEST(TurnDate, SeasonAndYear) {
+  struct row {
+    int turn;
+    const char* text;
+  } rows[] = {{0, "Spring 1939"}, {5, "Summer 1940"}, {31, "Winter 1946"}, {32, "Turn 32?"}, {-1, "Turn -1?"}};
+  for (const row& r : rows) {
+    char text[24];
+    turn_date_text(text, sizeof text, r.turn);
+    EXPECT_STREQ(text, r.text);
+  }
+}
+
+}  // namespace

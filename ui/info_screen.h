@@ -1,0 +1,12 @@
+// The full-screen information pictures (charts, status screens, the notice
+// of a nation's fall): the screen kept aside while one is up, and the wait
+// for the player to look at it. None of them changes the game.
+#pragma once
+
+// Throws away a key already waiting, hides the mouse and keeps the screen.
+void open_info_screen();
+// Shows the mouse and waits for a left press or a key (the key is read and
+// thrown away); with `idle`, the side banner goes on moving meanwhile.
+void wait_on_info_screen(bool idle);
+// Hides the mouse, puts the kept screen back and shows the mouse again.
+void close_info_screen();
