@@ -1,6 +1,6 @@
-// The full-screen information pictures (charts, status screens, the notice
-// of a nation's fall): the screen kept aside while one is up, and the wait
-// for the player to look at it. None of them changes the game.
+// The full-screen information pictures (charts and status screens): the
+// screen kept aside while one is up, and the wait for the player to look
+// at it. None of them changes the game.
 #pragma once
 
 // Throws away a key already waiting, hides the mouse and keeps the screen.

@@ -8,7 +8,7 @@
 #include "model/game_state.h"
 #include "model/nations.h"
 #include "operations/unit_reorganisation.h"
-#include "strategy/lend_lease.h"
+#include "strategy/lend_lease_routes.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
 #include "ui/map_pictures.h"

@@ -9,7 +9,7 @@
 #include "model/stacking.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
-#include "strategy/lend_lease.h"
+#include "strategy/lend_lease_routes.h"
 #include "ui/bevel_box.h"
 #include "ui/fonts.h"
 #include "ui/info_screen.h"
