@@ -21,7 +21,10 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
+#include "model/hex_map.h"
+#include "model/units.h"
 #include "ui/buttons.h"
+#include "ui/input_queue.h"
 #include "ui/charts.h"
 #include "ui/dialogs.h"
 #include "ui/menus.h"
@@ -296,6 +299,69 @@ TEST(TurnDate, SeasonAndYear) {
     turn_date_text(text, sizeof text, r.turn);
     EXPECT_STREQ(text, r.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenusPlay, F6PlacesAnAirBaseForTheNationChosen) {
+  ASSERT_NE(nation_table[NATION_GERMANY].air_bases, nullptr) << "the scenario gives Germany air bases";
+  const int bases = unit_list_length(nation_table[NATION_GERMANY].air_bases);
+  constexpr int BERLIN_X = 20, BERLIN_Y = 11;
+  scripted_player player;
+  player.then([] { return true; }, [] { player_types(0, EXT_F6); });
+  player.then(list_up, [bases] {
+    const std::vector<std::string> entries = list_entries();
+    const std::string germany = std::string(nation_names[NATION_GERMANY]) + ", Airbases: " + std::to_string(bases);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].substr(0, germany.size()), germany);
+    keep_screenshot("menu_airbase_nations");
+    click_entry(entries[0]);
+  });
+  player.then([] { return current_mode == MODE_UNIT_DIALOG && dialog_mode == DIALOG_NONE; }, [] {
+    EXPECT_EQ(current_sub_mode, SUB_DIALOG_PLACE_AIRBASE);
+    EXPECT_EQ(pick_x, NATION_GERMANY);
+    EXPECT_EQ(std::string(message_line_text), std::string(nation_names[NATION_GERMANY]) + ": Select hex to place airbase in");
+  });
+  EXPECT_TRUE(run_game_until([&] { return player(); }).condition_met);
+  queue_hex_click(BERLIN_X, BERLIN_Y);
+  replay_queued_input();
+  EXPECT_EQ(current_mode, MODE_MOVEMENT);
+  ASSERT_NE(hex_at(BERLIN_X, BERLIN_Y).units, nullptr);
+  EXPECT_EQ(hex_at(BERLIN_X, BERLIN_Y).units->kind, KIND_AIR_BASE);
+  EXPECT_EQ(unit_list_length(nation_table[NATION_GERMANY].air_bases), bases - 1);
+}
+
+TEST_F(MenusPlay, TheSwListShowsTheUnitedStatesFromTurn12AndNothingToTheComputersSide) {
+  // The checksum of the SW List shown, or 0 when the list came back without
+  // any screen waiting for a key.
+  auto sw_screen = [](int side, int turn, int control) {
+    phasing_side = side;
+    turn_number = turn;
+    computer_control = control;
+    const bool hidden = control & (side == SIDE_AXIS ? 2 : 1);
+    std::uint32_t shown = 0;
+    scripted_player player;
+    player.then([] { return true; }, [] { player_types(0, EXT_F9); });
+    player.then(list_up, [] { click_entry("SW List"); });
+    if (!hidden)
+      player.then([] { return dialog_mode == DIALOG_NONE; }, [&shown] {
+        shown = page_checksum();
+        keep_screenshot("status_sw_" + std::to_string(phasing_side) + "_" + std::to_string(turn_number));
+        player_types(' ');
+      });
+    player.then(list_up, [] { player_types('d'); });
+    player.then(game_screen_back, [] {});
+    EXPECT_TRUE(run_game_until([&] { return player(); }).condition_met);
+    return shown;
+  };
+  const std::uint32_t britain = sw_screen(SIDE_ALLIES, 11, 0);
+  const std::uint32_t both = sw_screen(SIDE_ALLIES, 12, 0);
+  EXPECT_NE(britain, 0u);
+  EXPECT_NE(britain, both) << "the United States join Britain";
+  EXPECT_EQ(sw_screen(SIDE_AXIS, 12, 2), 0u) << "the computer's side shows nothing";
+  EXPECT_NE(sw_screen(SIDE_AXIS, 12, 1), 0u);
 }
 
 }  // namespace
