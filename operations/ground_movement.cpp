@@ -94,6 +94,8 @@ bool ground_unit_moved_before(movement_work_rec& work, stack_rec* unit, int& x, 
     return true;
   bool displaced = unit->turn_flags == 1;
   int allowance = unit->type ? unit->type->movement : 0;
+  // A unit with no hex of origin has nowhere to be brought back to.
+  if (!hex_in_grid(unit->origin_x, unit->origin_y)) return unit->movement_used < allowance && !displaced;
   if (unit->movement_used >= allowance) {
     if (displaced) return refuse(9);
     if (!ask("This unit has moved its maximum, abort its move?")) return false;
@@ -119,7 +121,7 @@ bool air_unit_may_fly(movement_work_rec& work, stack_rec* unit, int x, int y) {
     return false;
   }
   if (unit->movement_used <= AIR_HAS_FLOWN) return true;
-  if (ask("This unit has already staged; abort its move?")) {
+  if (hex_in_grid(unit->origin_x, unit->origin_y) && ask("This unit has already staged; abort its move?")) {
     work.start_x = unit->origin_x;
     work.start_y = unit->origin_y;
     unit->movement_used = 0;

@@ -94,6 +94,7 @@ TEST_F(Displacement, ABuilderInACapturedPortCancelsTheFleetDueForItsStage) {
   EXPECT_EQ(fleet_build_list->next, nullptr);
   EXPECT_EQ(w.where(builder), "builders");
   fleet_build_list->fleet = nullptr;
+  free_unit(later_fleet);
 }
 
 TEST_F(Displacement, AMinorAllysOwnUnitsStayInItsSubTurn) {

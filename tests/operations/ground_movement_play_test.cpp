@@ -176,30 +176,46 @@ TEST_F(GroundMovementPlay, AMoveGoesOnFromWhereTheUnitStoppedWhenTheAbortIsDecli
   EXPECT_EQ(unit->origin_x, german.x) << "the origin stays where the move began";
 }
 
-TEST_F(GroundMovementPlay, LeavingEnemyArmourCostsThreeAndRunsOutTheAllowance) {
-  stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
-  // Polish armour across the border: the German hex lies in its zone.
-  hex_point zone;
-  for (int d = 1; d <= 6 && zone.x < 0; ++d) {
+// A Polish neighbour of the German hex other than the path's first hex.
+hex_point second_polish_neighbour(hex_point german, hex_point first) {
+  for (int d = 1; d <= 6; ++d) {
     int nx = german.x, ny = german.y;
     hex_neighbour(nx, ny, d);
     if (hexside_passable(german.x, german.y, d, false) && !(nx == first.x && ny == first.y) && hex_on_map(nx, ny) &&
         !hex_at(nx, ny).units && hex_controller(hex_at(nx, ny)) == NATION_POLAND)
-      zone = {nx, ny};
+      return {nx, ny};
   }
+  return {};
+}
+
+TEST_F(GroundMovementPlay, LeavingEnemyArmourCostsThree) {
+  hex_point zone = second_polish_neighbour(german, first);
   if (zone.x < 0) GTEST_SKIP() << "no second Polish neighbour";
-  stack_rec* armour = place_ground(zone.x, zone.y, NATION_POLAND, CATEGORY_ARMOR);
-  ASSERT_NE(armour, nullptr);
-  unit->movement_used = static_cast<std::int16_t>(unit->type->movement - 3);
-  unit->origin_x = static_cast<std::uint8_t>(german.x);
-  unit->origin_y = static_cast<std::uint8_t>(german.y);
-  click(german);
-  queue_key('n', 0);  // moved already: go on rather than abort
-  click(first);
-  replay();
-  EXPECT_EQ(hex_at(first.x, first.y).units, unit);
-  EXPECT_EQ(unit->movement_used, unit->type->movement);
-  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "the allowance is spent: the move ends";
+  // Points left before the step, and where the unit ends.
+  struct step_case {
+    int left;
+    bool moves;
+  } cases[] = {{3, true}, {2, false}};
+  for (const step_case& c : cases) {
+    stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+    stack_rec* armour = place_ground(zone.x, zone.y, NATION_POLAND, CATEGORY_ARMOR);
+    ASSERT_NE(armour, nullptr);
+    unit->movement_used = static_cast<std::int16_t>(unit->type->movement - c.left);
+    unit->origin_x = static_cast<std::uint8_t>(german.x);
+    unit->origin_y = static_cast<std::uint8_t>(german.y);
+    click(german);
+    if (unit->movement_used > 0) queue_key('n', 0);  // moved already: go on rather than abort
+    click(first);
+    replay();
+    EXPECT_EQ(hex_at(c.moves ? first.x : german.x, c.moves ? first.y : german.y).units, unit) << c.left;
+    EXPECT_EQ(unit->movement_used, unit->type->movement - (c.moves ? 0 : c.left)) << c.left;
+    EXPECT_EQ(movement_work()->selected_unit, nullptr) << "the move ends either way";
+    // Clear the hexes for the next case.
+    for (hex_point p : {german, first, zone}) {
+      while (hex_at(p.x, p.y).units) free_unit(pop_unit(hex_at(p.x, p.y).units));
+      set_hex_controller(hex_at(p.x, p.y), hex_owner(hex_at(p.x, p.y)));
+    }
+  }
 }
 
 TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAndStartsCombat) {
