@@ -8,6 +8,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/mode_machine.h"
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/work_buffer.h"
@@ -18,6 +19,8 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
+#include "ui/input_queue.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -289,6 +292,53 @@ TEST_F(italian_surrender, AtTurn15NothingHappens) {
   close_combat(SIDE_AXIS, {});
   EXPECT_EQ(nation(NATION_ITALY).status, STATUS_NONE);
   EXPECT_EQ(hex_controller(hex_at(15, 25)), NATION_ITALY);
+}
+
+// The Axis seizes a die roll plus 2 factors, no more than stood in reach,
+// and places them fleet by fleet in German-held ports.
+TEST_F(italian_surrender, TheAxisSeizesPartOfTheFleetAndPlacesIt) {
+  constexpr std::uint32_t MED = FRONT_MED << HEX_WATER_FRONT_SHIFT;
+  hex_rec& port = hex_at(16, 24);
+  set_hex_controller(port, NATION_GERMANY);
+  port.terrain_word |= HEX_PORT;
+  port.owner_word |= MED;
+  hex_at(17, 25).owner_word |= MED;
+  world.place(17, 25, KIND_NAVAL, NATION_ITALY, 4);
+  store_italian_area_factors();
+  world.pool_unit(NATION_ITALY, 5, KIND_NAVAL, 3);
+  stack_rec* small = world.pool_unit(NATION_ITALY, 6, KIND_NAVAL, 2);
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_ATTRITION_LATE;
+  const int die[] = {5};
+  script_die_rolls(die, 1);
+
+  init_sound();  // the error lines are timed by the game's 40 Hz tick
+  dialog_answers answers;
+  answers.numbers = {4, 1};
+  std::deque<std::pair<int, int>> clicks = {{1, 1}, {16, 24}, {16, 24}};
+  answers.waiting = [&] {
+    if (current_mode != MODE_PLACE_SEIZED_FLEET || clicks.empty()) return false;
+    queue_hex_click(clicks.front().first, clicks.front().second);
+    clicks.pop_front();
+    return true;
+  };
+  offer_italian_fleet_seizure();
+  shutdown_sound();
+
+  EXPECT_EQ(current_mode, MODE_COMBAT) << "back to the step it came from";
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTRITION_LATE);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(answers.count(shown_kind::number), 2);
+  EXPECT_EQ(world.hex_factors(16, 24), std::vector<int>{3}) << "the largest pool fleet not above 4";
+  EXPECT_EQ(port.units->controller, NATION_GERMANY);
+  EXPECT_EQ(port.units->nationality, NATION_ITALY);
+  EXPECT_EQ(world.where(small), "pool 6/6") << "nothing of 1 factor or less to place: the seizure ends";
+  EXPECT_EQ(seized_factors_left, 0);
+  ASSERT_FALSE(answers.message_screens().empty());
+  EXPECT_EQ(answers.message_screens().front(),
+            screen_of_message_box("The Axis Player seizes 4 factors of Italian Naval Units"))
+      << "a roll of 5 + 2 capped at the 4 factors in reach";
+  EXPECT_TRUE(world.every_unit_listed_once());
 }
 
 // Britain pays once for each loss, never below 0.

@@ -54,6 +54,7 @@ void dialog_answers::answer(std::uint32_t screen) {
       break;
     }
     case 0:
+      if (waiting && waiting()) break;
       shown.push_back({shown_kind::notice, screen});
       host_queue_key(' ', 0);
       break;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 enum class shown_kind { message, question, number, notice };
@@ -29,6 +30,9 @@ class dialog_answers {
   std::deque<bool> yes_no;
   std::deque<int> numbers;
   std::vector<shown_dialog> shown;
+  // Called when the game waits with no dialog up; when it returns true it
+  // has given the input (a queued hex click, say) and no notice is taken.
+  std::function<bool()> waiting;
 
   int count(shown_kind kind) const;
   // The screens of the message boxes, in order.
