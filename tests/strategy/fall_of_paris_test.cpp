@@ -13,6 +13,8 @@
 #include "model/random.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
+#include "operations/attrition.h"
+#include "operations/hex_capture.h"
 #include "operations/movement_work.h"
 #include "strategy/capitals.h"
 #include "strategy/conquest.h"
@@ -98,6 +100,34 @@ TEST_F(scenario_conquest, ParisTakenAndNotRetakenMakesVichyFrance) {
   EXPECT_EQ(hex_landform(hex_at(15, 15)), LAND_CLEAR) << "the Maginot forts are gone";
   EXPECT_EQ(answers.count(shown_kind::message), 4) << "one message a colony";
   EXPECT_EQ(answers.count(shown_kind::notice), 1) << "France falls";
+}
+
+// Warsaw taken as movement takes a hex: at the close of combat Poland falls
+// to Germany, whose turn it is.
+TEST_F(scenario_conquest, TakingWarsawConquersPolandWhenCombatCloses) {
+  for (auto [a, b] : {std::pair{NATION_POLAND, NATION_GERMANY}, {NATION_GERMANY, NATION_POLAND}})
+    nation_table[a].relation[b] = static_cast<std::uint8_t>((nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR);
+  int wx, wy;
+  capital_hex(NATION_POLAND, wx, wy);
+  ASSERT_TRUE(hex_at(wx, wy).terrain_word & HEX_CAPITAL);
+  phasing_side = SIDE_AXIS;
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_ATTRITION_LATE;
+  alloc_movement_work();
+  take_hex_control(NATION_GERMANY, wx, wy, nullptr);
+  EXPECT_EQ(movement_work()->capital_captured_by[NATION_POLAND], NATION_GERMANY);
+
+  dialog_answers answers;  // the fall is announced; the game is not saved
+  start_attrition_combat();
+
+  const nation_rec& poland = nation_table[NATION_POLAND];
+  EXPECT_EQ(poland.status, STATUS_CONQUERED);
+  EXPECT_EQ(poland.occupier, NATION_GERMANY);
+  EXPECT_EQ(poland.setup_order, ORDER_CONQUERED_IN_AXIS_TURN);
+  EXPECT_EQ(minor_conqueror[NATION_POLAND], NATION_GERMANY);
+  EXPECT_EQ(answers.count(shown_kind::notice), 1);
+  EXPECT_EQ(answers.count(shown_kind::question), 1) << "then the turn ends with the save question";
+  EXPECT_EQ(phasing_side, SIDE_ALLIES);
 }
 
 TEST_F(scenario_conquest, TheFallOfTheLastAlliedMajorEndsTheGame) {
