@@ -76,7 +76,8 @@ void take_hex_control(int n, int x, int y, movement_work_rec* work) {
     set_hex_controller(h, n);
   } else {
     bool capital = (h.terrain_word & HEX_CAPITAL) || (x == SECOND_CAPITAL_X && y == SECOND_CAPITAL_Y);
-    if (!nation_table[o].occupied && capital && n != c && at_war_both_ways(n, c)) capture_capital(n, o, work);
+    if (o < NATION_COUNT && !nation_table[o].occupied && capital && n != c && at_war_both_ways(n, c))
+      capture_capital(n, o, work);
     set_hex_controller(h, n);
     check_suez_damage(n, x, y);
     if (n != o) level_captured_fortress(x, y);
