@@ -7,7 +7,6 @@
 #include "model/codes.h"
 #include "model/factor_sums.h"
 #include "model/game_state.h"
-#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
 #include "model/nations.h"
@@ -89,9 +88,8 @@ int german_air_factors_on_map() {
   int sum = 0;
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++)
-      if (hex_on_map(x, y))
-        for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-          if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
   return sum;
 }
 

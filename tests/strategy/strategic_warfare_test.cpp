@@ -10,6 +10,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/factor_sums.h"
 #include "model/nations.h"
 #include "platform/host.h"
 #include "strategy/strategic_warfare.h"
@@ -181,6 +182,28 @@ TEST_F(strategic_warfare_test, BombersOutnumberingInterceptorsTakeGermanAirFacto
   EXPECT_EQ(current_mode, MODE_COMBAT);
   EXPECT_EQ(current_sub_mode, 10);
   EXPECT_EQ(dialog_done, 0);
+}
+
+TEST_F(strategic_warfare_test, AComputerAxisGivesUpItsAirUnitsByItself) {
+  turn_number = 8;
+  sw_sac = 2;
+  computer_control = 2;
+  put_test_unit(3, 3, KIND_AIR, NATION_GERMANY, 2);
+  put_test_unit(5, 3, KIND_AIR, NATION_GERMANY, 2);
+  put_test_unit(6, 3, KIND_AIR, NATION_GERMANY, 4);
+  put_test_unit(8, 3, KIND_AIR, NATION_GERMANY, 3);
+  current_mode = MODE_COMBAT;
+  resolve_answering();
+  EXPECT_EQ(choosers, 0) << "the computer takes the most it may";
+  EXPECT_EQ(hex_at(3, 3).units, nullptr);
+  EXPECT_EQ(hex_at(5, 3).units, nullptr);
+  // The last factor owed: the 4 is changed for the 2 that went back to the pool.
+  ASSERT_NE(hex_at(6, 3).units, nullptr);
+  EXPECT_EQ(unit_factors(hex_at(6, 3).units), 2);
+  EXPECT_NE(hex_at(8, 3).units, nullptr) << "five factors were owed";
+  EXPECT_EQ(sw_interceptors, 6);
+  EXPECT_EQ(current_mode, MODE_COMBAT);
+  computer_control = 0;
 }
 
 TEST_F(strategic_warfare_test, GermanAirToPlaceDecidesWhatTheInterceptorsTake) {
