@@ -3,6 +3,7 @@
 // key, and Done going on to combat.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/codes.h"
@@ -20,6 +21,7 @@
 #include "tests/support/ui_fixture.h"
 #include "ui/input_queue.h"
 #include "ui/map_view.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -265,6 +267,22 @@ TEST_F(GroundMovementPlay, AnAirUnitFliesInOneClickAndIsBroughtBackOnlyByTheAbor
   EXPECT_EQ(hex_at(from.x, from.y).units, air);
   EXPECT_EQ(air->movement_used, 0);
   EXPECT_EQ(movement_work()->selected_unit, nullptr) << "nothing is selected after the abort";
+}
+
+TEST_F(GroundMovementPlay, InAMinorAllysSubTurnOnlyItsUnitsAreSelected) {
+  movement_work_rec* work = movement_work();
+  work->minor_subturns = 1;
+  work->subturn_count = 1;
+  work->subturn_nations[0] = 12;
+  stack_rec* german_unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  click(german);
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_NE(std::string(message_line_text).find("You can only move"), std::string::npos) << message_line_text;
+  german_unit->nationality = 12;
+  click(german);
+  replay();
+  EXPECT_EQ(movement_work()->selected_unit, german_unit) << "a unit of the minor is picked";
 }
 
 TEST_F(GroundMovementPlay, OnlyThePhasingSidesUnitsAreSelected) {
