@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "platform/host.h"
+#include "strategy/russia_counts.h"
 #include "strategy/ussr_collapse.h"
 #include "strategy/year_start.h"
 #include "tests/support/program_run.h"
@@ -121,18 +122,18 @@ TEST_F(year_start_rules_test, TheGarrisonOfAFallenRussia) {
   w.place(32, 5, KIND_AIR, NATION_GERMANY, 10);
   EXPECT_EQ(check_russian_garrison(), 0) << "45 factors, 35 of them ground";
   EXPECT_EQ(boxes, 0);
+  stack_rec* garrison = w.pool_unit(NATION_USSR, 3, KIND_GROUND, 1);
   ground->type->factors = 25;  // 35 factors, 25 ground
   EXPECT_EQ(check_russian_garrison(), 1);
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(nation_table[NATION_GERMANY].brps, 85);
+  EXPECT_EQ(w.where(garrison), "hex 30,5") << "the first Soviet objective";
+  EXPECT_TRUE(hex_has_nationless_ground_unit(30, 5));
   ground->type->factors = 32;  // enough ground, too few in all
-  EXPECT_EQ(check_russian_garrison(), 1);
+  // Every objective garrisoned: the BRPs are still lost.
+  EXPECT_EQ(check_russian_garrison(), 0);
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(nation_table[NATION_GERMANY].brps, 70);
-  // Every objective garrisoned: the BRPs are still lost.
-  w.place(30, 5, KIND_GROUND, 0, 1);
-  EXPECT_EQ(check_russian_garrison(), 0);
-  EXPECT_EQ(nation_table[NATION_GERMANY].brps, 55);
 }
 
 }  // namespace
