@@ -149,7 +149,7 @@ void combine_air_click(int x, int y) {
   }
   stack_rec* first = reorg_units[0];
   if (!first) {
-    if (!hex_bases_air(top->nationality, x, y)) {
+    if (!hex_is_friendly_base(top->nationality, x, y)) {
       set_message_line("Air units must be in a friendly airbase.");
       return;
     }

@@ -20,6 +20,7 @@ void send_unit_to_pool(int x, int y, stack_rec* unit);
 // Puts each unit of the list on top of the hex, the list's last unit ending
 // on top.
 void stand_units_on_hex(int x, int y, stack_rec* list);
-// The hex may base the nation's air units: friendly to it and a capital,
-// objective, port or city, with an air base, or in the US Box.
-bool hex_bases_air(int nation, int x, int y);
+// The hex may hold the nation's air units and fleets being combined:
+// friendly to it and a capital, objective, port or city, with an air base,
+// or in the US Box.
+bool hex_is_friendly_base(int nation, int x, int y);

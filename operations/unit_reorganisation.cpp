@@ -76,7 +76,7 @@ void stand_units_on_hex(int x, int y, stack_rec* list) {
   }
 }
 
-bool hex_bases_air(int nation, int x, int y) {
+bool hex_is_friendly_base(int nation, int x, int y) {
   if (!hex_friendly_to_nation(nation, x, y)) return false;
   return (hex_at(x, y).terrain_word & AIR_BASING_TERRAIN) || hex_has_air_base(x, y, 0) || hex_in_us_box(x, y);
 }

@@ -23,7 +23,9 @@ synthetic_world::synthetic_world()
     : cells_(MAP_COLUMNS * MAP_ROWS),
       saved_map_(hex_map),
       saved_nations_(nation_table),
-      saved_city_brps_{ussr_city_brps_1, ussr_city_brps_2} {
+      saved_city_brps_{ussr_city_brps_1, ussr_city_brps_2},
+      saved_bridgeheads_{bridgehead_pool[0], bridgehead_pool[1]},
+      saved_builders_(builder_free_list) {
   for (int x = 0; x < MAP_COLUMNS; ++x) columns_[x] = &cells_[x * MAP_ROWS];
   for (hex_rec& h : cells_) h.terrain_word = (LAND_CLEAR << HEX_LANDFORM_SHIFT) | 0x3f;
   for (nation_rec& n : nations_) n.option_east = n.option_west = n.option_med = OPTION_PASS;
@@ -54,8 +56,9 @@ synthetic_world::~synthetic_world() {
     for (stack_rec* u = head; u && guard < 10000; u = u->next, ++guard) listed.push_back(u);
   });
   for (stack_rec* u : listed) free_unit(u);
-  bridgehead_pool[0] = bridgehead_pool[1] = nullptr;
-  builder_free_list = nullptr;
+  bridgehead_pool[0] = saved_bridgeheads_[0];
+  bridgehead_pool[1] = saved_bridgeheads_[1];
+  builder_free_list = saved_builders_;
   hex_map = saved_map_;
   nation_table = saved_nations_;
   ussr_city_brps_1 = saved_city_brps_[0];

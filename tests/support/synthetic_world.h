@@ -72,6 +72,9 @@ class synthetic_world {
   hex_rec** saved_map_;
   nation_rec* saved_nations_;
   std::int32_t saved_city_brps_[2];
+  // The game's pooled bridgeheads and builders, put back when the world ends.
+  stack_rec* saved_bridgeheads_[2];
+  stack_rec* saved_builders_;
 
   template <typename Visit>
   void each_list(Visit visit) const;
