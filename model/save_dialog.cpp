@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai_operations/objective_names.h"
 #include "model/codes.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
@@ -14,6 +15,7 @@
 #include "model/unit_control.h"
 #include "model/units.h"
 #include "platform/dos.h"
+#include "strategy/nation_names.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
@@ -182,6 +184,8 @@ void load_game(const char* file_name) {
     std::snprintf(text, sizeof text, "Cannot load the saved game '%s': %s.", file_name, error.c_str());
     abort_with_message(text);
   }
+  read_nation_names();
+  load_ai_names();
   show_nation_banner(SIDE_BANNER);
   redraw_window(WIN_CALENDAR);
 }

@@ -24,20 +24,26 @@ struct setup_entry {
   std::int16_t order = 0;  // setup order or side
 };
 
-// Set-up of nations at game start, minor-ally set-up and construction.
+constexpr int SETUP_PANEL_CELLS = 16;
+constexpr int NO_PANEL_CELL = 99;
+
+// Set-up of nations at game start, minor-ally set-up and construction: the
+// queue of nations handled one after another, and the build panel's state
+// for the nation being served.
 struct setup_work_rec {
-  std::int32_t order = 0;        // setup order (or side) of the nation handled
+  std::int32_t side = 0;         // side (or setup order) of the nation handled
   std::int32_t nation = 0;       // the nation handled
-  std::int32_t entry_index = 0;  // current entry of the nation list
+  std::int32_t entry_index = 0;  // current entry of the queue
   std::int32_t entry_count = 0;
   nation_rec* handled = nullptr;
-  std::int32_t panel_row = 0;
-  std::int32_t panel_choice = 0;  // chosen slot or factors
-  std::int32_t panel_cell = 0;
-  std::int32_t air_row = 0;
-  std::int32_t naval_row = 0;
-  std::int32_t last_cell = 0;
-  std::uint8_t cell_picked = 0;
+  std::int32_t selected_cell = 0;   // 1-based; 0 none
+  std::int32_t chosen_factors = 0;  // factors of the chosen air type or fleet; 0 none
+  std::int32_t cell_count = 0;
+  std::int32_t air_cell = NO_PANEL_CELL;    // index of the air-factor cell
+  std::int32_t fleet_cell = NO_PANEL_CELL;  // index of the fleet cell
+  std::int32_t chooser_scroll = 0;  // unit_list_scroll kept while the air chooser is open
+  std::int32_t cell_slots[SETUP_PANEL_CELLS] = {};  // pool slot of each cell
+  std::uint8_t factor_chooser = 0;  // 1 while the panel shows the air-factor chooser
   setup_entry entries[NATION_COUNT];
 };
 

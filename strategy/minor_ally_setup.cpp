@@ -10,3 +10,9 @@ void setup_new_minor_allies() {
   set_mode(MODE_ALLY_ORDER, SUB_ALLY_ORDER);
   start_movement();
 }
+
+// not built yet: no front option is chosen; movement follows at once.
+void open_front_options() {
+  set_mode(MODE_ALLY_ORDER, SUB_ALLY_ORDER);
+  start_movement();
+}

@@ -12,6 +12,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
+#include "tests/support/setup_player.h"
 #include "ui/dialogs.h"
 #include "ui/front_end.h"
 #include "ui/input_queue.h"
@@ -93,14 +94,19 @@ void click_at(int x, int y) { host_queue_mouse_press(1, x, y); }
 void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
 void answer_or_press_done() {
+  if (setup_player_busy()) return;
   // Naval movement's Done asks whether the fleets have finished moving.
   bool done_question = current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL;
-  if (dialog_mode == DIALOG_YES_NO)
+  if (dialog_mode == DIALOG_YES_NO) {
     press_key(done_question ? 'y' : 'n');
-  else if (dialog_mode != 0)
+  } else if (dialog_mode != 0) {
     press_key('\r');
-  else
+  } else if (current_mode == MODE_ITALIAN_FLEET_PORT) {
+    place_italian_fleet_in_a_port();
+  } else {
+    if (current_mode == MODE_SETUP) place_current_nation_forces();
     press_key('d');
+  }
 }
 
 screen_point setup_scenario_box(int scenario_number) { return {81 + 21, 128 + 36 + 25 * (scenario_number - 1)}; }
