@@ -115,7 +115,9 @@ TEST_F(setup_play_test, A1939GameIsSetUpNationByNationAndPlayBegins) {
     EXPECT_EQ(seen[i].nation, order_of_queue[i]) << "the scenario's order";
     // The calendar is made after the first nation comes up. The game opens
     // on the whole map, which stays up and shows every capital.
-    if (i > 0) EXPECT_EQ(seen[i].banner, seen[i].nation);
+    if (i > 0) {
+      EXPECT_EQ(seen[i].banner, seen[i].nation);
+    }
     EXPECT_TRUE(seen[i].capital_shown || seen[i].whole_map_shown);
     EXPECT_EQ(seen[i].prompt, "Set up the forces of this nation");
     EXPECT_TRUE(seen[i].refused_when_empty_handed);

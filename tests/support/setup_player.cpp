@@ -11,6 +11,7 @@
 #include "model/nations.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
+#include "strategy/build_panel.h"
 #include "ui/hex_info_window.h"
 #include "ui/windows.h"
 
@@ -66,7 +67,10 @@ hex_test next_to_poland() {
 std::vector<requirement> garrison_plan(int nation) {
   int s = scenario == SCENARIO_CAMPAIGN ? SCENARIO_1939 : scenario;
   std::vector<requirement> plan;
-  if (nation > LAST_MAJOR && nation != NATION_VICHY) plan.push_back({ANY_GROUND, capital_of(nation), 1});
+  if (nation == NATION_VICHY)
+    plan.push_back({ANY_GROUND, the_hex(12, 17), 1});
+  else if (nation > LAST_MAJOR && nation_table[nation].status != STATUS_MINOR_ALLY)
+    plan.push_back({ANY_GROUND, capital_of(nation), 1});
   if (s == SCENARIO_1939) {
     switch (nation) {
       case NATION_FRANCE: plan.insert(plan.end(), {{0, owned_by({28, 37, 38}), 1}, {0, owned_by({33}), 1}}); break;
@@ -120,7 +124,7 @@ void refresh_panel() { redraw_window(WIN_HEX_INFO); }
 void click_cell(int cell) {
   int x, y;
   panel_cell_point(cell, &x, &y);
-  dispatch_click(1, x, y);
+  build_panel_click(WIN_HEX_INFO, x, y, 1);
 }
 
 int head_factors(int slot) {
@@ -182,6 +186,23 @@ bool place_one(int cell_kind, const hex_test& where) {
   return false;
 }
 
+// With nothing selected (a right click on the panel clears the selection),
+// a click on a hex whose top unit is the nation's unit of that slot takes it
+// back into the pool.
+bool take_back_one(int slot, const hex_test& not_from) {
+  if (slot < 0) return false;
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      const stack_rec* top = hex_at(x, y).units;
+      if (!top || top->nationality != work().nation || top->slot != slot || not_from(x, y)) continue;
+      if ((hex_at(x, y).terrain_word & HEX_CAPITAL) || (x == 12 && y == 17)) continue;  // the capital's garrison stays
+      build_panel_click(WIN_HEX_INFO, 240, 406, 2);
+      dispatch_hex_click(1, x, y, 1);
+      if (work().handled->pool[slot]) return true;
+    }
+  return false;
+}
+
 bool held_by_nation(int x, int y) {
   const hex_rec& h = hex_at(x, y);
   return hex_controller(h) == work().nation || hex_owner(h) == work().nation;
@@ -225,12 +246,17 @@ namespace {
 bool place_all() {
   for (const requirement& r : garrison_plan(work().nation))
     for (int k = 0; k < r.count; k++)
-      if (!place_one(r.cell, [&](int x, int y) { return held_by_nation(x, y) && r.where(x, y); })) return false;
+      // A rule may be met already by the units the scenario stands on the
+      // map; else a unit of the slot is taken back from elsewhere first.
+      if (!place_one(r.cell, r.where) && !(take_back_one(r.cell, r.where) && place_one(r.cell, r.where))) break;
   hex_test preferred = preferred_hexes(work().nation);
   while (left_to_place() > 0) {
     int kind = next_cell_kind();
     if (preferred && place_one(kind, [&](int x, int y) { return held_by_nation(x, y) && preferred(x, y); })) continue;
-    if (!place_one(kind, [](int x, int y) { return held_by_nation(x, y); })) return false;
+    if (place_one(kind, [](int x, int y) { return held_by_nation(x, y); })) continue;
+    // Minor allies and some nations of the later scenarios set up in hexes
+    // their friends hold.
+    if (!place_one(kind, [](int, int) { return true; })) return false;
   }
   return true;
 }

@@ -204,14 +204,15 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     EXPECT_EQ(t.usa_order, turn >= 12 ? ORDER_ALLIED_MAJOR : ORDER_NEUTRAL);
     EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);
     EXPECT_EQ(t.usa_allied_with_britain, turn >= 12);
-    // At its entry the whole US force pool stands in the US Box.
+    // At its entry the whole US force pool goes to the US Box.
     if (turn < 12) {
       EXPECT_EQ(t.usa_units_in_box, 0);
       EXPECT_GT(t.usa_ground_in_pool, 0);
     } else {
+      // The arrivals of turn 12 come into the emptied pool after the entry.
       EXPECT_GT(t.usa_units_in_box, 0);
-      EXPECT_EQ(t.usa_ground_in_pool, 0);
-      EXPECT_EQ(t.usa_factors_to_place, 0);
+      EXPECT_GT(t.usa_ground_in_pool, 0);
+      EXPECT_GT(t.usa_factors_to_place, 0);
     }
   }
 }
