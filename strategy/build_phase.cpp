@@ -7,6 +7,7 @@
 #include "model/turn_flow.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
+#include "operations/combat_record.h"
 #include "operations/movement_work.h"
 #include "strategy/conquest.h"
 #include "strategy/force_pool_arrivals.h"
@@ -48,7 +49,8 @@ void list_builders(int nation, int side) {
 
 void start_build_phase() {
   const movement_work_rec* movement = movement_work();
-  bool minor_sub_turn = movement && movement->minor_sub_turns;
+  bool minor_sub_turn = movement && movement->minor_subturns;
+  free_combat_record();
   clear_attacked_marks();
   if (minor_sub_turn) {
     end_player_turn();

@@ -28,8 +28,6 @@ namespace {
 constexpr unsigned NEW_GAME = 13;
 constexpr int TEST_STOP = 77;
 
-bool setup_screen_up() { return find_window(1) && current_mode == 0; }
-
 bool capital_in_view(int nation) {
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++) {

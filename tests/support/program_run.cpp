@@ -95,8 +95,10 @@ void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
 void answer_or_press_done() {
   if (setup_player_busy()) return;
-  // Naval movement's Done asks whether the fleets have finished moving.
-  bool done_question = current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL;
+  // The Done of naval and of ground movement asks whether the moves are
+  // finished.
+  bool done_question = current_mode == MODE_MOVEMENT &&
+                       (current_sub_mode == SUB_MOVE_NAVAL || current_sub_mode == SUB_MOVE_GROUND_AIR);
   if (dialog_mode == DIALOG_YES_NO) {
     press_key(done_question ? 'y' : 'n');
   } else if (dialog_mode != 0) {

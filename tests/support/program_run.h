@@ -26,7 +26,7 @@ bool input_pending();
 void click_at(int x, int y);
 void press_key(unsigned char ascii);
 // Answers whatever dialog is up as a player who wants to go on: No to a
-// question (Yes to naval movement's "finished?"), Ok to a message; with no
+// question (Yes to naval and ground movement's "finished?"), Ok to a message; with no
 // dialog up, Done of the current step, after placing the forces of the
 // nation being set up.
 void answer_or_press_done();
