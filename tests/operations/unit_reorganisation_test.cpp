@@ -274,6 +274,27 @@ TEST_F(Reorganisation, CombiningFleets) {
   }
 }
 
+TEST_F(Reorganisation, ChoosingFleetsToCombine) {
+  world->set_hex(X + 2, Y, NATION_GERMANY, NATION_GERMANY);
+  hex_at(X + 2, Y).terrain_word |= HEX_PORT;
+  stack_rec* at_sea = unit(KIND_NAVAL, 2, NATION_GERMANY, X + 1);
+  stack_rec* in_port = unit(KIND_NAVAL, 3, NATION_GERMANY, X + 2);
+  begin_combine_naval();
+  click(X + 1);
+  EXPECT_STREQ(message_line_text, "Naval units must be in a friendly hex.");
+  EXPECT_EQ(at_sea->outline, 0);
+  click(X + 2);
+  EXPECT_EQ(reorg_units[0], in_port);
+  EXPECT_EQ(in_port->outline, 1);
+  click(X + 2);  // the same fleet again: the choice is dropped, not combined with itself
+  EXPECT_EQ(reorg_units[0], nullptr);
+  EXPECT_EQ(in_port->outline, 0);
+  EXPECT_EQ(current_mode, MODE_UNIT_DIALOG);
+  finish_step(current_mode, current_sub_mode);
+  EXPECT_TRUE(back_in_movement());
+  EXPECT_TRUE(world->every_unit_listed_once());
+}
+
 TEST_F(Reorganisation, RemovingABridgehead) {
   stack_rec* own = world->place(X, Y, KIND_BRIDGEHEAD, SIDE_AXIS - 1);
   world->place(X + 1, Y, KIND_BRIDGEHEAD, SIDE_ALLIES - 1);
