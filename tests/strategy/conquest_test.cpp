@@ -382,6 +382,36 @@ TEST_F(conquest, EgyptPassesToTheAxisOnlyWithAllFourHexes) {
   EXPECT_EQ(nation(EGYPT).occupier, NATION_ITALY);
 }
 
+TEST_F(conquest, PendingSovietDeclarationsClearOnceTheUssrHoldsSomethingThere) {
+  world.fill(18, 6, 22, 10, MINOR, MINOR);
+  world.fill(23, 6, 24, 8, MINOR_ALLY_OF_MINOR, MINOR_ALLY_OF_MINOR);
+  nation_table[MINOR].dow_capture_flag = 1;
+  nation_table[MINOR_ALLY_OF_MINOR].dow_capture_flag = 1;
+  clear_ussr_dow_pending();
+  EXPECT_EQ(nation(MINOR).dow_capture_flag, 1);
+  set_hex_controller(hex_at(19, 7), NATION_USSR);
+  world.place(24, 8, KIND_GROUND, NATION_USSR, 2);
+  clear_ussr_dow_pending();
+  EXPECT_EQ(nation(MINOR).dow_capture_flag, 0) << "a hex taken";
+  EXPECT_EQ(nation(MINOR_ALLY_OF_MINOR).dow_capture_flag, 0) << "a Soviet unit stands there";
+}
+
+TEST_F(conquest, TheFirstOutlinedGroundUnitInMapOrderAndTheAttackedMarks) {
+  EXPECT_EQ(first_outlined_ground_controller(), 0);
+  world.place(12, 3, KIND_AIR, NATION_BRITAIN, 4)->outline = 1;
+  stack_rec* later = world.place(12, 20, KIND_GROUND, NATION_FRANCE, 2);
+  later->outline = 1;
+  world.place(12, 20, KIND_GROUND, NATION_USA, 2);
+  EXPECT_EQ(first_outlined_ground_controller(), NATION_FRANCE) << "air units do not count; the stack is read down";
+  world.place(12, 5, KIND_GROUND, NATION_USSR, 2)->outline = 1;
+  EXPECT_EQ(first_outlined_ground_controller(), NATION_USSR);
+  hex_at(3, 4).owner_word |= HEX_ATTACKED;
+  hex_at(40, 30).owner_word |= HEX_ATTACKED;
+  clear_attacked_marks();
+  EXPECT_FALSE(hex_at(3, 4).owner_word & HEX_ATTACKED);
+  EXPECT_FALSE(hex_at(40, 30).owner_word & HEX_ATTACKED);
+}
+
 TEST_F(conquest, NothingIsCheckedDuringAMinorAllysOwnMovement) {
   world.fill(18, 6, 22, 10, MINOR, MINOR);
   world.at_war(NATION_GERMANY, MINOR);
