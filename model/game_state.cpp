@@ -53,6 +53,7 @@ std::int32_t free_siberian_transfer = 0;
 std::int32_t axis_objective_mark = 0;
 std::uint8_t breakthrough_made = 0;
 std::uint8_t attack_across_water = 0;
+std::uint8_t attack_hex_occupied = 0;
 std::uint8_t single_supply_search = 0;
 std::uint8_t supply_route_limited = 0;
 std::uint8_t supply_source_flags = 0xff;

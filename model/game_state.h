@@ -62,6 +62,7 @@ extern std::int32_t free_siberian_transfer;
 extern std::int32_t axis_objective_mark;
 extern std::uint8_t breakthrough_made;
 extern std::uint8_t attack_across_water;
+extern std::uint8_t attack_hex_occupied;  // the attacked hex held an enemy ground unit
 extern std::uint8_t single_supply_search;
 extern std::uint8_t supply_route_limited;
 extern std::uint8_t supply_source_flags;  // initially 0xff

@@ -41,3 +41,6 @@ void clear_attacked_marks();
 // The controlling nation of the first outlined ground unit in map order
 // (x 0..50, then y 0..39, each stack from the top); 0 when none.
 int first_outlined_ground_controller();
+// After an attack on the hex: units of the phasing side standing in it
+// take it, and a bridgehead may be offered.
+void offer_bridgehead(int x, int y);

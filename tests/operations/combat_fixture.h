@@ -14,11 +14,13 @@
 #include "operations/combat_record.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
+#include "ui/sound.h"
 
 class combat_test : public ui_test {
  protected:
   void SetUp() override {
     ui_test::SetUp();
+    init_sound();  // the 40 Hz clock that error lines wait on
     world.standard_alignments();
     replaying_input = 1;
     phasing_side = SIDE_AXIS;
@@ -31,6 +33,7 @@ class combat_test : public ui_test {
     set_work_buffer(WORKBUF_NONE);
     clear_scripted_rolls();
     replaying_input = 0;
+    shutdown_sound();
     ui_test::TearDown();
   }
 

@@ -1,0 +1,11 @@
+// What follows a resolved attack: the loser of an exchange removing
+// factors, the advance into the captured hex and the armour moved in for a
+// breakthrough.
+#pragma once
+
+// A click while the loser of an exchange owes factors.
+void casualty_click(int x, int y);
+// A click after a capture: a unit advancing into the target.
+void advance_click(int x, int y);
+// A click choosing armour for the breakthrough.
+void breakthrough_click(int x, int y);

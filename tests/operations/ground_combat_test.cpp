@@ -1,0 +1,284 @@
+// One ground attack played as a player plays it: the target clicked, the
+// attackers clicked, Done pressed; through the game's event loop with the
+// clicks and keys queued, on a small world built in memory.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "operations/ground_combat.h"
+#include "platform/host.h"
+#include "tests/operations/combat_fixture.h"
+#include "ui/event_loop.h"
+#include "ui/input_queue.h"
+#include "ui/message_files.h"
+#include "ui/messages.h"
+
+namespace {
+
+class ground_combat : public combat_test {
+ protected:
+  void SetUp() override {
+    combat_test::SetUp();
+    world.set_hex(TARGET_X, TARGET_Y, NATION_FRANCE, NATION_FRANCE);
+    world.set_land_fronts(TARGET_X, TARGET_Y, FRONT_WEST);
+    nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+    nation_table[NATION_ITALY].option_west = OPTION_OFFENSIVE;
+    start_combat_resolution();
+    host_set_pump_hook([this] {
+      if (message_line_text[0]) lines_seen.insert(message_line_text);
+    });
+  }
+  void TearDown() override {
+    host_set_pump_hook({});
+    combat_test::TearDown();
+  }
+
+  // A unit placed in the hex next to the target in that direction.
+  stack_rec* next_to_target(int direction, int nation, int kind = KIND_GROUND, int factors = 3,
+                            int category = CATEGORY_INFANTRY) {
+    int x, y;
+    neighbour(direction, x, y);
+    if (!hex_controller(hex_at(x, y))) world.set_hex(x, y, nation, nation);
+    return world.place(x, y, kind, nation, factors, category);
+  }
+  void click(int x, int y) {
+    queue_hex_click(x, y);
+    run_event_loop();
+  }
+  void click_next_to_target(int direction) {
+    int x, y;
+    neighbour(direction, x, y);
+    click(x, y);
+  }
+  void press_done() {
+    queue_key('d', 0);
+    run_event_loop();
+  }
+  // The message line showed line n of "error.txt".
+  bool rule_shown(int n) {
+    char line[200];
+    if (read_message_line("error.txt", n, 149, line, sizeof line) != MESSAGE_FOUND) return false;
+    return lines_seen.count(line) > 0;
+  }
+  std::set<std::string> lines_seen;
+};
+
+TEST_F(ground_combat, TargetChosenThenAttackersThenDoneResolves) {
+  stack_rec* defender = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* attacker = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+  click(TARGET_X, TARGET_Y);
+  ASSERT_EQ(record->target_x, TARGET_X);
+  EXPECT_EQ(record->defence_factors, 2);
+  EXPECT_TRUE(hex_at(TARGET_X, TARGET_Y).marks & HEX_MARK_STEP);
+  EXPECT_STREQ(message_line_text, "Select units to attack marked hex.");
+  click_next_to_target(1);
+  EXPECT_EQ(attacker->outline, 1);
+  EXPECT_EQ(record->attack_factors, 4);
+  EXPECT_EQ(record->attack_sides, 0x01);
+  dice({6});  // 4 against 4: 1-1, a 6 eliminates the defender
+  press_done();
+  EXPECT_EQ(world.where(defender), "pool 1/0");
+  EXPECT_EQ(record->resolved, 1);
+  EXPECT_STREQ(message_line_text, "Click on a unit to advance or press done");
+  EXPECT_TRUE(hex_at(TARGET_X, TARGET_Y).owner_word & HEX_ATTACKED);
+  press_done();  // the attack is over
+  EXPECT_EQ(record->target_x, NO_HEX);
+  EXPECT_EQ(attacker->outline, 0);
+  EXPECT_EQ(attacker->used, USE_USED);
+  EXPECT_FALSE(hex_at(TARGET_X, TARGET_Y).marks & HEX_MARK_STEP);
+}
+
+TEST_F(ground_combat, AnExchangeKeepsDoneWaitingForCasualties) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  next_to_target(1, NATION_GERMANY, KIND_GROUND, 6);
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  dice({1});  // 6 against 4: an exchange; the defender loses all, the attacker owes 4
+  press_done();
+  EXPECT_EQ(record->casualties_pending, 1);
+  press_done();
+  EXPECT_STREQ(message_line_text, "You must finish removing casualties, remove 4 factors");
+}
+
+TEST_F(ground_combat, NobodyAttackingAbandonsTheAttack) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  next_to_target(1, NATION_GERMANY);
+  click(TARGET_X, TARGET_Y);
+  press_done();
+  EXPECT_EQ(record->target_x, NO_HEX);
+  EXPECT_FALSE(hex_at(TARGET_X, TARGET_Y).owner_word & HEX_ATTACKED) << "no attack was made";
+}
+
+TEST_F(ground_combat, TargetRefusals) {
+  struct row {
+    int controller;
+    unsigned landform;
+    bool german_next_to_it, attacked;
+    int rule;
+    const char* why;
+  } rows[] = {
+      {NATION_ITALY, LAND_CLEAR, true, false, 114, "an Axis hex in the Axis turn"},
+      {NATION_FRANCE, LAND_CLEAR, false, false, 115, "nobody can attack it"},
+      {NATION_FRANCE, LAND_CLEAR, true, true, 117, "attacked already this phase"},
+  };
+  for (const row& r : rows) {
+    TARGET_X += 3;
+    lines_seen.clear();
+    world.set_hex(TARGET_X, TARGET_Y, r.controller, r.controller);
+    world.set_landform(TARGET_X, TARGET_Y, r.landform);
+    world.place(TARGET_X, TARGET_Y, KIND_GROUND, r.controller, 2);
+    if (r.german_next_to_it) next_to_target(1, NATION_GERMANY);
+    if (r.attacked) hex_at(TARGET_X, TARGET_Y).owner_word |= HEX_ATTACKED;
+    click(TARGET_X, TARGET_Y);
+    EXPECT_EQ(record->target_x, NO_HEX) << r.why;
+    EXPECT_TRUE(rule_shown(r.rule)) << r.why;
+  }
+  world.set_landform(5, 5, LAND_OCEAN);
+  click(5, 5);
+  EXPECT_STREQ(message_line_text, "Choose a ground hex");
+}
+
+TEST_F(ground_combat, AttackerRefusals) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* units[6];
+  for (int d = 1; d <= 6; ++d) units[d - 1] = next_to_target(d, NATION_GERMANY);
+  click(TARGET_X, TARGET_Y);
+  ASSERT_EQ(record->target_x, TARGET_X);
+  struct row {
+    int rule;
+    const char* why;
+    void (*shape)(stack_rec*);
+  } rows[] = {
+      {118, "Italy not at war with France",
+       [](stack_rec* u) {
+         u->nationality = u->controller = NATION_ITALY;
+         nation_table[NATION_ITALY].relation[NATION_FRANCE] = 0;
+       }},
+      {119, "no Offensive on the target's front", [](stack_rec*) { nation_table[NATION_GERMANY].option_west = OPTION_PASS; }},
+      {120, "an air unit", [](stack_rec* u) { u->kind = KIND_AIR; }},
+      {121, "a replacement", [](stack_rec* u) { u->type->category = CATEGORY_REPLACEMENT; }},
+      {128, "used", [](stack_rec* u) { u->used = USE_USED; }},
+      {129, "on a mission", [](stack_rec* u) { u->mission = 3; }},
+  };
+  int direction = 1;
+  for (const row& r : rows) {
+    lines_seen.clear();
+    nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+    stack_rec* u = units[direction - 1];
+    r.shape(u);
+    click_next_to_target(direction);
+    EXPECT_EQ(u->outline, 0) << r.why;
+    EXPECT_TRUE(rule_shown(r.rule)) << r.why;
+    ++direction;
+  }
+}
+
+TEST_F(ground_combat, HexsideAndDistanceRefusals) {
+  world.place(TARGET_X, TARGET_Y, KIND_AIR, NATION_FRANCE, 2);
+  int x, y;
+  neighbour(2, x, y);
+  world.make_water_side(TARGET_X, TARGET_Y, 2);
+  next_to_target(2, NATION_GERMANY, KIND_GROUND, 3, CATEGORY_ARMOR);
+  stack_rec* far = world.place(TARGET_X + 3, TARGET_Y, KIND_GROUND, NATION_GERMANY, 3, CATEGORY_ARMOR);
+  stack_rec* infantry = next_to_target(4, NATION_GERMANY);
+  stack_rec* armour = next_to_target(5, NATION_GERMANY, KIND_GROUND, 3, CATEGORY_ARMOR);
+  // An air unit alone is attackable by armour standing next to it.
+  world.place(TARGET_X - 1, TARGET_Y - 1, KIND_GROUND, NATION_GERMANY, 1);
+  click(TARGET_X, TARGET_Y);
+  ASSERT_EQ(record->target_x, TARGET_X);
+  click(x, y);
+  EXPECT_TRUE(rule_shown(127)) << "across water";
+  click(TARGET_X + 3, TARGET_Y);
+  EXPECT_TRUE(rule_shown(126)) << "not next to the target";
+  EXPECT_EQ(far->outline, 0);
+  click_next_to_target(4);
+  EXPECT_TRUE(rule_shown(124)) << "infantry against a hex without ground units";
+  EXPECT_EQ(infantry->outline, 0);
+  click_next_to_target(5);
+  EXPECT_EQ(armour->outline, 1);
+  EXPECT_EQ(record->armor_count, 1);
+}
+
+TEST_F(ground_combat, TwoUnitsOfAHexAtMostAndAttackSides) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  next_to_target(1, NATION_GERMANY, KIND_GROUND, 1);
+  stack_rec* para = next_to_target(1, NATION_GERMANY, KIND_GROUND, 1, CATEGORY_AIRBORNE);
+  stack_rec* second = next_to_target(1, NATION_GERMANY, KIND_GROUND, 2);
+  stack_rec* first = next_to_target(1, NATION_GERMANY, KIND_GROUND, 3);
+  int x, y;
+  neighbour(1, x, y);
+  click(TARGET_X, TARGET_Y);
+  click(x, y);  // first, then it goes to the bottom of the stack
+  hex_at(x, y).units = first->next;
+  first->next = nullptr;
+  stack_rec* last = hex_at(x, y).units;
+  while (last->next) last = last->next;
+  last->next = first;
+  click(x, y);  // second
+  EXPECT_EQ(second->outline, 1);
+  // Bring the airborne unit and then the third to the top in turn.
+  auto to_top = [&](stack_rec* u) {
+    stack_rec** link = &hex_at(x, y).units;
+    while (*link != u) link = &(*link)->next;
+    *link = u->next;
+    u->next = hex_at(x, y).units;
+    hex_at(x, y).units = u;
+  };
+  to_top(para);
+  click(x, y);
+  EXPECT_EQ(para->outline, 1) << "airborne units may always join";
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->outline == 0) to_top(u);
+  lines_seen.clear();
+  click(x, y);
+  EXPECT_TRUE(rule_shown(130));
+  EXPECT_EQ(record->attack_factors, 3 + 2 + 1);
+  EXPECT_EQ(record->attack_sides, 0x01);
+  to_top(first);
+  click(x, y);
+  EXPECT_EQ(first->outline, 0);
+  EXPECT_EQ(record->attack_sides, 0x01) << "the others of the hex still attack across it";
+  to_top(second);
+  click(x, y);
+  to_top(para);
+  click(x, y);
+  EXPECT_EQ(record->attack_sides, 0) << "the last of the hex taken back";
+  EXPECT_EQ(record->attack_factors, 0);
+}
+
+TEST_F(ground_combat, ADroppedAirborneUnitStaysInTheAttack) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* para = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_GERMANY, 2, CATEGORY_AIRBORNE);
+  para->mission = MISSION_AIRDROP;
+  click(TARGET_X, TARGET_Y);
+  EXPECT_EQ(para->outline, 1) << "counted into the attack with the target";
+  EXPECT_EQ(record->attack_factors, 2);
+  click(TARGET_X, TARGET_Y);
+  EXPECT_EQ(para->outline, 1) << "it cannot be taken back";
+}
+
+TEST_F(ground_combat, LeavingNormalCombat) {
+  computer_control = 0;
+  queue_key('d', 0);
+  queue_key('y', 0);
+  run_event_loop();
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTRITION_LATE);
+}
+
+TEST_F(ground_combat, UnitsStackedWithTheEnemyMustAttack) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* para = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_GERMANY, 2, CATEGORY_AIRBORNE);
+  para->mission = MISSION_AIRDROP;
+  press_done();
+  EXPECT_EQ(record->target_x, TARGET_X) << "the hex becomes the target";
+  EXPECT_EQ(para->outline, 1);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+}
+
+}  // namespace
