@@ -1,6 +1,224 @@
 #include "operations/combat_aftermath.h"
 
-// not built yet: the clicks after an attack do nothing; Done ends the attack.
-void casualty_click(int, int) {}
-void advance_click(int, int) {}
+#include <cstdio>
+
+#include "model/codes.h"
+#include "model/elimination.h"
+#include "model/factor_sums.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/rule_predicates.h"
+#include "model/stacking.h"
+#include "model/units.h"
+#include "operations/combat_ground_support.h"
+#include "operations/combat_record.h"
+#include "operations/displacement.h"
+#include "operations/exploitation.h"
+#include "operations/ground_combat.h"
+#include "operations/ground_combat_choice.h"
+#include "operations/hex_capture.h"
+#include "operations/movement_work.h"
+#include "operations/naval_missions.h"
+#include "operations/unit_losses.h"
+#include "strategy/conquest.h"
+#include "ui/dialogs.h"
+#include "ui/event_loop.h"
+#include "ui/map_view.h"
+#include "ui/messages.h"
+#include "ui/windows.h"
+
+namespace {
+
+int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
+
+bool phasing_side_is_computer() { return (computer_control >> (phasing_side - 1)) & 1; }
+
+// How many factors the loser takes from an air unit: asked when more than
+// one may be taken.
+int air_factors_chosen(const combat_rec& c, const stack_rec* unit, const char* who_may, const char* who_must) {
+  int most = unit_factors(unit) < c.factors_to_remove ? unit_factors(unit) : c.factors_to_remove;
+  if (most <= 1) return most;
+  char title[80], text[80];
+  std::snprintf(title, sizeof title, "%s select up to %d Factors to Eliminate", who_may, most);
+  std::snprintf(text, sizeof text, "Total Factors %s must Eliminate %d", who_must, static_cast<int>(c.factors_to_remove));
+  return choose_number(title, text, most);
+}
+
+// The factors taken from the hex's top unit: a ground unit whole, an air
+// unit as many as chosen.
+int take_top_unit(const combat_rec& c, int x, int y, bool attacker) {
+  stack_rec* u = hex_at(x, y).units;
+  if (u->kind == KIND_AIR) {
+    int n = attacker ? air_factors_chosen(c, u, "Attacker may", "Attacker") : air_factors_chosen(c, u, "Defender May", "Defender");
+    return reduce_hex_top_unit(x, y, n);
+  }
+  int f = unit_factors(u);
+  eliminate_unit(hex_at(x, y).units, u);
+  return f;
+}
+
+int attacker_casualty(const combat_rec& c, int x, int y) {
+  stack_rec* u = hex_at(x, y).units;
+  if (u->outline == 1) return take_top_unit(c, x, y, true);
+  const bool in_target = x == c.target_x && y == c.target_y;
+  if (!in_target || u->kind != KIND_AIR || !at_war_both_ways(u->controller, hex_controller(hex_at(x, y)))) return 0;
+  int f = unit_factors(u);
+  eliminate_unit(hex_at(x, y).units, u);
+  return f;
+}
+
+int defender_casualty(const combat_rec& c, int x, int y) {
+  if (x != c.target_x || y != c.target_y) return 0;
+  const stack_rec* u = hex_at(x, y).units;
+  if (setup_order_of(u->controller) == phasing_side) return 0;
+  if (u->kind != KIND_GROUND && u->kind != KIND_AIR) return 0;
+  return take_top_unit(c, x, y, false);
+}
+
+void owed_prompt(const combat_rec& c) {
+  char text[MESSAGE_LINE_BYTES];
+  std::snprintf(text, sizeof text, "%s: Select %d factors' worth of red-outlined units to eliminate",
+                c.loser == LOSER_DEFENDER ? "Defender" : "Attacker", static_cast<int>(c.factors_to_remove));
+  set_message_line(text);
+  ai_dispatch_pending = 1;
+}
+
+// The defender lost all and the attacker has paid: the hex is his to
+// advance into.
+void defender_gone(combat_rec& c) {
+  const int x = c.target_x, y = c.target_y;
+  const int first = first_outlined_ground_controller();
+  const bool in_target = !hex_lacks_outlined_ground_unit(x, y);
+  if (c.invasion_state != INVASION_NONE && in_target) {
+    displace_units_from_hex(x, y);
+  }
+  bool cannot_advance = stacking_state(first, x, y) != 0 || !outlined_friendly_unit_adjacent(first, x, y);
+  if (cannot_advance && in_target) {
+    if (c.armor_count && !in_exploitation_combat()) {
+      c.advanced = c.breakthrough_stage = 1;
+    } else {
+      c.breakthrough_stage = c.advanced = c.resolved = 1;
+      combat_resolution_step();
+    }
+    return;
+  }
+  ai_dispatch_pending = 1;
+  c.resolved = 1;
+  return_ground_support(x, y);
+  set_message_line("Select one or more red-outlined units to advance, or press Done");
+}
+
+bool is_category(const stack_rec* u, int category) { return u->type && u->type->category == category; }
+
+// The checks on a unit clicked to advance, in their order.
+bool advance_refused(const combat_rec& c, const stack_rec* u, int x, int y) {
+  const int tx = c.target_x, ty = c.target_y;
+  int rule = 0;
+  if (is_category(u, CATEGORY_AIRBORNE) && u->movement_used > 3 && !(x == tx && y == ty))
+    rule = 132;
+  else if (is_category(u, CATEGORY_INFANTRY) && !attack_hex_occupied)
+    rule = 133;
+  else if (u->supply == SUPPLY_OUT)
+    rule = 134;
+  else if (in_exploitation_combat() && hex_distance(u->origin_x, u->origin_y, tx, ty) > 2)
+    rule = 135;
+  if (rule) {
+    show_error_message(rule);
+    return true;
+  }
+  const int n = u->nationality;
+  if (n > LAST_MAJOR && n < NATION_COUNT) {
+    if (nation_table[n].status == STATUS_MINOR_ALLY) {
+      if (!minor_ally_hex_allowed(tx, ty, n)) {
+        show_error_line("This is not a valid hex for this minor allied unit");
+        return true;
+      }
+    } else if (hex_owner(hex_at(tx, ty)) != n) {
+      show_error_line("Minor country units cannot leave their country");
+      return true;
+    }
+  }
+  if ((n == NATION_FRANCE || n == NATION_BRITAIN) && !cooperation_hex_allowed(tx, ty, n))
+    rule = 136;
+  else if (!extra_hex_rule_ok(tx, ty, n))
+    rule = 137;
+  if (rule) show_error_message(rule);
+  return rule != 0;
+}
+
+// The player (a computer-run side without asking) may place a bridgehead
+// on the captured hex; with the pool empty an old one is moved there.
+void offer_bridgehead_after_advance(combat_rec& c) {
+  static const char* const question = "Place a bridghead counter?";
+  bool yes = phasing_side_is_computer() || ask_yes_no(&question, 1);
+  if (!yes) {
+    attack_across_water = 0;
+    return;
+  }
+  if (bridgehead_pool[phasing_side - 1]) {
+    place_bridgehead_counter(c.target_x, c.target_y, phasing_side, 1);
+    return;
+  }
+  c.bridgehead_choice = 1;
+  set_message_line("Choose an old bridgehead to remove or choose done to abort.");
+  run_event_loop();
+  dialog_done = 0;
+  c.bridgehead_choice = 0;
+  ai_dispatch_pending = 1;
+  attack_across_water = 0;
+}
+
+}  // namespace
+
+void casualty_click(int x, int y) {
+  combat_rec* record = combat_record();
+  if (!record || !hex_at(x, y).units) return;
+  combat_rec& c = *record;
+  const int taken = c.loser == LOSER_ATTACKER ? attacker_casualty(c, x, y) : defender_casualty(c, x, y);
+  c.factors_to_remove -= taken;
+  redraw_hex(x, y);
+  if (c.factors_to_remove > 0) {
+    owed_prompt(c);
+    return;
+  }
+  c.casualties_pending = 0;
+  if (c.loser == LOSER_ATTACKER) {
+    defender_gone(c);
+    return;
+  }
+  if (c.invasion_state == INVASION_FLEET) return_invasion_fleets(c.target_x, c.target_y);
+  finish_attack(false, false);
+  set_message_line("Select another hex to attack, or press Done");
+}
+
+void advance_click(int x, int y) {
+  combat_rec* record = combat_record();
+  if (!record) return;
+  combat_rec& c = *record;
+  stack_rec* u = hex_at(x, y).units;
+  if (!u || u->outline != 1) {
+    show_error_message(131);
+    ai_dispatch_pending = 1;
+    return;
+  }
+  if (advance_refused(c, u, x, y)) return;
+  const int tx = c.target_x, ty = c.target_y;
+  const bool dropped = u->mission == MISSION_AIRDROP;
+  displace_units_from_hex(tx, ty);
+  move_top_unit(x, y, tx, ty);
+  take_hex_control(hex_at(tx, ty).units->controller, tx, ty, movement_work());
+  if (!c.advanced && attack_across_water && attack_hex_occupied && !dropped) offer_bridgehead_after_advance(c);
+  c.advanced = 1;
+  ai_dispatch_pending = 1;
+  if (outlined_unit_adjacent(tx, ty) && stacking_state(hex_at(tx, ty).units->controller, tx, ty) == 0) {
+    set_message_line("Select one or more red-outlined units to advance, or press Done");
+    return;
+  }
+  set_message_line("Select another hex to attack, or press Done");
+  finish_attack(false, false);
+}
+
+// not built yet: armour never breaks through, so nothing is chosen for it.
 void breakthrough_click(int, int) {}

@@ -3,9 +3,11 @@
 // breakthrough.
 #pragma once
 
-// A click while the loser of an exchange owes factors.
+// A click while the loser of an exchange owes factors: a ground unit is
+// lost whole, an air unit gives up the factors chosen.
 void casualty_click(int x, int y);
-// A click after a capture: a unit advancing into the target.
+// A click after a capture: an attacker advances into the target and takes
+// it; the first advance across water may leave a bridgehead.
 void advance_click(int x, int y);
 // A click choosing armour for the breakthrough.
 void breakthrough_click(int x, int y);

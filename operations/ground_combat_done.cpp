@@ -190,7 +190,11 @@ void combat_resolution_step() {
   combat_rec* record = combat_record();
   if (!record) return;
   combat_rec& c = *record;
-  if (c.invasion_state == INVASION_SENDING_BACK) {
+  if (c.bridgehead_choice) {
+    // Done gives up moving an old bridgehead: the nested wait ends.
+    c.bridgehead_choice = 0;
+    dialog_done = 1;
+  } else if (c.invasion_state == INVASION_SENDING_BACK) {
     invaders_sent_back(c);
   } else if (c.casualties_pending) {
     char text[MESSAGE_LINE_BYTES];

@@ -281,4 +281,41 @@ TEST_F(ground_combat, UnitsStackedWithTheEnemyMustAttack) {
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
 }
 
+TEST_F(ground_combat, AnExchangeIsPaidByClicksThenTheHexIsTaken) {
+  stack_rec* defender = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* big = next_to_target(1, NATION_GERMANY, KIND_GROUND, 5);
+  stack_rec* small = next_to_target(2, NATION_GERMANY, KIND_GROUND, 1);
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  click_next_to_target(2);
+  dice({1});  // 6 against 4: an exchange; the defender loses all, the attacker owes 4
+  press_done();
+  ASSERT_EQ(record->casualties_pending, 1);
+  EXPECT_EQ(world.where(defender), "pool 1/0");
+  click_next_to_target(2);
+  EXPECT_EQ(record->factors_to_remove, 3);
+  EXPECT_STREQ(message_line_text, "Attacker: Select 3 factors' worth of red-outlined units to eliminate");
+  EXPECT_EQ(world.where(small), "pool 5/0");
+  click_next_to_target(1);  // a whole unit, more than owed
+  EXPECT_EQ(record->casualties_pending, 0);
+  EXPECT_EQ(world.where(big), "pool 5/0");
+  press_done();
+  EXPECT_EQ(record->target_x, NO_HEX) << "nobody left to advance: the attack is over";
+}
+
+TEST_F(ground_combat, TheWinnerAdvancesAndTakesTheHex) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* attacker = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4);
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  dice({6});
+  press_done();
+  ASSERT_EQ(record->resolved, 1);
+  click_next_to_target(1);
+  EXPECT_EQ(world.where(attacker), "hex 20,20");
+  EXPECT_EQ(hex_controller(hex_at(TARGET_X, TARGET_Y)), NATION_GERMANY);
+  EXPECT_EQ(record->target_x, NO_HEX) << "no one else may advance: the attack is over";
+  EXPECT_EQ(attacker->used, USE_USED);
+}
+
 }  // namespace
