@@ -121,6 +121,6 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   load_ops_hex_lists();
   // Hex (0,2) borders the western waters alone.
   hex_rec& h = hex_at(0, 2);
-  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | (FRONT_WEST << HEX_WATER_FRONT_SHIFT);
+  set_hex_water_fronts(h, FRONT_WEST);
   for (;;) run_event_loop();
 }

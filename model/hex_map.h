@@ -88,6 +88,9 @@ inline void set_hex_controller(hex_rec& h, int nation) {
 inline unsigned hex_ocean_sides(const hex_rec& h) { return (h.owner_word >> HEX_OCEAN_SHIFT) & 0x3f; }
 inline unsigned hex_ocean_sides_second(const hex_rec& h) { return (h.owner_word >> (HEX_OCEAN_SHIFT + 6)) & 0x3f; }
 inline unsigned hex_water_fronts(const hex_rec& h) { return h.owner_word >> HEX_WATER_FRONT_SHIFT; }
+inline void set_hex_water_fronts(hex_rec& h, unsigned fronts) {
+  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | ((fronts & 0xfu) << HEX_WATER_FRONT_SHIFT);
+}
 inline unsigned hex_land_sides(const hex_rec& h) { return (h.terrain_word >> HEX_LAND_SHIFT) & 0x3f; }
 inline unsigned hex_crossing_sides(const hex_rec& h) { return (h.terrain_word >> HEX_CROSSING_SHIFT) & 0x3f; }
 inline unsigned hex_land_fronts(const hex_rec& h) { return (h.terrain_word >> HEX_LAND_FRONT_SHIFT) & 0x0f; }

@@ -222,6 +222,7 @@ void naval_move_click(int x, int y, int mouse_button) {
   if (hex_in_us_box(x, y)) {
     x = BOX_FLEET_X;
     y = BOX_FLEET_Y;
+    set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
   }
   if (!work->selected_unit) {
     select_fleet(work, x, y);

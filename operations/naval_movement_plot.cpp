@@ -29,11 +29,7 @@ void refusal_beep() { beep(200, 100); }
 
 bool in_naval_movement_step() { return current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL; }
 
-void take_box_waters(int x, int y) {
-  hex_rec& h = hex_at(x, y);
-  std::uint32_t code = hex_water_fronts(hex_at(BOX_WATERS_X, BOX_WATERS_Y));
-  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | (code << HEX_WATER_FRONT_SHIFT);
-}
+void take_box_waters(int x, int y) { set_hex_water_fronts(hex_at(x, y), hex_water_fronts(hex_at(BOX_WATERS_X, BOX_WATERS_Y))); }
 
 // A step to a neighbour must leave the hex through an ocean side of the set
 // the fleet came in by; false when the click is to be ignored or refused.

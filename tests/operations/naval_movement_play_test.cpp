@@ -4,6 +4,8 @@
 // step's Done.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
@@ -18,6 +20,7 @@
 #include "operations/sea_areas.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
+#include "ui/messages.h"
 #include "ui/input_queue.h"
 
 namespace {
@@ -297,6 +300,38 @@ TEST_F(NavalMovementPlay, AFleetOnPassStaysInPortNearEnemyFleetsAndAir) {
   nation_table[NATION_BRITAIN].option_west = OPTION_PASS;
   click(PLYMOUTH_X, PLYMOUTH_Y);
   EXPECT_EQ(movement_work()->selected_unit, nullptr) << "enemy air within four hexes";
+}
+
+TEST_F(NavalMovementPlay, AMinorAllysSubTurnMovesItsOwnFleetsBetweenItsOwnPorts) {
+  constexpr int NORWAY = 14, BERGEN_X = 18, BERGEN_Y = 2, OSLO_X = 20, OSLO_Y = 2;
+  nation_table[NORWAY].setup_order = ORDER_ALLIED_MINOR;
+  std::snprintf(nation_names[NORWAY], sizeof nation_names[NORWAY], "Norway");
+  movement_work_rec* work = movement_work();
+  work->minor_subturns = 1;
+  work->subturn_nations[0] = NORWAY;
+  work->subturn_count = 1;
+  fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  stack_rec* norwegian = fleet_at(NATION_BRITAIN, BERGEN_X, BERGEN_Y);
+  norwegian->nationality = norwegian->controller = NORWAY;
+  start_naval_movement();
+  EXPECT_STREQ(message_line_text, "Select a Norway fleet To move");
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(work->selected_unit, nullptr) << "only Norwegian fleets move now";
+  click(BERGEN_X, BERGEN_Y);
+  ASSERT_EQ(work->selected_unit, norwegian);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_EQ(work->current_x, NO_HEX) << "a minor's fleet bases in its own ports";
+  click(OSLO_X, OSLO_Y);
+  EXPECT_EQ(work->current_x, OSLO_X);
+  click(OSLO_X, OSLO_Y);
+  EXPECT_TRUE(in_hex(norwegian, OSLO_X, OSLO_Y));
+  EXPECT_EQ(path_count(), 1);
+  EXPECT_EQ(work->selected_unit, nullptr);
+  queue_key('d', 0);
+  queue_key('y', 0);
+  replay_queued_input();
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  EXPECT_EQ(work->intercept_side, SIDE_AXIS) << "an Allied minor's moves are intercepted by the Axis";
 }
 
 }  // namespace

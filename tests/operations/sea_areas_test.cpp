@@ -11,10 +11,7 @@ namespace {
 
 constexpr int W = FRONT_WEST, E = FRONT_EAST, M = FRONT_MED, K = WATER_BLACK_SEA_MARK;
 
-void set_water(int x, int y, unsigned code) {
-  hex_rec& h = hex_at(x, y);
-  h.owner_word = (h.owner_word & ~(0xfu << HEX_WATER_FRONT_SHIFT)) | (code << HEX_WATER_FRONT_SHIFT);
-}
+void set_water(int x, int y, unsigned code) { set_hex_water_fronts(hex_at(x, y), code); }
 
 TEST(SeaAreas, WhichCodesConnect) {
   struct row {
