@@ -60,6 +60,14 @@ class NavalMovementPlay : public game_test {
     alloc_movement_work()->minor_subturns = 0;
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   }
+  void TearDown() override {
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      delete_naval_path(work->current_path);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
   stack_rec* fleet_at(int nation, int x, int y) {
     stack_rec* fleet = take_pool_fleet(nation);
     EXPECT_NE(fleet, nullptr);
