@@ -57,6 +57,10 @@ void start_build_phase() {
     return;
   }
   if (!set_work_buffer(WORKBUF_SETUP)) fatal_error(37);
+  // A set-up record already in the buffer is kept by set_work_buffer: the
+  // builders' queue starts empty all the same.
+  setup_work()->entry_count = 0;
+  setup_work()->entry_index = 0;
   set_mode(MODE_CONSTRUCTION, SUB_BUILD_UNITS);
   if (phasing_side == SIDE_ALLIES && nation_table[NATION_USSR].status != STATUS_CONQUERED)
     offer_free_siberian_transfer();

@@ -1,0 +1,188 @@
+// Construction on the world's 1939 map: prices, buying from the build panel
+// with BRPs and limits, taking a unit back, fleets that take a year, the
+// arrivals of build sets, and the garrison rules checked at set-up's Done.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/front_option_costs.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "model/work_buffer.h"
+#include "strategy/build_panel.h"
+#include "strategy/build_phase.h"
+#include "strategy/construction.h"
+#include "strategy/force_pool_arrivals.h"
+#include "strategy/setup_restrictions.h"
+#include "tests/support/game_screen.h"
+#include "ui/messages.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr int LONDON_X = 12, LONDON_Y = 10;
+
+int price_of(int class_number, int slot) {
+  stack_rec* unit = make_stack(1, class_number, slot, 1);
+  int price = unit_build_cost(unit);
+  free_unit(unit);
+  return price;
+}
+
+// The panel's cell showing the pool slot, after a redraw; -1 when none.
+int cell_of_slot(int slot) {
+  redraw_window(WIN_HEX_INFO);
+  const setup_work_rec& w = *setup_work();
+  for (int i = 0; i < w.cell_count; i++)
+    if (i != w.air_cell && i != w.fleet_cell && w.cell_slots[i] == slot) return i;
+  return -1;
+}
+
+int first_ground_slot(int nation) {
+  for (int slot = 0; slot < POOL_SLOT_COUNT; slot++)
+    if (nation_table[nation].pool[slot] && nation_table[nation].pool[slot]->kind == KIND_GROUND) return slot;
+  return -1;
+}
+
+}  // namespace
+
+class construction_test : public scenario_screen_test {
+ protected:
+  void SetUp() override {
+    start_scenario(SCENARIO_1939);
+    phasing_side = SIDE_ALLIES;
+    turn_number = 2;
+    start_build_phase();
+  }
+};
+
+TEST_F(construction_test, PricesAreFactorsTimesTheRateOfTheKind) {
+  struct row {
+    int class_number, slot, price;
+    const char* what;
+  } const rows[] = {
+      {2, 0, 3, "3-factor infantry"},   {2, 4, 8, "4-factor armour"},    {2, 3, 1, "a replacement"},
+      {2, 7, 9, "3-factor airborne"},   {2, 10, 27, "9-factor fleet"},   {2, 9, 15, "5-factor air"},
+  };
+  EXPECT_EQ(unit_build_cost(nullptr), 0);
+  for (const row& r : rows) EXPECT_EQ(price_of(r.class_number, r.slot), r.price) << r.what;
+}
+
+TEST_F(construction_test, BritainBuysInLondonAndTakesTheUnitBack) {
+  ASSERT_NE(setup_work(), nullptr);
+  ASSERT_EQ(current_mode, MODE_CONSTRUCTION);
+  EXPECT_EQ(setup_work()->nation, NATION_BRITAIN) << "Britain builds first in the Allied turn";
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  britain.brps = 100;
+  britain.spending_limit = 50;
+  britain.brps_spent = 0;
+  int slot = first_ground_slot(NATION_BRITAIN);
+  ASSERT_GE(slot, 0);
+  int price = unit_build_cost(britain.pool[slot]);
+  int in_pool = unit_list_length(britain.pool[slot]);
+  select_build_cell(WIN_HEX_INFO, cell_of_slot(slot));
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  ASSERT_EQ(unit_list_length(britain.pool[slot]), in_pool - 1) << message_line_text;
+  const stack_rec* built = hex_at(LONDON_X, LONDON_Y).units;
+  EXPECT_EQ(built->origin_x, ORIGIN_BUILT_THIS_STEP);
+  EXPECT_EQ(britain.brps, 100 - price);
+  EXPECT_EQ(britain.brps_spent, price);
+  EXPECT_EQ(spendable_brps(NATION_BRITAIN), 50 - price);
+
+  // Nothing selected: a click on the unit built this step takes it back.
+  setup_work()->selected_cell = 0;
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(unit_list_length(britain.pool[slot]), in_pool);
+  EXPECT_EQ(britain.brps, 100);
+  EXPECT_EQ(britain.brps_spent, 0);
+}
+
+TEST_F(construction_test, TheSpendingLimitRefusesWhatTheTreasuryCouldPay) {
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  int slot = first_ground_slot(NATION_BRITAIN);
+  ASSERT_GE(slot, 0);
+  int price = unit_build_cost(britain.pool[slot]);
+  britain.brps = 100;
+  britain.spending_limit = static_cast<std::int16_t>(price + 1);
+  britain.brps_spent = 2;  // spent plus the price passes the limit
+  computer_control = SIDE_ALLIES;  // the computer's refusals are silent: no error line to wait through
+  int in_pool = unit_list_length(britain.pool[slot]);
+  select_build_cell(WIN_HEX_INFO, cell_of_slot(slot));
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(unit_list_length(britain.pool[slot]), in_pool);
+  EXPECT_EQ(britain.brps, 100);
+  EXPECT_EQ(britain.brps_spent, 2);
+  computer_control = 0;
+}
+
+TEST_F(construction_test, ArrivalsRaiseTheFactorsByTheRiseOfTheAllowance) {
+  nation_rec& france = nation_table[NATION_FRANCE];
+  build_set_rec& set = schedule_table[NATION_FRANCE].sets[1];
+  set.arrival_turn = 6;
+  france.air_to_place = 0;
+  france.naval_to_place = 0;
+  france.last_air_allowance = 8;
+  set.air_allowance = 12;
+  set.naval_allowance = 0;
+  france.last_naval_allowance = 27;
+  int free_fleets = fleet_builds_free[NATION_FRANCE];
+  stack_rec* arriving = set.units[0];
+  deliver_arrivals(NATION_FRANCE, 1);
+  EXPECT_EQ(france.air_to_place, 4);
+  EXPECT_EQ(france.last_air_allowance, 12);
+  EXPECT_EQ(france.last_naval_allowance, 27) << "a naval allowance of 0 changes nothing";
+  EXPECT_EQ(fleet_builds_free[NATION_FRANCE], free_fleets);
+  EXPECT_EQ(set.arrival_turn, ARRIVAL_DELIVERED);
+  EXPECT_EQ(set.units[0], nullptr);
+  if (arriving) {
+    const stack_rec* last = france.pool[0];
+    while (last->next) last = last->next;
+    EXPECT_TRUE(last == arriving || arriving->next) << "the arriving units follow the pool's own";
+  }
+  // A set already delivered comes only once; a smaller allowance takes nothing away.
+  set.air_allowance = 6;
+  deliver_arrivals(NATION_FRANCE, 1);
+  EXPECT_EQ(france.air_to_place, 4);
+  build_set_rec& later = schedule_table[NATION_FRANCE].sets[2];
+  later.air_allowance = 10;
+  later.naval_allowance = 36;
+  deliver_arrivals(NATION_FRANCE, 2);
+  EXPECT_EQ(france.air_to_place, 4) << "an allowance below the last one received";
+  EXPECT_EQ(france.naval_to_place, 9);
+  EXPECT_EQ(fleet_builds_free[NATION_FRANCE], free_fleets + 9);
+}
+
+class setup_rules_test : public scenario_screen_test {
+ protected:
+  void SetUp() override {
+    start_scenario(SCENARIO_1939);
+    init_sound();  // the 40 Hz tick that times the refusals' error lines
+  }
+  // Puts German units of the slot on the first hex passing the test.
+  template <typename Test>
+  void put_german(int slot, int count, Test where) {
+    for (int x = 0; x < MAP_COLUMNS; x++)
+      for (int y = 0; y < MAP_ROWS; y++)
+        if (where(hex_at(x, y))) {
+          for (int i = 0; i < count; i++) put_catalogue_unit(x, y, NATION_GERMANY, NATION_GERMANY, slot);
+          return;
+        }
+  }
+};
+
+TEST_F(setup_rules_test, GermanyNeedsTwentyFactorsInTheEastAndFewInFinland) {
+  auto east = [](const hex_rec& h) { return (hex_land_fronts(h) & FRONT_EAST) && hex_controller(h) == NATION_GERMANY; };
+  auto finland = [](const hex_rec& h) { return hex_controller(h) == 10; };
+  put_german(0, 6, east);  // 18 factors
+  put_german(7, 1, east);  // 19
+  EXPECT_EQ(check_setup_restrictions(NATION_GERMANY), 1) << "19 factors in the East";
+  put_german(7, 1, east);  // 20
+  EXPECT_EQ(check_setup_restrictions(NATION_GERMANY), 0);
+  put_german(4, 1, finland);  // 5 factors under Finland
+  EXPECT_EQ(check_setup_restrictions(NATION_GERMANY), 0) << "5 factors in Finland pass";
+  put_german(7, 1, finland);  // 6
+  EXPECT_EQ(check_setup_restrictions(NATION_GERMANY), 1) << "6 factors in Finland";
+  EXPECT_EQ(check_setup_restrictions(NATION_USA), 0) << "the USA meets no rule";
+}
