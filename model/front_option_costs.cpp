@@ -9,7 +9,9 @@
 #include "model/nation_banner.h"
 #include "model/nations.h"
 #include "model/work_buffer.h"
+#include "strategy/front_options.h"
 #include "ui/messages.h"
+#include "ui/windows.h"
 
 std::uint8_t* front_grid_choices = nullptr;
 
@@ -111,6 +113,8 @@ void open_nation(fronts_work_rec* work) {
   else
     std::snprintf(work->title, sizeof work->title, "%s -  BRPS left: %d", nation_names[n], spendable_brps(n));
   front_grid_choices = &nation_table[n].option_east;
+  refresh_front_option_buttons();
+  redraw_window(WIN_HEX_INFO);
 }
 
 void finish_front_options() {
@@ -118,6 +122,7 @@ void finish_front_options() {
   set_work_buffer(WORKBUF_NONE);
   set_mode(MODE_ALLY_ORDER, 1);
   start_movement();
+  redraw_window(WIN_HEX_INFO);
 }
 
 }  // namespace
@@ -164,6 +169,7 @@ void next_front_options() {
     return;
   }
   show_nation_banner(SIDE_BANNER);
+  close_front_options();
   finish_front_options();
 }
 

@@ -66,16 +66,6 @@ int count_axis_units_in_ussr() {
   return count;
 }
 
-void announce_russian_winter() {
-  russian_winter = 1;
-  // The notice waits for a person even while the computer replays its input.
-  int replaying = replaying_input;
-  replaying_input = 0;
-  show_text("Russian Winter rules are in effect this Game Turn");
-  replaying_input = replaying;
-  play_sound("winter.raw");
-}
-
 void ask_postpone_russian_winter() {
   int total = 1;
   for (int i = 0; i < 4; i++) total += roll_die();
@@ -174,6 +164,16 @@ bool next_minor_sub_turn() {
 }
 
 }  // namespace
+
+void announce_russian_winter() {
+  russian_winter = 1;
+  // The notice waits for a person even while the computer replays its input.
+  int replaying = replaying_input;
+  replaying_input = 0;
+  show_text("Russian Winter rules are in effect this Game Turn");
+  replaying_input = replaying;
+  play_sound("winter.raw");
+}
 
 const char* capital_name(int nation) {
   switch (nation) {

@@ -1,12 +1,28 @@
 #include "strategy/minor_allies.h"
 
+#include <cstdio>
+
 #include "model/alliances.h"
 #include "model/codes.h"
+#include "model/game_state.h"
 #include "model/nations.h"
 #include "model/unit_control.h"
+#include "ui/dialogs.h"
 
-// not built yet: the notice of the activation ("%s is activated as a
-// Minor-Ally of %s", "%s has Intervened in %s").
+namespace {
+
+void announce_activation(int minor, int major) {
+  if (current_mode == MODE_SILENT || minor == NATION_POLAND) return;
+  char text[80];
+  if (nation_table[minor].status == STATUS_MINOR_ALLY)
+    std::snprintf(text, sizeof text, "%s is activated as a Minor-Ally of %s", nation_names[minor], nation_names[major]);
+  else
+    std::snprintf(text, sizeof text, "%s has Intervened in %s", nation_names[major], nation_names[minor]);
+  show_message_box(text);
+}
+
+}  // namespace
+
 void activate_minor_ally(int minor, int major) {
   nation_rec& m = nation_table[minor];
   nation_rec& j = nation_table[major];
@@ -31,4 +47,5 @@ void activate_minor_ally(int minor, int major) {
     j.brps = static_cast<std::int16_t>(j.brps + m.brp_base);
     m.activating_major = static_cast<std::uint8_t>(major);
   }
+  announce_activation(minor, major);
 }

@@ -16,7 +16,7 @@
 #include "strategy/conquest.h"
 #include "strategy/force_pool_arrivals.h"
 #include "strategy/grants.h"
-#include "strategy/minor_ally_setup.h"
+#include "strategy/front_options.h"
 #include "strategy/setup_queue.h"
 #include "strategy/setup_restrictions.h"
 #include "strategy/vichy_france.h"

@@ -8,11 +8,14 @@
 #include "model/codes.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
+#include "model/nations.h"
+#include "model/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
 #include "tests/support/setup_player.h"
+#include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/front_end.h"
 #include "ui/input_queue.h"
@@ -93,13 +96,30 @@ void click_at(int x, int y) { host_queue_mouse_press(1, x, y); }
 
 void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
+// Germany may not pass in the East while Poland stands: its front options
+// then take Attrition there, which costs nothing.
+bool germany_must_fight() {
+  if (current_mode != MODE_DIPLOMACY || current_sub_mode != SUB_DIPLOMACY_FRONT_OPTIONS) return false;
+  const fronts_work_rec* work = fronts_work();
+  return work && work->nations[work->nation_index] == NATION_GERMANY &&
+         nation_table[NATION_GERMANY].option_east == OPTION_PASS;
+}
+
 void answer_or_press_done() {
   if (setup_player_busy()) return;
+  // A pressed button stays down for a moment before its dialog closes; a
+  // second key given meanwhile would answer the next dialog.
+  static std::uint64_t last_answer_ms = 0;
+  std::uint64_t now = host_clock_ms();
+  if (now >= last_answer_ms && now - last_answer_ms < 500) return;
+  last_answer_ms = now;
   // The Done of naval and of ground movement asks whether the moves are
   // finished.
   bool done_question = current_mode == MODE_MOVEMENT &&
                        (current_sub_mode == SUB_MOVE_NAVAL || current_sub_mode == SUB_MOVE_GROUND_AIR);
-  if (dialog_mode == DIALOG_YES_NO) {
+  if (dialog_mode == 0 && germany_must_fight()) {
+    press_button(WIN_HEX_INFO, 3, 1);
+  } else if (dialog_mode == DIALOG_YES_NO) {
     press_key(done_question ? 'y' : 'n');
   } else if (dialog_mode != 0) {
     press_key('\r');

@@ -28,7 +28,8 @@ void press_key(unsigned char ascii);
 // Answers whatever dialog is up as a player who wants to go on: No to a
 // question (Yes to naval and ground movement's "finished?"), Ok to a message; with no
 // dialog up, Done of the current step, after placing the forces of the
-// nation being set up.
+// nation being set up (Germany's front options first take Attrition in the
+// East, where it may not pass while Poland stands).
 void answer_or_press_done();
 
 // Screen points of the set-up screen's buttons.
