@@ -8,8 +8,7 @@
 #include "model/rule_predicates.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
-#include "operations/pool_slots.h"
-#include "strategy/minor_allies.h"
+#include "operations/unit_reorganisation.h"
 #include "strategy/nation_presence.h"
 #include "strategy/setup_phase.h"
 #include "strategy/setup_queue.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int TOULON_X = 13;
 constexpr int TOULON_Y = 21;
-constexpr int GERMAN_ALLIES_TURN = 9;
 
 void queue_nation(setup_work_rec& work, int nation, int side) {
   work.entries[work.entry_count].nation = static_cast<std::int16_t>(nation);
@@ -60,21 +58,7 @@ void queue_newly_aligned(setup_work_rec& work) {
   }
 }
 
-void activate_german_allies(setup_work_rec& work) {
-  if (turn_number < GERMAN_ALLIES_TURN || phasing_side != SIDE_AXIS) return;
-  static const int german_allies[] = {8, 10, 16, 12};
-  for (int n : german_allies) {
-    if (nation_table[n].setup_order != ORDER_NEUTRAL || !minor_may_activate(n)) continue;
-    activate_minor_ally(n, NATION_GERMANY);
-    queue_nation(work, n, SIDE_AXIS);
-  }
-}
-
 }  // namespace
-
-bool minor_may_activate(int nation) {
-  return at_war_both_ways(NATION_GERMANY, NATION_USSR) || !at_war_both_ways(nation, NATION_USSR);
-}
 
 void setup_vichy_fleet() {
   static const int sizes[] = {9, 8, 6, 4, 2, 1};
@@ -83,7 +67,7 @@ void setup_vichy_fleet() {
   hex_rec& toulon = hex_at(TOULON_X, TOULON_Y);
   for (int size : sizes) {
     bool took = false;
-    for (int slot; left >= size && (slot = pool_naval_slot(NATION_VICHY, size)) != NO_MATCHING_SLOT;) {
+    for (int slot; left >= size && (slot = pool_naval_slot(NATION_VICHY, size)) != NO_EXACT_POOL_SLOT;) {
       push_unit(toulon.units, pop_unit(vichy.pool[slot]));
       left -= size;
       took = true;
@@ -99,7 +83,6 @@ void setup_new_minor_allies() {
   setup_work_rec& work = *setup_work();
   queue_vichy(work);
   queue_newly_aligned(work);
-  activate_german_allies(work);
   if (work.entry_count == 0) {
     next_setup_nation();
   } else {

@@ -2,13 +2,9 @@
 // France after its creation), before the front options.
 #pragma once
 
-// Queues every nation with forces to set up, activates Germany's minor
-// allies from 1941 on, and makes the first queued nation current; with
-// nobody queued the front options follow at once.
+// Queues every nation with forces to set up and makes the first queued
+// nation current; with nobody queued the front options follow at once.
 void setup_new_minor_allies();
 // Vichy France's fleets come out of its pool by size, 9 factors first,
 // until its naval factors to place are used up, into the stack at Toulon.
 void setup_vichy_fleet();
-// Whether a neutral minor may join Germany: not while it is at war with
-// the USSR and Germany is not.
-bool minor_may_activate(int nation);

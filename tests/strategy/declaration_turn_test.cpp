@@ -16,6 +16,7 @@
 #include "model/turn_flow.h"
 #include "model/work_buffer.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/buttons.h"
 #include "ui/input_queue.h"
@@ -105,9 +106,11 @@ TEST_F(declaration_turn, GermanyDeclaresOnAMinorAndPaysForItsOffensives) {
   ASSERT_NE(setup_work(), nullptr);
   EXPECT_EQ(setup_work()->entry_count, 1);
   EXPECT_EQ(setup_work()->nation, DENMARK);
-  EXPECT_EQ(setup_work()->order, SIDE_ALLIES);
+  EXPECT_EQ(setup_work()->side, SIDE_ALLIES);
   EXPECT_EQ(denmark.setup_order, ORDER_ALLIED_MINOR);
 
+  // The Allies place Denmark's forces; Done lets it go.
+  EXPECT_TRUE(place_current_nation_forces());
   queue_key('d', 0);
   replay_queued_input();
   ASSERT_EQ(current_sub_mode, SUB_DIPLOMACY_FRONT_OPTIONS);

@@ -2,6 +2,8 @@
 // to activate and to deactivate it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstring>
 
 #include "model/codes.h"
@@ -70,8 +72,12 @@ TEST_F(vichy_france, ColoniesChooseByTwoDiceAndTheMessagesSaySo) {
     EXPECT_EQ(minor_conqueror[colony], NATION_VICHY);
   }
   std::vector<std::uint32_t> expected;
+  // The Free French joining Britain is announced as every activation is.
+  char activation[80];
+  std::snprintf(activation, sizeof activation, "%s is activated as a Minor-Ally of %s", nation_names[NATION_FREE_FRENCH],
+                nation_names[NATION_BRITAIN]);
   for (const char* text : {"Lebanon-Syria is Free French", "Tunisia is Vichy French", "Algeria is Vichy French",
-                           "Morocco is Vichy French"})
+                           "Morocco is Vichy French", static_cast<const char*>(activation)})
     expected.push_back(screen_of_message_box(text));
   EXPECT_EQ(answers.message_screens(), expected);
 }

@@ -107,12 +107,6 @@ bool germany_must_fight() {
 
 void answer_or_press_done() {
   if (setup_player_busy()) return;
-  // A pressed button stays down for a moment before its dialog closes; a
-  // second key given meanwhile would answer the next dialog.
-  static std::uint64_t last_answer_ms = 0;
-  std::uint64_t now = host_clock_ms();
-  if (now >= last_answer_ms && now - last_answer_ms < 500) return;
-  last_answer_ms = now;
   // The Done of naval and of ground movement asks whether the moves are
   // finished.
   bool done_question = current_mode == MODE_MOVEMENT &&
@@ -126,7 +120,8 @@ void answer_or_press_done() {
   } else if (current_mode == MODE_ITALIAN_FLEET_PORT) {
     place_italian_fleet_in_a_port();
   } else {
-    if (current_mode == MODE_SETUP) place_current_nation_forces();
+    if (current_mode == MODE_SETUP || (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP))
+      place_current_nation_forces();
     press_key('d');
   }
 }
