@@ -34,6 +34,11 @@ bool refuse_error(refusal& r, int error) {
   return true;
 }
 
+bool refuse_text(refusal& r, const char* text) {
+  std::snprintf(r.text, sizeof r.text, "%s", text);
+  return true;
+}
+
 template <typename... Args>
 bool refuse_text(refusal& r, const char* format, Args... args) {
   std::snprintf(r.text, sizeof r.text, format, args...);
