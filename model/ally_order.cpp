@@ -15,7 +15,7 @@
 #include "model/work_buffer.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement_step.h"
-#include "strategy/friendly_neighbours.h"
+#include "operations/movement_predicates.h"
 #include "strategy/murmansk_box_step.h"
 #include "strategy/supply_rules.h"
 #include "ui/dialogs.h"

@@ -25,7 +25,7 @@
 #include "strategy/minor_ally_setup.h"
 #include "strategy/soviet_war_permission.h"
 #include "strategy/phase_caption.h"
-#include "strategy/redeployment.h"
+#include "strategy/sr_allowances.h"
 #include "strategy/strategic_warfare.h"
 #include "strategy/sw_purchase.h"
 #include "strategy/year_start.h"

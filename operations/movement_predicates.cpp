@@ -39,6 +39,27 @@ bool some_neighbour(int x, int y, bool with_crossings, Test test) {
 
 bool share_enemy(int a, int b) { return nations_share_enemy(a, b); }
 
+bool has_friendly_neighbour(int nation, int x, int y, int crossings) {
+  return some_neighbour(x, y, crossings != 0, [&](int nx, int ny) { return hex_friendly_to_nation(nation, nx, ny); });
+}
+
+bool enemy_ground_adjacent(int nation, int x, int y, int crossings) {
+  return some_neighbour(x, y, crossings != 0, [&](int nx, int ny) {
+    for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+      if (u->kind == KIND_GROUND && nations_at_war(u->controller, nation)) return true;
+    return false;
+  });
+}
+
+bool enemy_marked_ground_adjacent(int nation, int x, int y, int crossings) {
+  return some_neighbour(x, y, crossings != 0, [&](int nx, int ny) {
+    for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+      if (u->kind == KIND_GROUND && u->outline && u->supply != SUPPLY_OUT && nations_at_war(u->controller, nation))
+        return true;
+    return false;
+  });
+}
+
 bool hex_friendly_to_nation(int nation, int x, int y) {
   if (!hex_in_grid(x, y)) return false;
   int c = hex_controller(hex_at(x, y));

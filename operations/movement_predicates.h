@@ -11,6 +11,12 @@ bool share_enemy(int a, int b);
 // empty mask counts as all Pass (all Attrition).
 bool fronts_all_pass(int nation, unsigned front_mask);
 bool fronts_all_attrition(int nation, unsigned front_mask);
+// Over the neighbours across land hexsides (and crossings with the flag):
+// one is friendly to the nation; one holds a ground unit at war with it;
+// one holds such a unit outlined and not out of supply.
+bool has_friendly_neighbour(int nation, int x, int y, int crossings);
+bool enemy_ground_adjacent(int nation, int x, int y, int crossings);
+bool enemy_marked_ground_adjacent(int nation, int x, int y, int crossings);
 // Bit direction-1 of the hex's crossing hexsides.
 bool hex_has_crossing(int x, int y, int direction);
 // A neighbour across a land hexside (with the flag also across a crossing)

@@ -5,5 +5,3 @@
 void sr_hex_click(int x, int y);
 // A click on a fleet passing Suez.
 void pick_suez_fleet_click(int x, int y);
-// The strategic-redeployment allowances of the new player turn.
-void reset_sr_allowances();
