@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path data_dir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data"; }
+fs::path data_dir() { return fs::path(MORVANE_SOURCE_DIR) / "data"; }
 fs::path generator() { return fs::path(generated_game_dir()).parent_path() / "data" / "morvane_gen"; }
 
 std::string read_text(const fs::path& path) {
