@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path golden_path(int number) {
-  return fs::path(__FILE__).parent_path() / "golden" / ("opening_state_" + std::to_string(number) + ".txt");
+  return fs::path(MORVANE_SOURCE_DIR) / "tests" / "model" / "golden" / ("opening_state_" + std::to_string(number) + ".txt");
 }
 
 std::string read_text(const fs::path& path) {
