@@ -26,6 +26,7 @@ constexpr int BOX_WATERS_X = 6, BOX_WATERS_Y = 15;
 constexpr int REPLAYED_STEP_MS = 40;
 
 void refusal_beep() { beep(200, 100); }
+void extend_naval_path(movement_work_rec* work, int x, int y);
 
 bool in_naval_movement_step() { return current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL; }
 
@@ -45,7 +46,7 @@ bool sea_step_allowed(const naval_path_rec* path, const naval_point& last, int x
     show_message_box("The fleet would have to cross land to enter this hex; Select another hex");
     return false;
   }
-  if (!destination && !sea_areas_connect(static_cast<int>(hex_water_fronts(hex_at(x, y))), path->common_areas)) {
+  if (!destination && !path_sea_area_allows(path, x, y)) {
     show_mess_message(218);
     return false;
   }
@@ -80,6 +81,17 @@ void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int
 }  // namespace
 
 void plot_naval_step(movement_work_rec* work, int x, int y) {
+  if (rest_of_route_refused()) return;
+  naval_path_rec* path = work->current_path;
+  int points_before = path->point_count;
+  extend_naval_path(work, x, y);
+  if (route_being_replayed() && work->current_path == path && path->point_count == points_before)
+    refuse_rest_of_route();
+}
+
+namespace {
+
+void extend_naval_path(movement_work_rec* work, int x, int y) {
   naval_path_rec* path = work->current_path;
   stack_rec* fleet = work->selected_unit;
   int controller = fleet->controller;
@@ -92,7 +104,7 @@ void plot_naval_step(movement_work_rec* work, int x, int y) {
     return;
   }
   if (direction == 0 && !link) {
-    if (plot_naval_path(controller, last.x, last.y, x, y))
+    if (!route_being_replayed() && plot_naval_path(controller, last.x, last.y, x, y))
       replay_queued_clicks();
     else
       show_error_line("Could not find a legal naval path");
@@ -121,3 +133,5 @@ void plot_naval_step(movement_work_rec* work, int x, int y) {
   if (replaying_input) delay_ms(REPLAYED_STEP_MS);
   if (destination) arrive(work, path, fleet, x, y);
 }
+
+}  // namespace

@@ -37,6 +37,14 @@ int last_step_direction() {
   return hex_direction(a.x, a.y, b.x, b.y);
 }
 
+// The hand step's own sea-area test on the route being plotted: a hex on
+// the way must lie in a sea the start and the destination share.
+bool route_sea_area_allows(int x, int y) {
+  const movement_work_rec* work = movement_work();
+  const naval_path_rec* path = work ? work->current_path : nullptr;
+  return !path || (x == work->current_x && y == work->current_y) || path_sea_area_allows(path, x, y);
+}
+
 bool fleet_route_ends_at(int x, int y) {
   const movement_work_rec* work = movement_work();
   const naval_path_rec* path = work ? work->current_path : nullptr;
@@ -45,12 +53,27 @@ bool fleet_route_ends_at(int x, int y) {
 
 }  // namespace
 
+namespace {
+
+// The automatic route being replayed, and whether one of its steps was
+// refused: a route is taken whole or not past its first refused hex.
+int route_replays = 0;
+bool route_broken = false;
+
+}  // namespace
+
 void replay_queued_clicks() {
   std::int32_t saved = replaying_input;
+  if (route_replays++ == 0) route_broken = false;
   replaying_input = 1;
   run_event_loop();
   replaying_input = saved;
+  if (--route_replays == 0) route_broken = false;
 }
+
+bool route_being_replayed() { return route_replays > 0; }
+void refuse_rest_of_route() { route_broken = route_replays > 0; }
+bool rest_of_route_refused() { return route_broken; }
 
 bool naval_step_legal(int x, int y, int direction, int entry_direction, int gx, int gy, int nation) {
   int nx = x, ny = y;
@@ -97,6 +120,7 @@ int naval_path_search(int nation, int sx, int sy, int entry_direction, int gx, i
     if (!hex_on_map(nx, ny) || hex_visited(nx, ny)) continue;
     int code = water_code(nx, ny);
     if (!sea_areas_connect(code, goal_code) || !sea_areas_connect(code, start_code)) continue;
+    if (!route_sea_area_allows(nx, ny)) continue;
     if (is_hex(nx, ny, gx, gy) && goal_direction &&
         !naval_step_legal(gx, gy, opposite_direction(d), goal_direction, gx, gy, nation))
       continue;

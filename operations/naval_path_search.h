@@ -25,5 +25,10 @@ void order_steps_by_distance(int count, int* xs, int* ys, int* directions, int g
 // fleet's first step) may step on in `direction` toward the goal (gx, gy).
 bool naval_step_legal(int x, int y, int direction, int entry_direction, int gx, int gy, int nation);
 // Replays the queued input at once through the game's handlers, as the
-// computer's input is replayed.
+// computer's input is replayed: the clicks of an automatic route.
 void replay_queued_clicks();
+// True while a route's clicks are being replayed; a step of it that is
+// refused refuses the rest of the route, which is never searched again.
+bool route_being_replayed();
+void refuse_rest_of_route();
+bool rest_of_route_refused();

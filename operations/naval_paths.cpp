@@ -27,6 +27,10 @@ bool step_keeps_side_set(int flags, int x, int y, int direction) {
          ((flags & PATH_SECOND_SET) && (hex_ocean_sides_second(h) & side));
 }
 
+bool path_sea_area_allows(const naval_path_rec* path, int x, int y) {
+  return sea_areas_connect(static_cast<int>(hex_water_fronts(hex_at(x, y))), path->common_areas);
+}
+
 naval_path_rec* new_naval_path(int x, int y) {
   movement_work_rec* work = movement_work();
   naval_path_rec* path = new_record<naval_path_rec>(40);

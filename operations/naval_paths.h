@@ -22,6 +22,11 @@ std::uint8_t entry_side_set_flags(int x, int y, int direction);
 // to the set it entered by.
 bool step_keeps_side_set(int flags, int x, int y, int direction);
 
+struct naval_path_rec;
+// A fleet on the path may pass through (x, y): its waters connect with the
+// seas the path's start and destination share.
+bool path_sea_area_allows(const naval_path_rec* path, int x, int y);
+
 struct naval_point {
   std::uint8_t x = 0;
   std::uint8_t y = 0;

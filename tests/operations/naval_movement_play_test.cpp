@@ -16,6 +16,7 @@
 #include "operations/movement_work.h"
 #include "operations/naval_movement.h"
 #include "operations/naval_movement_step.h"
+#include "operations/naval_path_search.h"
 #include "operations/naval_paths.h"
 #include "operations/sea_areas.h"
 #include "tests/support/game_harness.h"
@@ -340,6 +341,44 @@ TEST_F(NavalMovementPlay, AMinorAllysSubTurnMovesItsOwnFleetsBetweenItsOwnPorts)
   replay_queued_input();
   EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
   EXPECT_EQ(work->intercept_side, SIDE_AXIS) << "an Allied minor's moves are intercepted by the Axis";
+}
+
+// A route click toward a sea the path's start and destination do not
+// share is refused at once, without a search that the hand steps refuse.
+TEST_F(NavalMovementPlay, ADistantClickIntoAnotherSeaIsRefusedWithoutEndlessSearching) {
+  constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26, MED_X = 6, MED_Y = 27;
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, GIBRALTAR_X, GIBRALTAR_Y);
+  start_naval_movement();
+  click(GIBRALTAR_X, GIBRALTAR_Y);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr);
+  click(MED_X, MED_Y);
+  EXPECT_TRUE(in_hex(fleet, GIBRALTAR_X, GIBRALTAR_Y));
+  EXPECT_EQ(movement_work()->current_path->point_count, 1);
+  EXPECT_EQ(input_queue, nullptr);
+  click(PLYMOUTH_X, PLYMOUTH_Y);  // the Atlantic route home is still found
+  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(path_count(), 1);
+}
+
+// A replayed route whose step is refused is not searched again: the rest
+// of its clicks are refused and the fleet stops at the last hex it took.
+TEST_F(NavalMovementPlay, ARefusedStepOfAReplayedRouteRefusesTheRest) {
+  stack_rec* fleet = fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+  start_naval_movement();
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  click(SCAPA_X, SCAPA_Y);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
+  queue_hex_click(sx, sy);
+  queue_hex_click(6, 27);  // far off: a route would need a search
+  queue_hex_click(sx, sy + 1);
+  queue_hex_click(SCAPA_X, SCAPA_Y);
+  replay_queued_clicks();
+  EXPECT_TRUE(in_hex(fleet, sx, sy));
+  EXPECT_EQ(movement_work()->current_path->point_count, 2);
+  EXPECT_EQ(input_queue, nullptr);
+  EXPECT_EQ(path_count(), 0);
 }
 
 }  // namespace
