@@ -13,6 +13,8 @@
 #include "model/units.h"
 #include "model/us_box.h"
 #include "operations/movement_predicates.h"
+#include "operations/interception.h"
+#include "operations/interception_records.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement_plot.h"
 #include "operations/naval_paths.h"
@@ -187,11 +189,28 @@ void choose_destination(movement_work_rec* work, int x, int y) {
   show_hex(sx, sy);
 }
 
+// An intercepting fleet that stops on a hex of its target's route meets the
+// task force there.
+void stop_interceptor_on_target_route(movement_work_rec* work) {
+  if (!in_interception_step() || !work->design_interception) return;
+  naval_path_rec* path = work->current_path;
+  const naval_point end = path->points[path->point_count - 1];
+  int k = path_point_index(work->design_interception->target, end.x, end.y);
+  if (k == NO_POINT) return;
+  hex_at(work->current_x, work->current_y).marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
+  redraw_hex(work->current_x, work->current_y);
+  work->selected_unit->mission = static_cast<std::int16_t>(k);
+  finish_naval_path(work, path, work->selected_unit, end.x, end.y);
+}
+
 // A click on the path's present end offers to call the move off: the fleet
 // goes back to its port and the path is dropped unnumbered.
 void offer_abort(movement_work_rec* work) {
   static const char* const question[] = {"Do you wish to abort move?"};
-  if (!ask_yes_no(question, 1)) return;
+  if (!ask_yes_no(question, 1)) {
+    stop_interceptor_on_target_route(work);
+    return;
+  }
   hex_rec& destination = hex_at(work->current_x, work->current_y);
   destination.marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
   redraw_hex(work->current_x, work->current_y);
@@ -206,6 +225,7 @@ void offer_abort(movement_work_rec* work) {
   delete_naval_path(path);
   reset_movement_selection();
   if (current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL) show_mess_message(24);
+  if (in_interception_step()) intercepting_move_called_off(fleet);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/hex_map.h"
 #include "model/units.h"
 #include "model/us_box.h"
+#include "operations/interception.h"
 #include "operations/movement_work.h"
 #include "operations/naval_path_search.h"
 #include "operations/naval_paths.h"
@@ -59,6 +60,12 @@ void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int
   bool box = hex_in_us_box(x, y);
   bool invading = fleet->mission == MISSION_INVASION && current_sub_mode == 1;
   if (!invading && !(path->side_set_flags & PATH_FIRST_SET) && !(x == KIEL_X && y == KIEL_Y) && !box) return;
+  finish_naval_path(work, path, fleet, x, y);
+}
+
+}  // namespace
+
+void finish_naval_path(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int x, int y) {
   path->fleets = 1;
   path->interception_barred = 0;
   append_naval_path(work->path_list, path);
@@ -66,7 +73,7 @@ void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int
   fleet->outline = 0;
   hex_at(x, y).marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
   redraw_hex(x, y);
-  if (box) {
+  if (hex_in_us_box(x, y)) {
     for (int cell = 0; cell <= 5; ++cell) redraw_hex(0, cell);
     redraw_hex(1, 6);
   }
@@ -75,10 +82,10 @@ void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int
   if (in_naval_movement_step()) {
     reset_movement_selection();
     if (!work->minor_subturns) show_fleet_moved_prompt();
+  } else if (in_interception_step()) {
+    intercepting_fleet_arrived(path, fleet, x, y);
   }
 }
-
-}  // namespace
 
 void plot_naval_step(movement_work_rec* work, int x, int y) {
   if (rest_of_route_refused()) return;
@@ -135,3 +142,8 @@ void extend_naval_path(movement_work_rec* work, int x, int y) {
 }
 
 }  // namespace
+
+bool in_interception_step() {
+  return (current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_INTERCEPT) ||
+         (current_mode == MODE_COMBAT && current_sub_mode == SUB_COMBAT_INTERCEPT);
+}

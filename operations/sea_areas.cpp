@@ -8,6 +8,9 @@
 #include "model/rule_predicates.h"
 #include "model/units.h"
 #include "model/us_box.h"
+#include "operations/interception_records.h"
+#include "operations/movement_work.h"
+#include "operations/naval_paths.h"
 
 namespace {
 
@@ -35,6 +38,25 @@ bool hex_holds_unit_of(int x, int y, int controller) {
 bool held_by_friend(int x, int y, int nation) {
   int c = hex_controller(hex_at(x, y));
   return c == nation || relation_nibble(nation, c) == REL_ALLIED;
+}
+
+// The point of the interception is the hex, and one of its fleets is the
+// nation's.
+bool interception_point_held_by(const interception_rec* record, int x, int y, int nation) {
+  if (!record || !record->target || record->point == NO_POINT || record->point >= record->target->point_count) return false;
+  const naval_point& p = record->target->points[record->point];
+  if (p.x != x || p.y != y) return false;
+  for (const stack_rec* u = record->naval_force; u; u = u->next)
+    if (u->controller == nation) return true;
+  return false;
+}
+
+bool interception_point_of(int x, int y, int nation) {
+  const movement_work_rec* work = movement_work();
+  if (!work) return false;
+  for (const interception_rec* r = work->interception_list; r; r = r->next)
+    if (interception_point_held_by(r, x, y, nation)) return true;
+  return interception_point_held_by(work->design_interception, x, y, nation);
 }
 
 }  // namespace
@@ -113,5 +135,6 @@ bool anglo_french_intercept_allowed(int x, int y, int nation) {
       nation_table[NATION_FRANCE].setup_order == ORDER_ALLIED_MAJOR)
     return false;
   if (nation == NATION_FRANCE && hex_owner(h) == NATION_BRITAIN && hex_controller(h) == NATION_BRITAIN) return false;
-  return !hex_holds_unit_of(x, y, nation == NATION_FRANCE ? NATION_BRITAIN : NATION_FRANCE);
+  int other = nation == NATION_FRANCE ? NATION_BRITAIN : NATION_FRANCE;
+  return !hex_holds_unit_of(x, y, other) && !interception_point_of(x, y, other);
 }

@@ -28,5 +28,6 @@ bool us_box_link(int x1, int y1, int x2, int y2);
 bool strait_open_to_nation(int x, int y, int nation, int direction);
 // Before 1942 British and French fleets keep apart: Britain not to
 // Marseilles while France is an Allied major, France not to British hexes,
-// neither into a hex holding the other's units.
+// neither into a hex holding the other's units or to the point of an
+// interception that carries the other's fleets.
 bool anglo_french_intercept_allowed(int x, int y, int nation);

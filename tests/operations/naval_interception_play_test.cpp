@@ -1,0 +1,165 @@
+// Naval interception played on the 1939 map through the event loop, with
+// hex clicks and keys queued as the computer queues them and the dice
+// scripted: a German task force sails, a British fleet and British air
+// intercept it, and the fight's losses and the turning back are seen on
+// the map.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/factor_sums.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/random.h"
+#include "model/units.h"
+#include "operations/interception_records.h"
+#include "operations/movement_work.h"
+#include "operations/naval_movement_step.h"
+#include "operations/naval_paths.h"
+#include "tests/support/game_harness.h"
+#include "ui/input_queue.h"
+#include "ui/messages.h"
+
+namespace {
+
+constexpr int KIEL_PORT_X = 18, KIEL_PORT_Y = 9;
+constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+constexpr int HULL_X = 13, HULL_Y = 8;
+
+// The pool's largest counter of the kind.
+stack_rec* take_pool_unit(int nation, int kind) {
+  stack_rec** best = nullptr;
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == kind && (!best || unit_factors(list) > unit_factors(*best))) best = &list;
+  if (!best) return nullptr;
+  stack_rec* unit = pop_unit(*best);
+  unit->controller = static_cast<std::uint8_t>(nation);
+  return unit;
+}
+
+bool in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
+}
+
+class NavalInterceptionPlay : public game_test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    phasing_side = SIDE_AXIS;
+    computer_control = 0;
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
+      nation_table[allied].relation[NATION_GERMANY] = (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
+      nation_table[NATION_GERMANY].relation[allied] = (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
+    }
+    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
+    alloc_movement_work()->minor_subturns = 0;
+    set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  }
+  void TearDown() override {
+    clear_scripted_rolls();
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      delete_naval_path(work->current_path);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
+  stack_rec* unit_at(int nation, int kind, int x, int y) {
+    stack_rec* unit = take_pool_unit(nation, kind);
+    EXPECT_NE(unit, nullptr);
+    if (unit) place_unit_in_hex(unit, x, y);
+    return unit;
+  }
+  void click(int x, int y) {
+    queue_hex_click(x, y);
+    replay_queued_input();
+  }
+  void keys(const char* typed) {
+    for (const char* k = typed; *k; ++k) queue_key(*k, 0);
+    replay_queued_input();
+  }
+  void click_and_keys(int x, int y, const char* typed) {
+    queue_hex_click(x, y);
+    for (const char* k = typed; *k; ++k) queue_key(*k, 0);
+    replay_queued_input();
+  }
+};
+
+TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
+  constexpr int POINT_X = 17, POINT_Y = 9;  // the sea hex off Kiel, point 1 of the German route
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
+  stack_rec* german[2];
+  for (stack_rec*& g : german) g = unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  const int german_before = unit_factors(german[0]) + unit_factors(german[1]);
+
+  start_naval_movement();
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");  // the second fleet takes the same path
+  ASSERT_TRUE(in_hex(german[0], BREMEN_X, BREMEN_Y) && in_hex(german[1], BREMEN_X, BREMEN_Y));
+  keys("dy");
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
+  // British air flies in from Amsterdam, two hexes off the German route.
+  set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
+  stack_rec* air = unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");  // Intercept this group?
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  EXPECT_EQ(hex_at(POINT_X, POINT_Y).marks & HEX_MARK_STEP, HEX_MARK_STEP) << "the task force's route is shown";
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);  // the point of interception
+  EXPECT_EQ(british->mission, 1);
+  click(POINT_X, POINT_Y);  // the fleet's own route there
+  const interception_rec* record = movement_work()->design_interception;
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->naval_force, british) << "the fleet reached the point and waits off the map";
+  EXPECT_EQ(record->point, 1);
+  click(AMSTERDAM_X, AMSTERDAM_Y);
+  click(POINT_X, POINT_Y);
+  ASSERT_EQ(record->air_force, air);
+  ASSERT_EQ(unit_factors(british), 9);
+  ASSERT_EQ(german_before, 18);
+
+  const int air_dice = unit_factors(air);
+  int rolls[16] = {1};  // the group reaches the point
+  int n = 1;
+  rolls[n++] = 1;  // the air sinks one naval factor
+  for (int i = 1; i < air_dice; ++i) rolls[n++] = 3;
+  rolls[n++] = 6;  // the British fleet's die
+  rolls[n++] = 1;  // the German task force's die
+  script_die_rolls(rolls, n);
+  keys("dy");  // Implement this Interception?
+  EXPECT_TRUE(in_hex(british, POINT_X, POINT_Y)) << "the group reached its point";
+  EXPECT_EQ(british->used, USE_USED);
+  keys("dy");  // the Allies have finished; the Axis may counter-intercept
+  EXPECT_EQ(movement_work()->intercept_side, SIDE_AXIS);
+  keys("dyono");  // nothing more: resolved, the air attack seen, no break off, the sea fight seen
+
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+  EXPECT_TRUE(in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit flies home";
+  int german_after = 0;
+  for (const stack_rec* u = hex_at(KIEL_PORT_X, KIEL_PORT_Y).units; u; u = u->next)
+    if (u->kind == KIND_NAVAL && u->controller == NATION_GERMANY) german_after += unit_factors(u);
+  for (const stack_rec* u = hex_at(BREMEN_X, BREMEN_Y).units; u; u = u->next)
+    EXPECT_NE(u->controller, NATION_GERMANY) << "the task force never reached Bremen";
+  // The air sank one factor; at sea 9 British against 17 German factors give
+  // the Germans +2 for the ratio, and the scores 7 to 5 cost them 2 more and
+  // the British 1: the task force is stopped and the rest sails back to Kiel.
+  EXPECT_EQ(german_after, german_before - 3);
+  int british_after = 0;
+  for (const stack_rec* u = hex_at(HULL_X, HULL_Y).units; u; u = u->next)
+    if (u->kind == KIND_NAVAL) british_after += unit_factors(u);
+  EXPECT_EQ(british_after, 8);
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+  EXPECT_EQ(movement_work()->interception_list, nullptr);
+}
+
+}  // namespace
