@@ -212,8 +212,17 @@ enum : std::int16_t {
   MISSION_TRANSPORTED = 245,
 };
 
-// Used byte of a unit besides 1 (used this turn).
-enum : std::uint8_t { USE_NONE = 0, USE_USED = 1, USE_ESCORTING = 10, USE_BUILT_THIS_TURN = 111 };
+// Used byte of a unit besides 1 (used this turn). An air unit that flew in
+// the offensive missions step carries 2 (in exploitation's 3): while that
+// step lasts it can still be called back.
+enum : std::uint8_t {
+  USE_NONE = 0,
+  USE_USED = 1,
+  USE_OFFENSIVE_MISSION = 2,
+  USE_EXPLOIT_MISSION = 3,
+  USE_ESCORTING = 10,
+  USE_BUILT_THIS_TURN = 111
+};
 
 // Marks kept in other unit fields.
 constexpr std::uint8_t ORIGIN_NONE = 200;            // origin x/y: no origin

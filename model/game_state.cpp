@@ -89,3 +89,9 @@ std::int32_t start_video_mode = 0;
 
 char nation_names[NATION_COUNT][NATION_NAME_BYTES] = {};
 char nation_adjectives[NATION_COUNT][NATION_ADJECTIVE_BYTES] = {};
+
+bool side_is_computer(int side) {
+  return side >= SIDE_ALLIES && side <= SIDE_AXIS && ((computer_control >> (side - 1)) & 1);
+}
+
+int non_phasing_side() { return phasing_side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES; }

@@ -20,6 +20,10 @@ extern std::int32_t phasing_side;
 extern std::int32_t first_side;
 extern std::int32_t last_phasing_side;
 extern std::int32_t computer_control;  // bit 0 Allies, bit 1 Axis
+// The computer plays the side (1 Allies, 2 Axis; false for any other value).
+bool side_is_computer(int side);
+// The side that is not moving.
+int non_phasing_side();
 extern std::int32_t allied_computer_mode;
 extern std::int32_t axis_computer_mode;
 extern std::int32_t preset_setup_sides;  // bit 0 Allies, bit 1 Axis set up from a preset script

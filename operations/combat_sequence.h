@@ -1,5 +1,9 @@
 // The order of the combat steps.
 #pragma once
 
+// The sea transports land, and their units may move on.
+void start_sea_transport_moves();
+// Redraws the hexes of the units that came by sea.
+void redraw_sea_transported_units();
 // Done of the sea transport moves.
 void finish_sea_transport_moves();

@@ -121,6 +121,21 @@ bool enemy_armor_across(int nation, int x, int y, int direction) {
   return false;
 }
 
+bool enemy_armor_zoc(int x, int y) {
+  if (!hex_in_grid(x, y)) return false;
+  const int holder = hex_controller(hex_at(x, y));
+  for (int d = 1; d <= 6; ++d)
+    if (enemy_armor_across(holder, x, y, d)) return true;
+  return false;
+}
+
+bool hex_has_friendly_unit(int nation, int x, int y) {
+  if (!hex_in_grid(x, y)) return false;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->nationality == nation || relation_nibble(nation, u->controller) == REL_ALLIED) return true;
+  return false;
+}
+
 bool adjacent_to_committed_attacker(int nation, int x, int y, bool with_crossings) {
   return some_neighbour(x, y, with_crossings, [&](int nx, int ny) {
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)

@@ -33,6 +33,10 @@ bool entering_takes_control(int x, int y, int nation);
 // The hexside of (x, y) in the direction is land, the hex is no Fortress,
 // and the neighbour there holds enemy armour: leaving costs extra.
 bool enemy_armor_across(int nation, int x, int y, int direction);
+// The hex lies in the zone of control of armour at war with its holder.
+bool enemy_armor_zoc(int x, int y);
+// A unit of the hex has the nationality, or its controller is allied to it.
+bool hex_has_friendly_unit(int nation, int x, int y);
 // As enemy_unit_adjacent, counting only outlined (committed) ground units.
 bool adjacent_to_committed_attacker(int nation, int x, int y, bool with_crossings);
 // The least movement used among the hex's ground units of the group

@@ -75,10 +75,6 @@ void put_back(stack_rec*& list, int x, int y) {
   while (stack_rec* u = pop_unit(list)) push_unit(hex_at(x, y).units, u);
 }
 
-bool side_is_computer(int side) { return side >= SIDE_ALLIES && side <= SIDE_AXIS && ((computer_control >> (side - 1)) & 1); }
-
-int non_phasing_side() { return phasing_side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES; }
-
 bool non_phasing_player_says(const char* question, int computer_answer) {
   if (side_is_computer(non_phasing_side())) queue_yes_no_key(computer_answer);
   return ask_yes_no(&question, 1) != 0;

@@ -50,3 +50,10 @@ void mark_invaders_used(int x, int y) {
 void tag_armor_in_target(int, int, int) {}
 void return_invasion_fleets(int, int) {}
 void return_all_invasion_fleets() {}
+
+// not built yet: no fleet flies a mission, so the click does nothing and
+// nothing is left to complete; no convoy sails, so nobody lands.
+void naval_mission_click(int, int) {}
+int complete_naval_mission_path() { return 0; }
+void land_sea_transports(int) {}
+int land_invaders(int, int) { return 0; }

@@ -17,6 +17,16 @@ bool several_outlined_units(int x, int y);
 void mark_invaders_used(int x, int y);
 // The unused armour in the hex carries the attack number.
 void tag_armor_in_target(int x, int y, int attack_number);
+// The naval mission click of the offensive missions step.
+void naval_mission_click(int x, int y);
+// Completes the naval mission under way; 1 when the player still has work
+// to do in it.
+int complete_naval_mission_path();
+// The units carried on every route with the mission land at its end.
+void land_sea_transports(int mission);
+// The invaders of every invasion route ending at the hex land there; 1
+// when any landed.
+int land_invaders(int x, int y);
 // The invasion fleets at the hex (at every hex) sail home.
 void return_invasion_fleets(int x, int y);
 void return_all_invasion_fleets();

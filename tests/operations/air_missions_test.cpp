@@ -1,0 +1,222 @@
+// Air missions played by clicks: the mission a target offers, the checks on
+// the target, calling a unit back, defensive air support, and the Done
+// handlers handing the phase on step by step.
+#include <gtest/gtest.h>
+
+#include "operations/air_missions.h"
+#include "tests/operations/air_step_fixture.h"
+
+namespace {
+
+constexpr int BASE_X = 21, TARGET_COLUMN = 24;
+
+class air_missions : public air_step_test {
+ protected:
+  void SetUp() override {
+    air_step_test::SetUp();
+    enter_step(SUB_COMBAT_MISSIONS);
+  }
+  stack_rec* german_air(int x, int y, int factors = 2) { return world.place(x, y, KIND_AIR, NATION_GERMANY, factors); }
+  // The unit at (x, y) picked and sent to (tx, ty).
+  void fly(int x, int y, int tx, int ty) {
+    click(x, y);
+    click(tx, ty);
+  }
+};
+
+TEST_F(air_missions, TargetContentsGiveTheMissionOrTheChooser) {
+  struct mission_case {
+    bool air, ground, fleet;
+    int mission;  // with the chooser's first line kept
+    bool asked;
+  };
+  const mission_case cases[] = {
+      {true, true, false, MISSION_COUNTER_AIR, true},     {true, true, true, MISSION_COUNTER_AIR, true},
+      {true, false, true, MISSION_COUNTER_AIR, true},     {true, false, false, MISSION_COUNTER_AIR, false},
+      {false, true, false, MISSION_GROUND_SUPPORT, false}, {false, false, true, MISSION_FLEET_IN_PORT, false},
+      {false, true, true, MISSION_GROUND_SUPPORT, true},
+  };
+  int y = 11;
+  for (const mission_case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "air " << k.air << " ground " << k.ground << " fleet " << k.fleet);
+    if (k.fleet) world.place(TARGET_COLUMN, y, KIND_NAVAL, NATION_FRANCE, 3);
+    if (k.ground) world.place(TARGET_COLUMN, y, KIND_GROUND, NATION_FRANCE, 3);
+    if (k.air) world.place(TARGET_COLUMN, y, KIND_AIR, NATION_FRANCE, 1);
+    stack_rec* plane = german_air(BASE_X, y);
+    chooser_shown = false;
+    fly(BASE_X, y, TARGET_COLUMN, y);
+    EXPECT_EQ(world.where(plane), "hex 24," + std::to_string(y));
+    EXPECT_EQ(plane->mission, k.mission);
+    EXPECT_EQ(plane->used, USE_OFFENSIVE_MISSION);
+    EXPECT_EQ(plane->outline, 0);
+    EXPECT_EQ(chooser_shown, k.asked);
+    EXPECT_EQ(record->mission_unit, nullptr);
+    y += 2;
+  }
+}
+
+TEST_F(air_missions, AUnitFlownInThisStepIsCalledBackButNotOneFromAnEarlierStep) {
+  world.place(TARGET_COLUMN, 20, KIND_GROUND, NATION_FRANCE, 3);
+  stack_rec* plane = german_air(BASE_X, 20);
+  fly(BASE_X, 20, TARGET_COLUMN, 20);
+  ASSERT_EQ(world.where(plane), "hex 24,20");
+  click_answering(TARGET_COLUMN, 20, 'y');
+  EXPECT_EQ(world.where(plane), "hex 21,20");
+  EXPECT_EQ(plane->used, USE_NONE);
+  EXPECT_EQ(plane->mission, MISSION_NONE);
+
+  stack_rec* earlier = german_air(BASE_X, 22);
+  earlier->used = USE_USED;
+  click(BASE_X, 22);
+  EXPECT_TRUE(rule_shown(188));
+  EXPECT_EQ(record->mission_unit, nullptr);
+}
+
+TEST_F(air_missions, TargetChecksRefuseInTheirOrderAndKeepTheUnitPicked) {
+  struct refusal_case {
+    const char* what;
+    int sub_mode;
+    int enemy_at;  // column of the French ground unit in the row, 0 none
+    int target;    // column clicked
+    int rule;      // error.txt line, or 0 for the already-attacked line
+  };
+  const refusal_case cases[] = {
+      {"no enemy there", SUB_COMBAT_MISSIONS, 0, 23, 190},
+      {"attacked already", SUB_COMBAT_MISSIONS, 24, 24, 0},
+      {"beyond four hexes", SUB_COMBAT_MISSIONS, 26, 26, 195},
+      {"interception without enemy support air", SUB_COMBAT_COUNTER_INTERCEPT, 24, 24, 196},
+  };
+  int y = 11;
+  for (const refusal_case& k : cases) {
+    SCOPED_TRACE(k.what);
+    enter_step(k.sub_mode);
+    if (k.enemy_at) world.place(k.enemy_at, y, KIND_GROUND, NATION_FRANCE, 2);
+    if (!k.rule) hex_at(k.target, y).owner_word |= HEX_ATTACKED;
+    stack_rec* plane = german_air(BASE_X, y);
+    lines_seen.clear();
+    fly(BASE_X, y, k.target, y);
+    if (k.rule)
+      EXPECT_TRUE(rule_shown(k.rule));
+    else
+      EXPECT_TRUE(shown("This hex has already been attacked"));
+    EXPECT_EQ(world.where(plane), "hex 21," + std::to_string(y));
+    EXPECT_EQ(record->mission_unit, plane);
+    deselect_mission_unit();
+    y += 2;
+  }
+  // Without an offensive on the target's front nobody flies there.
+  enter_step(SUB_COMBAT_MISSIONS);
+  nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+  world.place(TARGET_COLUMN, y, KIND_GROUND, NATION_FRANCE, 2);
+  german_air(BASE_X, y);
+  fly(BASE_X, y, TARGET_COLUMN, y);
+  EXPECT_TRUE(rule_shown(193));
+}
+
+TEST_F(air_missions, DefensiveAirSupportGoesToAFriendlyHexWithUnitsOrStaysAfterTheQuestion) {
+  enter_step(SUB_COMBAT_DEFENDER_DAS);
+  stack_rec* german = german_air(BASE_X, 20);
+  click(BASE_X, 20);
+  EXPECT_TRUE(rule_shown(186));  // Axis air flies DAS only in the Allied turn
+
+  stack_rec* french = world.place(26, 20, KIND_AIR, NATION_FRANCE, 2);
+  world.place(23, 20, KIND_GROUND, NATION_GERMANY, 3);
+  fly(26, 20, 23, 20);  // a German hex
+  EXPECT_TRUE(rule_shown(189));
+  click(25, 20);  // a French hex with nobody in it
+  EXPECT_EQ(world.where(french), "hex 26,20");
+
+  world.place(25, 20, KIND_GROUND, NATION_FRANCE, 3);
+  click(25, 20);
+  EXPECT_EQ(world.where(french), "hex 25,20");
+  EXPECT_EQ(french->mission, MISSION_GROUND_SUPPORT);
+  EXPECT_EQ(french->used, USE_USED);
+
+  stack_rec* over_base = world.place(27, 20, KIND_AIR, NATION_FRANCE, 1);
+  click(27, 20);
+  click_answering(27, 20, 'n');
+  EXPECT_EQ(record->mission_unit, nullptr);
+  EXPECT_EQ(over_base->mission, MISSION_NONE);
+  click(27, 20);
+  click_answering(27, 20, 'y');
+  EXPECT_EQ(over_base->mission, MISSION_GROUND_SUPPORT);
+  EXPECT_EQ(world.where(over_base), "hex 27,20");
+  EXPECT_EQ(world.where(german), "hex 21,20");
+}
+
+TEST_F(air_missions, FrenchCounterAirStaysNearParisOnceParisIsLost) {
+  phasing_side = SIDE_ALLIES;
+  world.set_hex(13, 14, NATION_FRANCE, NATION_GERMANY);
+  world.fill(14, 10, 23, 30, NATION_FRANCE, NATION_FRANCE);
+  const int near = 17, far = 19;  // 4 and 6 hexes east of Paris's column
+  world.place(near, 14, KIND_AIR, NATION_GERMANY, 1);
+  world.place(far, 14, KIND_AIR, NATION_GERMANY, 1);
+  world.set_hex(near, 14, NATION_GERMANY, NATION_GERMANY);
+  world.set_hex(far, 14, NATION_GERMANY, NATION_GERMANY);
+  stack_rec* to_far = world.place(21, 14, KIND_AIR, NATION_FRANCE, 1);
+  fly(21, 14, far, 14);
+  EXPECT_TRUE(rule_shown(197));
+  EXPECT_EQ(record->mission_unit, nullptr);
+  EXPECT_EQ(to_far->outline, 0);
+  EXPECT_EQ(world.where(to_far), "hex 21,14");
+  stack_rec* to_near = world.place(20, 14, KIND_AIR, NATION_FRANCE, 1);
+  fly(20, 14, near, 14);
+  EXPECT_EQ(world.where(to_near), "hex 17,14");
+  EXPECT_EQ(to_near->mission, MISSION_COUNTER_AIR);
+}
+
+TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
+  world.place(25, 20, KIND_GROUND, NATION_FRANCE, 3);
+  stack_rec* french_air = world.place(25, 20, KIND_AIR, NATION_FRANCE, 1);
+  stack_rec* raider = german_air(BASE_X, 21, 3);
+  stack_rec* interceptor = german_air(BASE_X, 19, 2);
+  stack_rec* das = world.place(27, 20, KIND_AIR, NATION_FRANCE, 1);
+  fly(BASE_X, 21, 25, 20);  // counter-air, the chooser's first line
+  ASSERT_EQ(raider->mission, MISSION_COUNTER_AIR);
+
+  press_done("n");
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+  char prompt[200];
+  ASSERT_EQ(read_message_line("mess.txt", 44, 149, prompt, sizeof prompt), MESSAGE_FOUND);
+  EXPECT_STREQ(message_line_text, prompt);
+
+  dice({6, 1});  // 3 + 6 against -1 + 1: the French unit is shot down
+  press_done("y");
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
+  EXPECT_EQ(work().intercept_side, SIDE_AXIS);
+  EXPECT_EQ(world.where(raider), "hex 21,21");
+  EXPECT_EQ(raider->mission, MISSION_NONE);
+  EXPECT_EQ(world.where(french_air), "pool 1/0");
+
+  click(27, 20);
+  click(25, 20);
+  EXPECT_EQ(das->mission, MISSION_GROUND_SUPPORT);
+  press_done();
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_COUNTER_INTERCEPT);
+  EXPECT_EQ(work().intercept_side, SIDE_ALLIES);
+
+  fly(BASE_X, 19, 25, 20);
+  EXPECT_EQ(interceptor->mission, MISSION_COUNTER_AIR);
+  EXPECT_EQ(interceptor->used, USE_USED);
+  dice({6, 1});
+  press_done();
+  EXPECT_EQ(world.where(interceptor), "hex 21,19");
+  EXPECT_EQ(world.where(das), "pool 1/0");
+  EXPECT_EQ(current_mode, MODE_COMBAT);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_AIRDROP);
+}
+
+TEST_F(air_missions, MissionsOverTheEnemyConfirmTheWarDeclaredThisTurn) {
+  world.at_war(NATION_GERMANY, NATION_POLAND);
+  nation_table[NATION_GERMANY].relation[NATION_POLAND] |= REL_DECLARED;
+  world.set_hex(26, 26, NATION_POLAND, NATION_POLAND);
+  world.place(26, 26, KIND_GROUND, NATION_POLAND, 2);
+  stack_rec* idle = world.place(26, 26, KIND_AIR, NATION_GERMANY, 1);
+  clear_dow_pending_by_mission();
+  EXPECT_TRUE(nation_table[NATION_GERMANY].relation[NATION_POLAND] & REL_DECLARED);
+  idle->mission = MISSION_GROUND_SUPPORT;
+  clear_dow_pending_by_mission();
+  EXPECT_FALSE(nation_table[NATION_GERMANY].relation[NATION_POLAND] & REL_DECLARED);
+}
+
+}  // namespace
