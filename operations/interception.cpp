@@ -11,6 +11,7 @@
 #include "model/units.h"
 #include "operations/ground_movement.h"
 #include "operations/interception_records.h"
+#include "operations/combat_sequence.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement.h"
 #include "operations/naval_paths.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int MAX_GROUPS = 64;
 
 bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
-
-bool side_is_computer(int side) { return side >= SIDE_ALLIES && side <= SIDE_AXIS && ((computer_control >> (side - 1)) & 1); }
 
 void clear_designation(movement_work_rec* work) {
   work->design_interception = nullptr;
@@ -156,7 +155,10 @@ void end_interception_step(movement_work_rec* work) {
   resolve_all_interceptions();
   work->design_interception = nullptr;
   mark_port_fleets_committed(199, 0);
-  if (current_mode == MODE_MOVEMENT) start_ground_movement();
+  if (current_mode == MODE_MOVEMENT)
+    start_ground_movement();
+  else if (current_mode == MODE_COMBAT)
+    start_sea_transport_moves();
   if (!work->minor_subturns) show_nation_banner(SIDE_BANNER);
 }
 

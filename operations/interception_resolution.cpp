@@ -24,8 +24,6 @@ namespace {
 
 bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
 
-bool side_is_computer(int side) { return side >= SIDE_ALLIES && side <= SIDE_AXIS && ((computer_control >> (side - 1)) & 1); }
-
 template <typename Test>
 stack_rec* take_out(stack_rec*& list, Test test) {
   stack_rec* out = nullptr;
