@@ -16,6 +16,7 @@
 #include "model/units.h"
 #include "operations/ground_movement.h"
 #include "operations/movement_work.h"
+#include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
@@ -66,32 +67,6 @@ bool find_border_path(hex_point& german, hex_point& first, hex_point& second) {
       return true;
     }
   return false;
-}
-
-// A ground unit of the category from the counter catalogue.
-stack_rec* place_ground(int x, int y, int nation, int category) {
-  for (int c = 0; c < CATALOGUE_CLASSES; ++c)
-    for (int i = 0; i < counter_type_counts[c]; ++i) {
-      const counter_template_rec& t = counter_templates[c][i];
-      if (t.kind != KIND_GROUND || !t.type || t.type->category != category || t.type->movement < 3) continue;
-      stack_rec* unit = make_stack(nation, c + 1, i, 1);
-      push_unit(hex_at(x, y).units, unit);
-      return unit;
-    }
-  return nullptr;
-}
-
-// An air unit from the counter catalogue.
-stack_rec* place_air(int x, int y, int nation) {
-  for (int c = 0; c < CATALOGUE_CLASSES; ++c)
-    for (int i = 0; i < counter_type_counts[c]; ++i) {
-      const counter_template_rec& t = counter_templates[c][i];
-      if (t.kind != KIND_AIR || !t.type || t.type->factors < 1 || t.type->factors > 5) continue;
-      stack_rec* unit = make_stack(nation, c + 1, i, 1);
-      push_unit(hex_at(x, y).units, unit);
-      return unit;
-    }
-  return nullptr;
 }
 
 // Two empty German cities a few hexes apart.
