@@ -95,6 +95,7 @@ class air_combat_play : public game_test {
   }
   void TearDown() override {
     clear_scripted_rolls();
+    free_combat_record();  // the phase is left in the middle
     game_test::TearDown();
   }
 
