@@ -34,6 +34,18 @@ bool flies_confirming_mission(const stack_rec* u) {
   return u->kind == KIND_NAVAL && u->mission == MISSION_INVASION;
 }
 
+// A naval interception being designated takes the Done first (null);
+// otherwise the air unit picked is let go and the step may end.
+movement_work_rec* work_after_designation() {
+  movement_work_rec* work = movement_work();
+  if (work && work->design_interception) {
+    resolve_interceptions();
+    return nullptr;
+  }
+  deselect_mission_unit();
+  return work;
+}
+
 }  // namespace
 
 void clear_dow_pending_by_mission() {
@@ -72,13 +84,8 @@ void finish_offensive_missions() {
 }
 
 void finish_das_step() {
-  movement_work_rec* work = movement_work();
+  movement_work_rec* work = work_after_designation();
   if (!work) return;
-  if (work->design_interception) {
-    resolve_interceptions();
-    return;
-  }
-  deselect_mission_unit();
   set_mode(MODE_COMBAT, SUB_COMBAT_COUNTER_INTERCEPT);
   set_message_line("Attacker: Select an air unit to Intercept DAS or an enemy fleet to Counter-Intercept");
   work->design_stage = 0;
@@ -94,13 +101,8 @@ void finish_das_step() {
 // The landing waits while the defender counter-intercepts: that step's own
 // Done lands the convoys once the interceptions are fought.
 void finish_das_interception() {
-  movement_work_rec* work = movement_work();
+  movement_work_rec* work = work_after_designation();
   if (!work) return;
-  if (work->design_interception) {
-    resolve_interceptions();
-    return;
-  }
-  deselect_mission_unit();
   set_mode(MODE_COMBAT, SUB_COMBAT_RESOLVE_INTERCEPTS);
   resolve_counter_air_missions();
   if (work->interception_list) {
