@@ -99,6 +99,21 @@ void eliminate_hex_units(int x, int y) {
   redraw_hex(x, y);
 }
 
+void remove_unsupplied_units_in_hex(int x, int y) {
+  if (!hex_in_grid(x, y)) return;
+  stack_rec*& list = hex_at(x, y).units;
+  bool removed = false;
+  for (stack_rec* u = list; u;) {
+    stack_rec* next = u->next;
+    if (u->supply == SUPPLY_OUT) {
+      eliminate_unit(list, u);
+      removed = true;
+    }
+    u = next;
+  }
+  if (removed) show_hex(x, y);
+}
+
 void clear_attack_outlines(int x, int y, bool mark_used) {
   if (!hex_in_grid(x, y)) return;
   const combat_rec* c = combat_record();

@@ -11,6 +11,9 @@ void eliminate_defenders(int x, int y);
 void eliminate_attackers(int x, int y);
 // Every unit of the hex (attrition).
 void eliminate_hex_units(int x, int y);
+// Every out-of-supply unit of the hex; the hex is brought into view when
+// one was.
+void remove_unsupplied_units_in_hex(int x, int y);
 
 // The attackers across the record's attack sides and in the hex lose their
 // outline; with mark_used they count as used this turn.

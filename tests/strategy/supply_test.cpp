@@ -1,0 +1,200 @@
+// The supply checks of a player turn: how a hex's units are marked, the
+// check when movement begins, fleets carrying supply, the Africa allowance,
+// the extra sources and the elimination of units left out of supply.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/work_buffer.h"
+#include "operations/movement_work.h"
+#include "strategy/africa_supply.h"
+#include "strategy/north_africa.h"
+#include "strategy/supply.h"
+#include "strategy/supply_marking.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/game_screen.h"
+#include "tests/support/synthetic_world.h"
+
+namespace {
+
+constexpr int BERLIN_X = 20, BERLIN_Y = 11;
+
+class supply_test : public game_screen_test {
+ protected:
+  void SetUp() override {
+    game_screen_test::SetUp();
+    world = std::make_unique<synthetic_world>();
+    world->standard_alignments();
+    supply_source_flags = 0;
+    computer_control = 0;
+  }
+  void TearDown() override {
+    set_work_buffer(WORKBUF_NONE);
+    world.reset();
+    supply_source_flags = 0xff;
+    game_screen_test::TearDown();
+  }
+  // Germany holds a block around Berlin; France rings the hex (x, y) in.
+  void german_block_with_pocket(int x, int y) {
+    world->fill(10, 5, 30, 20, NATION_GERMANY, NATION_GERMANY);
+    world->fill(x - 2, y - 2, x + 2, y + 2, NATION_FRANCE, NATION_FRANCE);
+    world->set_hex(x, y, NATION_GERMANY, NATION_GERMANY);
+  }
+  std::unique_ptr<synthetic_world> world;
+};
+
+TEST_F(supply_test, MarkingAStackTable) {
+  struct row {
+    const char* name;
+    int mark;
+    std::vector<int> nationalities;  // top first, all ground units
+    std::vector<int> before;
+    std::vector<int> after;
+  } rows[] = {
+      {"the African route marks German units only", MARK_AFRICA_ROUTE, {NATION_GERMANY, NATION_ITALY}, {0, 0}, {2, 0}},
+      {"an Italian unit on top", MARK_AFRICA_ROUTE, {NATION_ITALY, NATION_GERMANY}, {0, 0}, {0, 2}},
+      {"out of supply", MARK_UNSUPPLIED, {NATION_GERMANY, NATION_ITALY}, {0, 0}, {1, 1}},
+      {"states settled by combat are kept", MARK_UNSUPPLIED, {NATION_GERMANY, NATION_GERMANY}, {8, 9}, {8, 9}},
+      {"supplied again", MARK_SUPPLIED, {NATION_GERMANY, NATION_ITALY}, {1, 2}, {0, 0}},
+  };
+  for (const row& r : rows) {
+    std::vector<stack_rec*> units;
+    for (auto it = r.nationalities.rbegin(); it != r.nationalities.rend(); ++it)
+      units.insert(units.begin(), world->place(15, 30, KIND_GROUND, *it, 3));
+    for (std::size_t i = 0; i < units.size(); ++i) units[i]->supply = static_cast<std::uint8_t>(r.before[i]);
+    mark_stack_supply(15, 30, r.mark);
+    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i]->supply, r.after[i]) << r.name << ", unit " << i;
+    hex_at(15, 30).units = nullptr;
+  }
+}
+
+TEST_F(supply_test, MarkingOutlinesUnusedFleetsAndSuppliesVichyAtItsSource) {
+  world->set_landform(12, 17, LAND_FORTRESS);
+  stack_rec* vichy = world->place(12, 17, KIND_GROUND, NATION_VICHY, 2);
+  stack_rec* german = world->place(12, 17, KIND_GROUND, NATION_GERMANY, 2);
+  mark_stack_supply(12, 17, MARK_UNSUPPLIED);
+  EXPECT_EQ(german->supply, SUPPLY_OUT);
+  EXPECT_EQ(vichy->supply, SUPPLY_IN) << "Vichy traces to its fortress";
+
+  stack_rec* fresh = world->place(14, 17, KIND_NAVAL, NATION_GERMANY, 9);
+  stack_rec* used = world->place(14, 17, KIND_NAVAL, NATION_GERMANY, 9);
+  used->used = USE_USED;
+  mark_stack_supply(14, 17, MARK_SUPPLIED);
+  EXPECT_EQ(fresh->outline, 1);
+  EXPECT_EQ(used->outline, 0);
+}
+
+TEST_F(supply_test, MovementStartMarksTheCutOffUnitAndWaitsForFleets) {
+  german_block_with_pocket(25, 10);
+  phasing_side = SIDE_AXIS;
+  stack_rec* cut_off = world->place(25, 10, KIND_GROUND, NATION_GERMANY, 3);
+  stack_rec* home = world->place(BERLIN_X, BERLIN_Y + 2, KIND_GROUND, NATION_GERMANY, 3);
+  stack_rec* french = world->place(26, 12, KIND_GROUND, NATION_FRANCE, 3);
+  french->supply = SUPPLY_OUT;
+  alloc_movement_work();
+  check_supply_at_movement_start();
+  EXPECT_EQ(cut_off->supply, SUPPLY_OUT);
+  EXPECT_EQ(home->supply, SUPPLY_IN);
+  EXPECT_EQ(french->supply, SUPPLY_OUT) << "the other side is not checked";
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_FLEET_SUPPLY);
+
+  world->set_hex(25, 12, NATION_GERMANY, NATION_GERMANY);
+  world->set_hex(25, 11, NATION_GERMANY, NATION_GERMANY);
+  check_supply_at_movement_start();
+  EXPECT_EQ(cut_off->supply, SUPPLY_IN) << "a way home opened";
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR) << "nobody cut off: on to ground movement";
+}
+
+TEST_F(supply_test, AFleetCarriesSupplyToAsManyUnitsAsItHasFactors) {
+  german_block_with_pocket(25, 10);
+  phasing_side = SIDE_AXIS;
+  hex_at(25, 10).terrain_word |= HEX_PORT;
+  hex_at(BERLIN_X, 8).terrain_word |= HEX_PORT;
+  stack_rec* first = world->place(25, 10, KIND_GROUND, NATION_GERMANY, 3);
+  stack_rec* second = world->place(25, 10, KIND_GROUND, NATION_GERMANY, 3);
+  stack_rec* fleet = world->place(BERLIN_X, 8, KIND_NAVAL, NATION_GERMANY, 1);
+  fleet->origin_x = BERLIN_X, fleet->origin_y = 8;
+  alloc_movement_work();
+  check_supply_at_movement_start();
+  ASSERT_EQ(fleet->outline, 1);
+  fleet_supply_click(BERLIN_X, 8);
+  fleet_supply_click(25, 10);
+  EXPECT_EQ(movement_work()->supply_left, 1);
+  fleet_supply_click(25, 10);
+  EXPECT_EQ(second->supply, SUPPLY_IN) << "the top unit";
+  EXPECT_EQ(second->supply_x, 25);
+  EXPECT_EQ(first->supply, SUPPLY_OUT);
+  EXPECT_EQ(fleet->used, USE_USED) << "its one run is over";
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  fleet_supply_click(BERLIN_X, 8);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr) << "no second run";
+}
+
+TEST_F(supply_test, TheAfricaAllowanceAndItsStep) {
+  phasing_side = SIDE_AXIS;
+  world->set_hex(MALTA_X, MALTA_Y, 0, NATION_BRITAIN);
+  world->place(MALTA_X, MALTA_Y, KIND_AIR, NATION_BRITAIN, 3);
+  world->place(MALTA_X, MALTA_Y, KIND_NAVAL, NATION_BRITAIN, 3);
+  stack_rec* a = world->place(12, 30, KIND_GROUND, NATION_GERMANY, 7);
+  stack_rec* b = world->place(13, 30, KIND_GROUND, NATION_GERMANY, 5);
+  a->supply = b->supply = SUPPLY_AFRICA;
+  alloc_movement_work();
+  current_mode = MODE_MOVEMENT;
+  current_sub_mode = SUB_MOVE_FLEET_SUPPLY;
+  EXPECT_EQ(first_africa_allowance(), 0);
+  EXPECT_EQ(africa_supply_left, 12) << "six Allied factors at Malta";
+  start_africa_supply();
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR) << "twelve factors need no choice";
+  EXPECT_EQ(a->supply, SUPPLY_IN);
+  EXPECT_EQ(b->supply, SUPPLY_IN);
+
+  stack_rec* c = world->place(14, 30, KIND_GROUND, NATION_GERMANY, 1);
+  a->supply = b->supply = c->supply = SUPPLY_AFRICA;
+  current_sub_mode = SUB_MOVE_FLEET_SUPPLY;
+  start_africa_supply();
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_AFRICA_SUPPLY_FIRST);
+  africa_supply_click(12, 30);
+  EXPECT_EQ(africa_supply_left, 5);
+  africa_supply_click(14, 30);
+  EXPECT_EQ(africa_supply_left, 4);
+  africa_supply_click(13, 30);
+  EXPECT_EQ(africa_supply_left, 4) << "five factors do not fit in four";
+  EXPECT_EQ(b->outline, 1);
+  dialog_answers answers;
+  answers.yes_no = {false};
+  continue_africa_supply();
+  EXPECT_EQ(a->supply, SUPPLY_IN);
+  EXPECT_EQ(c->supply, SUPPLY_IN);
+  EXPECT_EQ(b->supply, SUPPLY_AFRICA) << "left waiting";
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+}
+
+TEST_F(supply_test, ExtraSourcesStopOnceTheyTraceSupplyThemselves) {
+  world->fill(10, 5, 30, 20, NATION_GERMANY, NATION_GERMANY);
+  world->set_hex(23, 26, NATION_ITALY, NATION_ITALY);
+  supply_source_flags = 3;
+  update_extra_supply_sources();
+  EXPECT_EQ(supply_source_flags, 2) << "Germany's extra source is joined to Berlin; Italy's stands alone";
+  EXPECT_EQ(supply_source_checked, 0);
+}
+
+TEST_F(supply_test, AtTheEndAirBasesGoFirstThenExcessAirThenUnsuppliedUnits) {
+  phasing_side = SIDE_AXIS;
+  world->set_hex(25, 10, NATION_GERMANY, NATION_GERMANY);
+  stack_rec* base = world->place(25, 10, KIND_AIR_BASE, NATION_GERMANY);
+  world->place(25, 10, KIND_AIR, NATION_GERMANY, 5);
+  stack_rec* ground = world->place(25, 10, KIND_GROUND, NATION_GERMANY, 3);
+  base->supply = ground->supply = SUPPLY_OUT;
+  dialog_answers answers;
+  answers.yes_no = {false, true};
+  EXPECT_EQ(eliminate_unsupplied_units(), 0) << "the player said no";
+  EXPECT_EQ(world->where(ground), "hex 25,10");
+  EXPECT_EQ(eliminate_unsupplied_units(), 1);
+  EXPECT_NE(world->where(base), "hex 25,10");
+  EXPECT_NE(world->where(ground), "hex 25,10");
+  EXPECT_TRUE(world->hex_factors(25, 10).empty()) << "the air lost its base with it";
+}
+
+}  // namespace
