@@ -59,14 +59,15 @@ TEST_F(supply_test, MarkingAStackTable) {
       {"states settled by combat are kept", MARK_UNSUPPLIED, {NATION_GERMANY, NATION_GERMANY}, {8, 9}, {8, 9}},
       {"supplied again", MARK_SUPPLIED, {NATION_GERMANY, NATION_ITALY}, {1, 2}, {0, 0}},
   };
+  int x = 10;
   for (const row& r : rows) {
+    ++x;
     std::vector<stack_rec*> units;
     for (auto it = r.nationalities.rbegin(); it != r.nationalities.rend(); ++it)
-      units.insert(units.begin(), world->place(15, 30, KIND_GROUND, *it, 3));
+      units.insert(units.begin(), world->place(x, 30, KIND_GROUND, *it, 3));
     for (std::size_t i = 0; i < units.size(); ++i) units[i]->supply = static_cast<std::uint8_t>(r.before[i]);
-    mark_stack_supply(15, 30, r.mark);
+    mark_stack_supply(x, 30, r.mark);
     for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i]->supply, r.after[i]) << r.name << ", unit " << i;
-    hex_at(15, 30).units = nullptr;
   }
 }
 
