@@ -4,3 +4,4 @@
 
 void queue_yes_no_key(int answer) { queue_key(answer ? 'y' : 'n', 0); }
 void queue_ok_key() { queue_key('o', 0); }
+void ai_accept_attrition_fronts() { queue_key('o', 0); }

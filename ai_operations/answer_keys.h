@@ -6,3 +6,5 @@
 void queue_yes_no_key(int answer);
 // 'o', closing the next message box as its OK button would.
 void queue_ok_key();
+// 'o', closing the attrition front chooser with the choice it shows.
+void ai_accept_attrition_fronts();

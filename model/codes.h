@@ -241,6 +241,7 @@ enum : std::uint8_t {
   SUPPLY_OUT = 1,
   SUPPLY_AFRICA = 2,
   SUPPLY_AFRICA_SECOND = 3,
+  SUPPLY_BREAKTHROUGH = 8,  // armour that broke through; counts down to in supply
 };
 
 // Scenarios (scenario).

@@ -65,6 +65,10 @@ extern std::int32_t fleet_builds_free[MAJOR_COUNT];
 extern std::int32_t free_siberian_transfer;
 extern std::int32_t axis_objective_mark;
 extern std::uint8_t breakthrough_made;
+// Attrition: the fronts resolved before the attacks (bit i = option i), and
+// 1 when that was every front, so none is left for after them.
+extern std::uint8_t attrition_fronts_chosen;
+extern std::uint8_t attrition_all_chosen;
 extern std::uint8_t attack_across_water;
 extern std::uint8_t attack_hex_occupied;  // the attacked hex held an enemy ground unit
 extern std::uint8_t single_supply_search;

@@ -45,3 +45,15 @@ void clear_hex_marks() {
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].marks = 0;
 }
+
+bool find_first_marked_hex(int& x, int& y) {
+  if (!hex_map) return false;
+  for (int cx = 0; cx < MAP_COLUMNS; ++cx)
+    for (int cy = 0; cy < MAP_ROWS; ++cy)
+      if (hex_map[cx][cy].marks) {
+        x = cx;
+        y = cy;
+        return true;
+      }
+  return false;
+}

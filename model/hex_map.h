@@ -112,3 +112,6 @@ void format_hex_label(const hex_rec& h, char* out, int size);
 
 // Zeroes the scratch marks of every hex.
 void clear_hex_marks();
+// The first hex (x 0..50, within it y 0..39) with a scratch mark; false,
+// with x and y unchanged, when none has one.
+bool find_first_marked_hex(int& x, int& y);

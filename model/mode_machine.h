@@ -18,3 +18,6 @@ void finish_step(int mode, int sub_mode);
 // Runs the current step's map-click handler for hex (x, y); button 1 is the
 // left button. `selection` goes to the unit-placement handlers only.
 void dispatch_hex_click(int selection, int x, int y, int button);
+// The computer player's end of a choice made by clicks (the attrition hexes
+// it takes); nothing in a step without such a choice.
+void dispatch_end_choice();

@@ -111,15 +111,28 @@ bool hex_has_ground_unit(int x, int y) {
   return any_unit_in_hex(x, y, [](const stack_rec& u) { return u.kind == KIND_GROUND; });
 }
 
-bool enemy_adjacent(int nation, int x, int y, bool with_crossings) {
+namespace {
+
+// A neighbour across a land hexside (or a crossing) passes the hex test.
+bool neighbour_holds(int nation, int x, int y, bool with_crossings, bool (*holds)(int, int, int)) {
   if (!hex_in_grid(x, y)) return false;
   for (int d = 1; d <= 6; ++d) {
     if (!hexside_passable(x, y, d, with_crossings)) continue;
     int nx = x, ny = y;
     hex_neighbour(nx, ny, d);
-    if (path_hex_on_map(nx, ny) && hex_has_enemy_unit(nation, nx, ny)) return true;
+    if (path_hex_on_map(nx, ny) && holds(nation, nx, ny)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool enemy_adjacent(int nation, int x, int y, bool with_crossings) {
+  return neighbour_holds(nation, x, y, with_crossings, hex_has_enemy_unit);
+}
+
+bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings) {
+  return neighbour_holds(nation, x, y, with_crossings, hex_has_enemy_ground);
 }
 
 namespace {

@@ -182,3 +182,9 @@ void dispatch_hex_click(int selection, int x, int y, int button) {
   }
   if (row->redraws_odds) redraw_window(WIN_ODDS);
 }
+
+void dispatch_end_choice() {
+  if (current_mode == MODE_COMBAT &&
+      (current_sub_mode == SUB_COMBAT_ATTRITION || current_sub_mode == SUB_COMBAT_ATTRITION_LATE))
+    attrition_click(END_CHOICE_X, 0);
+}

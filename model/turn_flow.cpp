@@ -21,6 +21,7 @@
 #include "operations/fortress_groups.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement_step.h"
+#include "operations/stranded_units.h"
 #include "strategy/force_pool_arrivals.h"
 #include "strategy/minor_ally_setup.h"
 #include "strategy/soviet_war_permission.h"

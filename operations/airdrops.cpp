@@ -263,3 +263,11 @@ void invaders_take_control(int x, int y) {
     return;
   }
 }
+
+bool side_has_airborne_on_map(int side) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (is_airborne(u) && nation_side(u->controller) == side) return true;
+  return false;
+}

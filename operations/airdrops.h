@@ -14,6 +14,8 @@ void airdrop_click(int x, int y);
 // The drop steps begin.
 void start_normal_airdrop();
 void start_exploitation_airdrop();
+// An airborne unit of the side stands on the map.
+bool side_has_airborne_on_map(int side);
 // Done of an airborne drop step.
 void finish_airdrop_step();
 // The top unit of (x, y) may drop on (tx, ty); a refusal says why on the

@@ -1,5 +1,6 @@
 #include "operations/combat_aftermath.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "model/codes.h"
@@ -12,6 +13,7 @@
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "model/units.h"
+#include "operations/breakthrough_armor.h"
 #include "operations/combat_ground_support.h"
 #include "operations/combat_record.h"
 #include "operations/displacement.h"
@@ -23,6 +25,7 @@
 #include "operations/naval_missions.h"
 #include "operations/unit_losses.h"
 #include "strategy/conquest.h"
+#include "strategy/supply_rules.h"
 #include "ui/dialogs.h"
 #include "ui/event_loop.h"
 #include "ui/map_view.h"
@@ -32,8 +35,6 @@
 namespace {
 
 int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
-
-bool phasing_side_is_computer() { return (computer_control >> (phasing_side - 1)) & 1; }
 
 // How many factors the loser takes from an air unit: asked when more than
 // one may be taken.
@@ -59,22 +60,58 @@ int take_top_unit(const combat_rec& c, int x, int y, bool attacker) {
   return f;
 }
 
-int attacker_casualty(const combat_rec& c, int x, int y) {
-  stack_rec* u = hex_at(x, y).units;
-  if (u->outline == 1) return take_top_unit(c, x, y, true);
-  const bool in_target = x == c.target_x && y == c.target_y;
-  if (!in_target || u->kind != KIND_AIR || !at_war_both_ways(u->controller, hex_controller(hex_at(x, y)))) return 0;
-  int f = unit_factors(u);
-  eliminate_unit(hex_at(x, y).units, u);
-  return f;
+bool pays_for_attacker(const combat_rec& c, const stack_rec* u, int x, int y) {
+  if (u->kind != KIND_GROUND && u->kind != KIND_AIR) return false;
+  if (u->outline == 1) return true;
+  // The attacker's ground support over the target pays too.
+  return x == c.target_x && y == c.target_y && u->kind == KIND_AIR &&
+         at_war_both_ways(u->controller, hex_controller(hex_at(x, y)));
 }
 
-int defender_casualty(const combat_rec& c, int x, int y) {
-  if (x != c.target_x || y != c.target_y) return 0;
-  const stack_rec* u = hex_at(x, y).units;
-  if (setup_order_of(u->controller) == phasing_side) return 0;
-  if (u->kind != KIND_GROUND && u->kind != KIND_AIR) return 0;
-  return take_top_unit(c, x, y, false);
+bool pays_for_defender(const combat_rec& c, const stack_rec* u, int x, int y) {
+  if (x != c.target_x || y != c.target_y) return false;
+  return setup_order_of(u->controller) != phasing_side && (u->kind == KIND_GROUND || u->kind == KIND_AIR);
+}
+
+bool pays(const combat_rec& c, const stack_rec* u, int x, int y) {
+  return c.loser == LOSER_ATTACKER ? pays_for_attacker(c, u, x, y) : pays_for_defender(c, u, x, y);
+}
+
+// The first unit of the hex, from the top, that can pay the loser's loss;
+// a unit under one that cannot pay is reached too.
+stack_rec* first_payer(const combat_rec& c, int x, int y) {
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (pays(c, u, x, y)) return u;
+  return nullptr;
+}
+
+bool loss_payable(const combat_rec& c) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (first_payer(c, x, y)) return true;
+  return false;
+}
+
+// The factors the clicked hex's first payer gives up: an outlined attacker
+// as chosen, the attacker's ground support whole, a defender as chosen.
+int casualty_taken(const combat_rec& c, int x, int y) {
+  stack_rec* u = first_payer(c, x, y);
+  if (!u) return 0;
+  bring_unit_to_top(u, x, y);
+  const bool attacker = c.loser == LOSER_ATTACKER;
+  if (attacker && u->outline != 1) {
+    int f = unit_factors(u);
+    eliminate_unit(hex_at(x, y).units, u);
+    return f;
+  }
+  return take_top_unit(c, x, y, attacker);
+}
+
+// The controller of the first seaborne invader in the hex; 0 when none.
+int first_invader_controller(int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->mission == MISSION_INVADER) return u->controller;
+  return 0;
 }
 
 void owed_prompt(const combat_rec& c) {
@@ -91,11 +128,16 @@ void defender_gone(combat_rec& c) {
   const int x = c.target_x, y = c.target_y;
   const int first = first_outlined_ground_controller();
   const bool in_target = !hex_lacks_outlined_ground_unit(x, y);
+  const int invader = first_invader_controller(x, y);
   if (c.invasion_state != INVASION_NONE && in_target) {
+    if (invader) take_hex_control(invader, x, y, movement_work());
     displace_units_from_hex(x, y);
+    offer_bridgehead_on(c, BEACH_BRIDGEHEAD);
   }
   bool cannot_advance = stacking_state(first, x, y) != 0 || !outlined_friendly_unit_adjacent(first, x, y);
   if (cannot_advance && in_target) {
+    if (invader) take_hex_control(invader, x, y, movement_work());
+    displace_units_from_hex(x, y);
     if (c.armor_count && !in_exploitation_combat()) {
       c.advanced = c.breakthrough_stage = 1;
     } else {
@@ -148,37 +190,21 @@ bool advance_refused(const combat_rec& c, const stack_rec* u, int x, int y) {
   return rule != 0;
 }
 
-// The player (a computer-run side without asking) may place a bridgehead
-// on the captured hex; with the pool empty an old one is moved there.
-void offer_bridgehead_after_advance(combat_rec& c) {
-  static const char* const question = "Place a bridghead counter?";
-  bool yes = phasing_side_is_computer() || ask_yes_no(&question, 1);
-  if (!yes) {
-    attack_across_water = 0;
-    return;
-  }
-  if (bridgehead_pool[phasing_side - 1]) {
-    place_bridgehead_counter(c.target_x, c.target_y, phasing_side, 1);
-    return;
-  }
-  c.bridgehead_choice = 1;
-  set_message_line("Choose an old bridgehead to remove or choose done to abort.");
-  run_event_loop();
-  dialog_done = 0;
-  c.bridgehead_choice = 0;
-  ai_dispatch_pending = 1;
-  attack_across_water = 0;
-}
-
 }  // namespace
 
 void casualty_click(int x, int y) {
   combat_rec* record = combat_record();
   if (!record || !hex_at(x, y).units) return;
   combat_rec& c = *record;
-  const int taken = c.loser == LOSER_ATTACKER ? attacker_casualty(c, x, y) : defender_casualty(c, x, y);
-  c.factors_to_remove -= taken;
+  c.factors_to_remove -= casualty_taken(c, x, y);
   redraw_hex(x, y);
+  settle_casualties(c);
+}
+
+void settle_casualties(combat_rec& c) {
+  if (!c.casualties_pending) return;
+  // A loss no unit on the map can pay ends with what was paid.
+  if (c.factors_to_remove > 0 && !loss_payable(c)) c.factors_to_remove = 0;
   if (c.factors_to_remove > 0) {
     owed_prompt(c);
     return;
@@ -209,16 +235,80 @@ void advance_click(int x, int y) {
   displace_units_from_hex(tx, ty);
   move_top_unit(x, y, tx, ty);
   take_hex_control(hex_at(tx, ty).units->controller, tx, ty, movement_work());
-  if (!c.advanced && attack_across_water && attack_hex_occupied && !dropped) offer_bridgehead_after_advance(c);
+  if (!c.advanced && attack_across_water && attack_hex_occupied && !dropped) offer_bridgehead_on(c, RIVER_BRIDGEHEAD);
   c.advanced = 1;
   ai_dispatch_pending = 1;
   if (outlined_unit_adjacent(tx, ty) && stacking_state(hex_at(tx, ty).units->controller, tx, ty) == 0) {
     set_message_line("Select one or more red-outlined units to advance, or press Done");
     return;
   }
+  const int from_holder = hex_controller(hex_at(x, y));
+  if (c.armor_count && !in_exploitation_combat() &&
+      (attack_hex_occupied || !enemy_ground_adjacent(from_holder, x, y, false))) {
+    c.breakthrough_stage = 1;
+    set_message_line("Select armor unit(s) to move to Breakthrough hex");
+    return;
+  }
   set_message_line("Select another hex to attack, or press Done");
   finish_attack(false, false);
 }
 
-// not built yet: armour never breaks through, so nothing is chosen for it.
-void breakthrough_click(int, int) {}
+void breakthrough_click(int x, int y) {
+  combat_rec* record = combat_record();
+  movement_work_rec* work = movement_work();
+  if (!record || !work) return;
+  const int tx = record->target_x, ty = record->target_y;
+  stack_rec* u = hex_at(x, y).units;
+  if (!armor_may_advance(x, y, 0, 0, nullptr, true)) {
+    show_error_message(138);
+    return;
+  }
+  const int n = u->nationality;
+  int rule = 0;
+  if ((n == NATION_FRANCE || n == NATION_BRITAIN) && !cooperation_hex_allowed(tx, ty, n))
+    rule = 139;
+  else if (!extra_hex_rule_ok(tx, ty, n))
+    rule = 140;
+  if (rule) {
+    show_error_message(rule);
+    return;
+  }
+  u->supply = SUPPLY_BREAKTHROUGH;
+  u->movement_used = 0;
+  u->step_state = 0;
+  u->origin_x = static_cast<std::uint8_t>(tx);
+  u->origin_y = static_cast<std::uint8_t>(ty);
+  // Armour that took an empty hex may not exploit from it when the hex is
+  // cut off or still faces the enemy.
+  if (u->mission != MISSION_INVADER && !attack_hex_occupied &&
+      (!hex_in_supply(tx, ty, u->controller, u->nationality) || enemy_ground_adjacent(u->controller, tx, ty, true)))
+    u->step_state = EXPLOIT_PINNED;
+  u->mission = static_cast<std::int16_t>(work->attack_number);
+  work->mission_flags = 1;
+  breakthrough_made = 1;
+  move_top_unit(x, y, tx, ty);
+  set_message_line("Select armor unit(s) to move to Breakthrough hex");
+  ai_dispatch_pending = 1;
+}
+
+void offer_bridgehead_on(combat_rec& c, int state) {
+  static const char* const river_question = "Place a bridghead counter?";
+  static const char* const beach_question = "Do you wish to place a bridgehead?";
+  const char* const* question = state == BEACH_BRIDGEHEAD ? &beach_question : &river_question;
+  bool yes = side_is_computer(phasing_side) || ask_yes_no(question, 1);
+  if (!yes) {
+    attack_across_water = 0;
+    return;
+  }
+  if (bridgehead_pool[phasing_side - 1]) {
+    place_bridgehead_counter(c.target_x, c.target_y, phasing_side, state);
+    return;
+  }
+  c.bridgehead_choice = 1;
+  set_message_line("Choose an old bridgehead to remove or choose done to abort.");
+  run_event_loop();
+  dialog_done = 0;
+  c.bridgehead_choice = 0;
+  ai_dispatch_pending = 1;
+  attack_across_water = 0;
+}

@@ -7,3 +7,6 @@ void start_sea_transport_moves();
 void redraw_sea_transported_units();
 // Done of the sea transport moves.
 void finish_sea_transport_moves();
+// Ends the first attrition stage (the attacks or the remaining fronts
+// follow) or, from any later stage, the combat phase.
+void close_combat_step();

@@ -9,6 +9,8 @@
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "operations/airdrops.h"
+#include "operations/breakthrough_armor.h"
+#include "operations/combat_aftermath.h"
 #include "operations/combat_ground_support.h"
 #include "operations/combat_record.h"
 #include "operations/combat_resolution.h"
@@ -21,14 +23,13 @@
 #include "operations/naval_air_combat.h"
 #include "operations/naval_missions.h"
 #include "strategy/conquest.h"
+#include "strategy/territory_holding.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 
 namespace {
-
-bool phasing_side_is_computer() { return (computer_control >> (phasing_side - 1)) & 1; }
 
 bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
 
@@ -61,12 +62,19 @@ void warn_of_pending_declarations() {
   for (int i = FIRST_MAJOR; i <= LAST_MAJOR; ++i)
     for (int j = 1; j < NATION_COUNT; ++j) {
       if (!(nation_table[i].relation[j] & REL_DECLARED)) continue;
-      if (i == NATION_GERMANY && j == NATION_POLAND) show_message_box("Germany must attack Polish forces or the game will end.");
+      if (i == NATION_GERMANY && j == NATION_POLAND) {
+        show_message_box("Germany must attack Polish forces or the game will end.");
+      } else if (!combat_subturn_minor() && !nation_holds_territory_of(i, j)) {
+        char text[MESSAGE_LINE_BYTES];
+        std::snprintf(text, sizeof text, "Note: The %s DoW vs %s will be revoked unless %s forces attack %s forces",
+                      nation_adjectives[i], nation_names[j], nation_adjectives[i], nation_adjectives[j]);
+        show_message_box(text);
+      }
     }
 }
 
 void end_normal_combat(combat_rec& c) {
-  if (phasing_side_is_computer()) {
+  if (side_is_computer(phasing_side)) {
     close_normal_combat();
     return;
   }
@@ -89,6 +97,7 @@ void end_normal_combat(combat_rec& c) {
 void invaders_captured(combat_rec& c) {
   const int x = c.target_x, y = c.target_y;
   displace_units_from_hex(x, y);
+  offer_bridgehead_on(c, BEACH_BRIDGEHEAD);
   int first = first_outlined_ground_controller();
   if (stacking_state(first, x, y) == 0 && outlined_friendly_unit_adjacent(first, x, y)) {
     set_message_line("Click on a unit to advance or press done");
@@ -135,7 +144,10 @@ void resolve_attack(combat_rec& c) {
     ai_dispatch_pending = 1;
     return;
   }
-  if (c.casualties_pending) return;
+  if (c.casualties_pending) {
+    settle_casualties(c);
+    return;
+  }
   if (c.invasion_state != INVASION_NONE) {
     c.invasion_state = INVASION_NONE;
     return_invaders_to_origin(x, y);

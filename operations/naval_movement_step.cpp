@@ -94,6 +94,3 @@ void finish_naval_movement() {
   work->design_stage = 0;
   prompt_interception_step(1);
 }
-
-// not built yet: stranded ground units stay where they are.
-void remove_stranded_units_in_hex(int, int) {}

@@ -2,5 +2,3 @@
 #pragma once
 
 void start_naval_movement();
-// Ground units cut off in a hex are eliminated.
-void remove_stranded_units_in_hex(int x, int y);

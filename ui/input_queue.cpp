@@ -58,6 +58,7 @@ void queue_hex_click(int x, int y) { append(EVENT_HEX_CLICK, 0, 0, x, y); }
 void queue_mouse_click(int mouse_button, int clicked, int x, int y) {
   append(EVENT_MOUSE_CLICK, mouse_button, clicked, x, y);
 }
+void queue_end_choice() { append(EVENT_END_CHOICE, 0, 0, 0, 0); }
 void queue_key(int ascii, int extended) { append(EVENT_KEY, 0, 0, ascii & 0xff, extended & 0xff); }
 
 void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii, int* extended) {
@@ -79,6 +80,7 @@ void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii
       break;
     case EVENT_SELECT: replay_select(e->value, clicked, mouse_button, x, y); break;
     case EVENT_HEX_CLICK: replay_hex_click(e->x, e->y); break;
+    case EVENT_END_CHOICE: dispatch_end_choice(); break;
     default: break;
   }
   delete e;

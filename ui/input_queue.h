@@ -9,6 +9,8 @@ constexpr int EVENT_SELECT = 5;
 constexpr int EVENT_HEX_CLICK = 6;
 constexpr int EVENT_MOUSE_CLICK = 11;
 constexpr int EVENT_KEY = 12;
+// The computer player ends a choice made by clicks.
+constexpr int EVENT_END_CHOICE = 13;
 
 struct input_event_rec {
   std::int32_t kind;
@@ -25,6 +27,7 @@ void queue_select(int slot);
 void queue_hex_click(int x, int y);
 void queue_mouse_click(int mouse_button, int clicked, int x, int y);
 void queue_key(int ascii, int extended);
+void queue_end_choice();
 // Takes the head event and turns it into a click or a key; every output is 0
 // when the queue is empty or the event yields neither. A key event gives
 // mouse button 3.

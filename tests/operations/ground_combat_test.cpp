@@ -11,6 +11,7 @@
 #include "model/mode_machine.h"
 #include "model/nations.h"
 #include "operations/ground_combat.h"
+#include "operations/movement_work.h"
 #include "platform/host.h"
 #include "tests/operations/combat_fixture.h"
 #include "ui/event_loop.h"
@@ -263,12 +264,25 @@ TEST_F(ground_combat, ADroppedAirborneUnitStaysInTheAttack) {
   EXPECT_EQ(para->outline, 1) << "it cannot be taken back";
 }
 
-TEST_F(ground_combat, LeavingNormalCombat) {
+TEST_F(ground_combat, LeavingNormalCombatResolvesTheAttritionFrontsLeft) {
+  // Germany chose Attrition in the East, where a Polish unit faces its own.
+  const int fx = 30, fy = 10;
+  world.set_hex(fx, fy, NATION_POLAND, NATION_POLAND);
+  world.set_hex(fx + 1, fy, NATION_GERMANY, NATION_GERMANY);
+  world.set_land_fronts(fx, fy, FRONT_EAST);
+  world.at_war(NATION_GERMANY, NATION_POLAND);
+  world.place(fx, fy, KIND_GROUND, NATION_POLAND, 2);
+  world.place(fx + 1, fy, KIND_GROUND, NATION_GERMANY, 3);
+  nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
+  alloc_movement_work();
   computer_control = 0;
+  dice({1});  // 3 factors, die 1: one unit, no hex
   queue_key('d', 0);
   queue_key('y', 0);
   run_event_loop();
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTRITION_LATE);
+  EXPECT_EQ(movement_work()->units_to_lose, 1);
+  EXPECT_STREQ(message_line_text, "Defender must select 1 ground unit(s) to eliminate");
 }
 
 TEST_F(ground_combat, UnitsStackedWithTheEnemyMustAttack) {

@@ -1,0 +1,52 @@
+#include "operations/stranded_units.h"
+
+#include "model/codes.h"
+#include "model/elimination.h"
+#include "model/hex_map.h"
+#include "model/units.h"
+#include "operations/movement_predicates.h"
+#include "ui/map_view.h"
+
+namespace {
+
+bool stranded(const stack_rec* u, int x, int y) {
+  return u->kind == KIND_GROUND && !hex_friendly_to_nation(u->controller, x, y);
+}
+
+// Eliminates the hex's units that match, one at a time; each elimination
+// changes the list, so the search starts again from its head.
+template <typename Match>
+void eliminate_matching(int x, int y, Match match) {
+  if (!hex_in_grid(x, y)) return;
+  bool any = false;
+  for (bool found = true; found;) {
+    found = false;
+    for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+      if (!match(u)) continue;
+      eliminate_unit(hex_at(x, y).units, u);
+      any = found = true;
+      break;
+    }
+  }
+  if (any) show_hex(x, y);
+}
+
+}  // namespace
+
+void remove_unsupplied_units_in_hex(int x, int y) {
+  eliminate_matching(x, y, [](const stack_rec* u) { return u->supply == SUPPLY_OUT; });
+}
+
+void remove_stranded_units_in_hex(int x, int y) {
+  eliminate_matching(x, y, [x, y](const stack_rec* u) { return stranded(u, x, y); });
+}
+
+void remove_stranded_ground_units() {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->nationality != 0 && stranded(u, x, y)) {
+          remove_stranded_units_in_hex(x, y);
+          break;
+        }
+}
