@@ -290,7 +290,7 @@ void start_attrition_combat() {
     return;
   }
   work->option_index = next_chosen(chosen, 0, count);
-  if (chosen_count(chosen, count) == count) attrition_all_chosen = 1;
+  if (!late && chosen_count(chosen, count) == count) attrition_all_chosen = 1;
   work->attrition_stage = 1;
   clear_unit_outlines();
   start_front(*work);

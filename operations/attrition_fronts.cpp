@@ -246,11 +246,7 @@ void mark_committed_units_used() {
         if (u->outline) u->used = USE_USED;
 }
 
-int hex_unit_count(int x, int y) {
-  int count = 0;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) ++count;
-  return count;
-}
+int hex_unit_count(int x, int y) { return unit_list_length(hex_at(x, y).units); }
 
 bool hex_has_bridgehead(int x, int y) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)

@@ -1,0 +1,242 @@
+// Attrition combat on a small world: which units a front commits, what the
+// die and the caps leave the defender to lose, and a front played through
+// the event loop as the two players click it.
+#include <gtest/gtest.h>
+
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "operations/attrition.h"
+#include "operations/attrition_fronts.h"
+#include "operations/combat_tables.h"
+#include "operations/movement_work.h"
+#include "tests/operations/combat_fixture.h"
+#include "ui/event_loop.h"
+#include "ui/input_queue.h"
+#include "ui/messages.h"
+
+namespace {
+
+// Germany resolves Attrition on the Eastern front against Poland: Polish
+// hexes in column 30, German hexes in column 31 beside them.
+class attrition : public combat_test {
+ protected:
+  void SetUp() override {
+    combat_test::SetUp();
+    world.at_war(NATION_GERMANY, NATION_POLAND);
+    nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
+    work = alloc_movement_work();
+    attrition_all_chosen = 0;
+  }
+
+  void polish_hex(int y, std::initializer_list<int> factors) {
+    world.set_hex(30, y, NATION_POLAND, NATION_POLAND);
+    world.set_land_fronts(30, y, FRONT_EAST);
+    for (int f : factors) world.place(30, y, KIND_GROUND, NATION_POLAND, f);
+  }
+  stack_rec* german(int y, int factors, int category = CATEGORY_INFANTRY) {
+    world.set_hex(31, y, NATION_GERMANY, NATION_GERMANY);
+    return world.place(31, y, KIND_GROUND, NATION_GERMANY, factors, category);
+  }
+  void first_option() {
+    build_attrition_options(*work);
+    ASSERT_EQ(work->attrition_option_count, 1);
+    work->option_index = 0;
+  }
+  void click(int x, int y) {
+    queue_hex_click(x, y);
+    run_event_loop();
+  }
+  void press_done() {
+    queue_key('d', 0);
+    run_event_loop();
+  }
+
+  movement_work_rec* work = nullptr;
+};
+
+TEST_F(attrition, OptionListFollowsTheSidesFrontOptions) {
+  struct row {
+    int side;
+    int nation;
+    int front_option;  // on the West
+    int expect_count;
+    int expect_nation;
+    int expect_kind;
+  };
+  const row table[] = {
+      {SIDE_AXIS, NATION_GERMANY, OPTION_ATTRITION, 2, NATION_GERMANY, 1},  // East and West
+      {SIDE_AXIS, NATION_GERMANY, OPTION_OFFENSIVE, 1, NATION_GERMANY, 1},
+      {SIDE_ALLIES, NATION_BRITAIN, OPTION_ATTRITION, 1, NATION_BRITAIN, 1},
+      {SIDE_ALLIES, NATION_FRANCE, OPTION_ATTRITION, 1, NATION_FRANCE, 1},
+  };
+  for (const row& r : table) {
+    phasing_side = r.side;
+    for (int n = NATION_FRANCE; n <= NATION_ITALY; ++n)
+      nation_table[n].option_east = nation_table[n].option_west = nation_table[n].option_med = OPTION_PASS;
+    nation_table[NATION_GERMANY].option_east = r.side == SIDE_AXIS ? OPTION_ATTRITION : OPTION_PASS;
+    nation_table[r.nation].option_west = r.front_option;
+    build_attrition_options(*work);
+    EXPECT_EQ(work->attrition_option_count, r.expect_count) << r.nation;
+    const attrition_option_rec& last = work->attrition_options[work->attrition_option_count - 1];
+    EXPECT_EQ(last.nation, r.expect_nation);
+    EXPECT_EQ(last.kind, r.expect_kind);
+  }
+}
+
+TEST_F(attrition, CommitmentTakesTheUnusedGroundUnitsFacingTheEnemy) {
+  polish_hex(10, {2});
+  stack_rec* a = german(10, 4);
+  stack_rec* b = german(10, 3, CATEGORY_ARMOR);
+  stack_rec* used = german(10, 5);
+  used->used = USE_USED;
+  stack_rec* replacement = german(10, 1, CATEGORY_REPLACEMENT);
+  stack_rec* far = german(20, 6);  // faces nobody
+  world.set_hex(30, 11, NATION_POLAND, NATION_POLAND);  // empty, not on the front's target list
+  first_option();
+  mark_attrition_front();
+  EXPECT_EQ(work->attack_factors, 7);
+  EXPECT_EQ(a->outline + b->outline, 2);
+  EXPECT_EQ(used->outline + replacement->outline + far->outline, 0);
+  EXPECT_TRUE(hex_at(30, 11).owner_word & HEX_ATTACKED) << "an empty hex can never be taken";
+  EXPECT_FALSE(hex_at(30, 10).owner_word & HEX_ATTACKED);
+}
+
+TEST_F(attrition, DieAndFactorsGiveLossesCappedByWhatTheDefenderHas) {
+  struct row {
+    int factors;
+    int die;
+    int polish_units;
+    bool capital;  // the second Polish hex is a capital and cannot be taken
+    int expect_units;
+    int expect_hexes;
+  };
+  const row table[] = {
+      {3, 1, 3, false, 1, 0},   // 1-10, die 1
+      {12, 3, 3, false, 1, 1},  // 11-20, die 3
+      {25, 1, 3, false, 3, 2},  // 21-30, die 1: 3 units, 2 hexes
+      {25, 1, 2, false, 2, 2},  // only 2 units to lose
+      {25, 1, 3, true, 3, 1},   // the capital is not taken
+      {45, 1, 3, false, 3, 2},  // 41-50: 5 units, 4 hexes, both capped
+      {45, 6, 3, false, 3, 0},  // die 6: 3 units, no hex
+  };
+  for (const row& r : table) {
+    synthetic_world fresh;
+    fresh.standard_alignments();
+    fresh.at_war(NATION_GERMANY, NATION_POLAND);
+    nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
+    phasing_side = SIDE_AXIS;
+    for (int y = 10; y <= 11; ++y) {
+      fresh.set_hex(30, y, NATION_POLAND, NATION_POLAND);
+      fresh.set_land_fronts(30, y, FRONT_EAST);
+      fresh.set_hex(31, y, NATION_GERMANY, NATION_GERMANY);
+    }
+    for (int i = 0; i < r.polish_units; ++i) fresh.place(30, 10 + i % 2, KIND_GROUND, NATION_POLAND, 1);
+    if (r.capital) hex_at(30, 11).terrain_word |= HEX_CAPITAL;
+    fresh.place(31, 10, KIND_GROUND, NATION_GERMANY, r.factors);
+    first_option();
+    mark_attrition_front();
+    ASSERT_EQ(work->attack_factors, r.factors);
+    dice({r.die});
+    int hexes = 0, units = 0;
+    roll_attrition(work->attack_factors, hexes, units);
+    cap_attrition_losses(units, hexes);
+    EXPECT_EQ(units, r.expect_units) << r.factors << " factors, die " << r.die;
+    EXPECT_EQ(hexes, r.expect_hexes) << r.factors << " factors, die " << r.die;
+  }
+}
+
+TEST_F(attrition, CommittedUnitNeededForAnOffensiveIsReleasedByItsClick) {
+  polish_hex(10, {2});
+  stack_rec* a = german(10, 4);
+  first_option();
+  mark_attrition_front();
+  work->attrition_stage = 1;
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  click(31, 10);
+  EXPECT_EQ(a->outline, 1) << "the East is not an Offensive front of Germany";
+  EXPECT_EQ(work->attack_factors, 4);
+  nation_table[NATION_GERMANY].option_east = OPTION_OFFENSIVE;
+  click(31, 10);
+  EXPECT_EQ(a->outline, 0);
+  EXPECT_EQ(work->attack_factors, 0);
+}
+
+// One front from the roll to the advance: the defender gives up a unit,
+// the attacker names the hex, the defender retreats and the attacker goes in.
+TEST_F(attrition, FrontResolvedWithItsHexTaken) {
+  polish_hex(10, {1, 2});
+  world.set_hex(29, 10, NATION_POLAND, NATION_POLAND);  // the way back
+  stack_rec* second = german(10, 6);
+  stack_rec* attacker = german(10, 6);
+  stack_rec* lost = hex_at(30, 10).units;
+  stack_rec* retreating = lost->next;
+  first_side = SIDE_AXIS;
+  game_just_loaded = 1;  // the end of the turn asks nothing
+  attrition_fronts_chosen = 0;  // no front was resolved before the attacks
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors, die 3: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  EXPECT_EQ(work->units_to_lose, 1);
+  EXPECT_EQ(work->hexes_lost, 1);
+  EXPECT_STREQ(message_line_text, "Defender must select 1 ground unit(s) to eliminate");
+
+  click(30, 10);
+  EXPECT_EQ(world.where(lost), "pool 15/0");
+  EXPECT_EQ(work->attrition_stage, 3);
+  click(30, 10);  // the attacker takes the hex
+  EXPECT_TRUE(hex_at(30, 10).marks & HEX_MARK_STEP);
+  EXPECT_EQ(work->attrition_stage, 4);
+  click(30, 10);  // the defender picks his unit
+  click(31, 10);  // no retreat into the enemy's lines
+  click(29, 10);
+  EXPECT_EQ(world.where(retreating), "hex 29,10");
+  EXPECT_EQ(work->attrition_stage, 5);
+  press_done();
+  EXPECT_EQ(work->attrition_stage, 5) << "the attacker must go into the hex first";
+  click(31, 10);
+  EXPECT_EQ(world.where(attacker), "hex 30,10");
+  EXPECT_EQ(hex_controller(hex_at(30, 10)), NATION_GERMANY);
+  EXPECT_EQ(attacker->used, USE_USED);
+  press_done();
+  EXPECT_EQ(second->used, USE_USED) << "committed units count as used";
+  EXPECT_EQ(second->outline, 0);
+  EXPECT_NE(current_mode, MODE_COMBAT) << "the last front closes combat";
+  EXPECT_TRUE(world.every_unit_listed_once());
+}
+
+// A computer-run attacker keeps the fronts chosen as they stand; fronts
+// resolved before the attacks are not resolved again after them.
+TEST_F(attrition, FrontChosenBeforeTheAttacksIsNotResolvedAgain) {
+  polish_hex(10, {1});
+  stack_rec* a = german(10, 3);
+  computer_control = 2;
+  first_side = SIDE_AXIS;
+  game_just_loaded = 1;
+  work->chosen_fronts = 1;
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION);
+  dice({6, 1});  // 3 factors, die 6: nothing lost; a second roll would take a unit
+  start_attrition_combat();
+  EXPECT_EQ(a->used, USE_USED) << "the front was resolved";
+  EXPECT_EQ(hex_unit_count(30, 10), 1) << "and not a second time";
+  EXPECT_NE(current_mode, MODE_COMBAT);
+}
+
+TEST_F(attrition, ComputerEndsTheHexChoiceWithItsOwnInput) {
+  polish_hex(10, {1});
+  polish_hex(11, {1});
+  german(10, 6);
+  german(11, 6);
+  first_option();
+  mark_attrition_front();
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  work->attrition_stage = 3;
+  work->hexes_lost = 2;
+  queue_end_choice();
+  run_event_loop();
+  EXPECT_EQ(work->hexes_lost, 0);
+  EXPECT_EQ(work->attrition_stage, 4) << "the defender's turn to retreat (from nothing)";
+}
+
+}  // namespace
