@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/land_neighbours.h"
 #include "model/mode_machine.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
@@ -222,14 +223,12 @@ bool empty_marked_hex_awaits_advance() {
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) {
       if (!hex_at(x, y).marks || hex_at(x, y).units) continue;
-      for (int d = 1; d <= 6; ++d) {
-        if (!hexside_passable(x, y, d, false)) continue;
-        int nx = x, ny = y;
-        hex_neighbour(nx, ny, d);
-        if (!hex_on_map(nx, ny)) continue;
-        for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
-          if (u->outline && u->kind == KIND_GROUND && u->supply != SUPPLY_OUT) return true;
-      }
+      if (some_neighbour(x, y, false, [](int nx, int ny) {
+            for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+              if (u->outline && u->kind == KIND_GROUND && u->supply != SUPPLY_OUT) return true;
+            return false;
+          }))
+        return true;
     }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/land_neighbours.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
@@ -40,13 +41,7 @@ void prompt_count(const char* format, int n) {
 // A neighbour across a land or crossing hexside holds units, lies on the
 // option's front and is held by the option nation's enemy.
 bool faces_option_enemy(int x, int y) {
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, true)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (hex_on_map(nx, ny) && hex_at(nx, ny).units && enemy_hex_on_option_front(nx, ny)) return true;
-  }
-  return false;
+  return some_neighbour(x, y, true, [](int nx, int ny) { return hex_at(nx, ny).units && enemy_hex_on_option_front(nx, ny); });
 }
 
 // Step 1: the attacker frees units he needs for his offensive, or commits more.
@@ -96,15 +91,11 @@ void eliminate_defender_unit(movement_work_rec& work, int x, int y) {
 // A committed, supplied ground unit at war with the nation stands next to
 // the hex.
 bool enemy_marked_ground_adjacent(int nation, int x, int y) {
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, true)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (!hex_on_map(nx, ny)) continue;
+  return some_neighbour(x, y, true, [nation](int nx, int ny) {
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
       if (u->outline && is_ground(u) && u->supply != SUPPLY_OUT && at_war_both_ways(u->controller, nation)) return true;
-  }
-  return false;
+    return false;
+  });
 }
 
 bool hex_never_taken(int x, int y) {

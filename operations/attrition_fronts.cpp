@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/land_neighbours.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
@@ -55,18 +56,6 @@ void add_side_options(movement_work_rec& work, int front) {
   if (nation_table[NATION_GERMANY].relation[NATION_ITALY] != REL_ALLIED && order_of(NATION_ITALY) != 3 &&
       attrition_on(NATION_ITALY, front) && lead != NATION_ITALY)
     append_option(work, NATION_ITALY, front, 0);
-}
-
-// The neighbour across a land hexside (with crossings too when asked) passes the test.
-template <typename Test>
-bool some_neighbour(int x, int y, bool with_crossings, Test test) {
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, with_crossings)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (hex_on_map(nx, ny) && test(nx, ny)) return true;
-  }
-  return false;
 }
 
 template <typename Visit>
@@ -146,10 +135,9 @@ void mark_attrition_front() {
     if (!hex_has_enemy_ground(a, x, y)) return;
     const int defender = hex_controller(hex_at(x, y));
     for (int d = 1; d <= 6; ++d) {
-      if (!hexside_passable(x, y, d, true)) continue;
       int nx = x, ny = y;
       hex_neighbour(nx, ny, d);
-      if (hex_on_map(nx, ny)) commit_attrition_units(nx, ny, d, a, option->front, defender);
+      if (hexside_passable(x, y, d, true) && hex_on_map(nx, ny)) commit_attrition_units(nx, ny, d, a, option->front, defender);
     }
   });
 }

@@ -4,6 +4,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/land_neighbours.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
 #include "operations/combat_record.h"
@@ -22,13 +23,7 @@ bool on_attack_side(const combat_rec& c, int tx, int ty, int x, int y) {
 bool stands_to_follow(const combat_rec& c, int x, int y, int tx, int ty) {
   if (x == tx && y == ty) return true;
   if (on_attack_side(c, tx, ty, x, y)) return true;
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, true)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (hex_on_map(nx, ny) && on_attack_side(c, tx, ty, nx, ny)) return true;
-  }
-  return false;
+  return some_neighbour(x, y, true, [&](int nx, int ny) { return on_attack_side(c, tx, ty, nx, ny); });
 }
 
 bool is_armor(const stack_rec* u) { return u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_ARMOR; }
@@ -78,13 +73,9 @@ bool breakthrough_armor_near(int x, int y) {
 bool armor_can_reach_hex(int x, int y) {
   int tx = 0, ty = 0;
   if (!find_first_marked_hex(tx, ty)) return false;
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, true)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (!hex_on_map(nx, ny)) continue;
+  return some_neighbour(x, y, true, [&](int nx, int ny) {
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
       if (armor_may_advance(nx, ny, tx, ty, u, false)) return true;
-  }
-  return false;
+    return false;
+  });
 }

@@ -2,6 +2,7 @@
 
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/land_neighbours.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
@@ -20,20 +21,6 @@ bool fronts_all(int nation, unsigned mask, int option) {
   return true;
 }
 
-
-// The neighbours across land hexsides (and crossings with the flag) that lie
-// on the map and pass `test`.
-template <typename Test>
-bool some_neighbour(int x, int y, bool with_crossings, Test test) {
-  if (!hex_in_grid(x, y)) return false;
-  for (int d = 1; d <= 6; ++d) {
-    if (!hexside_passable(x, y, d, with_crossings)) continue;
-    int nx = x, ny = y;
-    hex_neighbour(nx, ny, d);
-    if (hex_on_map(nx, ny) && test(nx, ny)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 

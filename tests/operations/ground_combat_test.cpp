@@ -13,7 +13,7 @@
 #include "operations/ground_combat.h"
 #include "operations/movement_work.h"
 #include "platform/host.h"
-#include "tests/operations/combat_fixture.h"
+#include "tests/operations/attack_play_fixture.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
 #include "ui/message_files.h"
@@ -21,22 +21,11 @@
 
 namespace {
 
-class ground_combat : public combat_test {
+class ground_combat : public attack_play_test {
  protected:
   void SetUp() override {
-    combat_test::SetUp();
-    world.set_hex(TARGET_X, TARGET_Y, NATION_FRANCE, NATION_FRANCE);
-    world.set_land_fronts(TARGET_X, TARGET_Y, FRONT_WEST);
-    nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+    attack_play_test::SetUp();
     nation_table[NATION_ITALY].option_west = OPTION_OFFENSIVE;
-    start_combat_resolution();
-    host_set_pump_hook([this] {
-      if (message_line_text[0]) lines_seen.insert(message_line_text);
-    });
-  }
-  void TearDown() override {
-    host_set_pump_hook({});
-    combat_test::TearDown();
   }
 
   // A unit placed in the hex next to the target in that direction.
@@ -47,26 +36,6 @@ class ground_combat : public combat_test {
     if (!hex_controller(hex_at(x, y))) world.set_hex(x, y, nation, nation);
     return world.place(x, y, kind, nation, factors, category);
   }
-  void click(int x, int y) {
-    queue_hex_click(x, y);
-    run_event_loop();
-  }
-  void click_next_to_target(int direction) {
-    int x, y;
-    neighbour(direction, x, y);
-    click(x, y);
-  }
-  void press_done() {
-    queue_key('d', 0);
-    run_event_loop();
-  }
-  // The message line showed line n of "error.txt".
-  bool rule_shown(int n) {
-    char line[200];
-    if (read_message_line("error.txt", n, 149, line, sizeof line) != MESSAGE_FOUND) return false;
-    return lines_seen.count(line) > 0;
-  }
-  std::set<std::string> lines_seen;
 };
 
 TEST_F(ground_combat, TargetChosenThenAttackersThenDoneResolves) {
