@@ -13,32 +13,22 @@ bool stranded(const stack_rec* u, int x, int y) {
   return u->kind == KIND_GROUND && !hex_friendly_to_nation(u->controller, x, y);
 }
 
-// Eliminates the hex's units that match, one at a time; each elimination
-// changes the list, so the search starts again from its head.
-template <typename Match>
-void eliminate_matching(int x, int y, Match match) {
+}  // namespace
+
+void remove_stranded_units_in_hex(int x, int y) {
   if (!hex_in_grid(x, y)) return;
   bool any = false;
+  // Each elimination changes the list, so the search starts again from its head.
   for (bool found = true; found;) {
     found = false;
     for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
-      if (!match(u)) continue;
+      if (!stranded(u, x, y)) continue;
       eliminate_unit(hex_at(x, y).units, u);
       any = found = true;
       break;
     }
   }
   if (any) show_hex(x, y);
-}
-
-}  // namespace
-
-void remove_unsupplied_units_in_hex(int x, int y) {
-  eliminate_matching(x, y, [](const stack_rec* u) { return u->supply == SUPPLY_OUT; });
-}
-
-void remove_stranded_units_in_hex(int x, int y) {
-  eliminate_matching(x, y, [x, y](const stack_rec* u) { return stranded(u, x, y); });
 }
 
 void remove_stranded_ground_units() {

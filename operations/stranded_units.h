@@ -1,8 +1,6 @@
-// Units that may not stay where they stand leave the map.
+// Ground units standing where their controller may not be leave the map.
 #pragma once
 
-// Every unit of the hex that is out of supply is eliminated.
-void remove_unsupplied_units_in_hex(int x, int y);
 // Every ground unit of the hex standing where its controller may not be
 // (a hex not friendly to it) is eliminated.
 void remove_stranded_units_in_hex(int x, int y);
