@@ -1,5 +1,7 @@
 #include "model/nations.h"
 
+#include <algorithm>
+
 #include "model/blocks.h"
 #include "model/hex_map.h"
 #include "ui/messages.h"
@@ -108,4 +110,9 @@ void write_nation_rec(byte_writer& out, const nation_rec& n) {
   out.u8(n.option_east);
   out.u8(n.option_west);
   out.u8(n.option_med);
+}
+
+void add_brps(int nation, int amount) {
+  nation_rec& n = nation_table[nation];
+  n.brps = static_cast<std::int16_t>(std::clamp(n.brps + amount, -32768, 32767));
 }

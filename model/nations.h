@@ -71,5 +71,9 @@ void free_nation_tables();
 void read_nation_rec(byte_reader& in, nation_rec& n);
 void write_nation_rec(byte_writer& out, const nation_rec& n);
 
+// Adds to the nation's BRPs (a negative amount takes away), kept within
+// the treasury's 16 bits.
+void add_brps(int nation, int amount);
+
 // The relation state (low nibble) of nation a toward nation b.
 inline int relation_state(int a, int b) { return nation_table[a].relation[b] & REL_STATE_MASK; }

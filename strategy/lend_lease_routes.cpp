@@ -1,6 +1,5 @@
 #include "strategy/lend_lease_routes.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "model/codes.h"
@@ -35,11 +34,6 @@ bool group_held(const hex_point (&group)[N]) {
 void redraw_amounts() {
   redraw_hex(0, 5);
   redraw_hex(2, 5);
-}
-
-void add_brps(int nation, int amount) {
-  nation_rec& n = nation_table[nation];
-  n.brps = static_cast<std::int16_t>(std::clamp(n.brps + amount, -32768, 32767));
 }
 
 }  // namespace
