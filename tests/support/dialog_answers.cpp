@@ -53,6 +53,14 @@ void dialog_answers::answer(std::uint32_t screen) {
       host_queue_key('d', 0);
       break;
     }
+    case DIALOG_RADIO_GRID:
+      if (!grid_columns.empty()) {
+        grid_row_bytes[0] = static_cast<std::uint8_t>(grid_columns.front());
+        grid_columns.pop_front();
+      }
+      shown.push_back({shown_kind::grid, screen});
+      host_queue_key('o', 0);
+      break;
     case 0:
       if (waiting && waiting()) break;
       shown.push_back({shown_kind::notice, screen});

@@ -1,7 +1,7 @@
 // Answers every dialog and notice the game puts up while a test runs game
 // code directly: message boxes with Ok, questions from a list of answers,
-// the number chooser with a list of values, and the full-screen notices with
-// a key. Each one answered is kept as its kind and the checksum of the
+// the number chooser with a list of values, radio grids with a column, and
+// the full-screen notices with a key. Each one answered is kept as its kind and the checksum of the
 // screen it showed, so that a test can tell which texts appeared (compare
 // with screen_of_message_box on the same background).
 #pragma once
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-enum class shown_kind { message, question, number, notice };
+enum class shown_kind { message, question, number, notice, grid };
 
 struct shown_dialog {
   shown_kind kind;
@@ -29,6 +29,9 @@ class dialog_answers {
   // number chooser 0.
   std::deque<bool> yes_no;
   std::deque<int> numbers;
+  // Columns (1-based) chosen in the first row of a radio grid; with none
+  // left the grid closes with its preset choice.
+  std::deque<int> grid_columns;
   std::vector<shown_dialog> shown;
   // Called when the game waits with no dialog up; when it returns true it
   // has given the input (a queued hex click, say) and no notice is taken.

@@ -23,6 +23,7 @@ synthetic_world::synthetic_world()
     : cells_(MAP_COLUMNS * MAP_ROWS),
       saved_map_(hex_map),
       saved_nations_(nation_table),
+      saved_schedules_(schedule_table),
       saved_city_brps_{ussr_city_brps_1, ussr_city_brps_2},
       saved_bridgeheads_{bridgehead_pool[0], bridgehead_pool[1]},
       saved_builders_(builder_free_list) {
@@ -31,6 +32,7 @@ synthetic_world::synthetic_world()
   for (nation_rec& n : nations_) n.option_east = n.option_west = n.option_med = OPTION_PASS;
   hex_map = columns_;
   nation_table = nations_;
+  schedule_table = schedules_;
   bridgehead_pool[0] = bridgehead_pool[1] = nullptr;
   builder_free_list = nullptr;
   turn_number = 1;
@@ -61,6 +63,7 @@ synthetic_world::~synthetic_world() {
   builder_free_list = saved_builders_;
   hex_map = saved_map_;
   nation_table = saved_nations_;
+  schedule_table = saved_schedules_;
   ussr_city_brps_1 = saved_city_brps_[0];
   ussr_city_brps_2 = saved_city_brps_[1];
 }

@@ -2,7 +2,7 @@
 // every hex Clear with land on all six sides, owned and controlled by
 // nobody (0), every nation neutral with no relations, no units, and the
 // globals at quiet values (turn 1 of the 1939 scenario, movement of the
-// Allies). Tests then shape the few hexes and nations they need and place
+// Allies) and empty build schedules. Tests then shape the few hexes and nations they need and place
 // units. The world replaces the game's map and nation table while it
 // lives; units still in a list when it ends are freed, and the Soviet
 // cities' BRPs it may have passed on are put back.
@@ -67,10 +67,12 @@ class synthetic_world {
   std::vector<hex_rec> cells_;
   hex_rec* columns_[MAP_COLUMNS];
   nation_rec nations_[NATION_COUNT];
+  schedule_rec schedules_[MAJOR_COUNT];
   std::deque<counter_type_rec> types_;
   std::vector<stack_rec*> made_;
   hex_rec** saved_map_;
   nation_rec* saved_nations_;
+  schedule_rec* saved_schedules_;
   std::int32_t saved_city_brps_[2];
   // The game's pooled bridgeheads and builders, put back when the world ends.
   stack_rec* saved_bridgeheads_[2];
