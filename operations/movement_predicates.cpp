@@ -76,10 +76,6 @@ bool enemy_unit_adjacent(int nation, int x, int y, bool with_crossings) {
   return some_neighbour(x, y, with_crossings, [&](int nx, int ny) { return hex_has_enemy_unit(nation, nx, ny); });
 }
 
-bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings) {
-  return some_neighbour(x, y, with_crossings, [&](int nx, int ny) { return hex_has_enemy_ground(nation, nx, ny); });
-}
-
 bool enemy_adjacent_on_pass_front(int nation, int x, int y, bool with_crossings) {
   return some_neighbour(x, y, with_crossings, [&](int nx, int ny) {
     return fronts_all_pass(nation, hex_land_fronts(hex_at(nx, ny))) && hex_has_enemy_unit(nation, nx, ny);

@@ -22,9 +22,6 @@ bool hex_has_crossing(int x, int y, int direction);
 // A neighbour across a land hexside (with the flag also across a crossing)
 // holds a unit at war both ways with the nation.
 bool enemy_unit_adjacent(int nation, int x, int y, bool with_crossings);
-// The same for a ground unit: what bars a grant at a capital and a
-// redeployment out of the front line.
-bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings);
 // The same, counting only neighbours whose land fronts are all Pass for the
 // nation; the _land form looks across land hexsides only.
 bool enemy_adjacent_on_pass_front(int nation, int x, int y, bool with_crossings);

@@ -8,6 +8,7 @@
 #include "model/nations.h"
 #include "operations/movement_predicates.h"
 #include "strategy/capitals.h"
+#include "strategy/escort_fleets.h"
 #include "strategy/flag_bar.h"
 #include "strategy/grant_booking.h"
 #include "strategy/grant_rules.h"
@@ -35,7 +36,7 @@ void forget_nations(grants_work_rec& work) {
 bool capital_barred(int nation) {
   int x, y;
   capital_hex(nation, x, y);
-  if (x < 0 || !enemy_ground_adjacent(nation, x, y, false)) return false;
+  if (x < 0 || !enemy_ground_adjacent(nation, x, y, 0)) return false;
   char text[MESSAGE_LINE_BYTES];
   std::snprintf(text, sizeof text, "This grant is barred by the enemy unit(s) adjacent to the Capital of %s",
                 nation_names[nation]);

@@ -4,9 +4,7 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
-#include "model/hex_map.h"
 #include "model/nations.h"
-#include "model/units.h"
 #include "strategy/grants_work.h"
 
 int grant_nation_bit(int nation) {
@@ -37,17 +35,6 @@ int has_grant_partner(int nation) {
                        [nation](int m) { return relation_state(nation, m) == REL_ALLIED; });
   };
   return (phasing_side == SIDE_AXIS ? allied_to_any(axis) : allied_to_any(allies)) ? 1 : 0;
-}
-
-int no_escort_fleet_for(int nation) {
-  for (int x = 0; x <= 16; ++x)
-    for (int y = 0; y <= 12; ++y) {
-      const hex_rec& h = hex_at(x, y);
-      if (hex_owner(h) != nation) continue;
-      for (const stack_rec* u = h.units; u; u = u->next)
-        if (u->kind == KIND_NAVAL && u->nationality == nation) return 0;
-    }
-  return 1;
 }
 
 int escorts_needed(int n) { return (n - 1) / BRPS_PER_ESCORT + 1; }

@@ -22,9 +22,6 @@ int grant_nation_bit(int nation);
 int grant_pair_index(int g, int r);
 // The nation is allied to some major of the phasing side.
 int has_grant_partner(int nation);
-// 1 unless a hex of the nation in columns 0..16 and rows 0..12 holds a
-// fleet of its nationality.
-int no_escort_fleet_for(int nation);
 // Escorts (and SRs) a grant of n BRPs needs by sea: 1 up to 20, 2 above.
 int escorts_needed(int n);
 // The largest grant of g to r by the method in this step, never below 0.
