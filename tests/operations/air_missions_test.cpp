@@ -56,20 +56,36 @@ TEST_F(air_missions, TargetContentsGiveTheMissionOrTheChooser) {
 }
 
 TEST_F(air_missions, AUnitFlownInThisStepIsCalledBackButNotOneFromAnEarlierStep) {
-  world.place(TARGET_COLUMN, 20, KIND_GROUND, NATION_FRANCE, 3);
-  stack_rec* plane = german_air(BASE_X, 20);
-  fly(BASE_X, 20, TARGET_COLUMN, 20);
-  ASSERT_EQ(world.where(plane), "hex 24,20");
-  click_answering(TARGET_COLUMN, 20, 'y');
-  EXPECT_EQ(world.where(plane), "hex 21,20");
-  EXPECT_EQ(plane->used, USE_NONE);
-  EXPECT_EQ(plane->mission, MISSION_NONE);
+  const struct {
+    int sub_mode, used, mission;
+  } steps[] = {
+      {SUB_COMBAT_MISSIONS, USE_OFFENSIVE_MISSION, MISSION_COUNTER_AIR},
+      {SUB_COMBAT_EXPLOIT_MISSIONS, USE_EXPLOIT_MISSION, MISSION_GROUND_SUPPORT},  // ground support only
+  };
+  int y = 16;
+  for (const auto& k : steps) {
+    SCOPED_TRACE(k.sub_mode);
+    enter_step(k.sub_mode);
+    world.place(TARGET_COLUMN, y, KIND_GROUND, NATION_FRANCE, 3);
+    world.place(TARGET_COLUMN, y, KIND_AIR, NATION_FRANCE, 1);
+    stack_rec* plane = german_air(BASE_X, y);
+    fly(BASE_X, y, TARGET_COLUMN, y);
+    ASSERT_EQ(world.where(plane), "hex 24," + std::to_string(y));
+    EXPECT_EQ(plane->used, k.used);
+    EXPECT_EQ(plane->mission, k.mission);
+    click_answering(TARGET_COLUMN, y, 'y');
+    EXPECT_EQ(world.where(plane), "hex 21," + std::to_string(y));
+    EXPECT_EQ(plane->used, USE_NONE);
+    EXPECT_EQ(plane->mission, MISSION_NONE);
 
-  stack_rec* earlier = german_air(BASE_X, 22);
-  earlier->used = USE_USED;
-  click(BASE_X, 22);
-  EXPECT_TRUE(rule_shown(188));
-  EXPECT_EQ(record->mission_unit, nullptr);
+    stack_rec* earlier = german_air(BASE_X, y + 2);
+    earlier->used = k.sub_mode == SUB_COMBAT_MISSIONS ? USE_EXPLOIT_MISSION : USE_OFFENSIVE_MISSION;
+    lines_seen.clear();
+    click(BASE_X, y + 2);
+    EXPECT_TRUE(rule_shown(188));
+    EXPECT_EQ(record->mission_unit, nullptr);
+    y += 4;
+  }
 }
 
 TEST_F(air_missions, TargetChecksRefuseInTheirOrderAndKeepTheUnitPicked) {
