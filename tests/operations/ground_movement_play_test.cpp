@@ -207,7 +207,7 @@ TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAnd
   queue_hex_click(german.x, german.y);
   replay();
   EXPECT_EQ(current_mode, MODE_COMBAT);
-  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTRITION_LATE) << "no front chose Attrition: both attrition stages pass";
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS) << "no front chose Attrition: Germany's offensive begins";
   EXPECT_EQ(unit_list_length(hex_at(german.x, german.y).units), limit);
   EXPECT_EQ(stacking_state(NATION_GERMANY, german.x, german.y), 1);
   for (stack_rec* u = hex_at(german.x, german.y).units; u; u = u->next) EXPECT_EQ(u->outline, 0);
