@@ -3,25 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include <strings.h>
+
 #include "platform/dos.h"
+#include "ui/config_text.h"
 
 namespace {
 
 const int spare_bytes = 1024;
 const int longest_item = 31;
 
-bool line_end(char c) { return c == '\r' || c == '\n'; }
-bool blank(char c) { return c == ' ' || c == '\t'; }
-
-char at(const config_file_rec* config, std::int32_t offset) {
-  return offset < config->length ? config->text[static_cast<std::size_t>(offset)] : '\0';
-}
-
-// Offset of the first '[' at or after `from`, or the end of the text.
-std::int32_t section_end(const config_file_rec* config, std::int32_t from) {
-  while (from < config->length && at(config, from) != '[') from++;
-  return from;
-}
 
 bool matches_at(const config_file_rec* config, std::int32_t offset, const char* text, std::int32_t limit) {
   std::int32_t n = static_cast<std::int32_t>(std::strlen(text));
@@ -29,13 +20,6 @@ bool matches_at(const config_file_rec* config, std::int32_t offset, const char* 
   return std::memcmp(config->text.data() + offset, text, static_cast<std::size_t>(n)) == 0;
 }
 
-// Offset of the first byte after the line holding `offset`.
-std::int32_t next_line(const config_file_rec* config, std::int32_t offset) {
-  while (offset < config->length && !line_end(at(config, offset))) offset++;
-  if (at(config, offset) == '\r') offset++;
-  if (at(config, offset) == '\n') offset++;
-  return offset;
-}
 
 bool read_whole_file(std::FILE* file, config_file_rec* config) {
   if (std::fseek(file, 0, SEEK_END) != 0) return false;
@@ -67,11 +51,14 @@ int config_open(config_file_rec* config, const char* file_name) {
 }
 
 int config_close(config_file_rec* config) {
+  bool written = !config->modified ||
+                 write_file_atomically(config->file_name, config->text.data(), static_cast<std::size_t>(config->length));
+  config->modified = false;
   config->text.clear();
   config->text.shrink_to_fit();
   config->length = 0;
   config->capacity = 0;
-  return 1;
+  return written ? 1 : 0;
 }
 
 int config_find_section(config_file_rec* config, const char* name) {
@@ -82,6 +69,7 @@ int config_find_section(config_file_rec* config, const char* name) {
     if (at(config, i + 1 + n) != ']') continue;
     config->found_at = i;
     config->section_offset = next_line(config, i);
+    config->line_cursor = config->section_offset;
     config->value = -1;
     config->list_cursor = -1;
     return 1;
@@ -141,11 +129,30 @@ bool parse_decimal(const char* text, long* number) {
 
 }  // namespace
 
-int config_next_number(config_file_rec* config, long* number) {
+namespace {
+
+// Where the next list item starts (blanks skipped), or -1 when the value is
+// exhausted or there is none.
+std::int32_t next_item_start(const config_file_rec* config) {
   std::int32_t p = config->list_cursor >= 0 ? config->list_cursor : config->value;
-  if (p < 0) return 0;
+  if (p < 0) return -1;
   while (p < config->length && blank(at(config, p))) p++;
-  if (p >= config->length || line_end(at(config, p))) return 0;
+  if (p >= config->length || line_end(at(config, p))) return -1;
+  return p;
+}
+
+// Moves the list cursor past the blanks and the one comma after an item.
+void pass_separator(config_file_rec* config, std::int32_t p) {
+  while (p < config->length && blank(at(config, p))) p++;
+  if (at(config, p) == ',') p++;
+  config->list_cursor = p;
+}
+
+}  // namespace
+
+int config_next_number(config_file_rec* config, long* number) {
+  std::int32_t p = next_item_start(config);
+  if (p < 0) return 0;
   char item[longest_item + 1];
   int n = 0;
   while (p < config->length && !line_end(at(config, p)) && at(config, p) != ',' && !blank(at(config, p))) {
@@ -154,9 +161,7 @@ int config_next_number(config_file_rec* config, long* number) {
   }
   item[n] = '\0';
   if (n == 0) return 0;
-  while (p < config->length && blank(at(config, p))) p++;
-  if (at(config, p) == ',') p++;
-  config->list_cursor = p;
+  pass_separator(config, p);
   if (n >= 2 && item[1] == 'x') {
     long value = parse_hex(item + 2);
     if (value < 0) return 0;
@@ -168,4 +173,42 @@ int config_next_number(config_file_rec* config, long* number) {
 
 int config_get_number(config_file_rec* config, const char* key, long* number) {
   return config_find_key(config, key) && config_next_number(config, number) ? 1 : 0;
+}
+
+int config_next_string(config_file_rec* config, char* buffer, int size) {
+  std::int32_t p = next_item_start(config);
+  if (p < 0 || size < 1) return 0;
+  int n = 0;
+  for (; p < config->length && !line_end(at(config, p)) && at(config, p) != ','; p++)
+    if (n < size - 1) buffer[n++] = at(config, p);
+  while (n > 0 && blank(buffer[n - 1])) n--;
+  buffer[n] = '\0';
+  pass_separator(config, p);
+  return 1;
+}
+
+int config_next_line(config_file_rec* config, char* buffer, int size) {
+  std::int32_t p = config->line_cursor;
+  if (p < 0 || size < 1) return 0;
+  while (p < config->length && blank(at(config, p))) p++;
+  if (p >= config->length || line_end(at(config, p)) || at(config, p) == '[') {
+    config->line_cursor = -1;
+    return 0;
+  }
+  int n = 0;
+  for (; p < config->length && !line_end(at(config, p)); p++)
+    if (n < size - 1) buffer[n++] = at(config, p);
+  buffer[n] = '\0';
+  config->line_cursor = next_line(config, p);
+  return 1;
+}
+
+int config_get_string(config_file_rec* config, const char* key, char* buffer, int size) {
+  return config_find_key(config, key) && config_next_string(config, buffer, size) ? 1 : 0;
+}
+
+int config_is_yes(config_file_rec* config, const char* key) {
+  char item[longest_item + 1];
+  if (!config_get_string(config, key, item, sizeof item)) return 0;
+  return strcasecmp(item, "YES") == 0 ? 1 : 0;
 }

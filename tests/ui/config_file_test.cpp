@@ -1,4 +1,5 @@
 // The settings reader over small files written by the test.
+#include "ui/config_edit.h"
 #include "ui/config_file.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +150,105 @@ TEST(ConfigFile, HexDigitsAndParseHex) {
   EXPECT_EQ(parse_hex(""), -1);
   EXPECT_EQ(parse_hex("123456789"), -1);
   EXPECT_EQ(parse_hex("1z"), -1);
+}
+
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::string out;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  for (int c; f && (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+  if (f) std::fclose(f);
+  return out;
+}
+
+}  // namespace
+
+TEST(ConfigFile, EditsAreWrittenBackOnCloseAndReadAgain) {
+  std::string path = write_settings("hmi_edit.cfg", shipped_settings);
+  config_file_rec config;
+  ASSERT_EQ(config_open(&config, path.c_str()), 1);
+  ASSERT_EQ(config_find_section(&config, "DIGITAL"), 1);
+  ASSERT_EQ(config_find_key(&config, "DevicePort"), 1);
+  EXPECT_EQ(config_replace_number(&config, 0x240), 1);  // stays hexadecimal
+  ASSERT_EQ(config_find_key(&config, "DeviceIRQ"), 1);
+  EXPECT_EQ(config_replace_number(&config, 7), 1);      // stays decimal
+  EXPECT_EQ(config_set_yes_no(&config, "DeviceName", 1), 1);
+  EXPECT_EQ(config_set_number(&config, "Volume", 0x7f, 11, 16), 1);  // a new key
+  EXPECT_EQ(config_delete_key(&config, "DeviceDMA"), 1);
+  EXPECT_EQ(config_delete_section(&config, "MIDI"), 1);
+  EXPECT_EQ(config_add_section(&config, "MUSIC"), 1);
+  EXPECT_EQ(config_add_section(&config, "MUSIC"), 0) << "a section is added once";
+  EXPECT_EQ(config_set_string(&config, "Song", 5, "march.mid"), 1);
+  EXPECT_EQ(config_set_yes_no(&config, "Missing", 1), 0);
+  ASSERT_EQ(config_close(&config), 1);
+
+  EXPECT_EQ(file_text(path),
+            "[DIGITAL]\r\n"
+            "Volume     = 0x7F\r\n"
+            "DeviceName = Yes\r\n"
+            "DeviceID   = 0xE016\r\n"
+            "DevicePort = 0x240\r\n"
+            "DeviceIRQ  = 7\r\n"
+            "\r\n[MUSIC]\r\n"
+            "Song = march.mid\r\n");
+
+  ASSERT_EQ(config_open(&config, path.c_str()), 1);
+  long n = 0;
+  char text[32];
+  ASSERT_EQ(config_find_section(&config, "DIGITAL"), 1);
+  ASSERT_EQ(config_get_number(&config, "DevicePort", &n), 1);
+  EXPECT_EQ(n, 0x240);
+  ASSERT_EQ(config_get_number(&config, "Volume", &n), 1);
+  EXPECT_EQ(n, 0x7f);
+  EXPECT_EQ(config_is_yes(&config, "DeviceName"), 1);
+  EXPECT_EQ(config_find_section(&config, "MIDI"), 0);
+  ASSERT_EQ(config_find_section(&config, "MUSIC"), 1);
+  ASSERT_EQ(config_get_string(&config, "Song", text, sizeof text), 1);
+  EXPECT_STREQ(text, "march.mid");
+  config_close(&config);
+}
+
+TEST(ConfigFile, AnUneditedFileIsNotWrittenAndEditsStayWithinTheSpareRoom) {
+  std::string path = write_settings("hmi_room.cfg", "[S]\r\nK=1\r\n");
+  config_file_rec config;
+  ASSERT_EQ(config_open(&config, path.c_str()), 1);
+  ASSERT_EQ(config_find_section(&config, "S"), 1);
+  ASSERT_EQ(config_find_key(&config, "K"), 1);
+  std::string huge(1100, 'a');
+  EXPECT_EQ(config_replace_value(&config, huge.c_str()), 0) << "more than the spare bytes";
+  EXPECT_FALSE(config.modified);
+  std::string fits(1000, 'b');
+  EXPECT_EQ(config_replace_value(&config, fits.c_str()), 1);
+  EXPECT_EQ(config_set_string(&config, "L", 1, std::string(100, 'c').c_str()), 0);
+  EXPECT_EQ(config.length, 1009);
+  config_close(&config);
+  EXPECT_EQ(file_text(path), "[S]\r\nK=" + fits + "\r\n");
+
+  std::remove(path.c_str());
+  ASSERT_EQ(write_settings("hmi_room.cfg", "[S]\r\nK=1\r\n"), path);
+  ASSERT_EQ(config_open(&config, path.c_str()), 1);
+  std::remove(path.c_str());
+  EXPECT_EQ(config_close(&config), 1) << "nothing edited, nothing written";
+  EXPECT_EQ(file_text(path), "");
+}
+
+TEST(ConfigFile, StringsAndRawLines) {
+  config_file_rec config;
+  ASSERT_EQ(config_open(&config, write_settings("hmi_lines.cfg", "[S]\r\n  Name = Sound Blaster , Pro\r\nUse=yes\r\n\r\nlost\r\n[T]\r\n").c_str()), 1);
+  ASSERT_EQ(config_find_section(&config, "S"), 1);
+  char text[8];
+  ASSERT_EQ(config_next_line(&config, text, sizeof text), 1);
+  EXPECT_STREQ(text, "Name = ") << "leading blanks dropped, cut to the buffer";
+  ASSERT_EQ(config_next_line(&config, text, sizeof text), 1);
+  EXPECT_STREQ(text, "Use=yes");
+  EXPECT_EQ(config_next_line(&config, text, sizeof text), 0) << "an empty line ends the lines";
+  ASSERT_EQ(config_get_string(&config, "Name", text, sizeof text), 1);
+  EXPECT_STREQ(text, "Sound B");
+  ASSERT_EQ(config_next_string(&config, text, sizeof text), 1);
+  EXPECT_STREQ(text, "Pro");
+  EXPECT_EQ(config_next_string(&config, text, sizeof text), 0);
+  EXPECT_EQ(config_is_yes(&config, "Use"), 1);
+  EXPECT_EQ(config_is_yes(&config, "Name"), 0);
+  config_close(&config);
 }
