@@ -6,6 +6,8 @@ namespace {
 
 std::uint32_t generator_state = 1;
 std::deque<int> scripted_rolls;
+die_value_asker ask_die = nullptr;
+die_roll_teller tell_die = nullptr;
 
 // One step of the generator: a value 0..32767 from bits 16..30 of the state.
 int next_value() {
@@ -21,13 +23,28 @@ std::uint32_t random_state() { return generator_state; }
 
 int random_below(int n) { return static_cast<int>(static_cast<long>(next_value()) * n / 32768); }
 
+std::uint8_t manual_die_rolls = 0;
+std::uint8_t die_roll_display = 0;
+
+void set_die_roll_prompts(die_value_asker ask, die_roll_teller tell) {
+  ask_die = ask;
+  tell_die = tell;
+}
+
 int roll_die() {
+  int value;
   if (!scripted_rolls.empty()) {
-    int value = scripted_rolls.front();
+    value = scripted_rolls.front();
     scripted_rolls.pop_front();
-    return value;
+  } else {
+    value = random_below(6) + 1;
   }
-  return random_below(6) + 1;
+  if (manual_die_rolls && ask_die) {
+    int typed = ask_die();
+    if (typed >= 1 && typed <= 6) value = typed;
+  }
+  if (die_roll_display && tell_die) tell_die(value);
+  return value;
 }
 
 void script_die_rolls(const int* values, int count) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ai_operations/answer_keys.h"
 #include "ai_planner/hex_lists.h"
 #include "model/ally_order.h"
 #include "model/game_state.h"
@@ -72,6 +73,8 @@ void ask_postpone_russian_winter() {
   for (int i = 0; i < 4; i++) total += roll_die();
   if (count_axis_units_in_ussr() < total) {
     static const char* const question[] = {"Does the U.S.S.R. wish to postpone Russian Winter effects?"};
+    // The computer never postpones the winter.
+    if (computer_control & SIDE_ALLIES) queue_yes_no_key(0);
     if (ask_yes_no(question, 1)) {
       russian_winter = 2;
       return;

@@ -30,6 +30,7 @@ constexpr unsigned char EXT_INSERT = 82;
 constexpr unsigned char EXT_DELETE = 83;
 constexpr unsigned char EXT_SHIFT_F1 = 84;  // Shift-F1..F10 are 84..93
 constexpr unsigned char EXT_SHIFT_F7 = 90;
+constexpr unsigned char EXT_SHIFT_F10 = 93;
 constexpr unsigned char EXT_CTRL_F1 = 94;   // Ctrl-F1..F10 are 94..103
 constexpr unsigned char EXT_ALT_F1 = 104;   // Alt-F1..F10 are 104..113
 constexpr unsigned char EXT_F11 = 133;

@@ -16,7 +16,6 @@
 
 std::int32_t idle_count = 0;
 std::uint8_t have_mouse = 0;
-std::uint8_t die_roll_display = 0;
 std::int32_t edge_scroll_count = 0;
 
 namespace {

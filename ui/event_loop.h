@@ -16,8 +16,6 @@
 extern std::int32_t idle_count;
 // Set on the first entry into an event loop.
 extern std::uint8_t have_mouse;
-// Key F10: die rolls shown in message boxes.
-extern std::uint8_t die_roll_display;
 // Passes spent at the bottom edge since the last scroll (0..3).
 extern std::int32_t edge_scroll_count;
 

@@ -7,6 +7,7 @@
 #include "model/codes.h"
 #include "model/front_option_costs.h"
 #include "model/game_state.h"
+#include "model/random.h"
 #include "model/setup_scripts.h"
 #include "operations/unit_reorganisation.h"
 #include "platform/gfx.h"
@@ -41,6 +42,11 @@ void show_version() {
 void flip_die_roll_display() {
   die_roll_display = die_roll_display ? 0 : 1;
   show_one_line(die_roll_display ? "Die Roll Display On" : "Die Roll Display Off");
+}
+
+void flip_manual_die_rolls() {
+  manual_die_rolls = manual_die_rolls ? 0 : 1;
+  show_one_line(manual_die_rolls ? "Manual Die Rolls On" : "Manual Die Rolls Off");
 }
 
 // Q: the Allies to the computer or back to a person.
@@ -143,6 +149,7 @@ void run_extended_command(int extended) {
     case EXT_F8: show_actions_menu(0, 1); return;
     case EXT_F9: show_status_menu(0, 1); return;
     case EXT_F10: flip_die_roll_display(); return;
+    case EXT_SHIFT_F10: flip_manual_die_rolls(); return;
     case EXT_SHIFT_F7:
       if (current_mode == MODE_SETUP) save_setup_script();
       return;

@@ -1,6 +1,7 @@
 #include "ui/screen_teardown.h"
 
 #include "model/blocks.h"
+#include "ui/panel_picture.h"
 #include "ui/phase_name_window.h"
 #include "ui/small_map.h"
 
@@ -12,9 +13,9 @@ void free_phase_names() {
   }
 }
 
-// The panel picture is drawn from the panel file each time and never kept,
-// so only the small map's picture is held between draws.
 void free_map_panel_pictures() {
   release_block(small_map_image, SMALL_MAP_BYTES);
   small_map_image = nullptr;
+  release_block(panel_picture, PANEL_PICTURE_BYTES);
+  panel_picture = nullptr;
 }

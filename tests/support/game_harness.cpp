@@ -8,6 +8,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/random.h"
 #include "model/scenario.h"
 #include "model/work_buffer.h"
 #include "platform/dos.h"
@@ -52,6 +53,7 @@ void reset_play_state() {
   allied_computer_mode = axis_computer_mode = 0;
   computer_control = 0;
   die_roll_display = 0;
+  manual_die_rolls = 0;
   view_column = view_row = 0;
   whole_map_view = 0;
   control_overlay = 0;

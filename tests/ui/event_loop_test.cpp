@@ -11,6 +11,7 @@
 #include "model/game_state.h"
 #include "model/mode_machine.h"
 #include "model/nations.h"
+#include "model/random.h"
 #include "model/step_dispatch.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
@@ -361,13 +362,21 @@ TEST_F(EventLoop, CursorKeysPressTheScrollRosettesButtons) {
   }
 }
 
-TEST_F(EventLoop, F10SwitchesTheDieRollDisplayAndSaysSo) {
-  for (int expected : {1, 0}) {
-    queue_key(0, EXT_F10);
-    queue_key('o', 0);
-    EXPECT_TRUE(replay_queued_input().loop_returned);
-    EXPECT_EQ(die_roll_display, expected);
-    EXPECT_EQ(dialog_mode, DIALOG_NONE);
+TEST_F(EventLoop, F10AndShiftF10SwitchTheDieSwitchesAndSaySo) {
+  struct die_key {
+    unsigned char extended;
+    const std::uint8_t* flag;
+    const std::uint8_t* other;
+  } keys[] = {{EXT_F10, &die_roll_display, &manual_die_rolls}, {EXT_SHIFT_F10, &manual_die_rolls, &die_roll_display}};
+  for (const die_key& k : keys) {
+    for (int expected : {1, 0}) {
+      queue_key(0, k.extended);
+      queue_key('o', 0);
+      EXPECT_TRUE(replay_queued_input().loop_returned);
+      EXPECT_EQ(*k.flag, expected);
+      EXPECT_EQ(*k.other, 0);
+      EXPECT_EQ(dialog_mode, DIALOG_NONE);
+    }
   }
 }
 
