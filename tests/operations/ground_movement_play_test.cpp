@@ -14,6 +14,7 @@
 #include "model/nations.h"
 #include "model/stacking.h"
 #include "model/units.h"
+#include "operations/combat_record.h"
 #include "operations/ground_movement.h"
 #include "operations/movement_work.h"
 #include "tests/support/catalogue_units.h"
@@ -211,6 +212,7 @@ TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAnd
   EXPECT_EQ(unit_list_length(hex_at(german.x, german.y).units), limit);
   EXPECT_EQ(stacking_state(NATION_GERMANY, german.x, german.y), 1);
   for (stack_rec* u = hex_at(german.x, german.y).units; u; u = u->next) EXPECT_EQ(u->outline, 0);
+  free_combat_record();  // the phase is left in its first step
 }
 
 TEST_F(GroundMovementPlay, AnAirUnitFliesInOneClickAndIsBroughtBackOnlyByTheAbortQuestion) {
