@@ -9,6 +9,7 @@
 #include "model/nation_banner.h"
 #include "model/nations.h"
 #include "model/units.h"
+#include "operations/combat_sequence.h"
 #include "operations/ground_movement.h"
 #include "operations/interception_records.h"
 #include "operations/combat_sequence.h"

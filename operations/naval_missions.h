@@ -19,14 +19,21 @@ void mark_invaders_used(int x, int y);
 void tag_armor_in_target(int x, int y, int attack_number);
 // The naval mission click of the offensive missions step.
 void naval_mission_click(int x, int y);
-// Completes the naval mission under way; 1 when the player still has work
-// to do in it.
+// Finishes the set-up of the convoy under way; 1 when the step still has
+// naval work to do, 0 when nothing was under way.
 int complete_naval_mission_path();
-// The units carried on every route with the mission land at its end.
+// The cargo of every route with the mission lands at its end and its fleets
+// sail back to their port.
 void land_sea_transports(int mission);
+void land_all_sea_transports();
 // The invaders of every invasion route ending at the hex land there; 1
 // when any landed.
 int land_invaders(int x, int y);
+// A convoy whose port is full may be called off; calling it off sends its
+// cargo and fleets home.
+struct naval_path_rec;
+void abort_transport_for_stacking(naval_path_rec* route);
+void abort_naval_transport(naval_path_rec* route);
 // The invasion fleets at the hex (at every hex) sail home.
 void return_invasion_fleets(int x, int y);
 void return_all_invasion_fleets();

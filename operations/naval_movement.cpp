@@ -226,6 +226,10 @@ void offer_abort(movement_work_rec* work) {
   reset_movement_selection();
   if (current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL) show_mess_message(24);
   if (in_interception_step()) intercepting_move_called_off(fleet);
+  if (current_mode == MODE_COMBAT && !in_interception_step()) {
+    fleet->mission = MISSION_NONE;
+    set_message_line("Select a naval or air unit");
+  }
 }
 
 }  // namespace

@@ -8,7 +8,13 @@
 #include "model/hex_map.h"
 #include "model/units.h"
 #include "model/us_box.h"
+#include "model/factor_sums.h"
+#include "model/mode_machine.h"
+#include "operations/combat_sequence.h"
 #include "operations/interception.h"
+#include "operations/naval_boarding.h"
+#include "operations/naval_mission_predicates.h"
+#include "operations/naval_missions.h"
 #include "operations/movement_work.h"
 #include "operations/naval_path_search.h"
 #include "operations/naval_paths.h"
@@ -63,6 +69,30 @@ void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int
   finish_naval_path(work, path, fleet, x, y);
 }
 
+// A mission fleet reached its destination: more fleets of its port may
+// join the convoy, else the units board (or an empty invasion is complete).
+void mission_convoy_sailed(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet) {
+  fleet->used = USE_USED;
+  path->naval_factors = unit_factors(fleet);
+  work->selected_unit = nullptr;
+  work->chosen_fronts = 0;
+  mark_path_hexes(path);
+  show_hex(work->selected_x, work->selected_y);
+  if (hex_has_fleet(work->selected_x, work->selected_y)) {
+    set_message_line("Select a fleet from the same embarkation port to join the convoy");
+    return;
+  }
+  work->chosen_fronts = 1;
+  if (fleet->mission == MISSION_SEA_TRANSPORT) {
+    set_mode(MODE_COMBAT, SUB_COMBAT_TRANSPORT_LOAD);
+    start_sea_transport_moves();
+  } else if (!port_has_invaders(work) || bombardment_turn()) {
+    complete_naval_mission_path();
+  } else {
+    set_message_line("Choose ground units to use for invasion");
+  }
+}
+
 }  // namespace
 
 void finish_naval_path(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int x, int y) {
@@ -84,6 +114,8 @@ void finish_naval_path(movement_work_rec* work, naval_path_rec* path, stack_rec*
     if (!work->minor_subturns) show_fleet_moved_prompt();
   } else if (in_interception_step()) {
     intercepting_fleet_arrived(path, fleet, x, y);
+  } else if (current_mode == MODE_COMBAT) {
+    mission_convoy_sailed(work, path, fleet);
   }
 }
 

@@ -3,9 +3,10 @@
 // borrow at most 10 factors of Italian units.
 #pragma once
 
+#include "model/stacking.h"  // MALTA_X, MALTA_Y
+
 constexpr int AFRICA_SUPPLY_LIMIT = 18;
 constexpr int LENT_ITALIAN_LIMIT = 10;
-constexpr int MALTA_X = 19, MALTA_Y = 32;
 
 // The hex's owner is one of the North African countries.
 bool is_north_africa(int x, int y);

@@ -1,0 +1,185 @@
+// Naval missions on the 1939 map: a convoy chosen, routed and boarded by
+// clicks with its capacity and refusals, its cargo landed at the end of the
+// route and its fleets home again; an invasion's troops aboard, its shore
+// bombardment and its landing on the beach.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/factor_sums.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/units.h"
+#include "operations/movement_work.h"
+#include "operations/naval_missions.h"
+#include "operations/naval_path_search.h"
+#include "operations/naval_paths.h"
+#include "tests/support/game_harness.h"
+#include "ui/input_queue.h"
+#include "ui/messages.h"
+
+namespace {
+
+constexpr int PLYMOUTH_X = 10, PLYMOUTH_Y = 10;
+constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
+constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
+// Where the mission dialog shows its second choice, Invasion.
+constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
+
+// The pool's largest counter of the kind (infantry for ground units).
+stack_rec* take_pool_unit(int nation, int kind) {
+  stack_rec** best = nullptr;
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == kind && (kind != KIND_GROUND || list->type->category == CATEGORY_INFANTRY) &&
+        (!best || unit_factors(list) > unit_factors(*best)))
+      best = &list;
+  if (!best) return nullptr;
+  stack_rec* unit = pop_unit(*best);
+  unit->controller = static_cast<std::uint8_t>(nation);
+  return unit;
+}
+
+bool in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
+}
+
+class NavalMissionsPlay : public game_test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    computer_control = 0;
+    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
+      nation_table[allied].relation[NATION_GERMANY] =
+          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
+      nation_table[NATION_GERMANY].relation[allied] =
+          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
+    }
+    alloc_movement_work()->minor_subturns = 0;
+    reset_movement_selection();
+    set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+    replaying_input = 1;
+  }
+  void TearDown() override {
+    replaying_input = 0;
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
+  stack_rec* unit_at(int nation, int kind, int x, int y) {
+    stack_rec* unit = take_pool_unit(nation, kind);
+    EXPECT_NE(unit, nullptr);
+    if (unit) place_unit_in_hex(unit, x, y);
+    return unit;
+  }
+  // The mission click as the step hands it on, the dialog answered by the
+  // queued input.
+  void click(int x, int y) {
+    naval_mission_click(x, y);
+    clear_input_queue();
+  }
+  // The route to the destination found as a distant click finds it, each of
+  // its hexes clicked in turn.
+  void sail(int nation, int x1, int y1, int x2, int y2) {
+    ASSERT_EQ(plot_naval_path(nation, x1, y1, x2, y2), 1);
+    int xs[NAVAL_PATH_POINTS], ys[NAVAL_PATH_POINTS], n = 0;
+    for (const input_event_rec* e = input_queue; e && n < NAVAL_PATH_POINTS; e = e->next) {
+      xs[n] = e->x;
+      ys[n++] = e->y;
+    }
+    clear_input_queue();
+    for (int i = 0; i < n; ++i) naval_mission_click(xs[i], ys[i]);
+  }
+};
+
+TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
+  phasing_side = SIDE_ALLIES;
+  stack_rec* second = unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* first = unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_TRUE(fleet && first && second);
+  const int f1 = unit_factors(first), f2 = unit_factors(second);
+  ASSERT_EQ(unit_factors(fleet), 9);
+  ASSERT_TRUE(2 * f1 <= 9 && 2 * (f1 + f2) > 9) << f1 << " and " << f2 << " factors";
+
+  queue_key('o', 0);  // Sea Transport, the preset choice
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_EQ(fleet->mission, MISSION_SEA_TRANSPORT);
+  click(PORTSMOUTH_X + 20, PORTSMOUTH_Y);  // far inland: no port
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr);
+  sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y);
+  ASSERT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(fleet->used, USE_USED);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+  const naval_path_rec* convoy = movement_work()->current_path;
+  ASSERT_NE(convoy, nullptr);
+  EXPECT_EQ(convoy->naval_factors, 9);
+
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);  // the first fits two naval factors a factor
+  EXPECT_EQ(convoy->carried_factors, f1);
+  EXPECT_EQ(first->movement_used, 1) << "boarding costs a movement point";
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);  // both would need more than the fleet's 9
+  EXPECT_EQ(convoy->carried_factors, f1);
+  EXPECT_TRUE(in_hex(second, PORTSMOUTH_X, PORTSMOUTH_Y));
+
+  land_sea_transports(MISSION_SEA_TRANSPORT);
+  EXPECT_TRUE(in_hex(first, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(first->mission, MISSION_TRANSPORTED);
+  EXPECT_EQ(first->origin_x, PLYMOUTH_X);
+  EXPECT_TRUE(in_hex(fleet, PORTSMOUTH_X, PORTSMOUTH_Y)) << "the fleet sails back to its port";
+  EXPECT_EQ(fleet->mission, MISSION_NONE);
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAndLands) {
+  phasing_side = SIDE_AXIS;
+  stack_rec* second = unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
+  stack_rec* first = unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
+  stack_rec* fleet = unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y);
+  ASSERT_TRUE(fleet && first && second);
+  const int f1 = unit_factors(first), f2 = unit_factors(second), naval = unit_factors(fleet);
+  ASSERT_TRUE(3 * f1 <= naval && 3 * (f1 + f2) > naval) << naval << ": " << f1 << " and " << f2 << " factors";
+
+  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+  queue_key('o', 0);
+  click(BREMEN_X, BREMEN_Y);
+  ASSERT_EQ(fleet->mission, MISSION_INVASION);
+  click(PLYMOUTH_X, PLYMOUTH_Y);  // a port, but no beach
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  click(ESSEX_X, ESSEX_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr);
+  sail(NATION_GERMANY, BREMEN_X, BREMEN_Y, ESSEX_X, ESSEX_Y);
+  ASSERT_TRUE(in_hex(fleet, ESSEX_X, ESSEX_Y));
+  EXPECT_STREQ(message_line_text, "Choose ground units to use for invasion");
+
+  click(ESSEX_X, ESSEX_Y);  // troops board only in the port the fleet left
+  EXPECT_EQ(movement_work()->current_path->carried_factors, 0);
+  click(BREMEN_X, BREMEN_Y);
+  EXPECT_EQ(movement_work()->current_path->carried_factors, f1);
+  EXPECT_EQ(first->mission, MISSION_INVADER) << "aboard, an invader carries its mark";
+  click(BREMEN_X, BREMEN_Y);
+  EXPECT_STREQ(message_line_text, "There are not enough fleet factors in the convoy to carry this unit");
+  EXPECT_TRUE(in_hex(second, BREMEN_X, BREMEN_Y));
+  EXPECT_TRUE(hex_has_invasion_force(ESSEX_X, ESSEX_Y));
+  EXPECT_EQ(shore_bombardment_factors(ESSEX_X, ESSEX_Y), (naval - 3 * f1) / 3);
+
+  EXPECT_EQ(complete_naval_mission_path(), 1);  // the missions step's Done
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  EXPECT_EQ(land_invaders(ESSEX_X, ESSEX_Y), 1);
+  EXPECT_TRUE(in_hex(first, ESSEX_X, ESSEX_Y));
+  EXPECT_TRUE(hex_has_seaborne_invaders(ESSEX_X, ESSEX_Y));
+  EXPECT_FALSE(hex_has_invasion_force(ESSEX_X, ESSEX_Y)) << "all landed";
+  return_invasion_fleets(ESSEX_X, ESSEX_Y);
+  EXPECT_TRUE(in_hex(fleet, BREMEN_X, BREMEN_Y));
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+}  // namespace
