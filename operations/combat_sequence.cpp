@@ -17,6 +17,10 @@
 void finish_sea_transport_moves() {}
 // not built yet: the transports land and the airdrops follow at once.
 void start_sea_transport_moves() {
+  if (current_sub_mode == SUB_COMBAT_TRANSPORT_LOAD) {
+    set_message_line("Select a Unit to be moved to Sea Tranport port or  Select Done");
+    return;
+  }
   land_transports_and_invaders();
   start_normal_airdrop();
 }

@@ -12,7 +12,6 @@
 #include "operations/combat_sequence.h"
 #include "operations/ground_movement.h"
 #include "operations/interception_records.h"
-#include "operations/combat_sequence.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement.h"
 #include "operations/naval_paths.h"

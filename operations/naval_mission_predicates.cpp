@@ -27,14 +27,6 @@ bool western_allied_holder(int controller) {
 
 }  // namespace
 
-bool enemy_armor_zoc(int x, int y) {
-  if (!hex_in_grid(x, y)) return false;
-  int controller = hex_controller(hex_at(x, y));
-  for (int d = 1; d <= 6; ++d)
-    if (enemy_armor_across(controller, x, y, d)) return true;
-  return false;
-}
-
 bool enemy_nine_factor_fleet(int nation, int x, int y) {
   if (!hex_in_grid(x, y)) return false;
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)

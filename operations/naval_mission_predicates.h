@@ -4,9 +4,6 @@
 
 struct stack_rec;
 
-// An enemy armour unit stands across a land hexside of the hex (for its
-// controller).
-bool enemy_armor_zoc(int x, int y);
 // A fleet of exactly nine factors at war both ways with the nation stands
 // in the hex.
 bool enemy_nine_factor_fleet(int nation, int x, int y);
