@@ -15,7 +15,8 @@
 
 // not built yet: the step waits for the player and does nothing.
 void finish_sea_transport_moves() {}
-// not built yet: the transports land and the airdrops follow at once.
+// not built yet: while a convoy loads, the player picks the units to board;
+// otherwise the transports land and the airdrops follow at once.
 void start_sea_transport_moves() {
   if (current_sub_mode == SUB_COMBAT_TRANSPORT_LOAD) {
     set_message_line("Select a Unit to be moved to Sea Tranport port or  Select Done");
