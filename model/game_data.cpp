@@ -258,7 +258,15 @@ void load_hex_map() {
   byte_reader in(bytes);
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     if (in.remaining() < MAP_COLUMN_BYTES) fatal_error(15);
-    for (int y = 0; y < MAP_ROWS; ++y) read_hex_rec(in, hex_map[x][y]);
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      read_hex_rec(in, hex_map[x][y]);
+      // An owner or controller past the nation table would be read through
+      // by every drawer and rule later: refuse the map here.
+      if (const char* fault = hex_fields_fault(hex_map[x][y])) {
+        std::string what = "holds a hex (" + std::to_string(x) + ", " + std::to_string(y) + ") with " + fault;
+        refuse_file("binmap.bin", what.c_str());
+      }
+    }
   }
 }
 
@@ -280,6 +288,12 @@ void load_counter_catalogue() {
   read_picture_file("hex.map", &hex_frame_image, 1, HEX_FRAME_BYTES);
   read_picture_file("scounts.img", &stack_count_images[0][0], 8 * 7, STACK_COUNT_BYTES);
   for (auto& frame : banner_frames) frame = static_cast<std::uint8_t*>(alloc_or_fail(BANNER_FRAME_BYTES));
+}
+
+void free_counter_catalogue() {
+  free_picture_sets();
+  free_counter_pools();
+  free_catalogue();
 }
 
 void free_game_data() {

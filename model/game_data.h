@@ -25,6 +25,8 @@ void allocate_hex_map();
 void load_hex_map();
 // "counter.bin" and the pictures that go with it.
 void load_counter_catalogue();
+// Releases what load_counter_catalogue made, and nothing else.
+void free_counter_catalogue();
 // Releases everything the game allocated, each block filled with 0x55.
 void free_game_data();
 

@@ -85,8 +85,10 @@ extern std::int32_t flag_bar_x;
 extern std::int32_t unit_list_rows;
 extern std::int32_t selected_hex_x;  // 255 none, 254 the US Box
 extern std::int32_t selected_hex_y;
-extern std::int32_t view_column;
-extern std::int32_t view_row;
+extern std::int32_t view_column;  // 0..MAX_VIEW_COLUMN
+extern std::int32_t view_row;     // 0..MAX_VIEW_ROW
+constexpr int MAX_VIEW_COLUMN = 267;
+constexpr int MAX_VIEW_ROW = 33;
 extern std::uint8_t map_style;
 extern std::int32_t calendar_turn;
 extern std::int32_t phase_caption_mode;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
+
 hex_rec** hex_map = nullptr;
 
 void read_hex_rec(byte_reader& in, hex_rec& h) {
@@ -15,6 +17,14 @@ void read_hex_rec(byte_reader& in, hex_rec& h) {
   h.terrain_word = in.u32();
   h.snapshot = in.u8();
   in.bytes(h.unused_19, sizeof h.unused_19);
+}
+
+const char* hex_fields_fault(const hex_rec& h) {
+  if (hex_owner(h) >= NATION_COUNT) return "an owner outside the nations";
+  if (hex_controller(h) >= NATION_COUNT || hex_snapshot_controller(h) >= NATION_COUNT)
+    return "a controller outside the nations";
+  if (hex_landform(h) > LAND_OCEAN) return "an unknown landform";
+  return nullptr;
 }
 
 void write_hex_rec(byte_writer& out, const hex_rec& h) {

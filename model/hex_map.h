@@ -106,6 +106,10 @@ inline unsigned hex_fortress_state(const hex_rec& h) { return h.snapshot >> HEX_
 // and ignored when read.
 void read_hex_rec(byte_reader& in, hex_rec& h);
 void write_hex_rec(byte_writer& out, const hex_rec& h);
+// Null when every field a table is indexed by holds a legal value (owner,
+// controller and snapshot controller a nation, a known landform), else what
+// is wrong, for the refusal of the file that held the hex.
+const char* hex_fields_fault(const hex_rec& h);
 
 // The printed map label of a hex ("K23", "AA7"); `out` holds at least 8 bytes.
 void format_hex_label(const hex_rec& h, char* out, int size);

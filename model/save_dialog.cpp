@@ -190,6 +190,19 @@ void load_game(const char* file_name) {
   redraw_window(WIN_CALENDAR);
 }
 
+bool saved_game_file_acceptable(const char* file_name, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file(file_name, &bytes)) {
+    error = "the file cannot be read";
+    return false;
+  }
+  bool had_catalogue = counter_templates[0] != nullptr;
+  if (!had_catalogue) load_counter_catalogue();
+  bool acceptable = saved_game_acceptable(bytes, error);
+  if (!had_catalogue) free_counter_catalogue();
+  return acceptable;
+}
+
 void restore_minor_control() {
   for (int n = 7; n < NATION_COUNT; ++n)
     if (nation_table[n].status == STATUS_MINOR_ALLY) set_units_controller(n, nation_table[n].occupier);

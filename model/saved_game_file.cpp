@@ -169,23 +169,105 @@ struct image_reader {
 
 bool nation_index(std::int32_t v) { return v >= 0 && v < NATION_COUNT; }
 
+// The legal range of a saved global: every element of it lies in lo..hi.
+struct global_range {
+  const void* value;
+  int count;
+  std::int32_t lo, hi;
+  bool is_byte;
+  const char* fault;
+};
+
+// Counts of strategic-warfare factors, BRPs and redeployments: far above
+// any that play reaches, low enough that no sum of them overflows.
+constexpr std::int32_t MAX_SAVED_AMOUNT = 99999;
+
+const global_range global_ranges[] = {
+    {&scenario, 1, SCENARIO_1939, SCENARIO_CAMPAIGN, false, "its scenario is unknown"},
+    {&first_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_turn, 1, 1, 32, false, "its last turn is out of range"},
+    {&current_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&pushed_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&phase_caption_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&view_column, 1, 0, MAX_VIEW_COLUMN, false, "the map view lies off the map"},
+    {&view_row, 1, 0, MAX_VIEW_ROW, false, "the map view lies off the map"},
+    {&computer_control, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&allied_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&axis_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&sw_submarines, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {sw_brp_losses, 6, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_limit, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_due, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_held, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&ussr_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {&frozen_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {sr_left, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
+    {fleet_builds_free, MAJOR_COUNT, 0, BUILDER_COUNTERS, false, "a count of fleet builds is out of range"},
+    {&sw_buy_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&banner_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&persian_route_nation, 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+    {minor_conqueror, NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+};
+
+bool known_mode(std::int32_t mode) {
+  switch (mode) {
+    case 0: case MODE_SETUP: case MODE_SW_LOSSES: case MODE_TURN_START: case MODE_DIPLOMACY: case MODE_ALLY_ORDER:
+    case MODE_MOVEMENT: case MODE_COMBAT: case MODE_CONSTRUCTION: case MODE_SR: case MODE_YEAR_START:
+    case MODE_SUPPLY: case MODE_UNIT_DIALOG: case MODE_GAME_OVER: case MODE_ELIMINATE: case MODE_URALS_HEX:
+    case MODE_ITALIAN_FLEET_PORT: case MODE_PLACE_SEIZED_FLEET: case MODE_SUEZ_FLEET: case MODE_FORCED_REBASE:
+    case MODE_PLACE_BOX_FLEETS: case MODE_PLACE_BOX_AIR: case MODE_SILENT: return true;
+    default: return false;
+  }
+}
+
+// The selected hex: one on the grid, the US Box (254, 254) or none (255).
+// A cleared selection keeps its row, so with x 255 any row of the grid or
+// marker may stand.
+bool selection_in_range(std::int32_t x, std::int32_t y) {
+  bool row_or_marker = (y >= 0 && y < MAP_ROWS) || y == 254 || y == 255;
+  return hex_in_grid(x, y) || (x == 254 && y == 254) || (x == 255 && row_or_marker);
+}
+
+// Every global that a table, a loop or a sum uses later is in its range, so
+// that a file which passes here cannot break the game after it is loaded.
 bool check_globals(image_reader& r, const std::uint8_t* g) {
   byte_reader in(g, SAVED_GLOBALS_BYTES);
-  auto int_at = [&](std::size_t file_offset) {
-    in.seek(file_offset - SAVED_GLOBALS_OFFSET);
+  auto value_of = [&](const void* value, int index, bool is_byte) -> std::int32_t {
+    std::size_t at = saved_global_offset(value, index) - SAVED_GLOBALS_OFFSET;
+    if (is_byte) return g[at];
+    in.seek(at);
     return in.s32();
   };
-  auto byte_at = [&](std::size_t file_offset) { return g[file_offset - SAVED_GLOBALS_OFFSET]; };
-  std::int32_t scen = int_at(192);
-  if (scen < SCENARIO_1939 || scen > SCENARIO_CAMPAIGN) return r.fail("its scenario is unknown");
-  for (std::size_t at : {180u, 184u, 213u})
-    if (int_at(at) < SIDE_NONE || int_at(at) > SIDE_AXIS) return r.fail("a side number is out of range");
-  if (int_at(204) < 0 || int_at(204) > 255 || int_at(350) < 0 || int_at(350) > 255)
-    return r.fail("a turn number is out of range");
-  if (!nation_index(byte_at(273)) || !nation_index(byte_at(409)) || !nation_index(int_at(322)))
-    return r.fail("a nation number is out of range");
-  for (int k = 0; k < NATION_COUNT; ++k)
-    if (!nation_index(int_at(1124 + 4 * static_cast<std::size_t>(k)))) return r.fail("a nation number is out of range");
+  auto int_of = [&](const void* value) { return value_of(value, 0, false); };
+  for (const global_range& range : global_ranges)
+    for (int k = 0; k < range.count; ++k) {
+      std::int32_t v = value_of(range.value, k, range.is_byte);
+      if (v < range.lo || v > range.hi) return r.fail(range.fault);
+    }
+  if (int_of(&turn_number) < 0 || int_of(&turn_number) > int_of(&last_turn))
+    return r.fail("its turn lies outside the scenario's dates");
+  for (const void* mode : {static_cast<const void*>(&current_mode), static_cast<const void*>(&pushed_mode),
+                           static_cast<const void*>(&phase_caption_mode)})
+    if (!known_mode(int_of(mode))) return r.fail("a mode of play is unknown");
+  std::int32_t winter = int_of(&russian_winter);
+  if ((winter & ~0x80) < 0 || (winter & ~0x80) > 3) return r.fail("the Russian Winter state is out of range");
+  std::int32_t vichy = int_of(&vichy_state);
+  if (vichy != VICHY_UNDECIDED && vichy != VICHY_DEACTIVATED && vichy != VICHY_ACTIVATED &&
+      vichy != VICHY_BEING_CREATED && vichy != VICHY_AT_WAR)
+    return r.fail("the state of Vichy France is unknown");
+  if (!selection_in_range(int_of(&selected_hex_x), int_of(&selected_hex_y)))
+    return r.fail("the selected hex lies off the map");
   return true;
 }
 
@@ -217,7 +299,7 @@ bool read_fleet_builds(image_reader& r, saved_image& image) {
     read_stack_rec(r.in, f.fleet);
     if (!r.in.ok()) return r.short_file();
     if (!hex_in_grid(f.build.x, f.build.y)) return r.fail("a fleet under construction lies off the map");
-    if (f.fleet.kind != KIND_NAVAL || !nation_index(f.fleet.nationality) ||
+    if (f.fleet.kind != KIND_NAVAL || !nation_index(f.fleet.nationality) || !nation_index(f.fleet.controller) ||
         !catalogue_type(f.fleet.nationality, f.fleet.slot, KIND_NAVAL))
       return r.fail("a fleet under construction is not a fleet of the catalogue");
     image.fleets.push_back(f);
@@ -259,6 +341,7 @@ struct stock_counts {
 
 bool check_map_unit(image_reader& r, const saved_image& image, const saved_unit& s, stock_counts& used) {
   const stack_rec& u = s.unit;
+  if (!nation_index(u.controller)) return r.fail("a unit's controller is out of range");
   switch (u.kind) {
     case KIND_AIR_BASE: {
       if (!is_major(u.nationality)) return r.fail("an air base belongs to no major power");
@@ -286,8 +369,7 @@ bool check_map_unit(image_reader& r, const saved_image& image, const saved_unit&
 }
 
 bool check_hex(image_reader& r, const hex_rec& h) {
-  if (!nation_index(hex_owner(h)) || !nation_index(hex_controller(h)) || !nation_index(hex_snapshot_controller(h)))
-    return r.fail("a hex names a nation out of range");
+  if (const char* fault = hex_fields_fault(h)) return r.fail((std::string("a hex holds ") + fault).c_str());
   return true;
 }
 
@@ -443,6 +525,12 @@ std::vector<std::uint8_t> saved_game_bytes(const char* description) {
   write_saved_map(out);
   put_u32(out.out, own_offset(OWN_CHECKSUM), crc32(out.out));
   return out.out;
+}
+
+bool saved_game_acceptable(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  error.clear();
+  auto image = std::make_unique<saved_image>();
+  return take_apart(bytes, *image, error);
 }
 
 bool read_saved_game(const std::vector<std::uint8_t>& bytes, std::string& error) {

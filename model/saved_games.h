@@ -26,6 +26,10 @@ void save_game();
 // a file that cannot be opened stops the game with fatal 58, a damaged or
 // foreign one with a message naming what is wrong.
 void load_game(const char* file_name);
+// Reads a saved-game file and checks it whole without touching the game;
+// false with the reason when it cannot be loaded. Loads the counter
+// catalogue for the check when it is not loaded, and releases it again.
+bool saved_game_file_acceptable(const char* file_name, std::string& error);
 // The file chooser: "newfile", a file name, or "" when nothing was chosen.
 void choose_save_file(char* name, int size);
 // Every unit of every minor ally comes under its controlling major.
@@ -36,3 +40,5 @@ std::vector<std::uint8_t> saved_game_bytes(const char* description);
 // Checks the whole image first and only then replaces the game with it:
 // false, with the reason in `error`, leaves the game untouched.
 bool read_saved_game(const std::vector<std::uint8_t>& bytes, std::string& error);
+// The checks of read_saved_game alone: the game is left as it stands.
+bool saved_game_acceptable(const std::vector<std::uint8_t>& bytes, std::string& error);

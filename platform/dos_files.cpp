@@ -1,5 +1,6 @@
 // Files in the current directory, looked up without regard to case.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "platform/dos.h"
 
@@ -106,8 +108,44 @@ std::uint64_t dos_free_disk_space() {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
+namespace {
+
+// The directory part of a name ("." for a name of the current directory).
+std::string directory_of(const std::string& name) {
+  std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// A write that a crash cut short leaves "<name>.tmp<process>" behind:
+// the next write of that file clears them away.
+void remove_stale_temporaries(const std::string& target) {
+  std::string dir = directory_of(target);
+  std::string base = target.substr(target.rfind('/') + 1) + ".tmp";  // npos + 1 is 0: the whole name
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* entry = ::readdir(d)) {
+    if (std::strncmp(entry->d_name, base.c_str(), base.size()) != 0) continue;
+    std::string path = dir == "." ? std::string(entry->d_name) : dir + "/" + entry->d_name;
+    if (is_regular_file(path.c_str())) std::remove(path.c_str());
+  }
+  ::closedir(d);
+}
+
+// The rename itself is kept only once the directory is on the disk.
+bool sync_directory(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
 bool write_file_atomically(const char* name, const void* data, std::size_t size) {
   std::string target = dos_resolve_name(name);
+  remove_stale_temporaries(target);
   std::string temp = target + ".tmp" + std::to_string(::getpid());
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
@@ -117,5 +155,7 @@ bool write_file_atomically(const char* name, const void* data, std::size_t size)
   ok = std::fclose(f) == 0 && ok;
   if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) std::remove(temp.c_str());
+  // A directory that cannot be synced still holds the new file.
+  if (ok) sync_directory(directory_of(target));
   return ok;
 }

@@ -8,6 +8,7 @@
 #include "model/byte_io.h"
 #include "model/game_start.h"
 #include "model/game_state.h"
+#include "model/saved_games.h"
 #include "platform/dos.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -201,6 +202,14 @@ void load_game_pressed() {
   char name[64];
   choose_saved_game(name, sizeof name);
   if (!name[0]) return;
+  // A file the game would refuse is refused here, so that the player stays
+  // on this screen and may choose another.
+  std::string error;
+  if (!saved_game_file_acceptable(name, error)) {
+    std::string text = std::string("Cannot load the saved game '") + name + "': " + error + ".";
+    show_message_box(text.c_str());
+    return;
+  }
   close_setup_screen();
   font_unload(-1);
   forget_fonts();

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
+#include "model/game_state.h"
+
 constexpr int VIEW_COLUMNS = 78;
 constexpr int VIEW_BANDS = 8;
-constexpr int MAX_VIEW_COLUMN = 267;
-constexpr int MAX_VIEW_ROW = 33;
 constexpr int BAND_ROWS = 47;
 constexpr int VIEW_SCREEN_LEFT = 8;
 constexpr int VIEW_SCREEN_TOP = 17;

@@ -201,6 +201,30 @@ TEST_F(GameData, ShortOrMissingHexMapStops) {
   EXPECT_EQ(fatal_number_of(run_until_stop(load_hex_map)), 15);
 }
 
+TEST_F(GameData, HexMapFieldsOutsideTheirTablesAreRefused) {
+  struct field_case {
+    std::size_t byte;  // within the hex record
+    std::uint8_t value;
+    const char* expected;
+  } cases[] = {
+      {10, 43, "owner outside the nations"},
+      {10, 63, "owner outside the nations"},
+      {11, 0x0f, "controller outside the nations"},  // controller 60 (bits 6-11)
+      {18, 43, "controller outside the nations"},   // the snapshot
+      {17, 0xa0, "unknown landform"},
+  };
+  for (const field_case& c : cases) {
+    std::vector<std::uint8_t> bytes = binmap_file(LAND_CLEAR);
+    // London's column, last row: the reader names the hex it refuses.
+    bytes[(20 * MAP_ROWS + 39) * HEX_FILE_SIZE + c.byte] = c.value;
+    write_test_file("binmap.bin", bytes);
+    std::string printed = run_until_stop(load_hex_map);
+    EXPECT_THAT(printed, HasSubstr(c.expected)) << c.byte;
+    EXPECT_THAT(printed, HasSubstr("binmap.bin holds a hex (20, 39)")) << c.byte;
+    free_game_data();
+  }
+}
+
 TEST(HexLabel, LetterCodes) {
   struct label_case {
     int letter, number;

@@ -1,6 +1,7 @@
 // Saved games of every scenario written, read back and written again; the
 // size of the file; damaged, short, long and foreign files refused without
 // touching the game.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/saved_game_globals.h"
 #include "model/saved_games.h"
 #include "model/scenario.h"
 #include "model/units.h"
@@ -200,6 +202,75 @@ TEST_F(DamagedSave, IsRefusedAndTheGameIsLeftAlone) {
   EXPECT_TRUE(read_saved_game(older, error)) << error;
 }
 
+// Values that pass the checksum's absence and the structure but would
+// overflow or index past a table later.
+TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
+  start_scenario(SCENARIO_1942);
+  std::vector<std::uint8_t> good = saved_game_bytes("good");
+  clear_own_record(good);
+  struct bad_global {
+    const void* value;
+    int index;
+    std::int32_t stored;
+    const char* reason;
+  } cases[] = {
+      {&sw_asw, 0, INT32_MAX, "strategic-warfare value"},
+      {&sw_submarines, 0, -1, "strategic-warfare value"},
+      {sw_brp_losses, 5, 1 << 30, "strategic-warfare value"},
+      {&view_column, 0, -1000000000, "map view"},
+      {&view_row, 0, MAX_VIEW_ROW + 1, "map view"},
+      {&turn_number, 0, 21, "turn lies outside the scenario's dates"},
+      {&turn_number, 0, -1, "turn lies outside the scenario's dates"},
+      {&pushed_mode, 0, 13, "mode of play"},
+      {&current_mode, 0, -5, "mode of play"},
+      {&pushed_sub_mode, 0, 22, "step of play"},
+      {&computer_control, 0, 4, "computer-run sides"},
+      {&russian_winter, 0, 0x84, "Russian Winter"},
+      {&vichy_state, 0, 3, "Vichy"},
+      {&selected_hex_x, 0, 51, "selected hex"},
+      {&fleet_builds_free, 2, 24, "fleet builds"},
+  };
+  for (const bad_global& c : cases) {
+    std::vector<std::uint8_t> bytes = good;
+    std::size_t at = saved_global_offset(c.value, c.index);
+    ASSERT_NE(at, 0u) << c.reason;
+    put_u32(bytes, at, static_cast<std::uint32_t>(c.stored));
+    fresh_program();
+    std::string error;
+    EXPECT_FALSE(read_saved_game(bytes, error)) << c.reason;
+    EXPECT_THAT(error, ::testing::HasSubstr(c.reason));
+    EXPECT_EQ(nation_table, nullptr) << c.reason;
+  }
+  // The last turn itself and a severe winter in its own bit are legal.
+  std::vector<std::uint8_t> bytes = good;
+  put_u32(bytes, saved_global_offset(&turn_number), 20);
+  put_u32(bytes, saved_global_offset(&russian_winter), 0x81);
+  fresh_program();
+  std::string error;
+  EXPECT_TRUE(read_saved_game(bytes, error)) << error;
+}
+
+TEST_F(DamagedSave, AFileIsCheckedWithoutTouchingTheProgram) {
+  start_scenario(SCENARIO_1939);
+  std::vector<std::uint8_t> bytes = saved_game_bytes("");
+  clear_own_record(bytes);
+  put_u32(bytes, saved_global_offset(&sw_asw), INT32_MAX);
+  FILE* f = std::fopen("mvsave05.mvg", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  // As the set-up screen asks it: no catalogue loaded before or after.
+  free_game_data();
+  loaded_ = false;
+  std::string error;
+  EXPECT_FALSE(saved_game_file_acceptable("mvsave05.mvg", error));
+  EXPECT_EQ(error, "a strategic-warfare value is out of range");
+  EXPECT_EQ(counter_templates[0], nullptr);
+  EXPECT_EQ(builder_free_list, nullptr);
+  EXPECT_FALSE(saved_game_file_acceptable("mvsave06.mvg", error));
+  EXPECT_EQ(error, "the file cannot be read");
+}
+
 TEST_F(DamagedSave, AUnitOfAnotherKindThanItsCounterIsRefused) {
   start_scenario(SCENARIO_1939);
   std::vector<std::uint8_t> bytes = saved_game_bytes("");
@@ -212,11 +283,12 @@ TEST_F(DamagedSave, AUnitOfAnotherKindThanItsCounterIsRefused) {
     at += 4;
     if (count) break;
   }
-  std::vector<std::uint8_t> wrong_kind = bytes, unknown_kind = bytes, wrong_nation = bytes;
+  std::vector<std::uint8_t> wrong_kind = bytes, unknown_kind = bytes, wrong_nation = bytes, wrong_controller = bytes;
   wrong_kind[at] = wrong_kind[at] == KIND_NAVAL ? KIND_AIR : KIND_NAVAL;
   unknown_kind[at] = 9;
   wrong_nation[at + 2] = 43;
-  for (auto* damaged : {&wrong_kind, &unknown_kind, &wrong_nation}) {
+  wrong_controller[at + 3] = 200;
+  for (auto* damaged : {&wrong_kind, &unknown_kind, &wrong_nation, &wrong_controller}) {
     fresh_program();
     std::string error;
     EXPECT_FALSE(read_saved_game(*damaged, error));

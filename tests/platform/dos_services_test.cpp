@@ -76,6 +76,14 @@ TEST_F(dos_services, whole_file_writes_replace_the_old_file_only_when_they_succe
   EXPECT_FALSE(write_file_atomically("no/such/dir.mvg", text.data(), text.size()));
 }
 
+TEST_F(dos_services, a_write_clears_the_temporaries_a_crash_left_of_that_file) {
+  make("mvsave01.mvg.tmp4242", "half a game");
+  make("mvsave03.mvg.tmp17", "another file's");
+  make("mvsave01.mvg", "new game");
+  EXPECT_EQ(read("mvsave01.mvg"), "new game");
+  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg", "mvsave03.mvg.tmp17"}));
+}
+
 TEST_F(dos_services, free_disk_space_is_known) { EXPECT_GT(dos_free_disk_space(), 0u); }
 
 TEST_F(dos_services, the_exit_goes_through_the_hook) {

@@ -79,6 +79,41 @@ TEST_F(game_flow_test, LoadGameWithoutSavedGamesKeepsTheSetUpScreen) {
   EXPECT_EQ(end.status, 0);
 }
 
+TEST_F(game_flow_test, ARefusedSavedGameIsNamedAndTheSetUpScreenStays) {
+  {
+    std::FILE* f = std::fopen("mvsave07.mvg", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a game at all", f);
+    std::fclose(f);
+  }
+  enum { CHOOSE, ANSWER, EXIT, DONE } stage = CHOOSE;
+  bool message_shown = false;
+  auto hook = [&] {
+    if (input_pending()) return;
+    if (stage == CHOOSE && setup_screen_up() && dialog_mode == 0) {
+      click_at(setup_button(LOAD_GAME).x, setup_button(LOAD_GAME).y);
+      stage = ANSWER;
+    } else if (stage == ANSWER && dialog_mode == DIALOG_LIST) {
+      press_button(1, 1, 1);  // the one saved game
+    } else if (stage == ANSWER && dialog_mode == DIALOG_MESSAGE) {
+      message_shown = true;
+      keep_screenshot("refused_saved_game");
+      press_key('\r');
+      stage = EXIT;
+    } else if (stage == EXIT && dialog_mode == 0 && setup_screen_up()) {
+      click_at(setup_button(EXIT_GAME).x, setup_button(EXIT_GAME).y);
+      stage = DONE;
+    }
+  };
+  program_end end = run_whole_program({}, hook);
+  std::remove("mvsave07.mvg");
+  ASSERT_TRUE(end.ended);
+  EXPECT_TRUE(message_shown);
+  EXPECT_EQ(stage, DONE);
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_EQ(end.printed, "");
+}
+
 TEST_F(game_flow_test, NewGameWritesTheChoicesAndStartsEachScenario) {
   struct expected {
     int scenario_number;
