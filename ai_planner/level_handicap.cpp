@@ -2,4 +2,3 @@
 
 // not built yet: every level plays with the scenario's forces and limits.
 void apply_level_handicap() {}
-void update_spending_limits() {}

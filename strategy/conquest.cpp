@@ -10,7 +10,7 @@
 #include "model/units.h"
 #include "operations/fortress_groups.h"
 #include "strategy/fall_of_france.h"
-#include "strategy/territory_holding.h"
+#include "strategy/nation_presence.h"
 #include "strategy/ussr_collapse.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"

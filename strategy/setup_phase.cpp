@@ -4,6 +4,7 @@
 
 #include "ai_operations/answer_keys.h"
 #include "ai_planner/level_handicap.h"
+#include "ai_planner/spending_limits.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
