@@ -23,7 +23,7 @@
 #include "operations/naval_air_combat.h"
 #include "operations/naval_missions.h"
 #include "strategy/conquest.h"
-#include "strategy/territory_holding.h"
+#include "strategy/nation_presence.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 #include "ui/messages.h"
