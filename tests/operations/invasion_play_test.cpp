@@ -1,0 +1,141 @@
+// A German invasion of the English coast played by clicks on the 1939 map
+// through the event loop, the die fixed: the fleet's mission, its beach and
+// its route, a second fleet joining the convoy, the troops aboard, the
+// missions' Done through to the landing, and the invaders attacking the
+// beach the same turn with the fleets' shore bombardment.
+#include <gtest/gtest.h>
+
+#include "model/codes.h"
+#include "model/factor_sums.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/mode_machine.h"
+#include "model/nations.h"
+#include "model/random.h"
+#include "model/units.h"
+#include "operations/combat_record.h"
+#include "operations/movement_work.h"
+#include "operations/naval_paths.h"
+#include "tests/support/catalogue_units.h"
+#include "tests/support/game_harness.h"
+#include "ui/input_queue.h"
+
+namespace {
+
+constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
+// Where the mission dialog shows its second choice, Invasion.
+constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
+
+stack_rec* largest_pool_fleet_unit(int nation) {
+  stack_rec** best = nullptr;
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == KIND_NAVAL && (!best || unit_factors(list) > unit_factors(*best))) best = &list;
+  if (!best) return nullptr;
+  stack_rec* fleet = pop_unit(*best);
+  fleet->controller = static_cast<std::uint8_t>(nation);
+  return fleet;
+}
+
+class invasion_play : public game_test {
+ protected:
+  void SetUp() override {
+    if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
+    for (int a : {NATION_GERMANY, NATION_BRITAIN}) {
+      int b = a == NATION_GERMANY ? NATION_BRITAIN : NATION_GERMANY;
+      nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
+    }
+    phasing_side = SIDE_AXIS;
+    computer_control = 0;
+    nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+  }
+  void TearDown() override {
+    clear_scripted_rolls();
+    free_combat_record();
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
+  void click(int x, int y) { queue_hex_click(x, y); }
+  void keys(const char* typed) {
+    for (const char* k = typed; *k; ++k) queue_key(*k, 0);
+  }
+  void replay() { ASSERT_FALSE(replay_queued_input(60000).game_ended); }
+};
+
+TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
+  stack_rec* defender = place_ground(ESSEX_X, ESSEX_Y, NATION_BRITAIN, CATEGORY_INFANTRY);
+  stack_rec* invaders[2];
+  for (stack_rec*& u : invaders) u = place_ground(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY);
+  stack_rec* fleets[2];
+  for (stack_rec*& f : fleets) {
+    f = largest_pool_fleet_unit(NATION_GERMANY);
+    ASSERT_NE(f, nullptr);
+    place_unit_in_hex(f, BREMEN_X, BREMEN_Y);
+  }
+  ASSERT_TRUE(defender && invaders[0] && invaders[1]);
+  stack_rec* invader = invaders[1];  // the first to board
+  stack_rec* fleet = fleets[1];      // the first to sail
+  const int naval = unit_factors(fleets[0]) + unit_factors(fleets[1]);
+  const int carried = unit_factors(invaders[0]) + unit_factors(invaders[1]);
+  ASSERT_LE(3 * carried, naval);
+  alloc_movement_work();
+  reset_movement_selection();
+  alloc_combat_record();
+  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+
+  click(BREMEN_X, BREMEN_Y);
+  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+  keys("o");
+  click(ESSEX_X, ESSEX_Y);  // the beach
+  click(ESSEX_X, ESSEX_Y);  // the route there, found and sailed
+  replay();
+  ASSERT_EQ(fleet->mission, MISSION_INVASION);
+  ASSERT_EQ(hex_at(ESSEX_X, ESSEX_Y).units, fleet);
+  click(BREMEN_X, BREMEN_Y);  // the other fleet of the port joins the convoy
+  replay();
+  ASSERT_EQ(hex_at(ESSEX_X, ESSEX_Y).units, fleets[0]);
+  click(BREMEN_X, BREMEN_Y);  // the troops board; none is left in port
+  click(BREMEN_X, BREMEN_Y);
+  replay();
+  EXPECT_EQ(invader->mission, MISSION_INVADER);
+  EXPECT_EQ(hex_at(BREMEN_X, BREMEN_Y).units, nullptr);
+
+  keys("dy");  // the missions are over
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
+  keys("dd");  // no defensive air, no interception of it
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_AIRDROP);
+  bool landed = false;
+  for (const stack_rec* u = hex_at(ESSEX_X, ESSEX_Y).units; u; u = u->next) landed = landed || u == invader;
+  EXPECT_TRUE(landed) << "the invaders are ashore";
+  keys("d");
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+
+  click(ESSEX_X, ESSEX_Y);  // the target
+  click(ESSEX_X, ESSEX_Y);  // the invader, brought to the top, attacks
+  replay();
+  const combat_rec& c = *combat_record();
+  EXPECT_EQ(c.target_x, ESSEX_X);
+  EXPECT_EQ(c.bombardment, (naval - 3 * carried) / 3);
+  EXPECT_EQ(c.attack_factors, unit_factors(hex_at(ESSEX_X, ESSEX_Y).units)) << "the invader on top attacks";
+  const int die[] = {1};
+  script_die_rolls(die, 1);
+  keys("d");
+  replay();
+  // The attack is fought: the defender is gone and the invasion fleets,
+  // their work done, are back in their port.
+  for (const stack_rec* u = hex_at(ESSEX_X, ESSEX_Y).units; u; u = u->next) EXPECT_NE(u, defender);
+  bool home[2] = {false, false};
+  for (const stack_rec* u = hex_at(BREMEN_X, BREMEN_Y).units; u; u = u->next)
+    for (int i = 0; i < 2; ++i) home[i] = home[i] || u == fleets[i];
+  EXPECT_TRUE(home[0] && home[1]);
+  EXPECT_EQ(fleet->mission, MISSION_NONE);
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+}  // namespace
