@@ -1,10 +1,13 @@
-// Answers the computer player gives to questions and notices by queuing the
-// key a person would press.
+// Answers the computer player gives to questions, notices and steps by
+// queuing the key a person would press.
 #pragma once
 
 // 'y' for a non-zero answer, 'n' for 0, for the next yes/no question.
 void queue_yes_no_key(int answer);
 // 'o', closing the next message box as its OK button would.
 void queue_ok_key();
-// 'o', closing the attrition front chooser with the choice it shows.
-void ai_accept_attrition_fronts();
+// 'd', ending the waiting step or chooser with its Done.
+void queue_done_key();
+// 'd' as the close of a computer step; under debug_mode nothing, so that the
+// person reading the traces presses Done.
+void queue_ai_done();

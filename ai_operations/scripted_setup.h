@@ -1,4 +1,5 @@
-// The computer player's scripted deployment of Germany.
+// The computer player's set-up of its nations at the start of a game, and of
+// Vichy France when it is created in play.
 #pragma once
 
 #include <cstdint>
@@ -9,3 +10,19 @@ extern std::int32_t scripted_setup_active;
 // every unit placed at set-up takes their low 16 bits.
 extern std::int32_t ai_placement_goal_allied;
 extern std::int32_t ai_placement_goal_axis;
+
+void ai_setup_france();
+void ai_setup_britain();
+void ai_setup_usa();
+void ai_setup_ussr();
+void ai_setup_germany();
+void ai_setup_italy();
+void ai_setup_nation_8();
+void ai_setup_nation_10();
+void ai_setup_nation_12();
+void ai_setup_poland();
+void ai_setup_nation_16();
+void ai_setup_vichy();
+void ai_setup_free_french();
+// Vichy France created during play.
+void ai_setup_vichy_forces();

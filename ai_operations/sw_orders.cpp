@@ -1,35 +1,37 @@
 #include "ai_operations/sw_orders.h"
 
+#include "ai_operations/answer_keys.h"
+#include "ai_operations/input_macros.h"
+#include "ai_operations/replay.h"
 #include "model/codes.h"
 #include "model/factor_sums.h"
-#include "model/game_state.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/units.h"
 #include "strategy/strategic_warfare.h"
 #include "strategy/sw_computer_amounts.h"
-#include "strategy/sw_purchase.h"
 #include "ui/input_queue.h"
 
 namespace {
 
 constexpr int ALLIED_PRICE = 3;
+constexpr int GERMAN_AIR_OWED = 5;
 
 // What the Allied amounts leave for the USA once Britain has bought.
 int us_sac = 0;
 int us_asw = 0;
 
-void press_times(unsigned button_id, int times) {
-  int x = 0, y = 0;
-  sw_button_point(button_id, x, y);
-  for (int i = 0; i < times; i++) queue_mouse_click(1, 1, x, y);
-}
-
-// First-column and second-column presses, then Done.
-void queue_purchase(int first, int second) {
-  press_times(1, first);
-  press_times(3, second);
-  queue_key('d', 0);
+// The first German air unit of the hex's stack not clicked yet in this
+// removal (the stack is read afresh from its head after every replay).
+stack_rec* next_german_air(int x, int y, const std::vector<const stack_rec*>& clicked) {
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+    if (u->kind != KIND_AIR || u->nationality != NATION_GERMANY) continue;
+    bool seen = false;
+    for (const stack_rec* c : clicked) seen = seen || c == u;
+    if (!seen) return u;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ void queue_purchase(int first, int second) {
 void ai_buy_axis_sw() {
   int subs = 0, interceptors = 0;
   ai_axis_sw_amounts(subs, interceptors);
-  queue_purchase(interceptors, subs);
+  queue_sw_purchase_axis(interceptors, subs);
+  queue_done_key();
 }
 
 void ai_buy_british_sw() {
@@ -49,23 +52,34 @@ void ai_buy_british_sw() {
   int british_asw = asw < affordable ? asw : affordable;
   us_sac = sac - british_sac;
   us_asw = asw - british_asw;
-  queue_purchase(british_asw, british_sac);
+  queue_sw_purchase_allied(british_asw, british_sac);
+  queue_done_key();
 }
 
 void ai_buy_us_sw() {
   // With Britain fallen the USA buys the whole Allied amounts itself.
   if (nation_table[NATION_BRITAIN].status == STATUS_CONQUERED) ai_allied_sw_amounts(us_sac, us_asw);
-  queue_purchase(us_asw, us_sac);
+  queue_sw_purchase_allied(us_asw, us_sac);
+  queue_done_key();
   us_sac = us_asw = 0;
 }
 
+// The loss step acts on the top unit of a clicked hex, so each German air
+// unit is brought to the top before its click is replayed; its factors are
+// read first, since the step may put it back in the pool.
 void ai_remove_german_air() {
-  int owed = sw_air_loss_due;
+  int owed = GERMAN_AIR_OWED;
+  std::vector<const stack_rec*> clicked;
   for (int x = 0; x < MAP_COLUMNS && owed > 0; x++)
-    for (int y = 0; y < MAP_ROWS && owed > 0; y++) {
-      const stack_rec* top = hex_at(x, y).units;
-      if (!top || top->kind != KIND_AIR || top->nationality != NATION_GERMANY) continue;
-      queue_hex_click(x, y);
-      owed -= unit_factors(top);
-    }
+    for (int y = 0; y < MAP_ROWS && owed > 0; y++)
+      while (owed > 0) {
+        stack_rec* unit = next_german_air(x, y, clicked);
+        if (!unit) break;
+        clicked.push_back(unit);
+        int factors = unit_factors(unit);
+        if (!bring_unit_to_top(unit, x, y)) continue;
+        queue_hex_click(x, y);
+        replay_queued_input_now();
+        owed -= factors;
+      }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ai_operations/naval_tallies.h"
+#include "ai_operations/map_tallies.h"
 #include "ai_planner/plan_choice.h"
 #include "model/elimination.h"
 #include "model/game_state.h"

@@ -3,6 +3,7 @@
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ bool banner_rests_on(int tick) {
 void timer_tick() { tick_count++; }
 
 void idle_tick() {
+  // Long planning and scanning loops call this: the window stays alive and
+  // the timer runs while they work (at most one pump a millisecond). Without
+  // a window there is nothing to keep alive.
+  static std::uint64_t last_pump_ms = ~std::uint64_t{0};
+  std::uint64_t now = host_clock_ms();
+  if (now != last_pump_ms && !host_is_headless()) {
+    last_pump_ms = now;
+    host_pump();
+  }
   if (tick_count == last_idle_tick) return;
   if (banner_rests_on(tick_count)) return;
   if (tick_count > 1800) tick_count = 0;

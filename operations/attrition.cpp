@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ai_operations/answer_keys.h"
+#include "ai_operations/attrition_answers.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"

@@ -49,6 +49,33 @@ void show_queue_state(int* indicator) {
   if (*indicator == BUSY) draw_input_indicator(3, 6, *indicator = WAITING);
 }
 
+// Ticks of the BIOS clock (18.2 a second) a notice stays up for a person
+// watching an unattended game.
+constexpr std::uint32_t UNATTENDED_READING_TICKS = 27;
+
+int default_answer_key(int mode) {
+  switch (mode) {
+    case DIALOG_MESSAGE: case DIALOG_CHECK_GRID: case DIALOG_RADIO_GRID: return 'o';
+    case DIALOG_YES_NO: return 'n';
+    case DIALOG_LIST: case DIALOG_NUMBER: case DIALOG_NUMBER_SETUP: return 'd';
+    default: return 0;
+  }
+}
+
+// Step 2b: a dialog nobody will answer takes its default once it was shown
+// for a moment.
+void answer_for_nobody(std::uint32_t* waiting_since) {
+  if (!nobody_at_machine() || dialog_mode == DIALOG_NONE || input_queue || replaying_input || exit_question_up) {
+    *waiting_since = 0;
+    return;
+  }
+  std::uint32_t now = dos_bios_ticks();
+  if (*waiting_since == 0) *waiting_since = now ? now : 1;
+  if (now - *waiting_since < UNATTENDED_READING_TICKS) return;
+  if (int key = default_answer_key(dialog_mode)) queue_key(key, 0);
+  *waiting_since = 0;
+}
+
 void show_busy(int* indicator) { draw_input_indicator(3, 6, *indicator = BUSY); }
 
 // One read of the inner loop for mouse button b; true when it took input
@@ -105,6 +132,8 @@ void update_phase_caption() {
 
 }  // namespace
 
+bool nobody_at_machine() { return computer_control == (SIDE_ALLIES | SIDE_AXIS); }
+
 void draw_input_indicator(int x, int y, int state) {
   if (state != BUSY && state != WAITING) return;
   if (state == BUSY) idle_count = 0;
@@ -115,10 +144,12 @@ void draw_input_indicator(int x, int y, int state) {
 
 void run_event_loop() {
   int indicator = BUSY;
+  std::uint32_t waiting_since = 0;
   have_mouse = 1;
   gfx_show_mouse(1);
   while (!loop_should_end()) {
     show_queue_state(&indicator);
+    answer_for_nobody(&waiting_since);
     if (ai_dispatch_pending && dialog_mode == DIALOG_NONE) {
       show_busy(&indicator);
       ai_dispatch();

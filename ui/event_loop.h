@@ -19,6 +19,12 @@ extern std::uint8_t have_mouse;
 // Passes spent at the bottom edge since the last scroll (0..3).
 extern std::int32_t edge_scroll_count;
 
+// Both sides are run by the computer: nobody is at the machine to close a
+// notice or answer a question, so a dialog that waits for a person takes its
+// default after a moment (a notice its Ok, a question No, a chooser its Done
+// with the value shown, a grid its Okay).
+bool nobody_at_machine();
+
 // Runs passes until dialog_done is set or, while replaying_input is 1, until
 // the input queue is empty and the exit question is not up. It leaves
 // dialog_done set; the dialog that set it clears it.

@@ -60,6 +60,8 @@ void toggle_allied_computer() {
   allied_computer_mode = COMPUTER_MODE_HIGH;
   choose_allied_plan();
   allied_rank_priorities();
+  // The computer takes over the step in hand, not only the next one.
+  ai_dispatch_pending = 1;
 }
 
 // W: the Axis twin of Q.
@@ -73,6 +75,7 @@ void toggle_axis_computer() {
   axis_computer_mode = COMPUTER_MODE_HIGH;
   choose_axis_plan();
   axis_rank_priorities();
+  ai_dispatch_pending = 1;
 }
 
 bool growth_editing_allowed() {

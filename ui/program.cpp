@@ -6,11 +6,13 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "ui/front_end.h"
+#include "ui/computer_game.h"
 #include "ui/intro.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
 
 void run_program(int argc, char** argv) {
+  if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
   alloc_work_buffers();

@@ -224,6 +224,7 @@ TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
 
 TEST_F(air_missions, AComputerRunAttackerIsNotAskedWhetherItHasDesignatedAll) {
   computer_control = 1 << (SIDE_AXIS - 1);
+  ai_dispatch_pending = 0;  // the Done below is the attacker's, not its hooks'
   press_done();
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/codes.h"
@@ -167,6 +168,10 @@ TEST_F(EventLoop, APoolPickClicksTheSlotOrChoosesAnAirUnitAtOnce) {
   if (!nation_table) GTEST_SKIP();
   set_work_buffer(WORKBUF_SETUP);
   setup_work()->nation = NATION_GERMANY;
+  // Only the two slots of the test hold units.
+  nation_rec& germany = nation_table[NATION_GERMANY];
+  stack_rec* kept[POOL_SLOT_COUNT];
+  for (int slot = 0; slot < POOL_SLOT_COUNT; slot++) kept[slot] = std::exchange(germany.pool[slot], nullptr);
   stack_rec* ground = alloc_stack();
   ground->kind = KIND_GROUND;
   nation_table[NATION_GERMANY].pool[2] = ground;
@@ -182,7 +187,8 @@ TEST_F(EventLoop, APoolPickClicksTheSlotOrChoosesAnAirUnitAtOnce) {
   queue_select(2);
   EXPECT_TRUE(replay_queued_input().loop_returned);
   ASSERT_EQ(reached.size(), 1u) << "the air unit's pick makes no click";
-  EXPECT_EQ(reached[0], "bar " + std::to_string(225 + 50 * 2) + ",395 with 1");
+  EXPECT_EQ(reached[0], "bar 225,395 with 1") << "slot 2 is the first cell: the slots before it are empty";
+  for (int slot = 0; slot < POOL_SLOT_COUNT; slot++) germany.pool[slot] = kept[slot];
 }
 
 // --- Nested loops ---

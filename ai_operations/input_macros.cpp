@@ -1,0 +1,70 @@
+#include "ai_operations/input_macros.h"
+
+#include "ai_operations/pool_picks.h"
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/setup_scripts.h"
+#include "model/units.h"
+#include "ui/input_queue.h"
+
+namespace {
+
+constexpr int PURCHASE_LEFT_X = 235, PURCHASE_RIGHT_X = 341, PURCHASE_Y = 393;
+constexpr int OPTION_COLUMN_X[] = {161, 220, 286};  // Offensive, Pass, Attrition
+constexpr int FRONT_ROW_Y[] = {411, 434, 451};      // Eastern, Western, Mediterranean
+constexpr int AIR_BASE_SLOT = 17;
+constexpr int AIR_BASE_KEY = 64;  // F6
+constexpr std::uint8_t BASE_CANDIDATE_MARKS = HEX_MARK_AIR_BASE_CANDIDATE | HEX_MARK_PORT_CANDIDATE;
+
+void press(int times, int x, int y) {
+  for (int i = 0; i < times; i++) queue_mouse_click(1, 1, x, y);
+}
+
+void queue_front_option(int value, int row_y) {
+  if (value >= OPTION_OFFENSIVE && value <= OPTION_ATTRITION) queue_mouse_click(1, 1, OPTION_COLUMN_X[value - 1], row_y);
+}
+
+}  // namespace
+
+void queue_sw_purchase_axis(int interceptors, int submarines) {
+  press(interceptors, PURCHASE_LEFT_X, PURCHASE_Y);
+  press(submarines, PURCHASE_RIGHT_X, PURCHASE_Y);
+}
+
+void queue_sw_purchase_allied(int asw, int sac) { queue_sw_purchase_axis(asw, sac); }
+
+void queue_front_option_clicks(int east, int west, int med) {
+  queue_front_option(east, FRONT_ROW_Y[0]);
+  queue_front_option(west, FRONT_ROW_Y[1]);
+  queue_front_option(med, FRONT_ROW_Y[2]);
+}
+
+void queue_place_unit(int slot, int x, int y) {
+  if (slot == AIR_BASE_SLOT) {
+    queue_key(0, AIR_BASE_KEY);
+    queue_hex_click(x, y);
+    return;
+  }
+  queue_select(slot);
+  // The USA builds into its box: the pick alone places a ground unit, and
+  // an air unit needs a click on any hex to land there.
+  if (handled_nation() == NATION_USA && current_mode == MODE_CONSTRUCTION) {
+    if (pool_slot_is_air(NATION_USA, slot)) queue_hex_click(0, 0);
+    return;
+  }
+  queue_hex_click(x, y);
+}
+
+void ai_place_at_label(int slot, const char* letters, const char* number) {
+  int x = 0, y = 0;
+  if (parse_hex_label(letters, number, y, x)) queue_place_unit(slot, x, y);
+}
+
+void queue_marked_base_clicks() {
+  if (!hex_map) return;
+  for (int x = 1; x < MAP_COLUMNS; x++)
+    for (int y = 1; y < MAP_ROWS; y++)
+      if (hex_at(x, y).marks & BASE_CANDIDATE_MARKS) queue_hex_click(x, y);
+}

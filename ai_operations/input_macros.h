@@ -1,0 +1,21 @@
+// Batches of synthetic input the computer player queues for the event loop
+// to replay through a person's handlers: presses of fixed screen buttons,
+// front-option picks, unit placements and clicks on marked hexes.
+#pragma once
+
+// a presses of the strategic-warfare purchase's left increment (the Axis's
+// interceptors, the Allies' ASW), then b of its right one (submarines,
+// SAC); a count of 0 or less presses nothing.
+void queue_sw_purchase_axis(int interceptors, int submarines);
+void queue_sw_purchase_allied(int asw, int sac);
+// One click in the front-options grid for each front whose value is 1
+// (Offensive), 2 (Pass) or 3 (Attrition), Eastern front first; any other
+// value leaves the front alone.
+void queue_front_option_clicks(int east, int west, int med);
+// Picks the pool slot (17: the air-base key) and clicks the hex, as the
+// set-up and build steps take a placement.
+void queue_place_unit(int slot, int x, int y);
+// queue_place_unit for the hex named by a map label.
+void ai_place_at_label(int slot, const char* letters, const char* number);
+// A click on every hex marked as an air-base or port candidate.
+void queue_marked_base_clicks();

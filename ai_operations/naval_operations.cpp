@@ -1,0 +1,5 @@
+#include "ai_operations/naval_operations.h"
+
+// not built yet: the computer's fleets neither intercept nor invade.
+void ai_intercept_fleet_missions() {}
+void ai_execute_fleet_invasions() {}

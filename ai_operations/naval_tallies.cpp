@@ -1,4 +1,0 @@
-#include "ai_operations/naval_tallies.h"
-
-// not built yet: nothing is tallied.
-void tally_naval_factors() {}

@@ -1,0 +1,23 @@
+// Games the computer plays against itself from the command line, with no
+// window and no sound:
+//   morvane --computer-game <1939|1942|1944|campaign> --allies <level>
+//           --axis <level> --seed <n> [--load <file>] [--max-turn <t>]
+// The last line on standard output is the result:
+//   result scenario=1939 seed=7 allies=5 axis=5 turn=12 outcome=<...> digest=<16 hex digits>
+// where the outcome is the victory level's name, "stopped at turn T", or
+// "stalled at mode M sub-mode S side N nation K" when no step, turn or map
+// changed for too long. Exits 0 for a finished or stopped game, 2 for a
+// stall, 1 for bad arguments or a game that ended in a fatal error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// True when the arguments ask for a computer game.
+bool is_computer_game_request(int argc, char** argv);
+// Plays it; never returns.
+[[noreturn]] void run_computer_game(int argc, char** argv);
+
+// 64-bit digest of the state of play: turn, step, nations and every unit on
+// the map and in the pools.
+std::uint64_t game_state_digest();
