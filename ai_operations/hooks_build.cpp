@@ -1,6 +1,4 @@
 // The computer player's hooks of construction, grants and redeployment.
-#include <cstdio>
-
 #include "ai_operations/air_operations.h"
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/build_placement.h"
@@ -30,19 +28,16 @@ void plan_builds_once(int side) {
   build_plan_done = 1;
 }
 
+// Trace 0: the nation's own text was shown instead.
 void build(int trace, int nation, int side) {
-  show_ai_message(trace);
+  if (trace) show_ai_message(trace);
   plan_builds_once(side);
   ai_place_builds(nation, side);
   queue_ai_done();
 }
 
 void build_other(const char* format, int nation, int side) {
-  if (debug_mode) {
-    char text[120];
-    std::snprintf(text, sizeof text, format, nation > 0 && nation < NATION_COUNT ? nation_names[nation] : "");
-    show_ai_message_text(text);
-  }
+  show_ai_message_for_nation(format, nation);
   build(0, nation, side);
 }
 

@@ -6,12 +6,12 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 
-#include <cstdio>
 
 namespace {
 
+// Trace 0: the nation's own text was shown instead.
 void front_options(int trace, int nation, bool axis) {
-  show_ai_message(trace);
+  if (trace) show_ai_message(trace);
   if (axis)
     axis_queue_front_options(nation);
   else
@@ -20,11 +20,7 @@ void front_options(int trace, int nation, bool axis) {
 }
 
 void other_front_options(const char* format, int nation, bool axis) {
-  if (debug_mode) {
-    char text[120];
-    std::snprintf(text, sizeof text, format, nation >= 0 && nation < NATION_COUNT ? nation_names[nation] : "");
-    show_ai_message_text(text);
-  }
+  show_ai_message_for_nation(format, nation);
   front_options(0, nation, axis);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/codes.h"
 #include "model/game_state.h"
 #include "platform/dos.h"
 #include "ui/dialogs.h"
@@ -46,3 +47,10 @@ void show_ai_message(int n) {
 }
 
 void show_ai_message_text(const char* text) { show_message_box(text); }
+
+void show_ai_message_for_nation(const char* format, int nation) {
+  if (!debug_mode) return;
+  char text[120];
+  std::snprintf(text, sizeof text, format, nation > 0 && nation < NATION_COUNT ? nation_names[nation] : "");
+  show_ai_message_text(text);
+}

@@ -12,3 +12,6 @@ void read_ai_message(int n, char* buffer, std::size_t size);
 void show_ai_message(int n);
 // A message box with the text.
 void show_ai_message_text(const char* text);
+// Under debug_mode, a message box with the format filled with the nation's
+// name (one %s); otherwise nothing.
+void show_ai_message_for_nation(const char* format, int nation);
