@@ -162,8 +162,8 @@ void report_stall() {
 // loaded game is under way.
 void hand_over_both_sides() {
   if (computer_control == (SIDE_ALLIES | SIDE_AXIS) || !hex_map || current_mode == 0) return;
-  if (!(computer_control & SIDE_ALLIES)) host_queue_key('q', 0);
-  if (!(computer_control & SIDE_AXIS)) host_queue_key('w', 0);
+  if (!(computer_control & SIDE_ALLIES)) host_queue_key('Q', 0);
+  if (!(computer_control & SIDE_AXIS)) host_queue_key('W', 0);
 }
 
 std::uint64_t step_fingerprint() {

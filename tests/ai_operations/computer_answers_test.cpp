@@ -1,0 +1,107 @@
+// The computer player's answers that replay clicks at once: Germany's air
+// given up to the interceptors, the unit it gives up when units must be
+// eliminated, and the guard that ends a loop of refused replays.
+#include <gtest/gtest.h>
+
+#include "ai_operations/replay.h"
+#include "ai_operations/step_hooks.h"
+#include "ai_operations/sw_orders.h"
+#include "model/codes.h"
+#include "model/factor_sums.h"
+#include "model/game_state.h"
+#include "model/mode_machine.h"
+#include "strategy/strategic_warfare.h"
+#include "tests/support/synthetic_world.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/input_queue.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+
+namespace {
+
+class computer_answers : public ui_test {
+ protected:
+  void SetUp() override {
+    ui_test::SetUp();
+    init_sound();
+    world.standard_alignments();
+    world.fill(5, 5, 20, 20, NATION_GERMANY, NATION_GERMANY);
+  }
+  void TearDown() override {
+    clear_input_queue();
+    current_mode = current_sub_mode = 0;
+    shutdown_sound();
+    ui_test::TearDown();
+  }
+  int german_air_on_map() {
+    int sum = 0;
+    for (int x = 0; x < MAP_COLUMNS; x++)
+      for (int y = 0; y < MAP_ROWS; y++)
+        for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+          if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
+    return sum;
+  }
+  synthetic_world world;
+};
+
+// Air units of 3 and 4 factors under a ground unit: both are brought to the
+// top and clicked, and the step takes the five factors owed (this small
+// world has no smaller counter to leave for the 3-factor unit's remainder).
+TEST_F(computer_answers, GermanyGivesUpAirUnderAGroundUnit) {
+  world.place(8, 8, KIND_AIR, NATION_GERMANY, 3);
+  world.place(8, 8, KIND_AIR, NATION_GERMANY, 4);
+  world.place(8, 8, KIND_GROUND, NATION_GERMANY, 3);
+  nation_table[NATION_GERMANY].air_to_place = 20;
+  sw_air_loss_due = 5;
+  computer_control = SIDE_AXIS;
+  push_mode(MODE_SW_LOSSES, 0);
+  ai_remove_german_air();
+  pop_mode();
+  computer_control = 0;
+  dialog_done = 0;
+  EXPECT_LE(sw_air_loss_due, 0) << "the step ended";
+  EXPECT_EQ(german_air_on_map(), 0) << "both units were clicked";
+  ASSERT_NE(hex_at(8, 8).units, nullptr);
+  EXPECT_EQ(hex_at(8, 8).units->kind, KIND_GROUND);
+  EXPECT_EQ(input_queue, nullptr);
+}
+
+TEST_F(computer_answers, EliminationClicksTheFirstOutlinedHexWithItsPreferredUnit) {
+  stack_rec* armour = world.place(9, 6, KIND_GROUND, NATION_GERMANY, 2, CATEGORY_ARMOR);
+  stack_rec* infantry = world.place(9, 6, KIND_GROUND, NATION_GERMANY, 1);
+  stack_rec* replacement = world.place(9, 6, KIND_GROUND, NATION_GERMANY, 1, CATEGORY_REPLACEMENT);
+  world.place(9, 6, KIND_GROUND, NATION_GERMANY, 4);  // not outlined
+  armour->outline = infantry->outline = replacement->outline = 1;
+  world.place(12, 3, KIND_GROUND, NATION_GERMANY, 1)->outline = 1;
+  world.place(9, 7, KIND_GROUND, NATION_GERMANY, 1)->outline = 1;
+  ai_hook_eliminate();
+  ASSERT_NE(input_queue, nullptr);
+  EXPECT_EQ(input_queue->kind, EVENT_HEX_CLICK);
+  EXPECT_EQ(input_queue->x, 9);
+  EXPECT_EQ(input_queue->y, 6) << "x first, then y: (9,6) before (9,7) and (12,3)";
+  EXPECT_EQ(input_queue->next, nullptr) << "one hex a call";
+  EXPECT_EQ(hex_at(9, 6).units, replacement) << "a 1-factor replacement is given up first";
+
+  clear_input_queue();
+  replacement->outline = infantry->outline = 0;
+  ai_hook_eliminate();
+  EXPECT_EQ(hex_at(9, 6).units, armour) << "then a 2-factor armour";
+}
+
+TEST_F(computer_answers, TheGuardPassesOverAUnitWhoseReplayChangedNothing) {
+  stack_rec* unit = world.place(7, 7, KIND_GROUND, NATION_GERMANY, 3);
+  current_mode = MODE_MOVEMENT;
+  current_sub_mode = SUB_MOVE_GROUND_AIR;
+  progress_guard guard;
+  guard.before(unit, 7, 7);
+  unit->movement_used = 2;
+  EXPECT_TRUE(guard.replay_made_progress());
+  EXPECT_FALSE(guard.tried(unit));
+  guard.before(unit, 7, 7);
+  EXPECT_FALSE(guard.replay_made_progress()) << "nothing moved";
+  EXPECT_TRUE(guard.tried(unit));
+  current_sub_mode = SUB_MOVE_NAVAL;
+  EXPECT_FALSE(guard.tried(unit)) << "tried only for the step it was tried in";
+}
+
+}  // namespace

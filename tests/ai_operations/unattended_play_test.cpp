@@ -1,0 +1,119 @@
+// Games nobody at the machine plays: a 1939 game set up by a person and then
+// handed to the computer with Q and W goes on through its turns with no
+// input at all; the command-line runner plays it on from a saved game and
+// says how it ended.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/saved_games.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "tests/support/program_run.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/front_end.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr unsigned NEW_GAME = 13;  // the set-up screen's button
+constexpr int TEST_STOP = 77;
+constexpr int STALLED = 78;
+// Virtual minutes with no change of step, turn or side before a run counts
+// as stalled.
+constexpr std::uint64_t STALL_MS = 20 * 60 * 1000;
+
+class unattended_play : public ui_test {};
+
+struct runner_result {
+  int status = -1;
+  std::string last_line;
+};
+
+runner_result run_runner(const std::string& arguments) {
+  std::string command = std::string(MORVANE_BINARY) + " --computer-game " + arguments + " 2>/dev/null";
+  runner_result r;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> line{};
+  while (std::fgets(line.data(), line.size(), p)) r.last_line = line.data();
+  int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string field(const std::string& line, const std::string& name) {
+  std::size_t at = line.find(" " + name + "=");
+  if (at == std::string::npos) return "";
+  at += name.size() + 2;
+  std::size_t end = name == "outcome" ? line.find(" digest=", at) : line.find_first_of(" \n", at);
+  return line.substr(at, end - at);
+}
+
+TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
+  bool handed_over = false;
+  int last_step = -1, turns_started = 0;
+  std::uint64_t changed_at = 0;
+  std::string stalled_at;
+  auto in_game = [&] {
+    if (!handed_over) {
+      if (current_mode == MODE_SETUP || current_mode == 0) {
+        answer_or_press_done();
+        return;
+      }
+      press_key('Q');
+      host_queue_key('W', 0);
+      handed_over = true;
+      return;
+    }
+    int step = current_mode * 1000 + current_sub_mode * 10 + phasing_side;
+    if (step != last_step) {
+      if (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_UNIT_DESTRUCTION) turns_started++;
+      last_step = step;
+      changed_at = host_clock_ms();
+    } else if (host_clock_ms() - changed_at > STALL_MS) {
+      stalled_at = "mode " + std::to_string(current_mode) + " sub-mode " + std::to_string(current_sub_mode) +
+                   " turn " + std::to_string(turn_number) + " side " + std::to_string(phasing_side) + " dialog " +
+                   std::to_string(dialog_mode);
+      dos_exit(STALLED);
+    }
+    if (turn_number == 12 && current_mode == MODE_DIPLOMACY && phasing_side != first_side) {
+      std::vector<std::uint8_t> bytes = saved_game_bytes("handed over");
+      std::ofstream("mvsave00.mvg", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                             static_cast<std::streamsize>(bytes.size()));
+      dos_exit(TEST_STOP);
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << stalled_at << "\n" << end.printed;
+  EXPECT_GE(turns_started, 21) << "both player turns of turns 2 to 11 and the first of 12";
+
+  // The runner plays the saved game on by itself, the same way each time.
+  runner_result first = run_runner("1939 --allies 5 --axis 5 --seed 7 --load mvsave00.mvg --max-turn 12");
+  runner_result again = run_runner("1939 --allies 5 --axis 5 --seed 7 --load mvsave00.mvg --max-turn 12");
+  EXPECT_EQ(first.status, 0) << first.last_line;
+  EXPECT_EQ(first.last_line.rfind("result scenario=1939 seed=7 allies=5 axis=5 ", 0), 0u) << first.last_line;
+  EXPECT_EQ(field(first.last_line, "outcome"), "stopped at turn 12");
+  EXPECT_EQ(field(first.last_line, "digest").size(), 16u);
+  EXPECT_EQ(first.last_line, again.last_line);
+}
+
+// A new game's set-up by the computer is not built yet: the runner says the
+// game stalled there, with the step, rather than waiting for ever.
+TEST_F(unattended_play, TheRunnerReportsAStallInsteadOfHanging) {
+  runner_result r = run_runner("1942 --allies 3 --axis 6 --seed 11");
+  EXPECT_EQ(r.status, 2) << r.last_line;
+  EXPECT_EQ(field(r.last_line, "outcome").rfind("stalled at mode 1 sub-mode", 0), 0u) << r.last_line;
+  runner_result bad = run_runner("1939 --allies 9 --axis 5 --seed 1");
+  EXPECT_EQ(bad.status, 1);
+}
+
+}  // namespace
