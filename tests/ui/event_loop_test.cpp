@@ -188,6 +188,8 @@ TEST_F(EventLoop, APoolPickClicksTheSlotOrChoosesAnAirUnitAtOnce) {
   EXPECT_TRUE(replay_queued_input().loop_returned);
   ASSERT_EQ(reached.size(), 1u) << "the air unit's pick makes no click";
   EXPECT_EQ(reached[0], "bar 225,395 with 1") << "slot 2 is the first cell: the slots before it are empty";
+  free_unit(ground);
+  free_unit(air);
   for (int slot = 0; slot < POOL_SLOT_COUNT; slot++) germany.pool[slot] = kept[slot];
 }
 
