@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/fuzz_config_" + std::to_string(getpid()) + ".cfg";
+  static const bool cleaned_at_exit = std::atexit([] { std::remove(path.c_str()); }) == 0;
+  (void)cleaned_at_exit;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);

@@ -18,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scenario = SCENARIO_1939 + data[0] % 4;
   model_fuzz::write_file(scenario_file_name(scenario), std::vector<std::uint8_t>(data + 1, data + size));
   model_fuzz::run([] {
-    allocate_hex_map();
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-      for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = LAND_CLEAR << HEX_LANDFORM_SHIFT;
-    load_counter_catalogue();
+    model_fuzz::blank_map_and_catalogue();
     set_work_buffer(WORKBUF_SETUP);
     load_scenario();
   });

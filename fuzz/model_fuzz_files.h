@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "model/byte_io.h"
+#include "model/codes.h"
 #include "model/game_data.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
 #include "platform/dos.h"
+#include "platform/host.h"
+#include "platform/mouse_keys.h"
 
 namespace model_fuzz {
 
@@ -58,14 +63,37 @@ inline std::vector<std::uint8_t> catalogue_bytes() {
   return out.out;
 }
 
-// Makes and enters the scratch directory once, with every file the
+inline std::string& scratch_dir() {
+  static std::string dir;
+  return dir;
+}
+
+inline void remove_scratch_dir() {
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+  std::filesystem::remove_all(scratch_dir(), ignored);
+}
+
+// A dialog that an input puts up is answered at once (Enter closes a
+// message box, 'n' a question), so that no input waits for a player.
+inline void answer_dialogs() {
+  if (key_waiting()) return;
+  host_queue_key('\r', 0);
+  host_queue_key('n', 0);
+}
+
+// Makes and enters the scratch directory once (removed again when the
+// process ends), with every file the
 // loaders read besides the one being fuzzed; quiets the console and turns
 // the game's exit into an exception.
 inline void prepare() {
   setenv("MORVANE_HOST", "headless", 1);
   std::string dir = (std::filesystem::temp_directory_path() / "morvane-fuzz-XXXXXX").string();
   if (!mkdtemp(dir.data())) std::abort();
+  scratch_dir() = dir;
+  std::atexit(remove_scratch_dir);
   std::filesystem::current_path(dir);
+  host_set_pump_hook(answer_dialogs);
   write_pictures("brhead.img", 2, 450);
   write_pictures("smbrhead.img", 2, 28);
   write_pictures("bfleet.img", 4, 450);
@@ -86,6 +114,20 @@ inline void prepare() {
     write_file(name, std::vector<std::uint8_t>(280, 0x41));
   dos_set_exit_hook(throw_stop);
   if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+}
+
+// A map of clear land and the catalogue above, as a loader finds them.
+inline void blank_map_and_catalogue() {
+  allocate_hex_map();
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = LAND_CLEAR << HEX_LANDFORM_SHIFT;
+  load_counter_catalogue();
+}
+
+// The blank map and catalogue with every nation's (empty) table.
+inline void blank_game() {
+  blank_map_and_catalogue();
+  create_nation_table();
 }
 
 // Runs one loader call; a stop of the game ends the call, and everything

@@ -16,10 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> bytes(data, data + size);
   model_fuzz::run([&] {
-    allocate_hex_map();
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-      for (int y = 0; y < MAP_ROWS; ++y) hex_map[x][y].terrain_word = LAND_CLEAR << HEX_LANDFORM_SHIFT;
-    load_counter_catalogue();
+    model_fuzz::blank_map_and_catalogue();
     std::string error;
     read_saved_game(bytes, error);
   });

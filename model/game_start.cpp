@@ -33,25 +33,27 @@ namespace {
 
 bool game_was_loaded = false;
 
-// "info.bin": the scenario and the computer-run sides, read once and deleted.
-void read_info_file() {
-  std::vector<std::uint8_t> bytes;
-  if (!dos_read_file("info.bin", &bytes)) fatal_error(48);
-  byte_reader in(bytes);
-  std::int32_t scenario_read = in.s32();
-  std::int32_t mask_read = in.s32();
-  if (!in.ok()) fatal_error(48);
-  scenario = scenario_read;
-  computer_control = mask_read;
-  std::remove(dos_resolve_name("info.bin").c_str());
-}
-
 void stop_quietly() {
   gfx_set_video_mode(start_video_mode);
   dos_exit(-1);
 }
 
 }  // namespace
+
+void read_info_file() {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file("info.bin", &bytes)) fatal_error(48);
+  byte_reader in(bytes);
+  std::int32_t scenario_read = in.s32();
+  std::int32_t mask_read = in.s32();
+  // The scenario picks the scenario file and the mask the computer-run
+  // sides: values outside them are no choice the set-up screen makes.
+  if (!in.ok() || scenario_read < SCENARIO_1939 || scenario_read > SCENARIO_CAMPAIGN || mask_read < 0 || mask_read > 3)
+    fatal_error(48);
+  scenario = scenario_read;
+  computer_control = mask_read;
+  std::remove(dos_resolve_name("info.bin").c_str());
+}
 
 int computer_mode_of_level(int level) {
   if (level == 0) return COMPUTER_MODE_HUMAN;

@@ -18,3 +18,6 @@ extern int axis_computer_level;
 int computer_mode_of_level(int level);
 // 1 when the scenario, the control mask and the two computer modes agree.
 int new_game_choices_valid(int scenario_choice, int control_mask, int allied_mode, int axis_mode);
+// "info.bin": the scenario and the computer-run sides, read once and
+// deleted; missing, short or out of range is fatal 48.
+void read_info_file();

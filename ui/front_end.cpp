@@ -237,24 +237,27 @@ void saved_game_label(int scenario_number, int turn, const char* title, char* ou
   std::snprintf(out, static_cast<std::size_t>(size), "%s%s%d - %s", prefix, seasons[season], turn / 4 + 39, title);
 }
 
+void saved_game_file_label(const std::vector<std::uint8_t>& bytes, char* out, int size) {
+  char title[181] = {};
+  int scenario_number = 0, turn = 0;
+  byte_reader in(bytes);
+  in.bytes(title, 180);
+  for (int i = 0; i < 4; i++) scenario_number = in.s32();
+  for (int i = 0; i < 3; i++) turn = in.s32();
+  if (!in.ok()) scenario_number = turn = 0;
+  title[180] = '\0';
+  saved_game_label(scenario_number, turn, title, out, size);
+}
+
 void choose_saved_game(char* out_name, int size) {
   out_name[0] = '\0';
   std::vector<std::string> files = dos_find_files("mvsave*.mvg", 100);
   std::vector<std::string> labels;
   for (const std::string& file : files) {
     std::vector<std::uint8_t> bytes;
-    char title[181] = {};
-    int scenario_number = 0, turn = 0;
-    if (dos_read_file(file.c_str(), &bytes)) {
-      byte_reader in(bytes);
-      in.bytes(title, 180);
-      for (int i = 0; i < 4; i++) scenario_number = in.s32();
-      for (int i = 0; i < 3; i++) turn = in.s32();
-      if (!in.ok()) scenario_number = turn = 0;
-    }
-    title[180] = '\0';
+    dos_read_file(file.c_str(), &bytes);
     char label[100];
-    saved_game_label(scenario_number, turn, title, label, sizeof label);
+    saved_game_file_label(bytes, label, sizeof label);
     labels.push_back(label);
   }
   std::vector<const char*> entries;

@@ -1,0 +1,22 @@
+// Fuzzes the reader of set-up scripts: the lines are parsed and the units
+// placed on a blank map from every nation's (empty) force pool.
+#include "fuzz/model_fuzz_files.h"
+#include "model/codes.h"
+#include "model/game_data.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/setup_scripts.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  model_fuzz::prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  model_fuzz::write_file("fuzz.set", std::vector<std::uint8_t>(data, data + size));
+  model_fuzz::run([] {
+    model_fuzz::blank_game();
+    run_setup_script("fuzz.set");
+  });
+  return 0;
+}
