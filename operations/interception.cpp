@@ -25,8 +25,6 @@ namespace {
 // Groups of one interception: each port's fleets sail as one.
 constexpr int MAX_GROUPS = 64;
 
-bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
-
 void clear_designation(movement_work_rec* work) {
   work->design_interception = nullptr;
   work->selected_unit = nullptr;
@@ -132,8 +130,8 @@ void implement_designation(movement_work_rec* work, interception_rec* record) {
 
 void finish_designation(movement_work_rec* work) {
   interception_rec* record = work->design_interception;
-  if (!ask("Implement this Interception?(A 'Yes' will bar further Interception attempts vs. this fleet.)")) {
-    if (ask("Are you sure you want to abort?")) abort_designation(work, record);
+  if (!ask_yes_no_line("Implement this Interception?(A 'Yes' will bar further Interception attempts vs. this fleet.)")) {
+    if (ask_yes_no_line("Are you sure you want to abort?")) abort_designation(work, record);
     return;
   }
   implement_designation(work, record);
@@ -148,7 +146,7 @@ bool designation_pass_over(movement_work_rec* work, bool skip_question) {
   static const char* const phasing = "Has the Phasing Player finished designating all Interceptions?";
   static const char* const other = "Has the Non-Phasing Player finished designating all Interceptions?";
   if (skip_question || side_is_computer(work->intercept_side)) return true;
-  return ask(work->intercept_side == phasing_side ? phasing : other);
+  return ask_yes_no_line(work->intercept_side == phasing_side ? phasing : other);
 }
 
 void end_interception_step(movement_work_rec* work) {

@@ -26,8 +26,6 @@
 
 namespace {
 
-bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
-
 void clear_choice(movement_work_rec* work) {
   work->intercepting_unit = nullptr;
   work->start_x = work->start_y = NO_HEX;
@@ -51,7 +49,7 @@ void choose_target(movement_work_rec* work, int x, int y) {
       continue;
     mark_path_hexes(route);
     redraw_window(WIN_HEX_INFO);
-    if (!ask("Intercept this group?")) {
+    if (!ask_yes_no_line("Intercept this group?")) {
       unmark_path_hexes(route);
       continue;
     }
@@ -153,7 +151,7 @@ void choose_intercepting_unit(movement_work_rec* work, int x, int y) {
         return;
       }
       if (const stack_rec* group = force_fleet_from(record, x, y)) {
-        if (!ask("Add this unit to Intercepting group?")) {
+        if (!ask_yes_no_line("Add this unit to Intercepting group?")) {
           work->intercepting_unit = nullptr;
           prompt_interception_step(2);
           return;
@@ -184,7 +182,7 @@ void choose_point(movement_work_rec* work, int x, int y) {
   stack_rec* unit = work->intercepting_unit;
   int sx = work->start_x, sy = work->start_y;
   if (unit->kind == KIND_AIR && x == sx && y == sy) {
-    if (!ask("Abort this air unit's attack?")) return;
+    if (!ask_yes_no_line("Abort this air unit's attack?")) return;
     unit->outline = 0;
     redraw_hex(sx, sy);
     clear_choice(work);
@@ -201,7 +199,7 @@ void choose_point(movement_work_rec* work, int x, int y) {
     return;
   }
   if (!air_path_in_range(unit->controller, unit->nationality, sx, sy, x, y, true) &&
-      !ask("Air Unit not in range, Abort?"))
+      !ask_yes_no_line("Air Unit not in range, Abort?"))
     return;
   unit->outline = 0;
   if (air_path_in_range(unit->controller, unit->nationality, sx, sy, x, y, true)) {

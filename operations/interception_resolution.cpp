@@ -22,8 +22,6 @@
 
 namespace {
 
-bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
-
 template <typename Test>
 stack_rec* take_out(stack_rec*& list, Test test) {
   stack_rec* out = nullptr;
@@ -84,10 +82,10 @@ int interception_points(const interception_rec* record, int* points) {
 bool aborts_after_combat(bool attacker_phasing) {
   if (!attacker_phasing) {
     if (side_is_computer(phasing_side)) return false;
-    return ask("Does the Phasing Player fleet wish to abort its move?");
+    return ask_yes_no_line("Does the Phasing Player fleet wish to abort its move?");
   }
   if (side_is_computer(enemy_side(phasing_side))) queue_yes_no_key(0);
-  return ask("Does the Non-Phasing Player fleet wish to abort its move?");
+  return ask_yes_no_line("Does the Non-Phasing Player fleet wish to abort its move?");
 }
 
 }  // namespace
@@ -148,15 +146,14 @@ void air_attack_on_task_force(int x, int y, int id, interception_rec* record, in
   put_into_hex(fleets, x, y);
 }
 
-int naval_interception_combat(int x, int y, int id, interception_rec* record, int point) {
-  (void)point;
+int naval_interception_combat(int x, int y, int id, interception_rec* record, int) {
   if (!hex_has_intercepting_fleet(x, y, record->number)) return 1;
   naval_path_rec* target = find_naval_path(id);
   movement_work_rec* work = movement_work();
   work->design_interception = record;
   redraw_window(WIN_HEX_INFO);
   if (side_is_computer(enemy_side(nation_side(target->nation)))) queue_yes_no_key(0);
-  bool break_off = ask("Do you wish to break off attack?");
+  bool break_off = ask_yes_no_line("Do you wish to break off attack?");
   stack_rec* attackers = take_interceptors(x, y, record->number);
   stack_rec* defenders = take_task_force(x, y, id);
   bool attacker_phasing = nation_table[attackers->nationality].setup_order == phasing_side;
@@ -175,8 +172,7 @@ int naval_interception_combat(int x, int y, int id, interception_rec* record, in
   return 0;
 }
 
-void return_intercepted_force(int id, interception_rec* record, int point) {
-  (void)id;
+void return_intercepted_force(int, interception_rec* record, int point) {
   send_home(record->air_force);
   const naval_point& p = record->target->points[point];
   stack_rec* fleets = take_interceptors(p.x, p.y, record->number);

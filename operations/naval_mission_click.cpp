@@ -32,8 +32,6 @@ namespace {
 constexpr int PARIS_X = 13, PARIS_Y = 14;
 constexpr char NEXT_MISSION_PROMPT[] = "Select air/naval unit for Offensive Mission, then (if air) Select its target hex";
 
-bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
-
 // The three hexes where a fleet may land troops whatever the landform.
 bool invasion_landform_ok(int x, int y) {
   unsigned land = hex_landform(hex_at(x, y));
@@ -127,7 +125,7 @@ bool transport_destination_refused(const stack_rec* fleet, int x, int y) {
 // empty hex can clear it.
 bool guarded_beach_refused(movement_work_rec* work, stack_rec* fleet, int x, int y) {
   if (!enemy_nine_factor_fleet(fleet->controller, x, y)) return false;
-  if (!hex_has_ground_unit(x, y) && ask("Do you wish to airborne drop to negate the 9-factor fleet?")) {
+  if (!hex_has_ground_unit(x, y) && ask_yes_no_line("Do you wish to airborne drop to negate the 9-factor fleet?")) {
     fleet_airdrop_x = x;
     fleet_airdrop_y = y;
     set_mode(MODE_COMBAT, SUB_COMBAT_FLEET_AIRDROP);
@@ -143,7 +141,7 @@ bool guarded_beach_refused(movement_work_rec* work, stack_rec* fleet, int x, int
 void choose_destination(movement_work_rec* work, int x, int y) {
   stack_rec* fleet = work->selected_unit;
   if (x == work->selected_x && y == work->selected_y &&
-      !ask("Do you wish to Select this hex as the destination for your Sea Transport?")) {
+      !ask_yes_no_line("Do you wish to Select this hex as the destination for your Sea Transport?")) {
     show_error_line("Naval Mission aborted; Select another air/naval unit");
     cancel_fleet(work, fleet);
     return;
@@ -236,7 +234,7 @@ int complete_naval_mission_path() {
 }
 
 void abort_transport_for_stacking(naval_path_rec* route) {
-  if (!ask("Hex is at stacking limits, do you wish to abort transport?")) return;
+  if (!ask_yes_no_line("Hex is at stacking limits, do you wish to abort transport?")) return;
   abort_naval_transport(route);
   set_message_line(NEXT_MISSION_PROMPT);
 }

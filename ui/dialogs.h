@@ -53,6 +53,8 @@ void show_fixed_message_box(const char* const* lines, int count);
 // 1 for Yes, 0 for No.
 int ask_yes_no(const char* const* lines, int count);
 int ask_yes_no_lines(const char* const* lines, int count, int fixed_font);
+// A one-line question: true for Yes.
+bool ask_yes_no_line(const char* question);
 
 // Grids of `rows` rows and `columns` columns of boxes; row_bytes holds one
 // byte a row. row_labels[0] heads the row-label column, row_labels[1..rows]

@@ -124,3 +124,5 @@ int ask_yes_no_lines(const char* const* lines, int count, int fixed_font) {
 }
 
 int ask_yes_no(const char* const* lines, int count) { return ask_yes_no_lines(lines, count, 0); }
+
+bool ask_yes_no_line(const char* question) { return ask_yes_no(&question, 1) != 0; }

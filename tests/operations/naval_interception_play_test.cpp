@@ -14,6 +14,7 @@
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
+#include "operations/interception_panel.h"
 #include "operations/interception_records.h"
 #include "operations/movement_work.h"
 #include "operations/naval_movement_step.h"
@@ -160,6 +161,90 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   EXPECT_EQ(british_after, 8);
   EXPECT_EQ(movement_work()->path_list, nullptr);
   EXPECT_EQ(movement_work()->interception_list, nullptr);
+}
+
+// Each unit offered to intercept is refused for its own reason, and the
+// designation waits for another.
+TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
+  constexpr int ALEXANDRIA_X = 31, ALEXANDRIA_Y = 37;
+  constexpr int SCAPA_X = 13, SCAPA_Y = 1;
+  unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  start_naval_movement();
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(BREMEN_X, BREMEN_Y);
+  keys("dy");
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  click(HULL_X, HULL_Y);  // no target yet: an empty hex does nothing
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+
+  struct row {
+    const char* why;
+    int nation, kind, x, y;
+    void (*shape)(stack_rec*);
+    const char* refusal;
+  } rows[] = {
+      {"neutral", NATION_USA, KIND_NAVAL, SCAPA_X, SCAPA_Y, nullptr, "Select a unit at war with that fleet"},
+      {"ground", NATION_BRITAIN, KIND_GROUND, SCAPA_X, SCAPA_Y, nullptr, "Choose a Naval or Air Unit."},
+      {"tried", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->step_state = INTERCEPT_TRIED; },
+       "This unit has already tried to Intercept during this Player Turn."},
+      {"committed", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y,
+       [](stack_rec* u) { u->step_state = INTERCEPT_COMMITTED; },
+       "Fleets in same port cannot Intercept different targets during the same phase"},
+      {"used", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->used = USE_USED; },
+       "This counter has performed a mission, choose another"},
+      {"Paris lost", NATION_FRANCE, KIND_NAVAL, SCAPA_X, SCAPA_Y,
+       [](stack_rec*) { nation_table[NATION_FRANCE].status = STATUS_CAPITAL_LOST; },
+       "French Units may not intercept while Axis occupies Paris"},
+      {"another sea", NATION_BRITAIN, KIND_NAVAL, ALEXANDRIA_X, ALEXANDRIA_Y, nullptr,
+       "The intercepting unit must be on the same Front as its target"},
+  };
+  for (const row& r : rows) {
+    stack_rec* unit = unit_at(r.nation, r.kind, r.x, r.y);
+    ASSERT_NE(unit, nullptr) << r.why;
+    if (r.shape) r.shape(unit);
+    click(r.x, r.y);
+    EXPECT_STREQ(message_line_text, r.refusal) << r.why;
+    EXPECT_EQ(movement_work()->intercepting_unit, nullptr) << r.why;
+    EXPECT_EQ(movement_work()->start_x, NO_HEX) << r.why;
+    nation_table[NATION_FRANCE].status = STATUS_NONE;
+    unit->step_state = unit->used = 0;
+    hex_at(r.x, r.y).units = unit->next;
+    unit->next = nullptr;
+    push_unit(nation_table[r.nation].pool[unit->slot], unit);
+  }
+  keys("dny");  // no interception after all: the designation is dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
+  EXPECT_EQ(movement_work()->path_list->interception_barred, 0) << "the task force may still be intercepted";
+}
+
+// A task force of more counter types than the panel holds shows eight and
+// says so.
+TEST_F(NavalInterceptionPlay, TheDefendingPanelHoldsEightCounterTypes) {
+  stack_rec* lead = unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  start_naval_movement();
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(BREMEN_X, BREMEN_Y);
+  ASSERT_EQ(lead->movement_used, 1);
+  int types = 0;
+  for (int nation = NATION_FRANCE; nation <= NATION_ITALY && types < 9; ++nation)
+    for (int i = 0; i < 2 && types < 9; ++i)
+      if (stack_rec* fleet = take_pool_unit(nation, KIND_NAVAL)) {
+        place_unit_in_hex(fleet, BREMEN_X, BREMEN_Y);
+        fleet->slot = static_cast<std::uint8_t>(20 + types++);  // a type of its own
+        fleet->movement_used = lead->movement_used;
+      }
+  ASSERT_EQ(types, 9);
+  keys("dy");
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  set_message_line("");
+  draw_interception_panel();
+  EXPECT_STREQ(message_line_text, "More than 8 counter types");
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
 }
 
 }  // namespace
