@@ -64,9 +64,8 @@ void finish_offensive_missions() {
   if ((work->selected_unit || work->current_path) && complete_naval_mission_path()) return;
   clear_dow_pending_by_mission();
   deselect_mission_unit();
-  // The computer has designated its missions by the time it presses Done.
   const char* question = "Have you designated all air/naval units for Offensive Missions? (other than DAS Interception)";
-  if (!side_is_computer(phasing_side) && !ask_yes_no(&question, 1)) {
+  if (!ask_yes_no(&question, 1)) {
     show_mess_message(PROMPT_OFFENSIVE_MISSIONS);
     return;
   }

@@ -222,13 +222,6 @@ TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_AIRDROP);
 }
 
-TEST_F(air_missions, AComputerRunAttackerIsNotAskedWhetherItHasDesignatedAll) {
-  computer_control = 1 << (SIDE_AXIS - 1);
-  ai_dispatch_pending = 0;  // the Done below is the attacker's, not its hooks'
-  press_done();
-  EXPECT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
-}
-
 TEST_F(air_missions, MissionsOverTheEnemyConfirmTheWarDeclaredThisTurn) {
   world.at_war(NATION_GERMANY, NATION_POLAND);
   nation_table[NATION_GERMANY].relation[NATION_POLAND] |= REL_DECLARED;
