@@ -163,8 +163,19 @@ void roll_front(movement_work_rec& work) {
   end_front(work);
 }
 
+// A computer-run defender that ends its choice with Done gives up the
+// first ground unit along the front; the click goes on with the rest.
+bool defender_loses_by_default() {
+  int x = 0, y = 0;
+  if (!side_is_computer(non_phasing_side()) || !find_attrition_target(x, y)) return false;
+  set_message_line("The defender gives up the first unit along the front");
+  attrition_click(x, y);
+  return true;
+}
+
 void units_lost(movement_work_rec& work) {
   if (work.units_to_lose > 0 && count_attrition_targets(0) > 0) {
+    if (defender_loses_by_default()) return;
     ai_dispatch_pending = 1;
     prompt_count("Defender must select %d ground unit(s) to eliminate", work.units_to_lose);
     return;
@@ -219,8 +230,10 @@ void retreats_done(movement_work_rec& work) {
 }
 
 // An emptied hex still waits for the attacker while a committed, supplied
-// ground unit stands next to it over land; with none, nobody can go in.
+// ground unit stands next to it over land; with none, nobody can go in. A
+// computer-run attacker that ends the step with Done leaves it empty.
 bool empty_marked_hex_awaits_advance() {
+  if (side_is_computer(phasing_side)) return false;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) {
       if (!hex_at(x, y).marks || hex_at(x, y).units) continue;
@@ -307,4 +320,11 @@ void attrition_step() {
     case 5: advances_done(*work); break;
     default: end_front(*work); break;
   }
+}
+
+int attrition_side_to_act() {
+  const movement_work_rec* work = movement_work();
+  if (!work || !current_attrition_option()) return 0;
+  const int stage = work->attrition_stage;
+  return stage == 2 || stage == 4 ? non_phasing_side() : phasing_side;
 }

@@ -14,3 +14,7 @@ void attrition_step();
 // Builds the list of fronts with Attrition and starts the first chosen one;
 // with none the combat stage closes.
 void start_attrition_combat();
+// The side whose part the attrition step now awaits: the attacker (the
+// phasing side) commits, takes hexes and advances, the defender loses
+// units and retreats; 0 outside attrition.
+int attrition_side_to_act();

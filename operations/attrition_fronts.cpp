@@ -181,6 +181,18 @@ int count_attrition_targets(int flag) {
   return count;
 }
 
+bool find_attrition_target(int& x, int& y) {
+  bool found = false;
+  each_option_front_hex([&](int hx, int hy) {
+    if (found || !hex_has_ground_unit(hx, hy)) return;
+    if (!adjacent_to_committed_attacker(hex_controller(hex_at(hx, hy)), hx, hy, true)) return;
+    x = hx;
+    y = hy;
+    found = true;
+  });
+  return found;
+}
+
 void cap_attrition_losses(int& units, int& hexes) {
   int front_units = 0, front_hexes = 0;
   each_option_front_hex([&](int x, int y) {

@@ -25,6 +25,8 @@ bool find_committed_hex();
 // The enemy hexes of the front next to committed units: how many (flag 1),
 // or how many ground units stand in them (flag 0).
 int count_attrition_targets(int flag);
+// The first such hex holding a ground unit; false when there is none.
+bool find_attrition_target(int& x, int& y);
 // Caps the units at the units the defender has on the front, and the hexes
 // at the front's hexes that may be taken.
 void cap_attrition_losses(int& units, int& hexes);

@@ -3,6 +3,7 @@
 // eliminated, and the guard that ends a loop of refused replays.
 #include <gtest/gtest.h>
 
+#include "ai_operations/attrition_answers.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/step_hooks.h"
 #include "ai_operations/sw_orders.h"
@@ -10,6 +11,8 @@
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/mode_machine.h"
+#include "model/work_buffer.h"
+#include "operations/movement_work.h"
 #include "strategy/strategic_warfare.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
@@ -105,3 +108,32 @@ TEST_F(computer_answers, TheGuardPassesOverAUnitWhoseReplayChangedNothing) {
 }
 
 }  // namespace
+
+// In attrition the computer ends only its own part of a front: the
+// attacker's commitment, hexes and advance, the defender's losses and
+// retreat.
+TEST_F(computer_answers, AttritionDoneOnlyForTheSideWhosePartItIs) {
+  struct row {
+    int computer;  // the side the computer plays
+    int stage;
+    bool expect_done;
+  };
+  const row table[] = {
+      {SIDE_AXIS, 1, true}, {SIDE_AXIS, 2, false}, {SIDE_AXIS, 3, true}, {SIDE_AXIS, 4, false},
+      {SIDE_AXIS, 5, true}, {SIDE_ALLIES, 2, true}, {SIDE_ALLIES, 3, false}, {SIDE_ALLIES, 4, true},
+  };
+  phasing_side = SIDE_AXIS;
+  movement_work_rec* work = alloc_movement_work();
+  work->attrition_option_count = 1;
+  work->attrition_options[0] = {NATION_GERMANY, 0, 1};
+  work->option_index = 0;
+  for (const row& r : table) {
+    computer_control = r.computer;
+    work->attrition_stage = r.stage;
+    ai_attrition_step();
+    EXPECT_EQ(input_queue != nullptr, r.expect_done) << "computer side " << r.computer << ", stage " << r.stage;
+    clear_input_queue();
+  }
+  computer_control = 0;
+  set_work_buffer(WORKBUF_NONE);
+}

@@ -27,6 +27,7 @@ class attrition : public combat_test {
     nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
     work = alloc_movement_work();
     attrition_all_chosen = 0;
+    attrition_fronts_chosen = 0;  // no front resolved before the attacks
   }
 
   void polish_hex(int y, std::initializer_list<int> factors) {
@@ -173,7 +174,6 @@ TEST_F(attrition, FrontResolvedWithItsHexTaken) {
   stack_rec* retreating = lost->next;
   first_side = SIDE_AXIS;
   game_just_loaded = 1;  // the end of the turn asks nothing
-  attrition_fronts_chosen = 0;  // no front was resolved before the attacks
   set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
   dice({3});  // 12 factors, die 3: one unit and one hex
   start_attrition_combat();
@@ -220,6 +220,32 @@ TEST_F(attrition, FrontChosenBeforeTheAttacksIsNotResolvedAgain) {
   start_attrition_combat();
   EXPECT_EQ(a->used, USE_USED) << "the front was resolved";
   EXPECT_EQ(hex_unit_count(30, 10), 1) << "and not a second time";
+  EXPECT_NE(current_mode, MODE_COMBAT);
+}
+
+// A computer-run side ends its parts of a front with Done and takes sound
+// defaults: the defender gives up the units owed and the units left in a
+// hex it must leave, the attacker leaves an emptied hex empty.
+TEST_F(attrition, ComputerSidesEndingTheirPartsWithDoneTakeDefaults) {
+  polish_hex(10, {1, 2});
+  german(10, 6);
+  german(10, 6);
+  computer_control = 1;  // the Allied side defends for Poland
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  attrition_step();  // the computer's Done
+  EXPECT_EQ(hex_unit_count(30, 10), 1) << "one unit given up";
+  ASSERT_EQ(work->attrition_stage, 3) << "the attacker's part is left to him";
+  click(30, 10);
+  attrition_step();  // the computer ends its retreat at once
+  EXPECT_EQ(hex_unit_count(30, 10), 0) << "the defender did not retreat: his unit is lost";
+  ASSERT_EQ(work->attrition_stage, 5);
+  computer_control = 2;  // the attacker, played by the computer, does not go in
+  first_side = SIDE_AXIS;
+  game_just_loaded = 1;
+  attrition_step();
   EXPECT_NE(current_mode, MODE_COMBAT);
 }
 
