@@ -40,7 +40,7 @@ TEST(AiDispatch, StepSideAndPhasingChooseTheHook) {
       {"interception by the intercepting side", ALLIES, AXIS, MODE_MOVEMENT, SUB_MOVE_INTERCEPT, ALLIES, "d"},
       {"no intercepting side", BOTH, AXIS, MODE_MOVEMENT, SUB_MOVE_INTERCEPT, 0, ""},
       {"counter-interception of the attacker", BOTH, ALLIES, MODE_COMBAT, SUB_COMBAT_COUNTER_INTERCEPT, 0, "d"},
-      {"attrition for either side", ALLIES, AXIS, MODE_COMBAT, SUB_COMBAT_ATTRITION, 0, "d"},
+      {"attrition with no front under way: no part to answer", ALLIES, AXIS, MODE_COMBAT, SUB_COMBAT_ATTRITION, 0, ""},
       {"a step without a routine", BOTH, AXIS, MODE_COMBAT, SUB_COMBAT_TRANSPORT_MOVE, 0, ""},
       {"the year start", BOTH, AXIS, MODE_YEAR_START, 1, 0, ""},
       {"voluntary destruction", AXIS, AXIS, MODE_DIPLOMACY, SUB_DIPLOMACY_UNIT_DESTRUCTION, 0, "d"},
