@@ -7,6 +7,7 @@
 #include "model/nations.h"
 #include "model/setup_scripts.h"
 #include "model/units.h"
+#include "strategy/grants_work.h"
 #include "ui/input_queue.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int OPTION_COLUMN_X[] = {161, 220, 286};  // Offensive, Pass, Attritio
 constexpr int FRONT_ROW_Y[] = {411, 434, 451};      // Eastern, Western, Mediterranean
 constexpr int AIR_BASE_SLOT = 17;
 constexpr int AIR_BASE_KEY = 64;  // F6
+constexpr int FLAG_FIRST_X = 125, FLAG_STEP = 70, FLAG_Y = 395;
+constexpr int AMOUNT_PLUS_X = 405, AMOUNT_PLUS_Y = 221;
 constexpr std::uint8_t BASE_CANDIDATE_MARKS = HEX_MARK_AIR_BASE_CANDIDATE | HEX_MARK_PORT_CANDIDATE;
 
 void press(int times, int x, int y) {
@@ -24,6 +27,19 @@ void press(int times, int x, int y) {
 
 void queue_front_option(int value, int row_y) {
   if (value >= OPTION_OFFENSIVE && value <= OPTION_ATTRITION) queue_mouse_click(1, 1, OPTION_COLUMN_X[value - 1], row_y);
+}
+
+// The nation's place in the grant step's flag bar, -1 when it has none.
+int grant_flag_index(int nation) {
+  const grants_work_rec* work = grants_work();
+  if (!work) return -1;
+  for (int i = 0; i < work->flag_count && i < 4; i++)
+    if (work->flag_nations[i] == nation) return i;
+  return -1;
+}
+
+void queue_flag_click(int index) {
+  if (index >= 0) queue_mouse_click(1, 1, flag_bar_x + FLAG_STEP * index + FLAG_FIRST_X, FLAG_Y);
 }
 
 }  // namespace
@@ -39,6 +55,25 @@ void queue_front_option_clicks(int east, int west, int med) {
   queue_front_option(east, FRONT_ROW_Y[0]);
   queue_front_option(west, FRONT_ROW_Y[1]);
   queue_front_option(med, FRONT_ROW_Y[2]);
+}
+
+void queue_grant(int grantor, int recipient, int amount) {
+  int from = grant_flag_index(grantor), to = grant_flag_index(recipient);
+  queue_flag_click(from);
+  queue_flag_click(to);
+  queue_amount_clicks(amount);
+}
+
+void queue_grant_to_russia(int grantor) {
+  int from = grant_flag_index(grantor), to = grant_flag_index(NATION_USSR);
+  queue_flag_click(from);
+  queue_flag_click(to);
+  queue_key('o', 0);
+}
+
+void queue_amount_clicks(int amount) {
+  press(amount, AMOUNT_PLUS_X, AMOUNT_PLUS_Y);
+  queue_key('d', 0);
 }
 
 void queue_place_unit(int slot, int x, int y) {

@@ -17,5 +17,13 @@ void queue_front_option_clicks(int east, int west, int med);
 void queue_place_unit(int slot, int x, int y);
 // queue_place_unit for the hex named by a map label.
 void ai_place_at_label(int slot, const char* letters, const char* number);
+// The grant step's flag bar: the grantor's flag, the recipient's flag, then
+// n presses of the amount chooser's plus (none for n <= 0) and Done; a
+// nation the bar does not show gets no click.
+void queue_grant(int grantor, int recipient, int amount);
+// A grant to the USSR: the two flags and Ok for the route's question.
+void queue_grant_to_russia(int grantor);
+// n presses of the amount chooser's plus when n > 0, then Done.
+void queue_amount_clicks(int amount);
 // A click on every hex marked as an air-base or port candidate.
 void queue_marked_base_clicks();

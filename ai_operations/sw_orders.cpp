@@ -1,5 +1,7 @@
 #include "ai_operations/sw_orders.h"
 
+#include <algorithm>
+
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
@@ -36,6 +38,13 @@ stack_rec* next_german_air(int x, int y, const std::vector<const stack_rec*>& cl
 
 }  // namespace
 
+void british_sw_share(int british_brps, int sac, int asw, int& british_sac, int& british_asw) {
+  int affordable = british_brps / 10 / ALLIED_PRICE;
+  british_sac = std::clamp(sac, 0, std::max(affordable, 0));
+  affordable -= british_sac;
+  british_asw = std::clamp(asw, 0, std::max(affordable, 0));
+}
+
 void ai_buy_axis_sw() {
   int subs = 0, interceptors = 0;
   ai_axis_sw_amounts(subs, interceptors);
@@ -46,10 +55,8 @@ void ai_buy_axis_sw() {
 void ai_buy_british_sw() {
   int sac = 0, asw = 0;
   ai_allied_sw_amounts(sac, asw);
-  int affordable = nation_table[NATION_BRITAIN].brps / 10 / ALLIED_PRICE;
-  int british_sac = sac < affordable ? sac : affordable;
-  affordable -= british_sac;
-  int british_asw = asw < affordable ? asw : affordable;
+  int british_sac = 0, british_asw = 0;
+  british_sw_share(nation_table[NATION_BRITAIN].brps, sac, asw, british_sac, british_asw);
   us_sac = sac - british_sac;
   us_asw = asw - british_asw;
   queue_sw_purchase_allied(british_asw, british_sac);

@@ -8,9 +8,11 @@
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/map_tallies.h"
+#include "ai_operations/sw_orders.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/work_buffer.h"
+#include "strategy/grants_work.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/input_queue.h"
 
@@ -89,6 +91,40 @@ TEST(InputMacros, PlacingAUnit) {
   EXPECT_EQ(take_queue(), (events{"pick 4", "hex 0,0"}));
   current_mode = 0;
   set_work_buffer(WORKBUF_NONE);
+}
+
+TEST(InputMacros, GrantsByTheFlagBar) {
+  synthetic_world w;
+  set_work_buffer(WORKBUF_GRANTS);
+  grants_work_rec& work = *grants_work();
+  work.flag_count = 3;
+  work.flag_nations[0] = NATION_BRITAIN;
+  work.flag_nations[1] = NATION_USA;
+  work.flag_nations[2] = NATION_GERMANY;
+  flag_bar_x = 10;
+  queue_grant(NATION_USA, NATION_BRITAIN, 2);
+  EXPECT_EQ(take_queue(), (events{"click 205,395", "click 135,395", "click 405,221", "click 405,221", "key d"}));
+  queue_grant(NATION_GERMANY, NATION_ITALY, -2);
+  EXPECT_EQ(take_queue(), (events{"click 275,395", "key d"})) << "Italy has no flag; no amount below 1";
+  queue_grant_to_russia(NATION_USA);
+  EXPECT_EQ(take_queue(), (events{"click 205,395", "key o"}));
+  queue_amount_clicks(0);
+  queue_amount_clicks(-3);
+  EXPECT_EQ(take_queue(), (events{"key d", "key d"}));
+  set_work_buffer(WORKBUF_NONE);
+}
+
+TEST(InputMacros, BritainBuysWhatATenthOfItsBrpsPaysAndTheUsaTheRest) {
+  struct row {
+    int brps, sac, asw, british_sac, british_asw;
+  } const rows[] = {{95, 5, 4, 3, 0}, {125, 1, 6, 1, 3}, {0, 2, 2, 0, 0}, {300, 0, 0, 0, 0}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.brps);
+    int sac = -1, asw = -1;
+    british_sw_share(r.brps, r.sac, r.asw, sac, asw);
+    EXPECT_EQ(sac, r.british_sac);
+    EXPECT_EQ(asw, r.british_asw);
+  }
 }
 
 TEST(InputMacros, MarkedBaseClicksSkipTheEdgeRowAndColumn) {
