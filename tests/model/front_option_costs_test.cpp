@@ -203,6 +203,7 @@ TEST(FrontOptionCosts, TheTitleShowsWhatTheNextMajorMaySpend) {
   next_front_options();
   EXPECT_STREQ(fronts_work()->title, "France -  BRPS left: 20");
   set_work_buffer(WORKBUF_NONE);
+  nation_names[NATION_FRANCE][0] = '\0';  // the names are not loaded in the other tests
 }
 
 TEST(FrontOptionCosts, TheSideBannerFollowsTheStrongestStandingNation) {

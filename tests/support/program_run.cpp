@@ -9,6 +9,7 @@
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/nations.h"
+#include "model/scenario.h"
 #include "model/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
@@ -52,6 +53,8 @@ void clear_turn_state() {
   axis_opponent = allied_opponent = 0;
   axis_level = allied_level = 3;
   allied_setup_preference = axis_setup_preference = 0;
+  for (hexside_line_entry& e : pact_line) e = {};
+  for (hexside_line_entry& e : front_line) e = {};
 }
 
 }  // namespace

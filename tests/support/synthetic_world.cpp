@@ -7,6 +7,7 @@
 #include "model/elimination.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
+#include "model/scenario.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ synthetic_world::synthetic_world()
   scenario = SCENARIO_1939;
   current_mode = MODE_MOVEMENT;
   current_sub_mode = 0;
+  pushed_mode = pushed_sub_mode = 0;
   phasing_side = SIDE_ALLIES;
-  allied_computer_mode = 0;
+  computer_control = 0;
+  allied_computer_mode = axis_computer_mode = 0;
   vichy_state = VICHY_UNDECIDED;
   ussr_may_dow_germany = 0;
   supply_source_flags = 0;
@@ -49,6 +52,9 @@ synthetic_world::synthetic_world()
   supply_route_limited = 0;
   eliminating_listed_units = 0;
   scripted_setup_active = 0;
+  // A scenario loaded by an earlier test leaves its lines, which the map draws.
+  for (hexside_line_entry& e : pact_line) e = {};
+  for (hexside_line_entry& e : front_line) e = {};
 }
 
 synthetic_world::~synthetic_world() {

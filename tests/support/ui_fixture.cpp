@@ -12,6 +12,9 @@
 #include "tests/support/screenshot.h"
 #include "ui/fonts.h"
 #include "ui/input_queue.h"
+#include "ui/event_loop.h"
+#include "ui/exit_question.h"
+#include "ui/messages.h"
 #include "ui/windows.h"
 
 namespace {
@@ -39,6 +42,9 @@ void make_missing_pictures() {
 
 void reset_toolkit() {
   free_all_windows();
+  message_line_text[0] = saved_message_line[0] = '\0';
+  idle_count = 0;         // the "waiting for input" notice counts afresh
+  exit_question_up = 0;   // a test that left through the exit question left it up
   clear_input_queue();
   dialog_mode = 0;
   dialog_done = 0;

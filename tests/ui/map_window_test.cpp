@@ -327,6 +327,7 @@ TEST_F(map_window, RedrawingOneWholeMapHexBringsBackEveryHexsMarks) {
 }
 
 TEST_F(map_window, F3ShowsTheWholeMapPictureAndBack) {
+  whole_map_overlays_ready = 0;  // as in a game that has not shown the whole map yet
   const planar_picture picture("strelif.jsf", 312);
   ASSERT_FALSE(picture.bytes.empty());
   show_detailed(120, 12);
