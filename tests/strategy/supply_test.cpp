@@ -16,6 +16,7 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class supply_test : public game_screen_test {
  protected:
   void SetUp() override {
     game_screen_test::SetUp();
+    init_sound();  // the 40 Hz clock that times error lines
     world = std::make_unique<synthetic_world>();
     world->standard_alignments();
     supply_source_flags = 0;
@@ -34,6 +36,7 @@ class supply_test : public game_screen_test {
     set_work_buffer(WORKBUF_NONE);
     world.reset();
     supply_source_flags = 0xff;
+    shutdown_sound();
     game_screen_test::TearDown();
   }
   // Germany holds a block around Berlin; France rings the hex (x, y) in.

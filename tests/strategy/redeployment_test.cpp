@@ -1,0 +1,212 @@
+// Strategic redeployment by clicks: what each kind of SR costs and whom,
+// sea escort, air hops, lending Italian units, aborts and refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/work_buffer.h"
+#include "strategy/redeploy_work.h"
+#include "strategy/redeployment.h"
+#include "strategy/sea_passages.h"
+#include "strategy/sr_allowances.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/game_screen.h"
+#include "tests/support/synthetic_world.h"
+#include "ui/sound.h"
+#include "ui/messages.h"
+
+namespace {
+
+class redeployment_test : public game_screen_test {
+ protected:
+  void SetUp() override {
+    game_screen_test::SetUp();
+    init_sound();  // the 40 Hz clock that times error lines
+    world = std::make_unique<synthetic_world>();
+    world->standard_alignments();
+    computer_control = 0;
+    ai_sr_mode = 0;
+    suez_state = SUEZ_OPEN_TO_ALLIES;
+    turn_number = 1;
+    reset_sr_allowances();
+  }
+  void TearDown() override {
+    set_work_buffer(WORKBUF_NONE);
+    world.reset();
+    reset_sr_allowances();
+    shutdown_sound();
+    game_screen_test::TearDown();
+  }
+  void open(int side) {
+    phasing_side = side;
+    start_redeployment();
+  }
+  // Britain holds a strip of coast with two ports on the Atlantic, Germany
+  // the land far to the east.
+  void british_coast() {
+    world->fill(5, 5, 15, 15, NATION_BRITAIN, NATION_BRITAIN);
+    world->fill(30, 5, 40, 15, NATION_GERMANY, NATION_GERMANY);
+    for (auto [x, y] : {std::pair{5, 5}, {5, 15}}) {
+      hex_at(x, y).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
+    }
+  }
+  std::unique_ptr<synthetic_world> world;
+};
+
+TEST_F(redeployment_test, ChargesByKindAndNation) {
+  british_coast();
+  world->fill(30, 16, 40, 20, NATION_VICHY, NATION_VICHY);
+  world->allied(NATION_GERMANY, NATION_VICHY);
+  world->set_status(NATION_VICHY, STATUS_MINOR_ALLY);
+  world->fill(5, 16, 15, 18, 20, 20);
+  world->allied(NATION_BRITAIN, 20);
+  world->set_status(20, STATUS_MINOR_ALLY);
+  nation_table[20].setup_order = ORDER_ALLIED_MINOR;
+  nation_table[20].activating_major = NATION_BRITAIN;
+  struct row {
+    const char* name;
+    int side, kind, nationality, from_x, from_y, to_x, to_y;
+    int payer, cost;
+  } rows[] = {
+      {"a British army over land", SIDE_ALLIES, KIND_GROUND, NATION_BRITAIN, 10, 10, 12, 12, NATION_BRITAIN, 1},
+      {"a British air unit", SIDE_ALLIES, KIND_AIR, NATION_BRITAIN, 6, 6, 8, 11, NATION_BRITAIN, 1},
+      {"a minor ally's army: its major pays", SIDE_ALLIES, KIND_GROUND, 20, 6, 17, 8, 17, NATION_BRITAIN, 1},
+      {"a Vichy army: Germany pays", SIDE_AXIS, KIND_GROUND, NATION_VICHY, 31, 17, 33, 18, NATION_GERMANY, 1},
+      {"a German army", SIDE_AXIS, KIND_GROUND, NATION_GERMANY, 31, 6, 38, 14, NATION_GERMANY, 1},
+  };
+  for (const row& r : rows) {
+    reset_sr_allowances();
+    world->set_landform(r.to_x, r.to_y, LAND_CLEAR);
+    hex_at(r.to_x, r.to_y).terrain_word |= HEX_CITY;
+    stack_rec* unit = world->place(r.from_x, r.from_y, r.kind, r.nationality, 2);
+    open(r.side);
+    dialog_answers answers;  // the air unit does not fly on
+    sr_hex_click(r.from_x, r.from_y);
+    sr_hex_click(r.to_x, r.to_y);
+    EXPECT_EQ(world->where(unit), "hex " + std::to_string(r.to_x) + "," + std::to_string(r.to_y))
+        << r.name << ": " << message_line_text;
+    for (int n = 1; n <= 6; ++n)
+      EXPECT_EQ(sr_left[n], SR_ALLOWANCE[n] - (n == r.payer ? r.cost : 0)) << r.name << ", nation " << n;
+  }
+}
+
+TEST_F(redeployment_test, ABritishArmyGoesBySeaEscortAndPaysOnce) {
+  british_coast();
+  world->fill(5, 20, 8, 22, NATION_FRANCE, NATION_FRANCE);
+  hex_at(6, 21).terrain_word |= HEX_PORT;
+  set_hex_water_fronts(hex_at(6, 21), FRONT_WEST);
+  stack_rec* fleet = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
+  open(SIDE_ALLIES);
+  dialog_answers answers;
+  answers.yes_no = {true};  // use the escort
+  sr_hex_click(10, 10);
+  sr_hex_click(5, 15);
+  EXPECT_EQ(fleet->used, USE_ESCORTING);
+  EXPECT_EQ(world->where(army), "hex 10,10") << "waits for its sea leg";
+  sr_hex_click(6, 21);
+  sr_hex_click(7, 21);
+  EXPECT_EQ(world->where(army), "hex 7,21");
+  EXPECT_EQ(army->supply_x, 6) << "supplied through the landing port";
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 6);
+  EXPECT_EQ(world->where(fleet), "hex 5,15") << "the escort stays in its port";
+
+  sr_hex_click(5, 15);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "an escort cannot redeploy itself";
+  answers.yes_no = {true};  // abort
+  sr_hex_click(7, 21);
+  EXPECT_EQ(world->where(army), "hex 10,10");
+  EXPECT_EQ(fleet->used, USE_NONE) << "the escort is free again";
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 7);
+}
+
+TEST_F(redeployment_test, AFleetIntoTheWatersBeyondTheSuezPaysTwo) {
+  british_coast();
+  world->fill(30, 30, 32, 32, NATION_BRITAIN, NATION_BRITAIN);
+  hex_at(31, 31).terrain_word |= HEX_PORT;
+  set_hex_water_fronts(hex_at(31, 31), FRONT_WEST | 8);
+  stack_rec* fleet = world->place(5, 5, KIND_NAVAL, NATION_BRITAIN, 5);
+  open(SIDE_ALLIES);
+  sr_hex_click(5, 5);
+  sr_hex_click(31, 31);
+  EXPECT_EQ(world->where(fleet), "hex 31,31");
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
+  suez_state = SUEZ_OPEN_TO_AXIS;
+  sr_hex_click(31, 31);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "it has made its SR: only the abort is offered";
+}
+
+TEST_F(redeployment_test, AnAirUnitHopsTwiceAndPaysOnce) {
+  british_coast();
+  for (auto [x, y] : {std::pair{8, 8}, {11, 11}, {14, 14}}) hex_at(x, y).terrain_word |= HEX_CITY;
+  stack_rec* air = world->place(6, 6, KIND_AIR, NATION_BRITAIN, 3);
+  open(SIDE_ALLIES);
+  dialog_answers answers;
+  answers.yes_no = {true, true, false};
+  sr_hex_click(6, 6);
+  sr_hex_click(8, 8);
+  sr_hex_click(11, 11);
+  EXPECT_EQ(world->where(air), "hex 6,6");
+  sr_hex_click(14, 14);
+  EXPECT_EQ(world->where(air), "hex 14,14");
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 6);
+}
+
+TEST_F(redeployment_test, LendingAnItalianUnitAndRedeployingItCostsOneSr) {
+  world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+  stack_rec* unit = world->place(21, 21, KIND_GROUND, NATION_ITALY, 3);
+  open(SIDE_AXIS);
+  dialog_answers answers;
+  answers.yes_no = {true, false, true};  // lend; not Germany's SR; Italy's
+  sr_hex_click(21, 21);
+  EXPECT_EQ(unit->controller, NATION_GERMANY);
+  sr_hex_click(25, 24);
+  EXPECT_EQ(world->where(unit), "hex 25,24");
+  EXPECT_EQ(sr_left[NATION_ITALY], 4);
+  EXPECT_EQ(sr_left[NATION_GERMANY], 9);
+
+  stack_rec* big = world->place(22, 22, KIND_GROUND, NATION_ITALY, 8);
+  answers.yes_no = {true, false, false};  // lend, then nobody pays
+  sr_hex_click(22, 22);
+  EXPECT_EQ(big->controller, NATION_ITALY) << "eight more factors would pass the ten lent";
+}
+
+TEST_F(redeployment_test, LendingDeclinedByBothPayersEndsTheClick) {
+  world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+  stack_rec* unit = world->place(21, 21, KIND_GROUND, NATION_ITALY, 3);
+  open(SIDE_AXIS);
+  dialog_answers answers;
+  answers.yes_no = {true, false, false};
+  sr_hex_click(21, 21);
+  EXPECT_EQ(unit->controller, NATION_ITALY);
+  EXPECT_EQ(redeploy_work()->unit, nullptr);
+  EXPECT_EQ(sr_left[NATION_ITALY], 5);
+  EXPECT_EQ(sr_left[NATION_GERMANY], 9);
+}
+
+TEST_F(redeployment_test, RefusalsLeaveTheAllowanceAlone) {
+  british_coast();
+  world->fill(20, 5, 25, 10, NATION_FRANCE, NATION_FRANCE);
+  stack_rec* french = world->place(21, 6, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* cut_off = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 2);
+  cut_off->supply = SUPPLY_OUT;
+  sr_left[NATION_FRANCE] = 0;
+  open(SIDE_ALLIES);
+  sr_left[NATION_FRANCE] = 0;
+  sr_hex_click(21, 6);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "France has no SRs left";
+  sr_hex_click(10, 10);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "out of supply";
+  sr_hex_click(35, 10);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "an empty hex";
+  world->place(35, 10, KIND_GROUND, NATION_GERMANY, 2);
+  sr_hex_click(35, 10);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "not the phasing side's";
+  EXPECT_EQ(world->where(french), "hex 21,6");
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 7);
+}
+
+}  // namespace
