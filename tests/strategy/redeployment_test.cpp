@@ -134,7 +134,8 @@ TEST_F(redeployment_test, AFleetIntoTheWatersBeyondTheSuezPaysTwo) {
   sr_hex_click(31, 31);
   EXPECT_EQ(world->where(fleet), "hex 31,31");
   EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
-  suez_state = SUEZ_OPEN_TO_AXIS;
+  dialog_answers answers;
+  answers.yes_no = {false};  // no abort
   sr_hex_click(31, 31);
   EXPECT_EQ(redeploy_work()->unit, nullptr) << "it has made its SR: only the abort is offered";
 }
