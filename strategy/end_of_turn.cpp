@@ -1,13 +1,23 @@
 #include "strategy/end_of_turn.h"
 
 #include "model/mode_machine.h"
+#include "model/turn_flow.h"
+#include "model/work_buffer.h"
 #include "operations/overstacking.h"
+#include "strategy/sr_allowances.h"
+#include "strategy/supply.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 #include "ui/windows.h"
 
-// not built yet: the step waits for the player and does nothing.
-void finish_redeployment() {}
+// not built yet: the rest of the end-of-turn sequence. The SR record goes,
+// the allowances start again and the land supply check runs; with every
+// unit supplied the player turn ends at once.
+void finish_redeployment() {
+  set_work_buffer(WORKBUF_NONE);
+  reset_sr_allowances();
+  if (!check_land_supply_end_of_turn()) end_player_turn();
+}
 
 void finish_overstack_elimination() {
   int x = 0, y = 0;
