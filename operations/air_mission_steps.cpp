@@ -24,11 +24,6 @@ namespace {
 
 constexpr int PROMPT_OFFENSIVE_MISSIONS = 44;
 
-// The side a minor ally's sub-turn intercepts for.
-int minor_intercept_side(int minor) {
-  return nation_table[minor].setup_order == ORDER_ALLIED_MINOR ? SIDE_AXIS : SIDE_ALLIES;
-}
-
 bool flies_confirming_mission(const stack_rec* u) {
   if (u->kind == KIND_AIR) return u->mission == MISSION_GROUND_SUPPORT || u->mission == MISSION_COUNTER_AIR;
   return u->kind == KIND_NAVAL && u->mission == MISSION_INVASION;

@@ -10,6 +10,7 @@
 #include "model/nations.h"
 #include "model/units.h"
 #include "operations/combat_sequence.h"
+#include "operations/ground_combat_choice.h"
 #include "operations/ground_movement.h"
 #include "operations/interception_records.h"
 #include "operations/movement_work.h"
@@ -137,11 +138,6 @@ void finish_designation(movement_work_rec* work) {
   implement_designation(work, record);
 }
 
-int minor_subturn_intercept_side(const movement_work_rec* work) {
-  int minor = work->subturn_nations[work->subturn_index];
-  return nation_table[minor].setup_order == ORDER_ALLIED_MINOR ? SIDE_AXIS : SIDE_ALLIES;
-}
-
 bool designation_pass_over(movement_work_rec* work, bool skip_question) {
   static const char* const phasing = "Has the Phasing Player finished designating all Interceptions?";
   static const char* const other = "Has the Non-Phasing Player finished designating all Interceptions?";
@@ -174,7 +170,7 @@ void resolve_interceptions() {
     if (!designation_pass_over(work, false)) return;
     work->design_stage = 0;
     if (work->minor_subturns)
-      work->intercept_side = minor_subturn_intercept_side(work);
+      work->intercept_side = minor_intercept_side(combat_subturn_minor());
     else
       work->intercept_side = work->intercept_side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES;
     prompt_counter_interception();
@@ -184,6 +180,10 @@ void resolve_interceptions() {
   no_fleet_to_move = 0;
   if (!designation_pass_over(work, no_fleet)) return;
   end_interception_step(work);
+}
+
+int minor_intercept_side(int minor) {
+  return nation_table[minor].setup_order == ORDER_ALLIED_MINOR ? SIDE_AXIS : SIDE_ALLIES;
 }
 
 void prompt_counter_interception() {

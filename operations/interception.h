@@ -12,6 +12,9 @@ struct interception_rec;
 // The click of the interception steps (button 1 the left button).
 void interception_click(int x, int y, int mouse_button);
 void intercept_click_adapter(int x, int y);
+// The side that may intercept the moves of a minor ally in its sub-turn:
+// its enemies.
+int minor_intercept_side(int minor);
 // Done of the interception steps.
 void resolve_interceptions();
 // Who may counter-intercept now, and the stage of the designation (1 the

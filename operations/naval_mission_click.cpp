@@ -15,6 +15,7 @@
 #include "operations/airdrops.h"
 #include "operations/combat_sequence.h"
 #include "operations/displacement.h"
+#include "operations/ground_combat_choice.h"
 #include "operations/movement_predicates.h"
 #include "operations/movement_work.h"
 #include "operations/naval_boarding.h"
@@ -39,14 +40,14 @@ bool invasion_landform_ok(int x, int y) {
          (x == 29 && y == 3) || (x == 32 && y == 21);
 }
 
-bool fleet_side_refused(const movement_work_rec* work, const stack_rec* unit) {
+bool fleet_side_refused(const stack_rec* unit) {
   char text[MESSAGE_LINE_BYTES];
-  if (!work->minor_subturns) {
+  int minor = combat_subturn_minor();
+  if (!minor) {
     if (nation_table[unit->controller].setup_order == phasing_side) return false;
     set_message_line(phasing_side == SIDE_ALLIES ? "You may Select only an Allied unit" : "You may Select only an Axis unit");
     return true;
   }
-  int minor = work->subturn_nations[work->subturn_index];
   if (unit->nationality == minor) return false;
   std::snprintf(text, sizeof text, "You can only move %s units!", nation_names[minor]);
   set_message_line(text);
@@ -63,7 +64,7 @@ void cancel_fleet(movement_work_rec* work, stack_rec* fleet) {
 // Stage 1: the fleet and its mission.
 void choose_fleet_and_mission(movement_work_rec* work, int x, int y) {
   stack_rec* fleet = hex_at(x, y).units;
-  if (!fleet || fleet->kind != KIND_NAVAL || fleet_side_refused(work, fleet)) return;
+  if (!fleet || fleet->kind != KIND_NAVAL || fleet_side_refused(fleet)) return;
   if (fleet->used) {
     show_error_message(fleet->used == USE_BUILT_THIS_TURN ? 204 : 75);
     return;

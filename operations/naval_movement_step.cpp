@@ -84,7 +84,7 @@ void finish_naval_movement() {
   if (!work->minor_subturns)
     work->intercept_side = phasing_side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES;
   else
-    work->intercept_side = nation_table[moving_minor(work)].setup_order == ORDER_ALLIED_MINOR ? SIDE_AXIS : SIDE_ALLIES;
+    work->intercept_side = minor_intercept_side(moving_minor(work));
   if (!work->path_list) {
     no_fleet_to_move = 1;
     resolve_interceptions();
