@@ -68,7 +68,7 @@ int sortie_loss(int band, int brps) {
 
 bool side_asked_says_yes(int side, const char* question) {
   // A computer-run side takes the fight.
-  if ((computer_control >> (side - 1)) & 1) queue_yes_no_key(1);
+  if (side_is_computer(side)) queue_yes_no_key(1);
   return ask_yes_no(&question, 1) != 0;
 }
 
