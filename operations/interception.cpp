@@ -84,7 +84,8 @@ bool roll_for_group(interception_rec* record, int id) {
     if (success) {
       fleet->used = USE_USED;
       mark_port_fleets_committed(ox, oy);
-      const naval_point& own = record->target->points[fleet->mission];
+      int k = fleet->mission >= 0 && fleet->mission < record->target->point_count ? fleet->mission : record->point;
+      const naval_point& own = record->target->points[k == NO_POINT ? record->target->point_count - 1 : k];
       place_unit_in_hex(fleet, own.x, own.y);
       redraw_hex(own.x, own.y);
     } else {
