@@ -1,6 +1,9 @@
 // Packed images, bitmaps and blocks, drawn with the position as their
 // lower-left corner from buffers that hold the bottom row first.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/gfx.h"
 #include "platform/kit_state.h"
@@ -66,23 +69,92 @@ int gfx_block_bytes(int width, int height) {
   return (kit.colours == 16 ? (width + 1) / 2 : width) * height;
 }
 
+namespace {
+
+// The columns [from, to] of a block at the position that lie on the page
+// (from > to when none do).
+struct block_span {
+  int from, to;
+};
+block_span visible_columns(int width) { return {std::max(0, -kit.x), std::min(width - 1, kit.width - 1 - kit.x)}; }
+
+// Eight pixels into four packed bytes and back, a word at a time (the
+// page holds one pixel a byte; a word is read little-endian).
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t LOW_NIBBLES = 0x000F000F000F000Full;
+
+std::array<std::uint8_t, 4> pack8(const std::uint8_t* pixels) {
+  std::uint64_t v;
+  std::memcpy(&v, pixels, 8);
+  // 16-bit lanes of (left << 4 | right), then their low bytes side by side.
+  std::uint64_t w = ((v & LOW_NIBBLES) << 4) | ((v >> 8) & LOW_NIBBLES);
+  w = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
+  w = (w | (w >> 16)) & 0xFFFFFFFFull;
+  std::array<std::uint8_t, 4> out;
+  std::memcpy(out.data(), &w, 4);
+  return out;
+}
+
+void unpack8(const std::uint8_t* packed, std::uint8_t* pixels) {
+  std::uint32_t four;
+  std::memcpy(&four, packed, 4);
+  // Each byte into its own 16-bit lane, then split into left and right.
+  std::uint64_t x = four;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+  std::uint64_t v = ((x >> 4) & LOW_NIBBLES) | ((x & LOW_NIBBLES) << 8);
+  std::memcpy(pixels, &v, 8);
+}
+
+// One row of the page, from column x0, into a packed row (two pixels a
+// byte, high nibble on the left); only the columns of the span.
+void pack_row(const std::uint8_t* line, int x0, std::uint8_t* row, block_span span) {
+  int c = span.from;
+  if (c <= span.to && (c & 1)) {
+    row[c >> 1] = static_cast<std::uint8_t>((row[c >> 1] & 0xF0) | (line[x0 + c] & 15));
+    ++c;
+  }
+  for (; c + 7 <= span.to; c += 8) std::memcpy(row + (c >> 1), pack8(line + x0 + c).data(), 4);
+  for (; c + 1 <= span.to; c += 2)
+    row[c >> 1] = static_cast<std::uint8_t>(((line[x0 + c] & 15) << 4) | (line[x0 + c + 1] & 15));
+  if (c == span.to) row[c >> 1] = static_cast<std::uint8_t>((line[x0 + c] & 15) << 4);
+}
+
+void unpack_row(const std::uint8_t* row, std::uint8_t* line, int x0, block_span span) {
+  int c = span.from;
+  if (c <= span.to && (c & 1)) {
+    line[x0 + c] = row[c >> 1] & 15;
+    ++c;
+  }
+  for (; c + 7 <= span.to; c += 8) unpack8(row + (c >> 1), line + x0 + c);
+  for (; c + 1 <= span.to; c += 2) {
+    std::uint8_t b = row[c >> 1];
+    line[x0 + c] = b >> 4;
+    line[x0 + c + 1] = b & 15;
+  }
+  if (c == span.to) line[x0 + c] = row[c >> 1] >> 4;
+}
+
+}  // namespace
+
+// Blocks are copied a row at a time: the part of a row off the page reads
+// as colour 0 and is not written.
 void gfx_get_block(std::uint8_t* buffer, int width, int height) {
   if (!buffer || width <= 0 || height <= 0) return;
   bool packed = kit.colours == 16;
   int row_bytes = packed ? (width + 1) / 2 : width;
+  block_span span = visible_columns(width);
   for (int r = 0; r < height; ++r) {
     int y = kit.y - r;
     std::uint8_t* row = buffer + static_cast<long>(r) * row_bytes;
-    for (int c = 0; c < width; ++c) {
-      int x = kit.x + c;
-      int v = on_screen(x, y) ? active_row(y)[x] : 0;
-      if (!packed)
-        row[c] = static_cast<std::uint8_t>(v);
-      else if (c & 1)
-        row[c >> 1] = static_cast<std::uint8_t>((row[c >> 1] & 0xF0) | (v & 15));
-      else
-        row[c >> 1] = static_cast<std::uint8_t>((v & 15) << 4);
-    }
+    bool row_on_page = y >= 0 && y < kit.height && span.from <= span.to;
+    if (!row_on_page || span.from > 0 || span.to < width - 1) std::memset(row, 0, static_cast<std::size_t>(row_bytes));
+    if (!row_on_page) continue;
+    const std::uint8_t* line = active_row(y);
+    if (packed)
+      pack_row(line, kit.x, row, span);
+    else
+      std::memcpy(row + span.from, line + kit.x + span.from, static_cast<std::size_t>(span.to - span.from + 1));
   }
 }
 
@@ -90,13 +162,16 @@ void gfx_put_block(const std::uint8_t* buffer, int width, int height) {
   if (!buffer || width <= 0 || height <= 0) return;
   bool packed = kit.colours == 16;
   int row_bytes = packed ? (width + 1) / 2 : width;
+  block_span span = visible_columns(width);
+  if (span.from > span.to) return;
   for (int r = 0; r < height; ++r) {
     int y = kit.y - r;
     if (y < 0 || y >= kit.height) continue;
     const std::uint8_t* row = buffer + static_cast<long>(r) * row_bytes;
-    std::uint8_t* out = active_row(y);
-    int from = std::max(0, -kit.x), to = std::min(width - 1, kit.width - 1 - kit.x);
-    for (int c = from; c <= to; ++c)
-      out[kit.x + c] = packed ? static_cast<std::uint8_t>(packed_pixel(row, c)) : row[c];
+    std::uint8_t* line = active_row(y);
+    if (packed)
+      unpack_row(row, line, kit.x, span);
+    else
+      std::memcpy(line + kit.x + span.from, row + span.from, static_cast<std::size_t>(span.to - span.from + 1));
   }
 }

@@ -2,6 +2,7 @@
 // bottom row first, transparency and clipping.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -108,5 +109,60 @@ TEST_F(images, block_read_off_the_page_gives_zero_pixels) {
   EXPECT_EQ(block[0], 0xFF);
   EXPECT_EQ(block[1], 0x00);
   EXPECT_EQ(block[2], 0x00);  // the upper row lies above the page
+}
+// Blocks at every kind of edge, odd and even widths and starts, against
+// the pixel-by-pixel meaning: a read gives each pixel (0 off the page), a
+// write puts back exactly the pixels on the page.
+TEST_F(images, blocks_at_the_page_edges_match_pixel_by_pixel) {
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      gfx_set_colour((x * 7 + y * 3) % 16);
+      gfx_plot_pixel(x, y);
+    }
+  struct place {
+    int x, y, width, height;
+  } places[] = {{-3, 5, 7, 3}, {-2, 5, 6, 2}, {1, 0, 5, 2},   {0, 479, 640, 480}, {635, 10, 9, 4},
+                {636, 10, 4, 1}, {-700, 9, 5, 1}, {641, 9, 5, 1}, {37, 500, 3, 30}};
+  for (const place& p : places) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(p.width));
+    int row_bytes = (p.width + 1) / 2;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(gfx_block_bytes(p.width, p.height)), 0xAA);
+    gfx_move_to(p.x, p.y);
+    gfx_get_block(block.data(), p.width, p.height);
+    for (int r = 0; r < p.height; ++r)
+      for (int c = 0; c < p.width; ++c) {
+        int x = p.x + c, y = p.y - r;
+        int expected = x >= 0 && x < 640 && y >= 0 && y < 480 ? page_pixel(x, y) : 0;
+        std::uint8_t b = block[static_cast<std::size_t>(r * row_bytes + c / 2)];
+        ASSERT_EQ((c & 1) ? (b & 15) : (b >> 4), expected) << "row " << r << " column " << c;
+      }
+    // Written back one place to the right, each pixel on the page is its
+    // left neighbour's.
+    std::vector<std::uint8_t> shifted(static_cast<std::size_t>(row_bytes * p.height));
+    for (int r = 0; r < p.height; ++r)
+      for (int c = 0; c < p.width; ++c) {
+        int x = p.x + c - 1, y = p.y - r;
+        int v = x >= 0 && x < 640 && y >= 0 && y < 480 ? page_pixel(x, y) : 5;
+        std::uint8_t& b = shifted[static_cast<std::size_t>(r * row_bytes + c / 2)];
+        b = static_cast<std::uint8_t>((c & 1) ? ((b & 0xF0) | v) : (v << 4));
+      }
+    std::vector<std::uint8_t> before(640 * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) before[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(page_pixel(x, y));
+    gfx_put_block(shifted.data(), p.width, p.height);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        int c = x - p.x, r = p.y - y;
+        bool inside = c >= 0 && c < p.width && r >= 0 && r < p.height;
+        std::size_t at = static_cast<std::size_t>(y * 640 + x);
+        int expected = !inside ? before[at] : x > 0 ? before[at - 1] : 5;
+        ASSERT_EQ(page_pixel(x, y), expected) << x << "," << y;
+      }
+    for (int y = 0; y < 480; ++y)  // back as it was for the next place
+      for (int x = 0; x < 640; ++x) {
+        gfx_set_colour(before[static_cast<std::size_t>(y * 640 + x)]);
+        gfx_plot_pixel(x, y);
+      }
+  }
 }
 }  // namespace
