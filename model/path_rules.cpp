@@ -114,6 +114,11 @@ bool path_enemy_armor_flanks(int nation, int x, int y, int direction) {
 }
 
 int path_step_allowed(int x1, int y1, int x2, int y2, int d, int n, int nationality, int kind) {
+  int start_zoc = ZOC_UNKNOWN;
+  return path_step_allowed_from(x1, y1, x2, y2, d, n, nationality, kind, start_zoc);
+}
+
+int path_step_allowed_from(int x1, int y1, int x2, int y2, int d, int n, int nationality, int kind, int& start_zoc) {
   int nx = x1, ny = y1;
   hex_neighbour(nx, ny, d);
   if (d < 1 || d > 6 || nx != x2 || ny != y2) return STEP_REFUSED;
@@ -121,6 +126,7 @@ int path_step_allowed(int x1, int y1, int x2, int y2, int d, int n, int national
   const hex_bitset* visited = supply_or_safe(kind) ? path_marks : visited_hexes;
   if (visited && hex_bit_set(*visited, x2, y2)) return STEP_REFUSED;
   if (!path_hex_enterable(x2, y2, n, nationality, kind)) return STEP_REFUSED;
-  if (land_kind(kind) && path_enemy_armor_zoc(n, x1, y1)) return STEP_LEAVES_ARMOR_ZOC;
-  return STEP_ALLOWED;
+  if (!land_kind(kind)) return STEP_ALLOWED;
+  if (start_zoc == ZOC_UNKNOWN) start_zoc = path_enemy_armor_zoc(n, x1, y1) ? 1 : 0;
+  return start_zoc ? STEP_LEAVES_ARMOR_ZOC : STEP_ALLOWED;
 }

@@ -177,10 +177,11 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
   while (!found) {
     path_node_rec* p = take_first_open_node();
     if (!p) break;
+    int start_zoc = ZOC_UNKNOWN;  // the node's own hex, tested once for all six steps
     for (int d = 1; d <= 6 && !found; ++d) {
       int nx = p->x, ny = p->y;
       hex_neighbour(nx, ny, d);
-      int r = path_step_allowed(p->x, p->y, nx, ny, d, n, n, kind);
+      int r = path_step_allowed_from(p->x, p->y, nx, ny, d, n, n, kind, start_zoc);
       if (r < STEP_ALLOWED) continue;
       int h = goal.of(nx, ny);
       if (r == STEP_LEAVES_ARMOR_ZOC && (p != start || (h == 0 && path_enemy_armor_flanks(n, p->x, p->y, d))))

@@ -68,6 +68,12 @@ int supply_distance_estimate(int nation, int nationality, int x, int y);
 bool hex_closed_to(int nation, int x, int y);
 bool path_hex_enterable(int x, int y, int nation, int nationality, int kind);
 int path_step_allowed(int x1, int y1, int x2, int y2, int direction, int nation, int nationality, int kind);
+// The same for the six steps out of one hex: whether enemy armour holds the
+// hex in its zone is found at the first step that needs it and kept in
+// `start_zoc` (ZOC_UNKNOWN before, then 0 or 1) for the others.
+constexpr int ZOC_UNKNOWN = -1;
+int path_step_allowed_from(int x1, int y1, int x2, int y2, int direction, int nation, int nationality, int kind,
+                           int& start_zoc);
 bool path_enemy_ground_in_hex(int nation, int x, int y);
 bool path_enemy_armor_across(int nation, int x, int y, int direction);
 bool path_enemy_armor_zoc(int nation, int x, int y);

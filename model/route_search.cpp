@@ -52,6 +52,7 @@ struct route_search {
   // reached the goal outright.
   bool gather(std::vector<route_step>& out) {
     int x = xs[length - 1], y = ys[length - 1];
+    int start_zoc = ZOC_UNKNOWN;
     for (int d = 1; d <= 6; ++d) {
       int nx = x, ny = y;
       hex_neighbour(nx, ny, d);
@@ -60,7 +61,7 @@ struct route_search {
         append(nx, ny);
         return true;
       }
-      int r = path_step_allowed(x, y, nx, ny, d, nation, nationality, PATH_GROUND);
+      int r = path_step_allowed_from(x, y, nx, ny, d, nation, nationality, PATH_GROUND, start_zoc);
       if (r >= STEP_ALLOWED) out.push_back({nx, ny, r == STEP_LEAVES_ARMOR_ZOC ? 3 : 1});
     }
     std::vector<route_step> ordered;
