@@ -101,13 +101,7 @@ void offer_italian_fleet_seizure() {
   seized_factors_left = std::min(roll_die() + 2, sum);
   show_seized_count(show_message_box);
   show_mess_message(13);
-  push_mode(MODE_PLACE_SEIZED_FLEET, 0);
-  // A replay that runs dry returns from the loop with the mode still up.
-  do {
-    dialog_done = 0;
-    run_event_loop();
-  } while (current_mode == MODE_PLACE_SEIZED_FLEET && !replaying_input);
-  dialog_done = 0;
+  run_picking_mode(MODE_PLACE_SEIZED_FLEET);
 }
 
 void seize_italian_fleet_click(int x, int y) {

@@ -131,13 +131,7 @@ void sr_hex_click(int x, int y) {
 void choose_suez_fleet() {
   show_message_box("Allies: Choose a 9-factor fleet to use for blockade of the Suez");
   set_message_line("Choose an allied 9-factor fleet to use for blockade of the Suez");
-  push_mode(MODE_SUEZ_FLEET, 0);
-  // A replay that runs dry returns from the loop with the mode still up.
-  do {
-    dialog_done = 0;
-    run_event_loop();
-  } while (current_mode == MODE_SUEZ_FLEET && !replaying_input);
-  dialog_done = 0;
+  run_picking_mode(MODE_SUEZ_FLEET);
 }
 
 void pick_suez_fleet_click(int x, int y) {

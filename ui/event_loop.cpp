@@ -3,6 +3,7 @@
 #include "ai_operations/ai_dispatch.h"
 #include "model/game_state.h"
 #include "model/idle.h"
+#include "model/mode_machine.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "ui/dialogs.h"
@@ -161,4 +162,13 @@ void run_event_loop() {
     idle_tick();
     if (!took && !input_queue) delay_ms(IDLE_PASS_MS);
   }
+}
+
+void run_picking_mode(int mode) {
+  push_mode(mode, 0);
+  do {
+    dialog_done = 0;
+    run_event_loop();
+  } while (current_mode == mode && !replaying_input);
+  dialog_done = 0;
 }

@@ -29,6 +29,9 @@ bool nobody_at_machine();
 // the input queue is empty and the exit question is not up. It leaves
 // dialog_done set; the dialog that set it clears it.
 void run_event_loop();
+// Enters a picking mode (push_mode) and runs the event loop until its click
+// handler pops it; a replay that runs dry returns with the mode still up.
+void run_picking_mode(int mode);
 // The indicator at the top-left corner: state 1 busy (a circle in colour 1,
 // and the idle count starts again), 0 waiting (colour 3); others draw nothing.
 void draw_input_indicator(int x, int y, int state);

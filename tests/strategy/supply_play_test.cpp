@@ -6,45 +6,25 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/mode_machine.h"
 #include "model/nations.h"
 #include "model/units.h"
-#include "operations/ground_movement.h"
-#include "operations/movement_work.h"
 #include "strategy/redeployment.h"
 #include "strategy/sr_allowances.h"
-#include "tests/support/catalogue_units.h"
-#include "tests/support/game_harness.h"
-#include "ui/input_queue.h"
+#include "tests/operations/poland_play_fixture.h"
 
 namespace {
-
-struct hex_point {
-  int x = -1, y = -1;
-};
-
-void at_war(int a, int b) {
-  nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
-  nation_table[b].relation[a] = (nation_table[b].relation[a] & ~REL_STATE_MASK) | REL_AT_WAR;
-}
-
-bool quiet_land(int x, int y, int controller) {
-  const hex_rec& h = hex_at(x, y);
-  return hex_on_map(x, y) && !h.units && hex_landform(h) == LAND_CLEAR && hex_controller(h) == controller &&
-         !(h.owner_word & HEX_SPECIAL_AREA) && (h.terrain_word & (HEX_CAPITAL | HEX_PORT | HEX_CITY)) == 0;
-}
 
 // An empty German hex whose six neighbours are empty land of Germany, and
 // a second one far from it.
 bool find_pocket(hex_point& pocket, hex_point& home) {
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) {
-      if (!quiet_land(x, y, NATION_GERMANY)) continue;
+      if (!empty_clear_hex_of(x, y, NATION_GERMANY)) continue;
       bool ringed = true;
       for (int d = 1; d <= 6 && ringed; ++d) {
         int nx = x, ny = y;
         hex_neighbour(nx, ny, d);
-        ringed = hex_in_grid(nx, ny) && quiet_land(nx, ny, NATION_GERMANY);
+        ringed = hex_in_grid(nx, ny) && empty_clear_hex_of(nx, ny, NATION_GERMANY);
       }
       if (!ringed) continue;
       if (pocket.x < 0) {
@@ -70,20 +50,17 @@ stack_rec* take_british_escort() {
   return nullptr;
 }
 
-class SupplyPlay : public game_test {
+class SupplyPlay : public poland_play_test {
  protected:
   void SetUp() override {
-    if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
+    poland_play_test::SetUp();
     reset_sr_allowances();
   }
-  void click(hex_point p) { queue_hex_click(p.x, p.y); }
-  void replay() { replay_queued_input(); }
 };
 
 TEST_F(SupplyPlay, ASurroundedUnitIsMarkedCannotMoveAndIsEliminatedAtTheEnd) {
   hex_point pocket, home;
   ASSERT_TRUE(find_pocket(pocket, home));
-  at_war(NATION_GERMANY, NATION_POLAND);
   for (int d = 1; d <= 6; ++d) {
     int nx = pocket.x, ny = pocket.y;
     hex_neighbour(nx, ny, d);
@@ -118,7 +95,6 @@ TEST_F(SupplyPlay, ASurroundedUnitIsMarkedCannotMoveAndIsEliminatedAtTheEnd) {
   EXPECT_EQ(hex_at(pocket.x, pocket.y).units, cut_off);
   queue_key('d', 0);
   queue_key('y', 0);  // "Units are unsupplied and will be eliminated. OK?"
-  queue_key('n', 0);  // no save
   replay();
   for (const stack_rec* u = hex_at(pocket.x, pocket.y).units; u; u = u->next) EXPECT_NE(u, cut_off);
   EXPECT_EQ(hex_at(home.x, home.y).units, supplied);
@@ -139,7 +115,7 @@ TEST_F(SupplyPlay, ABritishArmyRedeploysBySeaWithAnEscortAndTheSrListFalls) {
       for (int d = 1; d <= 6; ++d) {
         int nx = x, ny = y;
         hex_neighbour(nx, ny, d);
-        if (hex_in_grid(nx, ny) && hexside_passable(x, y, d, false) && quiet_land(nx, ny, NATION_BRITAIN)) {
+        if (hex_in_grid(nx, ny) && hexside_passable(x, y, d, false) && empty_clear_hex_of(nx, ny, NATION_BRITAIN)) {
           port = {x, y};
           army_hex = {nx, ny};
           break;
