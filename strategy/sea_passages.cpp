@@ -39,7 +39,7 @@ bool turkish_straits_held() {
          held_by_phasing_side(28, 27);
 }
 
-bool sea_passage_allowed(int x1, int y1, int x2, int y2) {
+bool sea_passage_allowed(int x1, int y1, int x2, int y2, int) {
   if (!hex_in_grid(x1, y1) || !hex_in_grid(x2, y2)) return false;
   int a = passage_code(x1, y1), b = passage_code(x2, y2);
   if (sea_areas_connect(a, b)) return true;
