@@ -78,7 +78,6 @@ void end_grant_step(grants_work_rec& work) {
   if (murmansk_convoy_pending) murmansk_convoy_resolve();
   murmansk_convoy_pending = 0;
   send_convoy_fleets_home();
-  set_mode(MODE_SR, SUB_SR_REDEPLOY);
   set_work_buffer(WORKBUF_NONE);
   start_redeployment();
 }
