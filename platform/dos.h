@@ -40,6 +40,9 @@ int dos_read_key();
 std::uint32_t dos_bios_ticks();
 // Waits `ms` milliseconds, keeping the window live.
 void delay_ms(int ms);
+// Waits up to `ms` for a key or a mouse press, returning as soon as one
+// waits (the idle pass of an input loop).
+void wait_for_input_ms(int ms);
 
 // --- Leaving the program ---
 // The one way the game ends: closes the window and audio and exits with

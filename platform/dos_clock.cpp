@@ -1,4 +1,6 @@
 // The BIOS tick count, millisecond delays and the kit's 18.2 Hz ticks.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -6,6 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/host_backend.h"
+#include "platform/mouse_keys.h"
 
 namespace {
 // Under the headless host the count starts here unless MORVANE_SEED says otherwise.
@@ -25,8 +28,11 @@ std::uint32_t start_ticks() {
   return static_cast<std::uint32_t>(seconds * ticks_per_day / 86400);
 }
 
-// Waits until the platform clock reaches `end_us`, keeping the window live.
-void wait_until(std::uint64_t end_us) {
+bool input_waiting() { return key_waiting() || mouse.presses[1] > 0 || mouse.presses[2] > 0; }
+
+// Waits until the platform clock reaches `end_us`, keeping the window live;
+// with `until_input`, only until a key or a mouse press waits.
+void wait_until(std::uint64_t end_us, bool until_input = false) {
   host_pump();
   if (host_is_headless()) {
     std::uint64_t now = host_clock_us();
@@ -34,11 +40,13 @@ void wait_until(std::uint64_t end_us) {
     host_pump();
     return;
   }
+  // Sleeps until the end, the next timer callback or an input, whichever
+  // comes first: an idle game wakes only when something is due.
   for (;;) {
     std::uint64_t now = host_clock_us();
-    if (now >= end_us) break;
-    std::uint64_t left_ms = (end_us - now) / 1000;
-    host_sleep_ms(left_ms > 4 ? 4 : static_cast<int>(left_ms > 0 ? left_ms : 1));
+    if (now >= end_us || (until_input && input_waiting())) break;
+    std::uint64_t wake = std::min(end_us, next_timer_due_us());
+    if (wake > now) host_sleep_ms(static_cast<int>((wake - now + 999) / 1000));
     host_pump();
   }
 }
@@ -66,6 +74,14 @@ void delay_ms(int ms) {
     return;
   }
   wait_until(host_clock_us() + static_cast<std::uint64_t>(ms) * 1000);
+}
+
+void wait_for_input_ms(int ms) {
+  if (ms <= 0) {
+    host_pump();
+    return;
+  }
+  wait_until(host_clock_us() + static_cast<std::uint64_t>(ms) * 1000, true);
 }
 
 void gfx_wait_ticks(int n) {

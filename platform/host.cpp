@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "platform/font.h"
@@ -21,6 +20,10 @@ std::uint64_t last_present_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
 constexpr std::uint64_t present_interval_us = 16000;  // about 60 a second
+// After an input the next changed frame is shown at once, for this long.
+constexpr std::uint64_t answer_window_us = 100000;
+std::uint64_t input_at_us = 0;
+bool answering_input = false;
 
 bool headless_requested() {
   const char* h = std::getenv("MORVANE_HOST");
@@ -62,8 +65,8 @@ void host_advance_clock(std::uint64_t ms) {
 }
 
 void host_sleep_ms(int ms) {
-  if (host_start() == host_kind::sdl && ms > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  // Woken early by an input, so that it is answered at once.
+  if (host_start() == host_kind::sdl && ms > 0) sdl_wait_for_event(ms);
 }
 
 void host_pump() {
@@ -73,17 +76,29 @@ void host_pump() {
   struct pump_end {
     ~pump_end() { pumping = false; }
   } end_of_pump;
+  bool input = false;
   if (host_start() == host_kind::sdl) {
-    sdl_window_events();
+    input = sdl_window_events();
   } else if (pump_hook) {
     pump_hook();
   }
   run_due_timer_events();
   if (kind == host_kind::sdl) {
     std::uint64_t now = host_clock_us();
-    if (now - last_present_us >= present_interval_us) {
-      last_present_us = now;
-      sdl_window_present();
+    if (input) {
+      answering_input = true;
+      input_at_us = now;
+    }
+    if (answering_input && now - input_at_us > answer_window_us) answering_input = false;
+    // A frame is shown only when it changed: at once while an input is being
+    // answered, else at most about 60 times a second.
+    if (answering_input || now - last_present_us >= present_interval_us) {
+      if (sdl_window_present()) {
+        last_present_us = now;
+        answering_input = false;
+      } else if (!answering_input) {
+        last_present_us = now;
+      }
     }
   }
 }

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
-// The SDL window: open (false when no display), close, take in events,
-// show the visible page.
+// The SDL window: open (false when no display), close, take in events
+// (true when input came), show the visible page (false when it showed that
+// already), and wait up to `ms` for an event without taking it.
 bool sdl_window_open();
 void sdl_window_close();
-void sdl_window_events();
-void sdl_window_present();
+bool sdl_window_events();
+bool sdl_window_present();
+void sdl_wait_for_event(int ms);
 void sdl_window_warp_mouse(int x, int y);
 
 // The SDL audio device at 11025 Hz, 8-bit unsigned mono, one voice and the
@@ -28,6 +30,8 @@ void host_sleep_ms(int ms);
 std::uint64_t host_clock_us();
 // Runs every timer callback that is due.
 void run_due_timer_events();
+// When the next timer callback is due (UINT64_MAX when none is registered).
+std::uint64_t next_timer_due_us();
 // Forget every registered timer callback (tests).
 void reset_timer_events();
 // Close the sound driver state (tests, exit).

@@ -21,6 +21,38 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 std::vector<std::uint32_t> frame(GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT);
 
+// What the window last showed: the page, the palette, the pointer and the
+// mode. A present that would show the same again is left out.
+struct shown_frame {
+  std::vector<std::uint8_t> page = std::vector<std::uint8_t>(GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT);
+  std::uint8_t dac[256 * 3] = {};
+  int mouse_x = -1, mouse_y = -1, mode = -1, width = 0, height = 0;
+  bool mouse_shown = false;
+  bool valid = false;  // false: the window must be drawn whatever it shows
+};
+shown_frame last_shown;
+
+// True when the frame differs from the one shown, which it then becomes.
+bool frame_changed() {
+  const std::uint8_t* page = page_pixels(0);
+  const std::uint8_t* dac = dac_entries();
+  shown_frame& s = last_shown;
+  bool same = s.valid && s.mode == kit.mode && s.width == kit.width && s.height == kit.height &&
+              s.mouse_shown == (mouse.shown != 0) && (!s.mouse_shown || (s.mouse_x == mouse.x && s.mouse_y == mouse.y)) &&
+              std::memcmp(s.dac, dac, sizeof s.dac) == 0 && std::memcmp(s.page.data(), page, s.page.size()) == 0;
+  if (same) return false;
+  std::memcpy(s.page.data(), page, s.page.size());
+  std::memcpy(s.dac, dac, sizeof s.dac);
+  s.mouse_x = mouse.x;
+  s.mouse_y = mouse.y;
+  s.mouse_shown = mouse.shown != 0;
+  s.mode = kit.mode;
+  s.width = kit.width;
+  s.height = kit.height;
+  s.valid = true;
+  return true;
+}
+
 // The arrow cursor: '#' black outline, '.' white inside.
 constexpr const char* cursor_shape[] = {
     "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",
@@ -181,12 +213,19 @@ void sdl_window_close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void sdl_window_events() {
+bool sdl_window_events() {
   SDL_Event e;
+  bool input = false;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEMOTION ||
+        e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+      input = true;
     switch (e.type) {
       case SDL_QUIT:
         dos_exit(0);
+      case SDL_WINDOWEVENT:
+        last_shown.valid = false;  // uncovered or resized: draw it again
+        break;
       case SDL_KEYDOWN:
         key_down(e.key.keysym);
         break;
@@ -212,10 +251,11 @@ void sdl_window_events() {
         break;
     }
   }
+  return input;
 }
 
-void sdl_window_present() {
-  if (!renderer) return;
+bool sdl_window_present() {
+  if (!renderer || !frame_changed()) return false;
   const std::uint8_t* dac = dac_entries();
   std::uint32_t colours[256];
   for (int i = 0; i < 256; ++i) {
@@ -241,7 +281,10 @@ void sdl_window_present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
+  return true;
 }
+
+void sdl_wait_for_event(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
 void sdl_window_warp_mouse(int x, int y) {
   if (!window || !renderer) return;

@@ -56,6 +56,13 @@ void run_due_timer_events() {
   running_events = false;
 }
 
+std::uint64_t next_timer_due_us() {
+  std::uint64_t next = UINT64_MAX;
+  for (const auto& e : events)
+    if (e.callback && e.next_due_us < next) next = e.next_due_us;
+  return next;
+}
+
 void reset_timer_events() {
   for (auto& e : events) e = timer_event{};
 }

@@ -160,7 +160,7 @@ void run_event_loop() {
     for (int b = 1; b <= 2 && !took && !dialog_done; b++) took = take_input(b, &indicator);
     update_phase_caption();
     idle_tick();
-    if (!took && !input_queue) delay_ms(IDLE_PASS_MS);
+    if (!took && !input_queue) wait_for_input_ms(IDLE_PASS_MS);
   }
 }
 

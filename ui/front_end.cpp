@@ -317,6 +317,6 @@ void run_front_end_loop() {
     unsigned char ascii = 0, extended = 0;
     gfx_poll_key(&ascii, &extended);
     if (ascii == 'M' || ascii == 'm') gfx_show_mouse(1);
-    delay_ms(1);
+    wait_for_input_ms(25);  // an input ends the wait at once
   }
 }
