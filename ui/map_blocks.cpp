@@ -1,6 +1,7 @@
 #include "ui/map_blocks.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/game_state.h"
 #include "platform/gfx.h"
@@ -11,15 +12,15 @@
 #include "ui/screen_buffers.h"
 
 int read_map_picture_block(std::uint8_t* buffer, int column, int band, int ncols, int nbands) {
-  if (!map_picture_file || !buffer) return 1;
-  const int h = ncols * 4;
+  if (map_picture.empty() || !buffer || column < 0 || band < 0 || ncols <= 0 || nbands <= 0) return 1;
+  const std::size_t h = static_cast<std::size_t>(ncols) * 4;
   const int n = BAND_ROWS * nbands;
-  if (std::fseek(map_picture_file, static_cast<long>(MAP_PICTURE_BAND_BYTES) * band + 4L * column, SEEK_SET) != 0)
-    return 1;
-  for (int i = 1; i <= n; i++) {
-    if (std::fread(buffer + static_cast<long>(n - i) * h, 1, h, map_picture_file) != static_cast<std::size_t>(h))
-      return 1;
-    if (i < n && std::fseek(map_picture_file, MAP_PICTURE_ROW_BYTES - h, SEEK_CUR) != 0) return 1;
+  std::size_t at = static_cast<std::size_t>(MAP_PICTURE_BAND_BYTES) * band + 4u * static_cast<std::size_t>(column);
+  // Rows are copied while the picture holds them whole; a short picture
+  // fails as a short read of the file did, with the rows before it copied.
+  for (int i = 1; i <= n; i++, at += MAP_PICTURE_ROW_BYTES) {
+    if (at + h > map_picture.size()) return 1;
+    std::memcpy(buffer + static_cast<std::size_t>(n - i) * h, map_picture.data() + at, h);
   }
   return 0;
 }

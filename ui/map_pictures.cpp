@@ -5,19 +5,18 @@
 #include "ui/small_map.h"
 #include "ui/windows.h"
 
-std::FILE* map_picture_file = nullptr;
+std::vector<std::uint8_t> map_picture;
 std::FILE* whole_map_picture_file = nullptr;
 
 void open_map_pictures() {
   close_map_pictures();
-  map_picture_file = open_or_fail(map_style == 1 ? "fullmap.jsf" : "relifmap.jsf", "rb");
+  map_picture = read_file_or_fail(map_style == 1 ? "fullmap.jsf" : "relifmap.jsf");
   whole_map_picture_file = open_or_fail(map_style == 1 ? "storig.jsf" : "strelif.jsf", "rb");
 }
 
 void close_map_pictures() {
-  if (map_picture_file) std::fclose(map_picture_file);
+  std::vector<std::uint8_t>().swap(map_picture);
   if (whole_map_picture_file) std::fclose(whole_map_picture_file);
-  map_picture_file = nullptr;
   whole_map_picture_file = nullptr;
 }
 

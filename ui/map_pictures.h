@@ -1,10 +1,13 @@
-// The two map pictures of the current map style, kept open for the game:
-// the detailed picture the view scrolls over and the whole-map picture.
+// The two map pictures of the current map style, kept for the game: the
+// detailed picture the view scrolls over, held in memory (every redraw of
+// the view reads it row by row), and the whole-map picture, kept open.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
-extern std::FILE* map_picture_file;
+extern std::vector<std::uint8_t> map_picture;  // empty until opened
 extern std::FILE* whole_map_picture_file;
 
 // Opens the pictures of map_style (1 plain, 2 relief); a missing file is fatal 10.
