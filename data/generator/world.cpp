@@ -5,6 +5,7 @@
 #include "generator/generator.h"
 #include "generator/world_catalogue.h"
 #include "generator/world_checks.h"
+#include "generator/world_hex_lists.h"
 #include "generator/world_lines.h"
 #include "generator/world_map.h"
 #include "generator/world_names.h"
@@ -24,7 +25,9 @@ void generate_world(const generator_context& ctx) {
   std::vector<control_bitmap> bitmaps;
   load_control_bitmaps(ctx, bitmaps);
 
-  check_world(ctx, *map, catalogue, scenarios, bitmaps);
+  std::vector<hex_list_file> hex_lists = derive_hex_lists(ctx, *map, bitmaps);
+
+  check_world(ctx, *map, catalogue, scenarios, bitmaps, hex_lists);
 
   write_game_file(ctx, "binmap.bin", encode_binmap(*map));
   write_game_file(ctx, "counter.bin", encode_catalogue(catalogue));
@@ -34,4 +37,5 @@ void generate_world(const generator_context& ctx) {
   write_game_file(ctx, "names.txt", nation_names_text(*map));
   write_game_file(ctx, "names2.txt", nation_adjectives_text(*map));
   write_game_file(ctx, "ainames.txt", objective_names_text(*map));
+  for (const hex_list_file& list : hex_lists) write_game_file(ctx, list.file, hex_list_text(list));
 }

@@ -7,6 +7,7 @@
 
 #include "generator/generator.h"
 #include "generator/world_catalogue.h"
+#include "generator/world_hex_lists.h"
 #include "generator/world_lines.h"
 #include "generator/world_map.h"
 #include "generator/world_scenarios.h"
@@ -15,7 +16,8 @@
 namespace world_data {
 
 void check_world(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
-                 const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);
+                 const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps,
+                 const std::vector<hex_list_file>& hex_lists);
 
 // Records one problem; check_world stops the build after all checks ran.
 void report_world_problem(const std::string& problem);

@@ -218,10 +218,12 @@ void report_world_problem(const std::string& problem) {
 }
 
 void check_world(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
-                 const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps) {
+                 const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps,
+                 const std::vector<hex_list_file>& hex_lists) {
   world_problems.clear();
   check_map(ctx, map);
   check_computer_setups(ctx, map, catalogue, scenarios, bitmaps);
+  check_hex_lists(map, hex_lists);
   if (world_problems.empty()) return;
   std::string text = std::to_string(world_problems.size()) + " problems in the world:";
   for (const std::string& problem : world_problems) text += "\n  " + problem;

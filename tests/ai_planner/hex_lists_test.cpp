@@ -1,6 +1,7 @@
 // The computer player's hex lists as read from their files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/nations.h"
+#include "tests/support/game_dir.h"
 #include "tests/support/model_files.h"
 #include "tests/support/synthetic_world.h"
 
@@ -89,6 +91,25 @@ TEST_F(HexLists, AnOverfullFileLeavesRoomForEveryLaterList) {
   EXPECT_EQ(end_entries(mops_x, MOPS_ENTRIES), 42) << "every list keeps its end entry";
   EXPECT_EQ(list_of(mops_x, mops_y, MOPS_ENTRIES, 1).size(), static_cast<std::size_t>(MOPS_ENTRIES - 42));
   EXPECT_TRUE(list_of(mops_x, mops_y, MOPS_ENTRIES, 42).empty()) << "no room left for its hexes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedHexLists, LoadWholeWithEveryEndEntry) {
+  enter_scratch_game_dir();
+  synthetic_world world;
+  turn_number = 16;
+  load_ops_hex_lists();
+  EXPECT_EQ(end_entries(mops_x, MOPS_ENTRIES), 42);
+  EXPECT_EQ(end_entries(aops_x, AOPS_ENTRIES), 42);
+  EXPECT_EQ(end_entries(iops_x, IOPS_ENTRIES), 42);
+  EXPECT_EQ(end_entries(sea_area_x, SEA_AREA_ENTRIES), 4);
+  // Moscow's lists start at Moscow; the USSR's at its capital.
+  EXPECT_EQ(list_of(mops_x, mops_y, MOPS_ENTRIES, 42).front(), std::make_pair(34, 7));
+  EXPECT_GT(list_of(iops_x, iops_y, IOPS_ENTRIES, NATION_USSR).size(), 20u);
+  std::filesystem::current_path(generated_game_dir());
 }
 
 }  // namespace

@@ -98,6 +98,13 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
        "a British slot 2 unit in Palestine"},
       // A set-up hex the nation does not hold in that scenario.
       {"scenarios/control/vichy42.txt", "21  .............XX", "21  ..............X", "hex (13,21)"},
+      // The computer's hex lists: a sea hex among land, a port of another
+      // sea, and a key hex whose neighbour the movers would not find.
+      {"world/hex_lists.txt", "Aops36.txt add", "Aops36.txt add 10,12", "Aops36.txt: hex (10,12) is not a land hex"},
+      {"world/hex_lists.txt", "Aops36.txt add", "pmed.txt add 13,1\nAops36.txt add",
+       "pmed.txt: hex (13,1) is not a port of that sea"},
+      {"world/hex_lists.txt", "Aops36.txt add", "Iops42.txt drop 35,7\nAops36.txt add",
+       "Iops42.txt: hex (35,7) is a land neighbour of its first hex"},
   };
   for (const breakage& b : table) {
     std::string said;

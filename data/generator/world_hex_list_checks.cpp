@@ -1,0 +1,82 @@
+// The rules the computer's hex lists keep: the game's reader has fixed
+// arrays, and the planner's movers look up the neighbours of a key hex.
+#include <map>
+#include <set>
+
+#include "generator/world_checks.h"
+#include "generator/world_hex_lists.h"
+
+namespace world_data {
+
+namespace {
+
+using hex = std::pair<int, int>;
+
+void list_fail(const hex_list_file& list, const std::string& rule) { report_world_problem(list.file + ": " + rule); }
+
+void list_hex_fail(const hex_list_file& list, hex h, const std::string& rule) {
+  report_world_problem(list.file + ": hex " + hex_text(h.first, h.second) + " " + rule);
+}
+
+void check_entries(const authored_map& map, const hex_list_file& list) {
+  for (hex h : list.hexes) {
+    if (!hex_inside(h.first, h.second)) {
+      list_hex_fail(list, h, "is off the map");
+    } else if (list.kind == 's' ? !is_port_of(map, h, static_cast<char>(list.objective)) : !is_land(map.hex[h.first][h.second])) {
+      list_hex_fail(list, h, list.kind == 's' ? "is not a port of that sea" : "is not a land hex");
+    }
+  }
+}
+
+// The reader loads one file per objective and kind, the France, Vichy and
+// East Europe files in place of the ordinary ones; the arrays must hold the
+// largest choice, with one end entry per list.
+void check_totals(const std::vector<hex_list_file>& lists) {
+  const std::map<char, int> room = {{'m', 1000}, {'a', 2000}, {'i', 3000}, {'s', 1000}};
+  std::map<char, std::map<int, int>> largest;
+  for (const hex_list_file& list : lists) {
+    int& slot = largest[list.kind][list.objective];
+    slot = std::max(slot, static_cast<int>(list.hexes.size()) + 1);
+  }
+  for (auto& [kind, slots] : largest) {
+    int total = 0;
+    for (auto& [objective, entries] : slots) total += entries;
+    if (total > room.at(kind))
+      report_world_problem(std::string("hex lists of kind ") + kind + ": " + std::to_string(total) +
+                           " entries with their end entries, more than the " + std::to_string(room.at(kind)) +
+                           " the game reads");
+  }
+}
+
+void check_objectives(const authored_map& map, const std::vector<hex_list_file>& lists) {
+  std::map<int, std::set<hex>> known;
+  for (const hex_list_file& list : lists)
+    if (list.kind != 's') known[list.objective].insert(list.hexes.begin(), list.hexes.end());
+  for (auto& [objective, hexes] : known)
+    if (hexes.size() > 600)
+      report_world_problem("objective " + std::to_string(objective) + ": " + std::to_string(hexes.size()) +
+                           " distinct hexes in its lists, more than 600");
+  for (const hex_list_file& list : lists) {
+    if ((list.kind != 'm' && list.kind != 'i') || list.hexes.empty()) continue;
+    hex first = list.hexes.front();
+    if (!hex_inside(first.first, first.second)) continue;
+    for (int d = 1; d <= 6; ++d) {
+      int nx = 0, ny = 0;
+      if (neighbour_hex(first.first, first.second, d, nx, ny) && is_land(map.hex[nx][ny]) &&
+          !known[list.objective].count({nx, ny}))
+        list_hex_fail(list, {nx, ny}, "is a land neighbour of its first hex but in none of the objective's lists");
+    }
+    if (list.kind == 'i' && list.objective == NATION_USSR && list.hexes.size() <= 20)
+      list_fail(list, "the USSR's Iops list needs more than 20 entries");
+  }
+}
+
+}  // namespace
+
+void check_hex_lists(const authored_map& map, const std::vector<hex_list_file>& lists) {
+  for (const hex_list_file& list : lists) check_entries(map, list);
+  check_totals(lists);
+  check_objectives(map, lists);
+}
+
+}  // namespace world_data

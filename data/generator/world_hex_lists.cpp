@@ -1,0 +1,191 @@
+#include "generator/world_hex_lists.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "generator/world_checks.h"
+#include "generator/world_sources.h"
+
+namespace world_data {
+
+namespace {
+
+using hex = std::pair<int, int>;
+using hex_set = std::set<hex>;
+
+constexpr int INTERIOR_OBJECTIVE = 3;
+constexpr int EAST_EUROPE = 39;
+constexpr int VICHY = 40;
+
+// Objectives that stand for a place rather than a country: the place, and
+// for the Soviet interior its seven control hexes.
+const std::map<int, std::vector<hex>> place_objectives = {
+    {INTERIOR_OBJECTIVE, {{31, 9}, {34, 14}, {33, 16}, {39, 13}, {42, 17}, {37, 20}, {42, 20}}},
+    {23, {{34, 32}}}, {25, {{4, 26}}}, {36, {{19, 32}}}, {41, {{29, 3}}}, {42, {{34, 7}}},
+};
+
+std::vector<hex> land_neighbours(const authored_map& map, hex h) {
+  std::vector<hex> out;
+  for (int d = 1; d <= 6; ++d) {
+    int nx = 0, ny = 0;
+    if (neighbour_hex(h.first, h.second, d, nx, ny) && is_land(map.hex[nx][ny])) out.push_back({nx, ny});
+  }
+  return out;
+}
+
+// The land hexes touching `inner` that are in none of `taken`.
+hex_set ring_around(const authored_map& map, const hex_set& inner, const hex_set& taken) {
+  hex_set ring;
+  for (hex h : inner)
+    for (hex n : land_neighbours(map, h))
+      if (!inner.count(n) && !taken.count(n)) ring.insert(n);
+  return ring;
+}
+
+template <class keep>
+hex_set land_where(const authored_map& map, keep wanted) {
+  hex_set out;
+  for (int y = 0; y < MAP_ROWS; ++y)
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      if (is_land(map.hex[x][y]) && wanted(map.hex[x][y], x, y)) out.insert({x, y});
+  return out;
+}
+
+struct objective_area {
+  hex key;
+  hex_set land;
+};
+
+// The hexes an objective is about, and its key hex: the capital, the place,
+// or else the first of its land.
+objective_area area_of(const authored_map& map, int j, const hex_set& only) {
+  objective_area area;
+  auto place = place_objectives.find(j);
+  if (place != place_objectives.end()) {
+    area.key = place->second.front();
+    area.land.insert(place->second.begin(), place->second.end());
+    if (place->second.size() == 1)
+      for (hex n : land_neighbours(map, area.key)) area.land.insert(n);
+    return area;
+  }
+  area.land = land_where(map, [&](const authored_hex& h, int x, int y) {
+    if (!only.empty()) return only.count({x, y}) > 0;
+    return j == EAST_EUROPE ? h.special_area : h.owner == j;
+  });
+  if (area.land.empty()) return area;
+  area.key = *area.land.begin();
+  for (hex h : area.land)
+    if (map.hex[h.first][h.second].flags & HEX_CAPITAL) area.key = h;
+  return area;
+}
+
+std::vector<hex> key_first(hex key, const hex_set& rest) {
+  std::vector<hex> out{key};
+  for (hex h : rest)
+    if (h != key) out.push_back(h);
+  return out;
+}
+
+// The three lists of one objective, named by the given file names.
+void add_objective_lists(const authored_map& map, int j, const hex_set& only, const std::string names[3],
+                         std::vector<hex_list_file>& lists) {
+  objective_area area = area_of(map, j, only);
+  if (area.land.empty()) {
+    for (int k = 0; k < 3; ++k) lists.push_back({names[k], "mai"[k], j, {}});
+    return;
+  }
+  hex_set places;
+  for (hex h : area.land)
+    if (map.hex[h.first][h.second].flags & (HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT)) places.insert(h);
+  hex_set facing = ring_around(map, area.land, {});
+  hex_set approach = ring_around(map, facing, area.land);
+  lists.push_back({names[0], 'm', j, key_first(area.key, places)});
+  lists.push_back({names[1], 'a', j, std::vector<hex>(approach.begin(), approach.end())});
+  std::vector<hex> iops = key_first(area.key, area.land);
+  iops.insert(iops.end(), facing.begin(), facing.end());
+  lists.push_back({names[2], 'i', j, iops});
+}
+
+bool on_sea(const authored_map& map, hex h, char sea) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = 0, ny = 0;
+    if (neighbour_hex(h.first, h.second, d, nx, ny) && map.hex[nx][ny].sea == sea) return true;
+  }
+  return false;
+}
+
+void add_sea_lists(const authored_map& map, std::vector<hex_list_file>& lists) {
+  static const std::pair<const char*, char> seas[4] = {{"pwest.txt", 'A'}, {"pbalt.txt", 'B'},
+                                                      {"pmed.txt", 'M'}, {"pblack.txt", 'K'}};
+  for (auto [file, sea] : seas) {
+    hex_set ports = land_where(map, [&](const authored_hex&, int x, int y) { return is_port_of(map, {x, y}, sea); });
+    lists.push_back({file, 's', sea, std::vector<hex>(ports.begin(), ports.end())});
+  }
+}
+
+hex_set marked_land(const authored_map& map, const std::vector<control_bitmap>& bitmaps, const std::string& file,
+                    int owner) {
+  for (const control_bitmap& b : bitmaps)
+    if (b.file == file)
+      return land_where(map, [&](const authored_hex& h, int x, int y) { return b.marked[x][y] && h.owner == owner; });
+  generator_fail("the control bitmap " + file + " is missing");
+}
+
+// world/hex_lists.txt: "FILE add x,y ..." or "FILE drop x,y ...".
+void apply_overrides(const generator_context& ctx, std::vector<hex_list_file>& lists) {
+  for (const source_line& line : read_source(ctx, "world/hex_lists.txt")) {
+    if (line.words.size() < 3 || (line.words[1] != "add" && line.words[1] != "drop"))
+      source_fail(line, "an override reads: FILE add|drop x,y ...");
+    auto list = std::find_if(lists.begin(), lists.end(), [&](const hex_list_file& l) { return l.file == line.words[0]; });
+    if (list == lists.end()) source_fail(line, "no hex list is called " + line.words[0]);
+    for (std::size_t i = 2; i < line.words.size(); ++i) {
+      hex h;
+      parse_hex(line, line.words[i], h.first, h.second);
+      auto& hexes = list->hexes;
+      hexes.erase(std::remove(hexes.begin(), hexes.end(), h), hexes.end());
+      if (line.words[1] == "add") hexes.push_back(h);
+    }
+  }
+}
+
+}  // namespace
+
+bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea) {
+  const authored_hex& at = map.hex[h.first][h.second];
+  return is_land(at) && (at.flags & HEX_PORT) && on_sea(map, h, sea);
+}
+
+std::vector<hex_list_file> derive_hex_lists(const generator_context& ctx, const authored_map& map,
+                                            const std::vector<control_bitmap>& bitmaps) {
+  std::vector<hex_list_file> lists;
+  for (int j = 1; j <= NATION_LINES; ++j) {
+    const std::string names[3] = {"mops" + std::to_string(j) + ".txt", "Aops" + std::to_string(j) + ".txt",
+                                  "Iops" + std::to_string(j) + ".txt"};
+    hex_set only;
+    if (j == VICHY) only = marked_land(map, bitmaps, "vichy.con", NATION_FRANCE);
+    add_objective_lists(map, j, only, names, lists);
+  }
+  const std::string france[3] = {"mFRANCE.txt", "afrance.txt", "IFRANCE.txt"};
+  add_objective_lists(map, NATION_FRANCE, {}, france, lists);
+  const std::string vichy[3] = {"mvichy.txt", "avichy.txt", "Ivichy.txt"};
+  add_objective_lists(map, VICHY, marked_land(map, bitmaps, "vichy.con", NATION_FRANCE), vichy, lists);
+  // From turn 16 the computer sees East Europe together with Poland, which
+  // it then holds or fights over as one front.
+  hex_set east = land_where(map, [](const authored_hex& h, int, int) { return h.special_area || h.owner == 15; });
+  const std::string east_names[3] = {"", "", "IEASTEUR.txt"};
+  std::vector<hex_list_file> east_lists;
+  add_objective_lists(map, EAST_EUROPE, east, east_names, east_lists);
+  lists.push_back(east_lists[2]);
+  add_sea_lists(map, lists);
+  apply_overrides(ctx, lists);
+  return lists;
+}
+
+std::string hex_list_text(const hex_list_file& list) {
+  std::string text;
+  for (auto [x, y] : list.hexes) text += std::to_string(x) + " " + std::to_string(y) + "\n";
+  return text;
+}
+
+}  // namespace world_data

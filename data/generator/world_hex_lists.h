@@ -1,0 +1,32 @@
+// The computer player's hex lists ("mops", "Aops", "Iops" per objective and
+// the four sea lists), derived from the map by fixed rules, changed by the
+// hand overrides of world/hex_lists.txt and checked before they are written.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/world_lines.h"
+#include "generator/world_map.h"
+
+namespace world_data {
+
+struct hex_list_file {
+  std::string file;
+  char kind = 'm';  // 'm' mops, 'a' aops, 'i' iops, 's' a sea
+  int objective = 0;  // 1..42; for a sea its letter
+  std::vector<std::pair<int, int>> hexes;
+};
+
+// A port of the land grid's sea letter `sea` (A, B, M or K).
+bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea);
+
+std::vector<hex_list_file> derive_hex_lists(const generator_context& ctx, const authored_map& map,
+                                            const std::vector<control_bitmap>& bitmaps);
+// Every rule the game's reader and planner rely on; each broken one is
+// reported naming the file, the hex and the rule.
+void check_hex_lists(const authored_map& map, const std::vector<hex_list_file>& lists);
+std::string hex_list_text(const hex_list_file& list);
+
+}  // namespace world_data
