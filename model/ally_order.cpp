@@ -54,7 +54,8 @@ const char* unit_kind_word(const stack_rec* u) {
   }
 }
 
-// Refusal number of the destruction click, 0 when the unit may go.
+}  // namespace
+
 int destruction_refusal(const stack_rec* u) {
   int nationality = u->nationality;
   bool own = (nationality < NATION_COUNT && nation_table[nationality].setup_order == phasing_side) ||
@@ -66,6 +67,8 @@ int destruction_refusal(const stack_rec* u) {
   if (nationality >= 7) return 145;
   return 0;
 }
+
+namespace {
 
 void take_for_destruction(int x, int y) {
   hex_rec& h = hex_at(x, y);

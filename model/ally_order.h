@@ -2,6 +2,8 @@
 // and the reset at the end of every game turn.
 #pragma once
 
+struct stack_rec;
+
 // Whether the nation has a unit other than a bridgehead on the map.
 bool has_units_on_map(int nation);
 // The step after the last front options.
@@ -12,6 +14,8 @@ void order_minor_allies(int* nations, int* out, int count);
 void prompt_unit_destruction();
 // A click on a unit the player chooses to destroy.
 void destroy_unit_click(int x, int y);
+// The rule number refusing the unit's voluntary destruction, 0 when it may go.
+int destruction_refusal(const stack_rec* u);
 // Done of the voluntary destruction step.
 void finish_unit_destruction();
 void clear_destruction_list();

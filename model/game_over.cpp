@@ -31,7 +31,7 @@ void show_game_over(int level) {
     gfx_move_to(150, 100);
     gfx_show_pcx("wall.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   } else {
-    int font = font_load("conq18.fgf");
+    int font = load_font_or_fail("conq18.fgf");
     font_justify(-1, -1);
     gfx_move_to(150, 100);
     gfx_set_colour(15);

@@ -14,6 +14,7 @@
 #include "model/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "strategy/new_game_setup.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
@@ -32,11 +33,6 @@ int axis_computer_level = 0;
 namespace {
 
 bool game_was_loaded = false;
-
-void stop_quietly() {
-  gfx_set_video_mode(start_video_mode);
-  dos_exit(-1);
-}
 
 }  // namespace
 
@@ -77,6 +73,8 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   // main has made the work buffers already; they are made only once.
   if (!get_work_buffer(0)) alloc_work_buffers();
   seed_random(dos_bios_ticks());
+  // From here closing the window asks before a game is lost.
+  host_hold_close_requests(true);
   gfx_set_video_mode(GFX_MODE_GAME);
   gfx_init_mouse();
   clear_screen(7);
@@ -104,7 +102,6 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   draw_whole_map();
   load_button_font("small11.fgf");
   load_dialog_fonts("message.fgf");
-  if (!small_font || !message_font) stop_quietly();
   gfx_move_to(0, 364);
   gfx_show_pcx("inter3.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   create_game_panels();

@@ -2,10 +2,12 @@
 #include "platform/host.h"
 
 #include <chrono>
+#include <string>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/dos.h"
 #include "platform/font.h"
 #include "platform/host_backend.h"
 #include "platform/kit_state.h"
@@ -19,6 +21,9 @@ std::chrono::steady_clock::time_point real_start;
 std::uint64_t last_present_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
+bool hold_close = false;
+bool close_requested = false;
+std::string last_error_box;
 constexpr std::uint64_t present_interval_us = 16000;  // about 60 a second
 // After an input the next changed frame is shown at once, for this long.
 constexpr std::uint64_t answer_window_us = 100000;
@@ -114,6 +119,30 @@ void host_warp_mouse(int x, int y) {
   if (host_start() == host_kind::sdl) sdl_window_warp_mouse(x, y);
 }
 
+void host_hold_close_requests(bool hold) {
+  hold_close = hold;
+  if (!hold) close_requested = false;
+}
+
+void host_request_close() {
+  if (!hold_close) dos_exit(0);
+  close_requested = true;
+}
+
+bool host_take_close_request() {
+  bool taken = close_requested;
+  close_requested = false;
+  return taken;
+}
+
+void host_show_error_box(const char* text) {
+  last_error_box = text;
+  // The box needs no window: it shows even before the game's window opens.
+  if (!headless_requested() && !(started && kind == host_kind::headless)) sdl_show_error_box(text);
+}
+
+const char* host_last_error_box() { return last_error_box.c_str(); }
+
 void host_queue_key(unsigned char ascii, unsigned char extended) { push_key(ascii, extended); }
 
 void host_queue_mouse_press(int button, int x, int y) { record_mouse_press(button, x, y); }
@@ -134,6 +163,8 @@ void host_reset_for_test() {
   clear_keys();
   mouse = mouse_rec{};
   pump_hook = nullptr;
+  hold_close = close_requested = false;
+  last_error_box.clear();
   virtual_us = 0;
   reset_bios_ticks();
 }

@@ -33,6 +33,21 @@ void host_pump();
 // Shows the visible page now.
 void host_present();
 
+// Closing the window. Until the game asks for close requests, closing ends
+// the program at once (status 0); afterwards a close is held until the game
+// takes it (the game then asks whether to leave).
+void host_hold_close_requests(bool hold);
+// The player closed the window (the SDL host calls it; tests may too).
+void host_request_close();
+// True once for each close held since the last call.
+bool host_take_close_request();
+
+// A fatal message in a box of its own over the window, which needs none of
+// the game's files (nothing under the headless host, which keeps the text).
+void host_show_error_box(const char* text);
+// The text of the last error box (tests).
+const char* host_last_error_box();
+
 // Input as a player would give it (both hosts). A press also moves the mouse.
 void host_queue_key(unsigned char ascii, unsigned char extended);
 void host_queue_mouse_press(int button, int x, int y);

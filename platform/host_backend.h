@@ -13,6 +13,8 @@ bool sdl_window_events();
 bool sdl_window_present();
 void sdl_wait_for_event(int ms);
 void sdl_window_warp_mouse(int x, int y);
+// A modal error box over the window.
+void sdl_show_error_box(const char* text);
 
 // The SDL audio device at 11025 Hz, 8-bit unsigned mono, one voice and the
 // speaker tone mixed.

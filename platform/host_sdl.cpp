@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "platform/host_backend.h"
 #include "platform/keys.h"
 #include "platform/kit_state.h"
@@ -222,7 +223,8 @@ bool sdl_window_events() {
       input = true;
     switch (e.type) {
       case SDL_QUIT:
-        dos_exit(0);
+        host_request_close();
+        break;
       case SDL_WINDOWEVENT:
         last_shown.valid = false;  // uncovered or resized: draw it again
         break;
@@ -349,4 +351,8 @@ void sdl_audio_tone(int frequency) {
   SDL_LockAudioDevice(audio_device);
   tone_frequency = frequency;
   SDL_UnlockAudioDevice(audio_device);
+}
+
+void sdl_show_error_box(const char* text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane", text, window);
 }

@@ -40,7 +40,7 @@ const std::uint8_t* slot_picture(const nation_rec& n, int slot) {
 
 void draw_title(const setup_work_rec& work) {
   if (constructing()) {
-    if (!build_panel_font) build_panel_font = font_load("clasic12.fgf");
+    if (!build_panel_font) build_panel_font = load_font_or_fail("clasic12.fgf");
     if (build_panel_font) font_select(build_panel_font);
   } else if (large_font) {
     font_select(large_font);

@@ -6,6 +6,7 @@
 #include "model/mode_machine.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "ui/dialogs.h"
 #include "ui/edge_scrolling.h"
 #include "ui/exit_question.h"
@@ -84,7 +85,9 @@ void show_busy(int* indicator) { draw_input_indicator(3, 6, *indicator = BUSY); 
 bool take_input(int b, int* indicator) {
   unsigned char ascii = 0, extended = 0;
   gfx_poll_key(&ascii, &extended);
-  if (is_exit_key(ascii, extended) && dialog_mode == DIALOG_NONE) {
+  // Closing the window asks the same question as Esc, once no dialog is up.
+  bool closing = dialog_mode == DIALOG_NONE && !exit_question_up && host_take_close_request();
+  if ((is_exit_key(ascii, extended) || closing) && dialog_mode == DIALOG_NONE) {
     ask_exit_question();
     ascii = extended = 0;
   } else if (input_queue && !exit_question_up) {

@@ -2,7 +2,12 @@
 
 #include <cstring>
 
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
 #include "platform/font.h"
+#include "ui/messages.h"
 
 int small_font = 0;
 int message_font = 0;
@@ -11,25 +16,32 @@ int large_font = 0;
 int simple_font = 0;
 int block_font = 0;
 
+int load_font_or_fail(const char* file_name) {
+  if (int handle = font_load(file_name)) return handle;
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file(file_name, &bytes)) fatal_error3(10, file_name, "", "");
+  abort_with_message((std::string("The font file ") + file_name + " is damaged or too short.").c_str());
+}
+
 void load_button_font(const char* file_name) {
-  if (!small_font) small_font = font_load(file_name);
+  if (!small_font) small_font = load_font_or_fail(file_name);
 }
 
 void load_dialog_fonts(const char* file_name) {
   if (message_font) return;
-  message_font = font_load(file_name);
+  message_font = load_font_or_fail(file_name);
   fixed_message_font = font_load("fixmess.fgx");
   if (!fixed_message_font) fixed_message_font = message_font;
 }
 
 void load_large_font() {
-  if (!large_font) large_font = font_load("regal18.fgf");
+  if (!large_font) large_font = load_font_or_fail("regal18.fgf");
 }
 
 void load_status_fonts() {
   load_large_font();
-  if (!simple_font) simple_font = font_load("simple09.fgf");
-  if (!block_font) block_font = font_load("block05.fgf");
+  if (!simple_font) simple_font = load_font_or_fail("simple09.fgf");
+  if (!block_font) block_font = load_font_or_fail("block05.fgf");
 }
 
 void forget_fonts() {

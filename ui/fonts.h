@@ -13,6 +13,9 @@ void load_button_font(const char* file_name);
 // Unless message_font is loaded: loads it from the file, and
 // fixed_message_font from "fixmess.fgx" (falling back to message_font).
 void load_dialog_fonts(const char* file_name);
+// Loads a font the screens cannot do without: fatal 10 when the file is
+// missing; a damaged or short file stops the game saying so.
+int load_font_or_fail(const char* file_name);
 // Loads large_font from "regal18.fgf" unless it is loaded already.
 void load_large_font();
 // Loads large_font, simple_font and block_font unless they are loaded.

@@ -270,7 +270,7 @@ void choose_saved_game(char* out_name, int size) {
 
 void run_front_end() {
   if (front_end_font) font_unload(front_end_font);
-  front_end_font = font_load("message.fgf");
+  front_end_font = load_font_or_fail("message.fgf");
   clear_screen(0);
   create_front_end_window(1, SETUP_X0, SETUP_Y0, 525, 465, 7, dialog_window_click, draw_setup_window);
   load_front_end_check_image();

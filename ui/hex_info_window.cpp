@@ -100,7 +100,7 @@ bool in_list(int value, std::initializer_list<int> values) {
 void create_hex_info_window() {
   selected_hex_x = NO_HEX_SELECTED;
   selected_hex_y = NO_HEX_SELECTED;
-  if (!main_font) main_font = font_load("morvan.fgf");
+  if (!main_font) main_font = load_font_or_fail("morvan.fgf");
   create_window(WIN_HEX_INFO, 125, 366, 422, 464, 7, hex_info_window_click, draw_hex_info_window);
 }
 

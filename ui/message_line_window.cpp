@@ -20,7 +20,7 @@ void create_message_line_window() {
 }
 
 void draw_message_line(int, int, int) {
-  if (!message_line_font) message_line_font = font_load("clasic12.fgf");
+  if (!message_line_font) message_line_font = load_font_or_fail("clasic12.fgf");
   font_justify(-1, 1);
   gfx_set_colour(11);
   gfx_fill_rect(15, 639, 0, 13);

@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/idle.h"
 #include "platform/dos.h"
+#include "platform/host.h"
 #include "platform/gfx.h"
 #include "ui/message_files.h"
 #include "ui/message_format.h"
@@ -122,6 +123,8 @@ void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_ar
 void abort_with_message(const char* text) {
   // A fatal error met while releasing must not come back here.
   static bool aborting = false;
+  // A player who started the game from a desktop sees why it stopped.
+  host_show_error_box(text);
   if (!aborting) {
     aborting = true;
     gfx_set_video_mode(start_video_mode);

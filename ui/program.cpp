@@ -1,17 +1,40 @@
 #include "ui/program.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "model/game_state.h"
 #include "platform/dos.h"
+#include "platform/game_directory.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "ui/front_end.h"
 #include "ui/computer_game.h"
 #include "ui/intro.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
 
+namespace {
+
+// Started from another folder, the game looks for its files beside the
+// program; without them it says which folder it needs.
+void find_game_directory(const char* program) {
+  std::string executable = running_executable();
+  if (executable.empty() && program) executable = program;
+  std::string needed = enter_game_directory(executable, "palette.pcx");
+  if (needed.empty()) return;
+  std::string text = "Morvane cannot find its game files. Start it in its game directory (" + needed +
+                     "), which the build writes.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  host_show_error_box(text.c_str());
+  dos_exit(1);
+}
+
+}  // namespace
+
 void run_program(int argc, char** argv) {
+  find_game_directory(argc > 0 ? argv[0] : nullptr);
   if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();

@@ -141,7 +141,7 @@ int play_sound(const char* file_name) {
 
 void toggle_sound() {
   if (sound_unavailable) {
-    show_message_box("No sound is available; Try running Setup.exe");
+    show_message_box("No sound is available; check the sound settings in hmiset.cfg");
     return;
   }
   sound_on = !sound_on;

@@ -155,6 +155,7 @@ TEST(FrontOptionCosts, ConfirmingChargesThePayerAndSteppingBackRefundsIt) {
       {"major, one Offensive", SCENARIO_1942, 10, NATION_BRITAIN, NATION_BRITAIN, 0, P, O, P, 15},
       {"Germany at turn 2", SCENARIO_1939, 2, NATION_GERMANY, NATION_GERMANY, 0, O, O, P, 15},
       {"Germany in 1942", SCENARIO_1942, 14, NATION_GERMANY, NATION_GERMANY, 0, O, O, P, 30},
+      {"Germany after turn 2", SCENARIO_1939, 3, NATION_GERMANY, NATION_GERMANY, 0, O, P, P, 15},
       {"minor ally", SCENARIO_1942, 10, 20, NATION_BRITAIN, STATUS_MINOR_ALLY, O, P, O, 30},
       {"minor without status", SCENARIO_1942, 10, 20, NATION_BRITAIN, STATUS_NONE, O, P, P, 0},
   };

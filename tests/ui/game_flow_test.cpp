@@ -14,6 +14,7 @@
 #include "model/us_box.h"
 #include "model/victory.h"
 #include "platform/dos.h"
+#include "platform/host.h"
 #include "platform/gfx.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(game_flow_test, MissingMapFileStopsTheNewGameWithItsFatalError) {
   EXPECT_EQ(end.status, -1);
   EXPECT_NE(end.printed.find("binmap.bin"), std::string::npos) << end.printed;
   EXPECT_TRUE(end.printed.ends_with("\nAborting...\n")) << end.printed;
+  EXPECT_NE(std::string(host_last_error_box()).find("binmap.bin"), std::string::npos) << "shown in the window too";
 }
 
 TEST_F(game_flow_test, LoadGameWithoutSavedGamesKeepsTheSetUpScreen) {

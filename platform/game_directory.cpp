@@ -1,0 +1,38 @@
+#include "platform/game_directory.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/dos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool holds(const fs::path& folder, const char* marker) {
+  std::error_code error;
+  return fs::is_regular_file(folder / marker, error);
+}
+
+}  // namespace
+
+std::string enter_game_directory(const std::string& executable, const char* marker) {
+  // The current directory: the name may be spelt in another case there.
+  if (holds(fs::current_path(), dos_resolve_name(marker).c_str())) return "";
+  if (executable.empty()) return (fs::current_path() / "game").string();
+  std::error_code error;
+  fs::path beside = fs::absolute(fs::path(executable), error).parent_path();
+  fs::path candidates[] = {beside / "game", beside};
+  for (const fs::path& folder : candidates) {
+    if (!holds(folder, marker)) continue;
+    fs::current_path(folder, error);
+    if (!error) return "";
+  }
+  return candidates[0].string();
+}
+
+std::string running_executable() {
+  std::error_code error;
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+}
