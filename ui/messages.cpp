@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "platform/gfx.h"
+#include "ui/dialogs.h"
 #include "ui/message_files.h"
 #include "ui/message_format.h"
 #include "ui/screen_buffers.h"
@@ -62,6 +63,8 @@ void read_critfail_line(int n, char* out, std::size_t size) {
 }  // namespace
 
 void set_message_line(const char* text) {
+  // A developer's reminder that a text will not fit the yellow strip.
+  if (debug_mode && strnlen(text, 80) >= 80) show_message_box("This line is to big for the yellow box, pleas make a note");
   std::size_t n = strnlen(text, sizeof message_line_text - 1);
   std::memmove(message_line_text, text, n);
   message_line_text[n] = '\0';

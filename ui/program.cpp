@@ -35,6 +35,8 @@ void find_game_directory(const char* program) {
 
 void run_program(int argc, char** argv) {
   find_game_directory(argc > 0 ? argv[0] : nullptr);
+  // The developer's tools and the computer opponent's traces, on request only.
+  if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
   if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();

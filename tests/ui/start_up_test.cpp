@@ -2,6 +2,7 @@
 // another folder, with game files missing or broken, and closing the window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,10 +11,14 @@
 #include "platform/dos.h"
 #include "platform/game_directory.h"
 #include "platform/host.h"
+#include "model/codes.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/game_harness.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/exit_question.h"
+#include "ui/messages.h"
 #include "ui/windows.h"
 
 namespace fs = std::filesystem;
@@ -102,4 +107,30 @@ TEST_F(start_up_test, ClosingTheWindowInAGameAsksTheExitQuestion) {
   EXPECT_EQ(questions, 2);
   EXPECT_EQ(end.status, -1);
   EXPECT_TRUE(end.printed.ends_with("Exiting Morvane...\n")) << end.printed;
+}
+
+TEST_F(start_up_test, TheDeveloperSwitchComesFromTheEnvironmentOnly) {
+  for (const char* value : {"1", "0"}) {
+    setenv("MORVANE_DEBUG", value, 1);
+    program_end end = run_whole_program({}, setup_then({setup_button(15)}, nullptr));
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(debug_mode, value[0] == '1' ? 1 : 0) << value;
+  }
+  unsetenv("MORVANE_DEBUG");
+  debug_mode = 0;
+}
+
+TEST_F(start_up_test, UnderTheDeveloperSwitchALongMessageLineRaisesANotice) {
+  struct row {
+    int debug, length, notices;
+  } const rows[] = {{1, 80, 1}, {1, 79, 0}, {0, 120, 0}};
+  start_headless_game(SCENARIO_1939, true);
+  for (const row& r : rows) {
+    debug_mode = r.debug;
+    dialog_answers answers;
+    set_message_line(std::string(static_cast<std::size_t>(r.length), 'x').c_str());
+    EXPECT_EQ(answers.count(shown_kind::message), r.notices) << r.debug << " " << r.length;
+  }
+  debug_mode = 0;
+  end_headless_game();
 }
