@@ -1,6 +1,14 @@
-// The computer player's plan for a side and the ranking of its priorities.
+// The computer player's plan for a side, which selects the priority presets
+// its ranking starts from, and the ranking of its priorities.
 #pragma once
 
+enum : int { ALLIED_PLAN_1 = 1, ALLIED_PLAN_2 = 2, ALLIED_PLAN_4 = 4 };
+enum : int { AXIS_PLAN_1 = 1, AXIS_PLAN_2 = 2, AXIS_PLAN_3 = 3, AXIS_PLAN_5 = 5, AXIS_PLAN_6 = 6 };
+
+// The plan a side's scripted set-up starts from, by scenario.
+void choose_allied_plan_at_setup();
+void choose_axis_plan_at_setup();
+// The plan for the side's coming player turn, from the state of the war.
 void choose_allied_plan();
 void choose_axis_plan();
 void allied_rank_priorities();
