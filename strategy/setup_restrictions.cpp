@@ -81,8 +81,9 @@ rule_outcome fail_text(int x, int y, const char* text) { return {false, x, y, 0,
 
 int report(const rule_outcome& r) {
   if (r.view_x != NO_VIEW) show_hex(r.view_x, r.view_y);
+  // The player reads what is missing while placing it: the message stays.
   if (r.error) {
-    show_error_message(r.error);
+    show_lasting_error_message(r.error);
     if (r.beep_after_error) beep(200, 100);
   } else {
     set_message_line(r.text);

@@ -79,14 +79,29 @@ void show_error_line(const char* text) {
   set_message_line(saved_message_line);
 }
 
+namespace {
+
+void read_error_line(int n, char* text, std::size_t size) {
+  if (n <= 0) {
+    std::snprintf(text, size, "Illegal error message number %d\n", n);
+  } else if (read_message_line("error.txt", n, error_line_limit, text, size) == MESSAGE_NO_FILE) {
+    std::snprintf(text, size, "Could not open 'error.txt' for error message %d\n", n);
+  }
+}
+
+}  // namespace
+
 void show_error_message(int n) {
   char text[error_line_limit + 64];
-  if (n <= 0) {
-    std::snprintf(text, sizeof text, "Illegal error message number %d\n", n);
-  } else if (read_message_line("error.txt", n, error_line_limit, text, sizeof text) == MESSAGE_NO_FILE) {
-    std::snprintf(text, sizeof text, "Could not open 'error.txt' for error message %d\n", n);
-  }
+  read_error_line(n, text, sizeof text);
   show_error_line(text);
+}
+
+void show_lasting_error_message(int n) {
+  char text[error_line_limit + 64];
+  read_error_line(n, text, sizeof text);
+  play_sound("badclick.raw");
+  set_message_line(text);
 }
 
 void show_mess_message(int n) {

@@ -33,6 +33,9 @@ void set_message_line(const char* text);
 void show_error_line(const char* text);
 // Line n of "error.txt" as an error line.
 void show_error_message(int n);
+// Line n of "error.txt" with the refusal sound, left on the message line
+// until the next message replaces it.
+void show_lasting_error_message(int n);
 // Line n of "mess.txt" on the message line.
 void show_mess_message(int n);
 // Waits n seconds (n * 40 + 1 changes of the 40 Hz clock), doing the idle work.
