@@ -1,0 +1,81 @@
+// The computer opponent's handicap by level.
+#include <gtest/gtest.h>
+
+#include "ai_planner/level_handicap.h"
+#include "model/codes.h"
+#include "model/game_start.h"
+#include "model/game_state.h"
+#include "tests/support/synthetic_world.h"
+
+namespace {
+
+TEST(LevelHandicap, ScalingTruncatesWithinTheWidth) {
+  EXPECT_EQ(scaled_brp_value(7, 0.6), 4);
+  EXPECT_EQ(scaled_percentage(15, 1.4), 21);
+  EXPECT_EQ(scaled_percentage(25, 0.9), 22);
+  EXPECT_EQ(scaled_brp_value(-7, 0.6), -4) << "toward zero";
+  EXPECT_EQ(scaled_percentage(200, 1.4), 255) << "a percentage saturates";
+  EXPECT_EQ(scaled_brp_value(30000, 1.4), 32767);
+}
+
+struct economy {
+  int brps, base, limit, growth;
+  bool operator==(const economy&) const = default;
+};
+
+economy economy_of(int n) {
+  const nation_rec& r = nation_table[n];
+  return {r.brps, r.brp_base, r.spending_limit, r.growth_rate};
+}
+
+void give_economies() {
+  for (int n = 1; n <= 6; ++n) {
+    nation_table[n].brps = 100;
+    nation_table[n].brp_base = 100;
+    nation_table[n].spending_limit = 50;
+    nation_table[n].growth_rate = 25;
+    nation_table[n].air_to_place = 250;
+    nation_table[n].naval_to_place = 0;
+  }
+}
+
+TEST(LevelHandicap, LevelPairs) {
+  struct row {
+    int allied, axis, nation;
+    economy after;
+    const char* why;
+  } rows[] = {
+      {0, 0, NATION_GERMANY, {100, 100, 50, 25}, "both sides human"},
+      {3, 3, NATION_USSR, {100, 100, 50, 25}, "Normal against Normal"},
+      {0, 2, NATION_FRANCE, {100, 110, 50, 27}, "Axis Easy: Allied bases and growth only"},
+      {0, 2, NATION_GERMANY, {85, 85, 42, 22}, "Axis Easy: Germany's treasury, then growth"},
+      {1, 5, NATION_ITALY, {144, 144, 72, 36}, "both rows compound: x1.2 truncated twice"},
+      {1, 0, NATION_USA, {60, 60, 30, 20}, "Allied Novice: the USA poorer"},
+      {8, 0, NATION_ITALY, {100, 100, 50, 0}, "Master stops the other side's growth"},
+  };
+  for (const row& r : rows) {
+    synthetic_world w;
+    give_economies();
+    allied_computer_level = r.allied;
+    axis_computer_level = r.axis;
+    apply_level_handicap();
+    EXPECT_EQ(economy_of(r.nation), r.after) << r.why;
+  }
+  allied_computer_level = axis_computer_level = 0;
+}
+
+TEST(LevelHandicap, AllowancesSaturateAndFreeTheFleets) {
+  synthetic_world w;
+  give_economies();
+  fleet_builds_free[NATION_GERMANY] = 0;
+  allied_computer_level = 0;
+  axis_computer_level = 7;
+  apply_level_handicap();
+  axis_computer_level = 0;
+  EXPECT_EQ(nation_table[NATION_GERMANY].air_to_place, 255);
+  EXPECT_EQ(nation_table[NATION_GERMANY].naval_to_place, 18);
+  EXPECT_EQ(fleet_builds_free[NATION_GERMANY], 18);
+  EXPECT_EQ(nation_table[NATION_BRITAIN].air_to_place, 250) << "Britain gets nothing from the Axis Hard row";
+}
+
+}  // namespace
