@@ -12,6 +12,7 @@
 #include "ui/front_end.h"
 #include "ui/computer_game.h"
 #include "ui/intro.h"
+#include "ui/messages.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
 
@@ -47,7 +48,12 @@ void run_program(int argc, char** argv) {
     play_intro();
   }
   gfx_set_video_mode(GFX_MODE_GAME);
-  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
+  // Every colour of the game comes from this picture: without it nothing
+  // would look right, so the game says so and stops.
+  if (int shown = gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION)) {
+    if (shown == 1) fatal_error3(10, "palette.pcx", "", "");
+    abort_with_message("The file palette.pcx is damaged or too short.");
+  }
   gfx_show_mouse(1);
   run_front_end();
   // The set-up screen ends only through one of its buttons.

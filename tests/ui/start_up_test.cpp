@@ -66,7 +66,8 @@ TEST_F(start_up_test, MissingOrBrokenFilesStopTheGameSayingWhichInTheWindow) {
     const char* file;
     bool truncate;  // cut to a few bytes instead of removed
     bool in_game;   // met after New Game rather than on the set-up screen
-  } cases[] = {{"message.fgf", false, false}, {"message.fgf", true, false}, {"iw_buf.img", false, true},
+  } cases[] = {{"palette.pcx", true, false},  {"message.fgf", false, false}, {"message.fgf", true, false},
+               {"iw_buf.img", false, true},
                {"iw_buf.img", true, true},    {"morvan.fgf", true, true}};
   for (const missing_case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.truncate ? " cut short" : " missing"));
