@@ -101,7 +101,3 @@ void choose_axis_plan() {
   }
   show_axis_plan();
 }
-
-// not built yet: the ranking keeps the priorities it has.
-void allied_rank_priorities() {}
-void axis_rank_priorities() {}

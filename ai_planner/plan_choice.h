@@ -11,5 +11,8 @@ void choose_axis_plan_at_setup();
 // The plan for the side's coming player turn, from the state of the war.
 void choose_allied_plan();
 void choose_axis_plan();
+// Rebuilds a computer-run side's priorities from the preset of its plan and
+// the rules (ranking.cpp); for a side a person plays the Allied one only
+// clears the Allied table.
 void allied_rank_priorities();
 void axis_rank_priorities();

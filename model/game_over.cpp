@@ -51,9 +51,11 @@ void show_game_over(int level) {
   gfx_show_mouse(1);
 }
 
-void end_game() {
+void end_game() { end_game_at_level(current_victory_level()); }
+
+void end_game_at_level(int level) {
   set_mode(MODE_GAME_OVER, 0);
-  show_game_over(current_victory_level());
+  show_game_over(level);
   gfx_set_video_mode(start_video_mode);
   free_game_data();
   free_work_buffers();

@@ -5,3 +5,5 @@
 void show_game_over(int level);
 // Grades the game, shows its game-over screen and leaves the program.
 [[noreturn]] void end_game();
+// The same end with the victory level already decided.
+[[noreturn]] void end_game_at_level(int level);
