@@ -113,9 +113,11 @@ void apply_row(const handicap_row& row) {
     for (int i = 0; i < u.count * row.times[u.nation]; ++i) make_pool_unit(u.nation, u.slot);
 }
 
-void apply_level(const handicap_row* const rows[9], int level) {
+// At Expert the person facing the computer sets the economies by hand; with
+// nobody there to answer, the scenario's values stand.
+void apply_level(const handicap_row* const rows[9], int level, int opponent_mode) {
   if (level == 6) {
-    modify_growth_and_brp_base();
+    if (opponent_mode == COMPUTER_MODE_HUMAN) modify_growth_and_brp_base();
     return;
   }
   if (level >= 0 && level <= 8) apply_row(*rows[level]);
@@ -133,6 +135,6 @@ std::uint8_t scaled_percentage(std::uint8_t v, double factor) {
 }
 
 void apply_level_handicap() {
-  apply_level(allied_rows, allied_computer_level);
-  apply_level(axis_rows, axis_computer_level);
+  apply_level(allied_rows, allied_computer_level, axis_computer_mode);
+  apply_level(axis_rows, axis_computer_level, allied_computer_mode);
 }

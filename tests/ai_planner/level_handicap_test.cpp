@@ -79,3 +79,17 @@ TEST(LevelHandicap, AllowancesSaturateAndFreeTheFleets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelHandicap, ExpertWithNobodyToAnswerKeepsTheEconomies) {
+  synthetic_world w;
+  give_economies();
+  allied_computer_level = axis_computer_level = 6;
+  allied_computer_mode = axis_computer_mode = COMPUTER_MODE_HIGH;
+  apply_level_handicap();  // would wait for a person in the dialogs otherwise
+  allied_computer_level = axis_computer_level = 0;
+  EXPECT_EQ(economy_of(NATION_GERMANY), (economy{100, 100, 50, 25}));
+}
+
+}  // namespace
