@@ -7,12 +7,11 @@
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
+#include "strategy/conquest.h"
 #include "strategy/russia_counts.h"
 
 namespace {
 
-bool computer_planning(int mode) { return mode == COMPUTER_MODE_LOW || mode == COMPUTER_MODE_HIGH; }
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 
 int controller_order(int x, int y) {
   int c = hex_controller(hex_at(x, y));
@@ -24,7 +23,7 @@ bool leningrad_or_moscow(int order) { return controller_order(29, 3) == order ||
 bool leningrad_and_moscow(int order) { return controller_order(29, 3) == order && controller_order(34, 7) == order; }
 
 int campaign_allied_plan(int plan) {
-  if (at_war_both_ways(NATION_USSR, NATION_GERMANY) && !conquered(NATION_FRANCE)) plan = ALLIED_PLAN_2;
+  if (at_war_both_ways(NATION_USSR, NATION_GERMANY) && !nation_conquered(NATION_FRANCE)) plan = ALLIED_PLAN_2;
   if (gibraltar_axis() || side_ground_factors_in_country(NATION_BRITAIN, SIDE_ALLIES) <
                               side_ground_factors_in_country(NATION_BRITAIN, SIDE_AXIS))
     plan = ALLIED_PLAN_1;
@@ -36,11 +35,11 @@ int campaign_allied_plan(int plan) {
 }
 
 int campaign_axis_plan(int plan) {
-  const bool britain_fallen = conquered(NATION_BRITAIN);
-  if (britain_fallen || conquered(NATION_FRANCE)) plan = AXIS_PLAN_6;
+  const bool britain_fallen = nation_conquered(NATION_BRITAIN);
+  if (britain_fallen || nation_conquered(NATION_FRANCE)) plan = AXIS_PLAN_6;
   if (free_siberian_transfer && leningrad_and_moscow(ORDER_ALLIED_MAJOR)) plan = britain_fallen ? AXIS_PLAN_3 : AXIS_PLAN_2;
   if (leningrad_or_moscow(ORDER_ALLIED_MAJOR) && turn_number >= 16) plan = britain_fallen ? AXIS_PLAN_3 : AXIS_PLAN_2;
-  if (conquered(NATION_USSR)) plan = AXIS_PLAN_5;
+  if (nation_conquered(NATION_USSR)) plan = AXIS_PLAN_5;
   if (turn_number >= 20) plan = AXIS_PLAN_3;
   return plan;
 }
@@ -61,6 +60,8 @@ bool axis_opening_turn() {
 }
 
 }  // namespace
+
+bool computer_planning(int mode) { return mode == COMPUTER_MODE_LOW || mode == COMPUTER_MODE_HIGH; }
 
 void choose_allied_plan_at_setup() {
   show_ai_message(21);
@@ -93,7 +94,7 @@ void choose_axis_plan() {
   show_ai_message(30);
   switch (scenario) {
     case SCENARIO_1939:
-      if (conquered(NATION_FRANCE)) axis_plan = AXIS_PLAN_6;
+      if (nation_conquered(NATION_FRANCE)) axis_plan = AXIS_PLAN_6;
       break;
     case SCENARIO_1942: axis_plan = AXIS_PLAN_1; break;
     case SCENARIO_1944: axis_plan = AXIS_PLAN_3; break;

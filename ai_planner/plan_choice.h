@@ -5,6 +5,9 @@
 enum : int { ALLIED_PLAN_1 = 1, ALLIED_PLAN_2 = 2, ALLIED_PLAN_4 = 4 };
 enum : int { AXIS_PLAN_1 = 1, AXIS_PLAN_2 = 2, AXIS_PLAN_3 = 3, AXIS_PLAN_5 = 5, AXIS_PLAN_6 = 6 };
 
+// A computer mode under which the side plans (low or high).
+bool computer_planning(int mode);
+
 // The plan a side's scripted set-up starts from, by scenario.
 void choose_allied_plan_at_setup();
 void choose_axis_plan_at_setup();

@@ -35,6 +35,10 @@ extern priority_rec axis_priorities[PRIORITY_ENTRIES];
 extern std::int32_t allied_priority_count;
 extern std::int32_t axis_priority_count;
 
+// The table and count of a side (SIDE_ALLIES, or anything else for the Axis).
+priority_rec* priority_table(int side);
+std::int32_t& priority_count(int side);
+
 // The operations on one side's table (SIDE_ALLIES, or anything else for the
 // Axis); o and a are objectives 1..42.
 void add_priority_at_top(int side, int o);

@@ -14,11 +14,10 @@
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
+#include "strategy/conquest.h"
 
 namespace {
 
-bool computer_planning(int mode) { return mode == COMPUTER_MODE_LOW || mode == COMPUTER_MODE_HIGH; }
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 
 void allied_preset_for_plan() {
   switch (allied_plan) {
@@ -68,7 +67,7 @@ void axis_preset_for_plan() {
 
 // Germany fallen before 1944 is an Allied Decisive victory at once.
 void end_game_if_germany_falls_early() {
-  if (conquered(NATION_GERMANY) && turn_number < 20) end_game_at_level(0);
+  if (nation_conquered(NATION_GERMANY) && turn_number < 20) end_game_at_level(0);
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void axis_rank_priorities() {
     axis_rule_20_above_5();
     axis_rule_raise_30();
   }
-  if (!conquered(NATION_USSR) && scenario == SCENARIO_1939 && turn_number > 11 && !axis_priorities[3].precedence) {
+  if (!nation_conquered(NATION_USSR) && scenario == SCENARIO_1939 && turn_number > 11 && !axis_priorities[3].precedence) {
     add_priority_at_top(SIDE_AXIS, 3);
     axis_priorities[3].kind = PRIORITY_CONQUER;
     axis_priorities[3].first_sweep = 1;

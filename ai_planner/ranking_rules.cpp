@@ -12,6 +12,7 @@
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "strategy/capitals.h"
+#include "strategy/conquest.h"
 #include "strategy/nation_presence.h"
 #include "strategy/russia_counts.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 constexpr int FINLAND = 10, POLAND = 15, EAST_EUROPE = 39, VICHY = 40;
 
-priority_rec* table_of(int side) { return side == SIDE_ALLIES ? allied_priorities : axis_priorities; }
-int count_of(int side) { return side == SIDE_ALLIES ? allied_priority_count : axis_priority_count; }
-bool ranked(int side, int o) { return table_of(side)[o].precedence > 0; }
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
+bool ranked(int side, int o) { return priority_table(side)[o].precedence > 0; }
 int strength(int country, int side) { return side_ground_factors_in_country(country, side); }
 int other(int side) { return side == SIDE_ALLIES ? SIDE_AXIS : SIDE_ALLIES; }
 
@@ -38,13 +36,13 @@ bool place_objective(int o) { return o == 3 || o == 23 || o == 25 || o == 36 || 
 
 int objective_at(int side, int precedence) {
   for (int k = 1; k < PRIORITY_ENTRIES; ++k)
-    if (table_of(side)[k].precedence == precedence) return k;
+    if (priority_table(side)[k].precedence == precedence) return k;
   return 0;
 }
 
 void set_entry(int side, int o, int kind, int first_sweep) {
-  table_of(side)[o].kind = kind;
-  table_of(side)[o].first_sweep = first_sweep;
+  priority_table(side)[o].kind = kind;
+  priority_table(side)[o].first_sweep = first_sweep;
 }
 
 void to_top(int side, int o, int kind, int first_sweep) {
@@ -63,28 +61,28 @@ void drop_as_defend(int side, int o) {
 bool plan_is_1(int side) { return side == SIDE_ALLIES ? allied_plan == ALLIED_PLAN_1 : axis_plan == AXIS_PLAN_1; }
 
 bool secured(int side, int o) {
-  const priority_rec& r = table_of(side)[o];
+  const priority_rec& r = priority_table(side)[o];
   const bool waived = side == SIDE_AXIS && o == POLAND && ussr_may_dow_germany == 0;
   if (!waived && strength(o, side) < strength(o, other(side))) return false;
   if (r.kind == PRIORITY_CONQUER && side_of(o) == side) return o != 30 || side_of(29) == side;
   return side == SIDE_ALLIES && r.kind == PRIORITY_DEFEND && side_of(o) == SIDE_ALLIES && !place_objective(o) &&
-         conquered(o) && !nation_table[o].occupied;
+         nation_conquered(o) && !nation_table[o].occupied;
 }
 
 void place_above_copying_sweep(int side, int o, int a) {
   if (!ranked(side, a)) return;
   place_priority_above(side, o, a);
-  table_of(side)[o].first_sweep = table_of(side)[a].first_sweep;
+  priority_table(side)[o].first_sweep = priority_table(side)[a].first_sweep;
 }
 
 }  // namespace
 
 void rule_secured_to_defend(int side) {
-  priority_rec* t = table_of(side);
+  priority_rec* t = priority_table(side);
   std::vector<bool> converted(PRIORITY_ENTRIES, false);
   // A priority dropped to the bottom leaves the one below it at the same
   // precedence, so the examination stays there; each converts only once.
-  for (int p = count_of(side); p >= 1;) {
+  for (int p = priority_count(side); p >= 1;) {
     const int o = objective_at(side, p);
     if (o == 0 || converted[o] || !secured(side, o)) {
       --p;
@@ -107,7 +105,7 @@ void rule_lost_to_conquer(int side) {
                                         : axis_plan == AXIS_PLAN_1 || axis_plan == AXIS_PLAN_3;
   for (int o = 1; o < PRIORITY_ENTRIES; ++o) {
     if (o == 3 && side_of(3) == 0) continue;
-    if (!ranked(side, o) || table_of(side)[o].kind != PRIORITY_DEFEND) continue;
+    if (!ranked(side, o) || priority_table(side)[o].kind != PRIORITY_DEFEND) continue;
     const int s = side_of(o);
     if (side == SIDE_ALLIES && s == 0) {
       remove_priority(side, o);
@@ -118,7 +116,7 @@ void rule_lost_to_conquer(int side) {
     if (sink)
       drop_as_defend(side, o);
     else
-      table_of(side)[o].kind = PRIORITY_CONQUER;
+      priority_table(side)[o].kind = PRIORITY_CONQUER;
   }
 }
 
@@ -136,7 +134,7 @@ namespace {
 void vichy_below_france(int side) {
   if (ranked(side, VICHY) || !ranked(side, NATION_FRANCE)) return;
   insert_priority_below(side, VICHY, NATION_FRANCE);
-  const priority_rec& f = table_of(side)[NATION_FRANCE];
+  const priority_rec& f = priority_table(side)[NATION_FRANCE];
   set_entry(side, VICHY, f.kind, f.first_sweep);
 }
 
@@ -149,7 +147,7 @@ void allied_rule_vichy_objective() {
     remove_priority(SIDE_ALLIES, VICHY);
     return;
   }
-  if (!conquered(NATION_FRANCE)) vichy_below_france(SIDE_ALLIES);
+  if (!nation_conquered(NATION_FRANCE)) vichy_below_france(SIDE_ALLIES);
 }
 
 void axis_rule_vichy_objective() {
@@ -161,7 +159,7 @@ void axis_rule_vichy_objective() {
 }
 
 void allied_rule_threatened_home(int n) {
-  if (conquered(n)) return;
+  if (nation_conquered(n)) return;
   int x = -1, y = -1;
   capital_hex(n, x, y);
   const bool capital_lost = hex_in_grid(x, y) && controller_side(x, y) == SIDE_AXIS;
@@ -172,7 +170,7 @@ void allied_rule_threatened_home(int n) {
 }
 
 void axis_rule_threatened_home(int n) {
-  if (conquered(n)) return;
+  if (nation_conquered(n)) return;
   int x = -1, y = -1;
   capital_hex(n, x, y);
   const bool capital_lost = hex_in_grid(x, y) && controller_side(x, y) == SIDE_ALLIES;
@@ -183,21 +181,21 @@ void axis_rule_threatened_home(int n) {
 void allied_rule_conquer_italy() {
   const int axis = strength(NATION_ITALY, SIDE_AXIS);
   const bool italy_firm = axis > 2 * strength(NATION_ITALY, SIDE_ALLIES) && axis > 6;
-  if (!conquered(NATION_ITALY) && !ranked(SIDE_ALLIES, NATION_ITALY) && !italy_firm)
+  if (!nation_conquered(NATION_ITALY) && !ranked(SIDE_ALLIES, NATION_ITALY) && !italy_firm)
     to_top(SIDE_ALLIES, NATION_ITALY, PRIORITY_CONQUER, 1);
 }
 
 void allied_rule_conquer_germany() {
-  if (conquered(NATION_GERMANY) || ranked(SIDE_ALLIES, NATION_GERMANY) ||
+  if (nation_conquered(NATION_GERMANY) || ranked(SIDE_ALLIES, NATION_GERMANY) ||
       strength(NATION_GERMANY, SIDE_AXIS) > 2 * strength(NATION_GERMANY, SIDE_ALLIES))
     return;
   to_top(SIDE_ALLIES, NATION_GERMANY, PRIORITY_CONQUER, 1);
-  if (!conquered(21) && !ranked(SIDE_ALLIES, 21)) to_top(SIDE_ALLIES, 21, PRIORITY_CONQUER, 1);
+  if (!nation_conquered(21) && !ranked(SIDE_ALLIES, 21)) to_top(SIDE_ALLIES, 21, PRIORITY_CONQUER, 1);
 }
 
 void allied_rule_ussr_to_top() {
   if (factors_in_russia(NATION_USSR) < 75 &&
-      2 * strength(NATION_USSR, SIDE_AXIS) >= 3 * strength(NATION_USSR, SIDE_ALLIES) && !conquered(NATION_USSR) &&
+      2 * strength(NATION_USSR, SIDE_AXIS) >= 3 * strength(NATION_USSR, SIDE_ALLIES) && !nation_conquered(NATION_USSR) &&
       at_war_both_ways(NATION_USSR, NATION_GERMANY))
     to_top(SIDE_ALLIES, NATION_USSR, PRIORITY_DEFEND, 1);
 }
@@ -230,7 +228,7 @@ void allied_rule_drop_objective_16() {
   if (!ranked(SIDE_ALLIES, 16)) return;
   if (out_of_reach(16, 5))
     remove_priority(SIDE_ALLIES, 16);
-  else if (conquered(EAST_EUROPE) && ranked(SIDE_ALLIES, EAST_EUROPE))
+  else if (nation_conquered(EAST_EUROPE) && ranked(SIDE_ALLIES, EAST_EUROPE))
     swap_priority_ranks(SIDE_ALLIES, 16, EAST_EUROPE);
 }
 
@@ -255,7 +253,7 @@ void axis_rule_sink_36() {
 }
 
 void axis_rule_sink_41_42() {
-  if (!conquered(NATION_USSR) || !ranked(SIDE_AXIS, 41) || !ranked(SIDE_AXIS, 42)) return;
+  if (!nation_conquered(NATION_USSR) || !ranked(SIDE_AXIS, 41) || !ranked(SIDE_AXIS, 42)) return;
   drop_priority_to_bottom(SIDE_AXIS, 42);
   drop_priority_to_bottom(SIDE_AXIS, 41);
   place_priority_above(SIDE_AXIS, 41, 42);
@@ -265,13 +263,13 @@ void axis_rule_sink_41_42() {
 void axis_rule_ussr_weak() {
   const bool weak = factors_on_map(NATION_USSR) < 100 && nation_side(nation_table[EAST_EUROPE].occupier) == SIDE_AXIS &&
                     strength(NATION_USSR, SIDE_ALLIES) < strength(NATION_USSR, SIDE_AXIS) &&
-                    !conquered(NATION_USSR) && at_war_both_ways(NATION_USSR, NATION_GERMANY);
+                    !nation_conquered(NATION_USSR) && at_war_both_ways(NATION_USSR, NATION_GERMANY);
   if (weak || (scenario == SCENARIO_1942 && turn_number == 12)) {
     to_top(SIDE_AXIS, NATION_USSR, PRIORITY_CONQUER, 1);
     if (controller_side(29, 3) != SIDE_AXIS) to_top(SIDE_AXIS, 41, PRIORITY_CONQUER, 1);
     if (controller_side(34, 7) != SIDE_AXIS) to_top(SIDE_AXIS, 42, PRIORITY_CONQUER, 1);
   }
-  if (conquered(NATION_USSR)) place_above_copying_sweep(SIDE_AXIS, NATION_USSR, NATION_GERMANY);
+  if (nation_conquered(NATION_USSR)) place_above_copying_sweep(SIDE_AXIS, NATION_USSR, NATION_GERMANY);
 }
 
 void axis_rule_above_10(int mover) {
@@ -280,14 +278,14 @@ void axis_rule_above_10(int mover) {
     if (side_of(POLAND) != SIDE_AXIS) return;
   } else {
     const int neighbour_objective = mover == 12 ? 20 : 19;
-    if (side_of(neighbour_objective) != SIDE_ALLIES || at_war_both_ways(NATION_USSR, mover) || conquered(mover))
+    if (side_of(neighbour_objective) != SIDE_ALLIES || at_war_both_ways(NATION_USSR, mover) || nation_conquered(mover))
       return;
   }
   place_above_copying_sweep(SIDE_AXIS, mover, FINLAND);
 }
 
 void axis_rule_sink_conquered(int n) {
-  if (!conquered(n) || !ranked(SIDE_AXIS, n)) return;
+  if (!nation_conquered(n) || !ranked(SIDE_AXIS, n)) return;
   drop_priority_to_bottom(SIDE_AXIS, n);
   axis_priorities[n].first_sweep = 0;
 }
@@ -296,7 +294,7 @@ void axis_rule_20_above_5() {
   if (nation_side(20) != SIDE_ALLIES && !at_war_both_ways(20, NATION_BRITAIN)) return;
   if (!ranked(SIDE_AXIS, 20)) {
     add_priority_at_bottom(SIDE_AXIS, 20);
-    axis_priorities[20].kind = conquered(20) ? PRIORITY_CONQUER : PRIORITY_DEFEND;
+    axis_priorities[20].kind = nation_conquered(20) ? PRIORITY_CONQUER : PRIORITY_DEFEND;
   }
   place_above_copying_sweep(SIDE_AXIS, 20, NATION_GERMANY);
 }
@@ -316,5 +314,5 @@ void axis_rule_retake_italy() {
 void axis_rule_retake_berlin() {
   const int c = controller_of(20, 11);
   const int order = c > 0 && c < NATION_COUNT ? nation_table[c].setup_order : 0;
-  if (!conquered(NATION_GERMANY) && order != ORDER_AXIS_MAJOR) to_top(SIDE_AXIS, NATION_GERMANY, PRIORITY_CONQUER, 1);
+  if (!nation_conquered(NATION_GERMANY) && order != ORDER_AXIS_MAJOR) to_top(SIDE_AXIS, NATION_GERMANY, PRIORITY_CONQUER, 1);
 }
