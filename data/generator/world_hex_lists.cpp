@@ -118,7 +118,8 @@ bool on_sea(const authored_map& map, hex h, char sea) {
 void add_sea_lists(const authored_map& map, std::vector<hex_list_file>& lists) {
   static const std::pair<const char*, char> seas[4] = {{"pwest.txt", 'A'}, {"pbalt.txt", 'B'},
                                                       {"pmed.txt", 'M'}, {"pblack.txt", 'K'}};
-  for (auto [file, sea] : seas) {
+  for (const auto& [file, sea_code] : seas) {
+    const char sea = sea_code;  // a plain copy: lambdas may not capture a structured binding
     hex_set ports = land_where(map, [&](const authored_hex&, int x, int y) { return is_port_of(map, {x, y}, sea); });
     lists.push_back({file, 's', sea, std::vector<hex>(ports.begin(), ports.end())});
   }
