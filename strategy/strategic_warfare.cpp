@@ -84,15 +84,6 @@ void submarines_against_asw() {
   britain = SUB_LOSS_RATE * (surplus - to_usa);
 }
 
-int german_air_factors_on_map() {
-  int sum = 0;
-  for (int x = 0; x < MAP_COLUMNS; x++)
-    for (int y = 0; y < MAP_ROWS; y++)
-      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-        if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
-  return sum;
-}
-
 // Germany gives up air factors from the map to the interceptors, as many as
 // it has there up to five.
 void take_air_for_interceptors() {
@@ -152,6 +143,15 @@ int factors_to_take(int most) {
 }
 
 }  // namespace
+
+int german_air_factors_on_map() {
+  int sum = 0;
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
+  return sum;
+}
 
 void resolve_strategic_warfare() {
   for (int& loss : sw_brp_losses) loss = 0;

@@ -9,6 +9,9 @@ constexpr int SAC_LOSS_RATE = 2;
 // German air factors still to be given up to the interceptors.
 extern int sw_air_loss_due;
 
+// The factors of Germany's air units on the map.
+int german_air_factors_on_map();
+
 void resolve_strategic_warfare();
 // A click choosing a German air unit that gives factors up to the interceptors.
 void sw_air_loss_click(int x, int y);

@@ -36,14 +36,6 @@ class computer_answers : public ui_test {
     shutdown_sound();
     ui_test::TearDown();
   }
-  int german_air_on_map() {
-    int sum = 0;
-    for (int x = 0; x < MAP_COLUMNS; x++)
-      for (int y = 0; y < MAP_ROWS; y++)
-        for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-          if (u->kind == KIND_AIR && u->nationality == NATION_GERMANY) sum += unit_factors(u);
-    return sum;
-  }
   synthetic_world world;
 };
 
@@ -63,7 +55,7 @@ TEST_F(computer_answers, GermanyGivesUpAirUnderAGroundUnit) {
   computer_control = 0;
   dialog_done = 0;
   EXPECT_LE(sw_air_loss_due, 0) << "the step ended";
-  EXPECT_EQ(german_air_on_map(), 0) << "both units were clicked";
+  EXPECT_EQ(german_air_factors_on_map(), 0) << "both units were clicked";
   ASSERT_NE(hex_at(8, 8).units, nullptr);
   EXPECT_EQ(hex_at(8, 8).units->kind, KIND_GROUND);
   EXPECT_EQ(input_queue, nullptr);
