@@ -1,0 +1,32 @@
+// The computer player's working lists: a bounded list of hexes collected
+// from the objective hex lists, and the walk of a side's objectives from its
+// top priority down.
+#pragma once
+
+#include <cstdint>
+
+constexpr int CANDIDATE_HEXES = 600;
+
+// At most 600 distinct hexes in the order they were first collected; entry
+// 0, the head hex, is the first one. Once full, further hexes are dropped.
+struct candidate_hex_list {
+  std::int32_t x[CANDIDATE_HEXES] = {};
+  std::int32_t y[CANDIDATE_HEXES] = {};
+  std::int32_t count = 0;
+
+  bool contains(int hx, int hy) const;
+  // Appends (hx, hy) unless it is already listed or the list is full;
+  // true when the hex was appended.
+  bool add(int hx, int hy);
+};
+
+// Empties the list, keeping the side indicator moving while it does.
+void clear_hex_list(candidate_hex_list& list);
+
+// The side's objectives 1..42 from the top priority down: position p
+// (1 = top) holds the objective whose precedence is count + 1 - p. Writes
+// positions[1..count] (0 where no objective holds a position, for a caller
+// to skip); two objectives with one precedence leave the position to the
+// higher-numbered one; precedences outside 1..count get no position.
+// Returns the count; positions must hold 43 entries.
+int objectives_by_precedence(int side, int positions[43]);
