@@ -5,3 +5,16 @@
 // The side an objective belongs to, as a setup-order code: callers treat 1
 // as Allied, 2 as Axis and any other value as neither.
 int objective_side(int objective);
+
+// The hex an objective is measured at: the capital of the nation with the
+// objective's number, or the fixed hex of a regional objective; (-1, -1)
+// for objective 0 and for numbers outside 1..42.
+void objective_key_hex(int objective, int& x, int& y);
+// The nation that defends the objective.
+int objective_defender(int objective);
+// The land fronts (FRONT_*) of the objective's key hex; 0 without one.
+unsigned objective_front_bits(int objective);
+// Whether the nation may commit forces to the objective.
+bool nation_may_serve_objective(int nation, int objective);
+// Whether the nation may go over to the attack for the objective.
+bool objective_open_to_nation(int nation, int objective);
