@@ -1,6 +1,9 @@
 #include "ai_planner/candidate_list.h"
 
+#include "ai_operations/objective_seas.h"
+#include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
+#include "model/hex_map.h"
 #include "model/idle.h"
 
 bool candidate_hex_list::contains(int hx, int hy) const {
@@ -39,4 +42,50 @@ int objectives_by_precedence(int side, int positions[43]) {
     positions[count + 1 - precedence] = k;
   }
   return count;
+}
+
+namespace {
+
+// Run `run` (1-based) of a list array: the entries after the (run-1)-th end
+// entry up to the next one; an array never loaded holds no end entry and so
+// no run past its first.
+void append_run(candidate_hex_list& list, const std::uint8_t* xs, const std::uint8_t* ys, int size, int run) {
+  int i = 0;
+  for (int ended = 1; ended < run && i < size; ++i)
+    if (xs[i] == HEX_LIST_END) ++ended;
+  for (; i < size && xs[i] != HEX_LIST_END; ++i) {
+    idle_tick();
+    if (hex_in_grid(xs[i], ys[i])) list.add(xs[i], ys[i]);
+  }
+}
+
+}  // namespace
+
+void append_objective_run(candidate_hex_list& list, ops_list_kind kind, int objective) {
+  if (objective < 1) return;
+  switch (kind) {
+    case OPS_MOPS: append_run(list, mops_x, mops_y, MOPS_ENTRIES, objective); break;
+    case OPS_AOPS: append_run(list, aops_x, aops_y, AOPS_ENTRIES, objective); break;
+    case OPS_IOPS: append_run(list, iops_x, iops_y, IOPS_ENTRIES, objective); break;
+  }
+}
+
+void append_sea_list(candidate_hex_list& list, int sea) {
+  append_run(list, sea_area_x, sea_area_y, SEA_AREA_ENTRIES, sea + 1);
+}
+
+void collect_objective_hexes(candidate_hex_list& list, int objective) {
+  list.count = 0;
+  append_objective_run(list, OPS_MOPS, objective);
+  append_objective_run(list, OPS_IOPS, objective);
+  append_objective_run(list, OPS_AOPS, objective);
+}
+
+void collect_objective_sea_hexes(candidate_hex_list& list, int objective) {
+  list.count = 0;
+  const unsigned mask = objective_sea_areas(objective);
+  if (mask & 1) append_sea_list(list, 0);
+  if ((mask & 2) && objective_on_baltic(objective)) append_sea_list(list, 1);
+  if (mask & 4) append_sea_list(list, 2);
+  if ((mask & 2) && objective_on_black_sea(objective)) append_sea_list(list, 3);
 }

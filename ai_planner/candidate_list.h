@@ -30,3 +30,14 @@ void clear_hex_list(candidate_hex_list& list);
 // higher-numbered one; precedences outside 1..count get no position.
 // Returns the count; positions must hold 43 entries.
 int objectives_by_precedence(int side, int positions[43]);
+
+// The collectors: each appends the distinct hexes of an objective's runs in
+// the hex-list files, skipping hexes already listed.
+enum ops_list_kind : int;
+void append_objective_run(candidate_hex_list& list, ops_list_kind kind, int objective);
+// Sea lists 0 Atlantic, 1 Baltic, 2 Mediterranean, 3 Black Sea.
+void append_sea_list(candidate_hex_list& list, int sea);
+// The objective's mops, iops and aops hexes, in that order.
+void collect_objective_hexes(candidate_hex_list& list, int objective);
+// The ports of the seas that serve the objective.
+void collect_objective_sea_hexes(candidate_hex_list& list, int objective);

@@ -18,7 +18,7 @@ extern std::uint8_t aops_x[AOPS_ENTRIES], aops_y[AOPS_ENTRIES];
 extern std::uint8_t iops_x[IOPS_ENTRIES], iops_y[IOPS_ENTRIES];
 extern std::uint8_t sea_area_x[SEA_AREA_ENTRIES], sea_area_y[SEA_AREA_ENTRIES];
 
-enum ops_list_kind { OPS_MOPS, OPS_AOPS, OPS_IOPS };
+enum ops_list_kind : int { OPS_MOPS, OPS_AOPS, OPS_IOPS };
 
 // The file objective j's list of a kind is read from, chosen by the fall of
 // France and Vichy France and by the turn; "" when it has no list.

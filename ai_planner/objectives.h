@@ -18,3 +18,10 @@ unsigned objective_front_bits(int objective);
 bool nation_may_serve_objective(int nation, int objective);
 // Whether the nation may go over to the attack for the objective.
 bool objective_open_to_nation(int nation, int objective);
+// Whether the Allies may go after the country of nation n at all.
+int objective_open_to_side(int nation);
+// The factors the phasing side keeps at the objective against the
+// enemy's fleets.
+int objective_minimum_defence(int objective);
+// Clears the objective from the goal field of the side's majors' units.
+void clear_objective_from_units(int side, int objective);

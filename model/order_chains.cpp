@@ -33,6 +33,12 @@ void free_unit_orders(stack_rec* unit) {
   unit->orders = nullptr;
 }
 
+void new_sr_order(stack_rec* unit) {
+  free_unit_orders(unit);
+  unit->orders = new_order();
+  unit->orders->kind = AI_ORDER_SR;
+}
+
 void clear_all_orders() {
   if (!hex_map) return;
   for (int x = 0; x < MAP_COLUMNS; ++x)

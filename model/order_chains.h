@@ -41,5 +41,8 @@ void free_order_chain(ai_order_rec* first);
 ai_order_rec* copy_order_chain(const ai_order_rec* first);
 // Frees the unit's chain and clears its field; nothing for a null unit.
 void free_unit_orders(stack_rec* unit);
+// Replaces the unit's chain (freeing it) by one AI_ORDER_SR marker, the
+// sign that the unit is a candidate for strategic redeployment.
+void new_sr_order(stack_rec* unit);
 // Frees the chains of every unit on the map (force pools are not visited).
 void clear_all_orders();
