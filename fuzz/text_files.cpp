@@ -5,7 +5,7 @@
 
 #include "fuzz/model_fuzz_files.h"
 #include "strategy/nation_names.h"
-#include "ui/message_files.h"
+#include "model/message_files.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/messages.h"
+#include "model/fatal_errors.h"
 
 void* alloc_block(std::size_t size) { return std::calloc(1, size ? size : 1); }
 

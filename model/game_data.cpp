@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/blocks.h"
+#include "model/fatal_errors.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
@@ -11,8 +12,6 @@
 #include "model/units.h"
 #include "model/work_buffer.h"
 #include "platform/dos.h"
-#include "ui/messages.h"
-#include "ui/screen_teardown.h"
 
 std::uint8_t* movement_digit_images[7] = {};
 std::uint8_t* box_number_images[10] = {};
@@ -299,7 +298,6 @@ void free_counter_catalogue() {
 void free_game_data() {
   clear_all_orders();
   set_work_buffer(WORKBUF_NONE);
-  unload_game_fonts();
   free_air_base_lists();
   free_map_units();
   free_pools_and_schedules();
@@ -307,14 +305,10 @@ void free_game_data() {
     release_block(nation_table, sizeof(nation_rec) * NATION_COUNT);
     nation_table = nullptr;
   }
-  free_phase_names();
-  free_all_windows();
-  free_map_panel_pictures();
   free_picture_sets();
   free_counter_pools();
   free_catalogue();
   free_hex_map();
-  shutdown_sound();
   if (schedule_table) {
     release_block(schedule_table, sizeof(schedule_rec) * MAJOR_COUNT);
     schedule_table = nullptr;

@@ -27,7 +27,8 @@ void load_hex_map();
 void load_counter_catalogue();
 // Releases what load_counter_catalogue made, and nothing else.
 void free_counter_catalogue();
-// Releases everything the game allocated, each block filled with 0x55.
+// Releases everything the game model allocated, each block filled with 0x55
+// (the screen lets go of its part first: free_game_and_screen_data).
 void free_game_data();
 
 // Pictures kept for the whole game.

@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "ui/fonts.h"
 #include "ui/screen_buffers.h"
+#include "ui/screen_teardown.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void end_game_at_level(int level) {
   set_mode(MODE_GAME_OVER, 0);
   show_game_over(level);
   gfx_set_video_mode(start_video_mode);
-  free_game_data();
+  free_game_and_screen_data();
   free_work_buffers();
   std::printf("Exiting Morvane...\n");
   std::fflush(stdout);

@@ -22,7 +22,7 @@
 #include "ui/game_screen.h"
 #include "ui/map_window.h"
 #include "ui/whole_map.h"
-#include "ui/messages.h"
+#include "model/fatal_errors.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
 #include "ui/windows.h"

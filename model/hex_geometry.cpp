@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "model/codes.h"
+#include "model/fatal_errors.h"
 #include "model/hex_map.h"
 #include "model/units.h"
 #include "model/us_box.h"
 #include "ui/map_view.h"
-#include "ui/messages.h"
 
 move_view_calls move_view = {show_hex, redraw_hex, hex_fully_in_view};
 

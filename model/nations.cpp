@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/blocks.h"
+#include "model/fatal_errors.h"
 #include "model/hex_map.h"
-#include "ui/messages.h"
 
 nation_rec* nation_table = nullptr;
 schedule_rec* schedule_table = nullptr;

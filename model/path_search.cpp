@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/fatal_errors.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/idle.h"
 #include "model/supply_sources.h"
-#include "ui/messages.h"
 #include "ui/path_list_copy.h"
 
 hex_bitset* visited_hexes = nullptr;

@@ -17,7 +17,7 @@
 #include "platform/dos.h"
 #include "strategy/nation_names.h"
 #include "ui/dialogs.h"
-#include "ui/messages.h"
+#include "model/fatal_errors.h"
 #include "ui/windows.h"
 
 char save_file_name[SAVE_FILE_NAME_BYTES] = {};

@@ -8,6 +8,7 @@
 #include "ai_operations/home_objectives.h"
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/fatal_errors.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
@@ -17,7 +18,6 @@
 #include "model/units.h"
 #include "model/us_forces.h"
 #include "model/work_buffer.h"
-#include "ui/messages.h"
 
 hexside_line_entry pact_line[LINE_TRIPLES] = {};
 hexside_line_entry front_line[LINE_TRIPLES] = {};

@@ -1,3 +1,4 @@
+#include "ui/screen_teardown.h"
 #include "ui/exit_question.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ bool confirm_exit_unsaved() {
   const char* question[] = {"If you exit now, the game will not be saved. Do you wish to exit?"};
   if (!ask_yes_no(question, 1)) return false;
   gfx_set_video_mode(start_video_mode);
-  free_game_data();
+  free_game_and_screen_data();
   free_work_buffers();
   std::fputs("Exiting Morvane...\n", stdout);
   std::fflush(stdout);

@@ -1,3 +1,4 @@
+#include "ui/screen_teardown.h"
 #include "ui/messages.h"
 
 #include <cstdio>
@@ -6,12 +7,11 @@
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/idle.h"
+#include "model/message_files.h"
 #include "platform/dos.h"
-#include "platform/host.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "ui/dialogs.h"
-#include "ui/message_files.h"
-#include "ui/message_format.h"
 #include "ui/screen_buffers.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
@@ -23,8 +23,6 @@ namespace {
 
 const int error_line_limit = 89;
 const int mess_line_limit = 99;
-const int critfail_line_limit = 79;
-const int formatted_limit = 99;
 const int error_line_ticks = 81;
 
 // Counts `changes` changes of tick_count, doing the idle work meanwhile.
@@ -39,25 +37,6 @@ void wait_tick_changes(int changes) {
     idle_tick();
     delay_ms(1);
   }
-}
-
-void read_critfail_line(int n, char* out, std::size_t size) {
-  if (n <= 0) {
-    std::snprintf(out, size, "Illegal crit message number %d\n", n);
-    return;
-  }
-  if (read_message_line("critfail.txt", n, critfail_line_limit, out, size) == MESSAGE_NO_FILE) {
-    std::snprintf(out, size, "Could not open 'critfail.txt' for fail message %d\n", n);
-    abort_with_message(out);
-  }
-}
-
-[[noreturn]] void fatal_with_values(int n, const message_arg* args, int count) {
-  char format[critfail_line_limit + 64];
-  read_critfail_line(n, format, sizeof format);
-  char text[formatted_limit + 1];
-  format_message(text, sizeof text, format, args, count);
-  abort_with_message(text);
 }
 
 }  // namespace
@@ -116,41 +95,19 @@ void show_mess_message(int n) {
 
 void pause_seconds(int n) { wait_tick_changes(n * 40 + 1); }
 
-void fatal_error(int n) {
-  char text[critfail_line_limit + 64];
-  read_critfail_line(n, text, sizeof text);
-  abort_with_message(text);
-}
-
-void fatal_error3(int n, message_arg a, message_arg b, message_arg c) {
-  const message_arg args[] = {a, b, c};
-  fatal_with_values(n, args, 3);
-}
-
-void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_arg d, message_arg e) {
-  const message_arg args[] = {a, b, c, d, e};
-  fatal_with_values(n, args, 5);
-}
-
-void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_arg d, message_arg e,
-                  message_arg f) {
-  const message_arg args[] = {a, b, c, d, e, f};
-  fatal_with_values(n, args, 6);
-}
-
-void abort_with_message(const char* text) {
+void report_fatal_on_screen(const char* text) {
   // A fatal error met while releasing must not come back here.
-  static bool aborting = false;
+  static bool releasing = false;
   // A player who started the game from a desktop sees why it stopped.
   host_show_error_box(text);
-  if (!aborting) {
-    aborting = true;
-    gfx_set_video_mode(start_video_mode);
-    free_game_data();
-    free_work_buffers();
+  if (releasing) {
+    // The program ends from the inner error; the mark goes with it.
+    releasing = false;
+    return;
   }
-  std::printf("%s\nAborting...\n", text);
-  std::fflush(stdout);
-  aborting = false;
-  dos_exit(-1);
+  releasing = true;
+  gfx_set_video_mode(start_video_mode);
+  free_game_and_screen_data();
+  free_work_buffers();
+  releasing = false;
 }

@@ -1,4 +1,5 @@
-// Numbered message texts, the message line and fatal errors.
+// Numbered message texts, the message line and the screen's side of fatal
+// errors.
 //
 // Rule refusals are lines of "error.txt", prompts lines of "mess.txt" and
 // fatal conditions lines of "critfail.txt"; callers pass only the number and,
@@ -7,17 +8,7 @@
 
 #include <cstdint>
 
-// One value for a numbered line that is a format. The formatter fills each
-// conversion of the line only from a value of the matching kind.
-struct message_arg {
-  enum kind_t { NUMBER, TEXT } kind;
-  long number = 0;
-  const char* text = nullptr;
-  message_arg(int v) : kind(NUMBER), number(v) {}
-  message_arg(long v) : kind(NUMBER), number(v) {}
-  message_arg(unsigned v) : kind(NUMBER), number(static_cast<long>(v)) {}
-  message_arg(const char* v) : kind(TEXT), text(v) {}
-};
+#include "model/fatal_errors.h"
 
 // The text the message line (window 9) shows, at most 149 characters, and
 // where the current line is kept while an error line is shown over it.
@@ -41,14 +32,7 @@ void show_mess_message(int n);
 // Waits n seconds (n * 40 + 1 changes of the 40 Hz clock), doing the idle work.
 void pause_seconds(int n);
 
-// Line n of "critfail.txt" (filled with the values for the variants) ends
-// the program through abort_with_message.
-[[noreturn]] void fatal_error(int n);
-[[noreturn]] void fatal_error3(int n, message_arg a, message_arg b, message_arg c);
-[[noreturn]] void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_arg d,
-                               message_arg e);
-[[noreturn]] void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_arg d,
-                               message_arg e, message_arg f);
-// Sets the start-up video mode again, releases the game data and the work
-// buffers, prints "<text>\nAborting...\n" and ends the program with status -1.
-[[noreturn]] void abort_with_message(const char* text);
+// Shows a fatal error in a box (where the host has a desktop), sets the
+// start-up video mode again and releases the game data and the work buffers:
+// the program's fatal reporter.
+void report_fatal_on_screen(const char* text);

@@ -35,6 +35,7 @@ void find_game_directory(const char* program) {
 }  // namespace
 
 void run_program(int argc, char** argv) {
+  install_fatal_reporter(report_fatal_on_screen);
   find_game_directory(argc > 0 ? argv[0] : nullptr);
   // The developer's tools and the computer opponent's traces, on request only.
   if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;

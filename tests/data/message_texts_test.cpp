@@ -10,8 +10,8 @@
 
 #include "tests/data/text_files.h"
 #include "tests/support/game_dir.h"
-#include "ui/message_files.h"
-#include "ui/message_format.h"
+#include "model/message_files.h"
+#include "model/message_format.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
-#include "ui/message_files.h"
+#include "model/message_files.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 

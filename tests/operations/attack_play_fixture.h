@@ -14,7 +14,7 @@
 #include "tests/operations/combat_fixture.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
-#include "ui/message_files.h"
+#include "model/message_files.h"
 #include "ui/messages.h"
 
 class attack_play_test : public combat_test {

@@ -16,7 +16,7 @@
 #include "tests/operations/attack_play_fixture.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
-#include "ui/message_files.h"
+#include "model/message_files.h"
 #include "ui/messages.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/message_files.h"
+#include "model/message_files.h"
 #include "ui/messages.h"
 #include "ui/sound.h"
 #include "ui/windows.h"

@@ -25,6 +25,7 @@
 #include "ui/odds_panel.h"
 #include "ui/phase_name_window.h"
 #include "ui/screen_buffers.h"
+#include "ui/screen_teardown.h"
 #include "ui/scroll_rosette.h"
 #include "ui/small_map.h"
 #include "ui/whole_map.h"
@@ -94,7 +95,7 @@ void scenario_screen_test::start_scenario(int scenario_number) {
 
 void scenario_screen_test::TearDown() {
   close_map_pictures();
-  free_game_data();
+  free_game_and_screen_data();
   reset_screen_state();
   scenario = SCENARIO_1939;
   current_mode = current_sub_mode = 0;

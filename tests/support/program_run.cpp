@@ -21,7 +21,7 @@
 #include "ui/front_end.h"
 #include "ui/input_queue.h"
 #include "ui/program.h"
-#include "ui/buttons.h"
+#include "ui/screen_teardown.h"
 #include "ui/windows.h"
 
 namespace {
@@ -75,7 +75,7 @@ program_end run_game_part(const std::function<void()>& body, std::function<void(
   end.printed = testing::internal::GetCapturedStdout();
   dos_set_exit_hook(previous);
   host_set_pump_hook({});
-  free_game_data();
+  free_game_and_screen_data();
   free_all_windows();
   clear_input_queue();
   dialog_mode = 0;

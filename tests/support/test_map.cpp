@@ -7,6 +7,7 @@
 #include "model/game_data.h"
 #include "model/hex_map.h"
 #include "model/units.h"
+#include "ui/screen_teardown.h"
 
 namespace {
 std::vector<std::unique_ptr<counter_type_rec>> test_types;
@@ -20,7 +21,7 @@ void make_test_map(unsigned landform) {
 }
 
 void free_test_map() {
-  free_game_data();
+  free_game_and_screen_data();
   test_types.clear();
 }
 

@@ -10,7 +10,7 @@ struct counter_type_rec;
 // and no units (any earlier test map is released first).
 void make_test_map(unsigned landform);
 // Releases the test map with every unit standing on it, and all other game
-// data (free_game_data).
+// data with what the screen holds (free_game_and_screen_data).
 void free_test_map();
 // A unit of the kind with a counter type owned by the test (kept until
 // free_test_map); pushed on top of hex (x, y).

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "model/message_files.h"
+#include "model/message_format.h"
 #include "platform/host.h"
 #include "platform/sound_log.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/message_files.h"
-#include "ui/message_format.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 
@@ -153,6 +153,33 @@ TEST_F(messages, FatalErrorsPrintTheirLineAndEndWithMinusOne) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(run_catching_exit([] { fatal_error(7); }), -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not open 'critfail.txt' for fail message 7\n\nAborting...\n");
+}
+
+// The model only prints and stops; the program's reporter shows the same
+// text first, and a fatal error met while it releases the screen does not
+// release again.
+std::vector<std::string> reported;
+void record_and_fail_once(const char* text) {
+  reported.emplace_back(text);
+  if (reported.size() == 1) fatal_error(1);
+}
+
+TEST_F(messages, TheInstalledReporterSeesTheTextBeforeItIsPrinted) {
+  write_text("critfail.txt", "Out of memory.\n");
+  reported.clear();
+  install_fatal_reporter(record_and_fail_once);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run_catching_exit([] { abort_with_message("Stopped."); }), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Out of memory.\n\nAborting...\n");
+  EXPECT_EQ(reported, (std::vector<std::string>{"Stopped.", "Out of memory.\n"}));
+
+  install_fatal_reporter(report_fatal_on_screen);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run_catching_exit([] { fatal_error(1); }), -1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_STREQ(host_last_error_box(), "Out of memory.\n") << "shown in a box";
+  install_fatal_reporter(nullptr);
+  std::remove("critfail.txt");
 }
 
 TEST_F(messages, FormatterFillsOnlyWhatItIsGiven) {

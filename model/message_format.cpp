@@ -1,4 +1,4 @@
-#include "ui/message_format.h"
+#include "model/message_format.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/message_files.h"
+#include "model/message_files.h"
 
 #include <cstdio>
 

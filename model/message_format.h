@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "ui/messages.h"
+#include "model/fatal_errors.h"
 
 // Writes at most size - 1 characters and the terminator into out.
 void format_message(char* out, std::size_t size, const char* format, const message_arg* args, int count);
