@@ -1,0 +1,222 @@
+#include "ai_operations/movement_hex_lists.h"
+
+#include "ai_operations/per_hex_movers.h"
+#include "ai_operations/unit_choice.h"
+#include "ai_planner/candidate_list.h"
+#include "ai_planner/hex_lists.h"
+#include "ai_planner/objectives.h"
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/rule_predicates.h"
+#include "model/units.h"
+
+// not built yet: the threat orderings and the finer hostile-hex rules for
+// minor countries; what stands here keeps the list in collection order and
+// takes any enemy ground unit serving the objective as hostile.
+
+std::int32_t line_test_any_enemy = 0;
+
+namespace {
+
+int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
+
+void append_run(candidate_hex_list& list, const std::uint8_t* xs, const std::uint8_t* ys, int size, int country) {
+  int i = 0;
+  for (int skipped = 0; skipped < country - 1 && i < size; ++i)
+    if (xs[i] == HEX_LIST_END) ++skipped;
+  for (; i < size && xs[i] != HEX_LIST_END; ++i)
+    if (hex_in_grid(xs[i], ys[i])) list.add(xs[i], ys[i]);
+}
+
+bool enemy_counts_for(const stack_rec* u, int nation, int side, int objective) {
+  if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) return false;
+  return line_test_any_enemy == 1 || goal_covers_objective(unit_goal_for_side(u, side), objective);
+}
+
+struct line_hexes {
+  int xs[18], ys[18];
+  int count = 0;
+  bool has(int x, int y) const {
+    for (int i = 0; i < count; ++i)
+      if (xs[i] == x && ys[i] == y) return true;
+    return false;
+  }
+  void add(int x, int y) {
+    if (count < 18 && !has(x, y)) {
+      xs[count] = x;
+      ys[count] = y;
+      ++count;
+    }
+  }
+};
+
+// The hexes at exactly `ring` steps from (hx, hy) reached by land (and
+// crossing) steps, in direction order.
+void collect_ring(line_hexes& out, int hx, int hy, bool crossing, int ring, int depth, int x, int y) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (!hexside_passable(x, y, d, crossing) || !hex_on_map(nx, ny)) continue;
+    if (hex_distance(hx, hy, nx, ny) != depth) continue;
+    if (depth == ring)
+      out.add(nx, ny);
+    else
+      collect_ring(out, hx, hy, crossing, ring, depth + 1, nx, ny);
+  }
+}
+
+void run_line(int nation, int hx, int hy, bool crossing, int objective, const candidate_hex_list& list,
+              std::int32_t& counter, int mode, int ring) {
+  line_hexes line;
+  collect_ring(line, hx, hy, crossing, ring, 1, hx, hy);
+  intersect_hex_lists(line.count, line.xs, line.ys, list.x, list.y, list.count);
+  for (int i = 0; i < line.count; ++i) {
+    const int x = line.xs[i], y = line.ys[i];
+    switch (mode) {
+      case LINE_INFANTRY: infantry_to_hex(x, y, objective, nation, list, counter, ring == 1 ? 1 : 0); break;
+      case LINE_ATTACK_ARMOR:
+        if (ring == 1) attack_hex_with_armor(x, y, hx, hy, objective, nation, list, counter);
+        break;
+      case LINE_FILL_INFANTRY:
+        if (ring <= 2) fill_hex_with_infantry(x, y, objective, nation, list, counter);
+        break;
+      case LINE_ARMOR: armor_to_hex(x, y, objective, nation, list, counter); break;
+      case LINE_FILL_ARMOR_IN_VIEW:
+        if (ring == 1) fill_hex_with_armor_in_view(x, y, objective, nation, list, counter);
+        break;
+      case LINE_FILL_ARMOR:
+        if (ring <= 2) fill_hex_with_armor(x, y, objective, nation, list, counter);
+        break;
+      case LINE_GRAB_ARMOR:
+        if (ring == 1) grab_hex_with_armor(x, y, objective, nation, list, counter);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void ai_objective_hex_list(candidate_hex_list& list, int objective) {
+  list.count = 0;
+  append_run(list, iops_x, iops_y, IOPS_ENTRIES, objective);
+  append_run(list, aops_x, aops_y, AOPS_ENTRIES, objective);
+  append_run(list, mops_x, mops_y, MOPS_ENTRIES, objective);
+}
+
+void collect_objective_hexes(candidate_hex_list& list, int objective) {
+  list.count = 0;
+  append_run(list, mops_x, mops_y, MOPS_ENTRIES, objective);
+  append_run(list, iops_x, iops_y, IOPS_ENTRIES, objective);
+  append_run(list, aops_x, aops_y, AOPS_ENTRIES, objective);
+}
+
+void ai_order_hexes_by_threat(candidate_hex_list&, int) {}
+void ai_widen_hex_list(candidate_hex_list&, int) {}
+
+void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b) {
+  int rx[18], ry[18], taken = 0;
+  for (int j = 0; j < count_b && taken < count_a; ++j)
+    for (int i = 0; i < count_a && taken < 18; ++i)
+      if (xa[i] == xb[j] && ya[i] == yb[j]) {
+        rx[taken] = xa[i];
+        ry[taken] = ya[i];
+        ++taken;
+      }
+  for (int i = 0; i < taken; ++i) {
+    xa[i] = rx[i];
+    ya[i] = ry[i];
+  }
+  count_a = taken;
+}
+
+bool ai_line_hex_test(int nation, int x, int y, int objective) {
+  if (!hex_in_grid(x, y)) return false;
+  const hex_rec& h = hex_at(x, y);
+  if (hex_off_limits(hex_controller(h), nation, objective)) return true;
+  const int side = nation_side(nation);
+  for (const stack_rec* u = h.units; u; u = u->next) {
+    if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) continue;
+    if (hex_owner(h) == objective || enemy_counts_for(u, nation, side, objective)) return true;
+  }
+  return false;
+}
+
+bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective) {
+  const int side = nation_side(nation);
+  for (int d = 1; d <= 6; ++d) {
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (!hexside_passable(x, y, d, crossing) || !hex_on_map(nx, ny)) continue;
+    if (hex_off_limits(hex_controller(hex_at(nx, ny)), nation, objective)) return true;
+    for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+      if (enemy_counts_for(u, nation, side, objective)) return true;
+  }
+  return false;
+}
+
+bool unit_beside_enemy_for_objective(int nation, int x, int y, bool crossing, int objective, bool armor_only) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (!hexside_passable(x, y, d, crossing) || !hex_on_map(nx, ny)) continue;
+    ai_moved_units_wanted = 1;
+    const stack_rec* u = nullptr;
+    if (hex_owner(hex_at(nx, ny)) != NATION_USSR && !armor_only)
+      u = pick_unit_for_objective(nx, ny, nation, objective, CATEGORY_INFANTRY);
+    if (!u) u = pick_unit_for_objective(nx, ny, nation, objective, CATEGORY_ARMOR);
+    ai_moved_units_wanted = 0;
+    if (u && enemy_adjacent_for_objective(nation, nx, ny, true, objective)) return true;
+  }
+  return false;
+}
+
+void build_front_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                      std::int32_t& counter, int line_mode) {
+  run_line(nation, x, y, crossing, objective, list, counter, line_mode, 1);
+}
+void build_second_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                       std::int32_t& counter, int line_mode) {
+  run_line(nation, x, y, crossing, objective, list, counter, line_mode, 2);
+}
+void build_third_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                      std::int32_t& counter, int line_mode) {
+  run_line(nation, x, y, crossing, objective, list, counter, line_mode, 3);
+}
+
+void ai_nations_for_objective(int side, std::int32_t flags[7], int objective) {
+  for (int n = 1; n <= LAST_MAJOR; ++n) flags[n] = 0;
+  auto mark = [&](int n) {
+    flags[n] = nation_may_serve_objective(n, objective) && nation_table[n].status != STATUS_CONQUERED ? 1 : 0;
+  };
+  if (side == SIDE_AXIS) {
+    mark(NATION_GERMANY);
+    mark(NATION_ITALY);
+    return;
+  }
+  mark(NATION_FRANCE);
+  mark(NATION_BRITAIN);
+  mark(NATION_USSR);
+  flags[NATION_USA] = nation_may_serve_objective(NATION_USA, objective) && turn_number >= 12 ? 1 : 0;
+}
+
+bool objective_is_live_minor(int objective) {
+  if (objective <= LAST_MAJOR || objective >= NATION_COUNT) return false;
+  if (objective == 23 || objective == 25 || objective == 36 || objective == 41 || objective == 42) return false;
+  return nation_table[objective].status != STATUS_CONQUERED;
+}
+
+bool hex_has_infantry(int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_INFANTRY) return true;
+  return false;
+}
+
+bool hex_has_armor(int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_ARMOR) return true;
+  return false;
+}

@@ -1,0 +1,46 @@
+// The computer player's hex lists of an objective as its movers use them:
+// collected, ordered by threat, intersected; the hostile-hex test, the
+// majors that serve an objective, and the line builders that run a per-hex
+// mover over the list hexes around a hostile hex.
+#pragma once
+
+#include <cstdint>
+
+struct candidate_hex_list;
+
+// 1: any enemy ground unit makes a hex hostile; 0: only enemies whose goal
+// serves the objective (and any enemy in the objective's own country).
+extern std::int32_t line_test_any_enemy;
+
+// The objective's iops, aops and mops runs, each hex once.
+void ai_objective_hex_list(candidate_hex_list& list, int objective);
+// The objective's mops, iops and aops runs, each hex once.
+void collect_objective_hexes(candidate_hex_list& list, int objective);
+void ai_order_hexes_by_threat(candidate_hex_list& list, int side);
+void ai_widen_hex_list(candidate_hex_list& list, int side);
+// Keeps in A (at most 18 entries) only the hexes that stand in B, in B's order.
+void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b);
+bool ai_line_hex_test(int nation, int x, int y, int objective);
+bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective);
+bool unit_beside_enemy_for_objective(int nation, int x, int y, bool crossing, int objective, bool armor_only);
+// Line modes of the builders (the per-hex mover each runs).
+enum : int {
+  LINE_INFANTRY = 1,
+  LINE_ATTACK_ARMOR = 2,
+  LINE_FILL_INFANTRY = 3,
+  LINE_ARMOR = 4,
+  LINE_FILL_ARMOR_IN_VIEW = 5,
+  LINE_FILL_ARMOR = 6,
+  LINE_GRAB_ARMOR = 7,
+};
+void build_front_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                      std::int32_t& counter, int line_mode);
+void build_second_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                       std::int32_t& counter, int line_mode);
+void build_third_line(int nation, int x, int y, bool crossing, int objective, const candidate_hex_list& list,
+                      std::int32_t& counter, int line_mode);
+// flags[1..6]: the majors of the side that may serve the objective.
+void ai_nations_for_objective(int side, std::int32_t flags[7], int objective);
+bool objective_is_live_minor(int objective);
+bool hex_has_infantry(int x, int y);
+bool hex_has_armor(int x, int y);
