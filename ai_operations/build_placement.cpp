@@ -12,6 +12,3 @@ bool hex_has_replacement_unit(int x, int y) {
     if (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_REPLACEMENT) return true;
   return false;
 }
-
-// not built yet: no beach counts as exposed, so no unit is sent to guard one.
-bool hex_exposed_to_landing(int, int, int) { return false; }

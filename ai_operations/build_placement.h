@@ -6,5 +6,3 @@ void ai_place_builds(int nation, int side);
 
 // A replacement unit stands in the hex.
 bool hex_has_replacement_unit(int x, int y);
-// The hex lies open to an enemy landing against the side.
-bool hex_exposed_to_landing(int x, int y, int side);

@@ -23,14 +23,6 @@ namespace {
 
 int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
 
-void append_run(candidate_hex_list& list, const std::uint8_t* xs, const std::uint8_t* ys, int size, int country) {
-  int i = 0;
-  for (int skipped = 0; skipped < country - 1 && i < size; ++i)
-    if (xs[i] == HEX_LIST_END) ++skipped;
-  for (; i < size && xs[i] != HEX_LIST_END; ++i)
-    if (hex_in_grid(xs[i], ys[i])) list.add(xs[i], ys[i]);
-}
-
 bool enemy_counts_for(const stack_rec* u, int nation, int side, int objective) {
   if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) return false;
   return line_test_any_enemy == 1 || goal_covers_objective(unit_goal_for_side(u, side), objective);
@@ -102,16 +94,9 @@ void run_line(int nation, int hx, int hy, bool crossing, int objective, const ca
 
 void ai_objective_hex_list(candidate_hex_list& list, int objective) {
   list.count = 0;
-  append_run(list, iops_x, iops_y, IOPS_ENTRIES, objective);
-  append_run(list, aops_x, aops_y, AOPS_ENTRIES, objective);
-  append_run(list, mops_x, mops_y, MOPS_ENTRIES, objective);
-}
-
-void collect_objective_hexes(candidate_hex_list& list, int objective) {
-  list.count = 0;
-  append_run(list, mops_x, mops_y, MOPS_ENTRIES, objective);
-  append_run(list, iops_x, iops_y, IOPS_ENTRIES, objective);
-  append_run(list, aops_x, aops_y, AOPS_ENTRIES, objective);
+  append_objective_run(list, OPS_IOPS, objective);
+  append_objective_run(list, OPS_AOPS, objective);
+  append_objective_run(list, OPS_MOPS, objective);
 }
 
 void ai_order_hexes_by_threat(candidate_hex_list&, int) {}

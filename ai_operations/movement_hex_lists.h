@@ -14,8 +14,6 @@ extern std::int32_t line_test_any_enemy;
 
 // The objective's iops, aops and mops runs, each hex once.
 void ai_objective_hex_list(candidate_hex_list& list, int objective);
-// The objective's mops, iops and aops runs, each hex once.
-void collect_objective_hexes(candidate_hex_list& list, int objective);
 void ai_order_hexes_by_threat(candidate_hex_list& list, int side);
 void ai_widen_hex_list(candidate_hex_list& list, int side);
 // Keeps in A (at most 18 entries) only the hexes that stand in B, in B's order.

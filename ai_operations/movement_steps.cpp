@@ -5,6 +5,7 @@
 #include "ai_operations/ai_routes.h"
 #include "ai_operations/build_placement.h"
 #include "ai_operations/hex_tests.h"
+#include "ai_operations/landing_exposure.h"
 #include "ai_operations/mover_actions.h"
 #include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/unit_choice.h"
