@@ -348,6 +348,9 @@ TEST_F(ground_movers, ObjectivePostureRules) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.rule);
+    synthetic_world w;
+    w.standard_alignments();
+    german_block(w);
     clear_ops_hex_lists();
     int i = 0;
     for (int k = 1; k < r.objective; ++k) iops_x[i++] = HEX_LIST_END;
@@ -360,14 +363,13 @@ TEST_F(ground_movers, ObjectivePostureRules) {
     nation_table[NATION_GERMANY].option_west = OPTION_PASS;
     int kx, ky;
     objective_key_hex(r.objective, kx, ky);
-    world.set_land_fronts(kx, ky, FRONT_WEST);
-    while (hex_at(12, 12).units) hex_at(12, 12).units = hex_at(12, 12).units->next;
+    w.set_land_fronts(kx, ky, FRONT_WEST);
     const bool italian = std::string(r.rule) == "Italy alone on turn 2";
     const int mover = r.side == SIDE_ALLIES ? NATION_USSR : italian ? NATION_ITALY : NATION_GERMANY;
-    stack_rec* u = world.place(12, 12, KIND_GROUND, mover, 3);
+    stack_rec* u = w.place(12, 12, KIND_GROUND, mover, 3);
     (r.side == SIDE_ALLIES ? u->allied_goal : u->axis_goal) = static_cast<std::int16_t>(r.objective);
-    if (r.side == SIDE_ALLIES) world.set_land_fronts(26, 15, FRONT_EAST);
-    if (italian) world.set_land_fronts(kx, ky, FRONT_MED);
+    if (r.side == SIDE_ALLIES) w.set_land_fronts(26, 15, FRONT_EAST);
+    if (italian) w.set_land_fronts(kx, ky, FRONT_MED);
     r.make();
     EXPECT_EQ(ai_objective_posture(r.objective, r.side), r.expected);
     p = priority_rec{};
