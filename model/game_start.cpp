@@ -30,12 +30,6 @@
 int allied_computer_level = 0;
 int axis_computer_level = 0;
 
-namespace {
-
-bool game_was_loaded = false;
-
-}  // namespace
-
 void read_info_file() {
   std::vector<std::uint8_t> bytes;
   if (!dos_read_file("info.bin", &bytes)) fatal_error(48);
@@ -82,9 +76,9 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   create_map_window();
   load_hex_map();
   preset_setup_sides = (allied_preset ? 1 : 0) | (axis_preset ? 2 : 0);
-  if (mode == START_LOAD) {
+  const bool game_was_loaded = mode == START_LOAD;
+  if (game_was_loaded) {
     load_game(saved_game);
-    game_was_loaded = true;
   } else if (mode == 7 || mode == START_NEW) {
     scenario = scenario_choice;
     computer_control = control_mask;

@@ -26,6 +26,7 @@ int axis_level = 3;
 int allied_level = 3;
 int allied_setup_preference = 0;
 int axis_setup_preference = 0;
+int front_end_font = 0;
 const char* const level_names[9] = {"None", "Novice", "Easy", "Normal", "Challenging", "Difficult", "Expert", "Hard", "Master"};
 
 namespace {
@@ -41,7 +42,6 @@ enum : unsigned {
   ALLIES_MANUAL = 16, ALLIES_FILE = 17, AXIS_MANUAL = 18, AXIS_FILE = 19,
 };
 
-int front_end_font = 0;
 int have_mouse = 0;
 std::vector<std::uint8_t> scenario_picture;
 
@@ -263,7 +263,7 @@ void choose_saved_game(char* out_name, int size) {
   std::vector<const char*> entries;
   for (const std::string& l : labels) entries.push_back(l.c_str());
   std::int16_t first = 0, last = 0;
-  int chosen = choose_from_list("Choose a game to load", entries.data(), static_cast<int>(entries.size()), &first, &last);
+  int chosen = front_end_choose_from_list("Choose a game to load", entries.data(), static_cast<int>(entries.size()), &first, &last);
   if (chosen >= 1 && chosen <= static_cast<int>(files.size()))
     std::snprintf(out_name, static_cast<std::size_t>(size), "%s", files[static_cast<std::size_t>(chosen - 1)].c_str());
 }
