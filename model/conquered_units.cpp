@@ -7,10 +7,10 @@
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "ui/map_view.h"
 
 namespace {
 
@@ -67,6 +67,6 @@ void remove_conquered_units(int nation) {
         else
           eliminate_unit(h.units, u);
       }
-      if (!units.empty()) redraw_hex(x, y);
+      if (!units.empty()) map_view.redraw_hex(x, y);
     }
 }

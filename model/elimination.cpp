@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/nations.h"
 #include "model/order_chains.h"
 #include "model/rule_predicates.h"
@@ -15,7 +16,6 @@
 #include "operations/naval_paths.h"
 #include "strategy/capitals.h"
 #include "strategy/supply_rules.h"
-#include "ui/map_view.h"
 
 int eliminating_listed_units = 0;
 
@@ -267,7 +267,7 @@ void eliminate_french_fleets() {
         }
         u = next;
       }
-      if (changed) redraw_hex(x, y);
+      if (changed) map_view.redraw_hex(x, y);
     }
 }
 

@@ -5,11 +5,9 @@
 #include "model/codes.h"
 #include "model/fatal_errors.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/units.h"
 #include "model/us_box.h"
-#include "ui/map_view.h"
-
-move_view_calls move_view = {show_hex, redraw_hex, hex_fully_in_view};
 
 void hex_neighbour(int& x, int& y, int direction) {
   bool odd = (y % 2) != 0;
@@ -98,7 +96,7 @@ bool neighbour_visible(int x, int y) {
   for (int direction = 1; direction <= 6; ++direction) {
     int nx = x, ny = y;
     hex_neighbour(nx, ny, direction);
-    if (move_view.hex_fully_in_view(nx, ny)) return true;
+    if (map_view.hex_fully_in_view(nx, ny)) return true;
   }
   return false;
 }
@@ -107,15 +105,15 @@ void move_top_unit_cost(int x1, int y1, int x2, int y2, int cost) {
   hex_rec& from = hex_at(x1, y1);
   if (!from.units) return;
   int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (!whole_map_view && (dx > 1 || dy > 1) && dx < 10 && dy < 7) move_view.show_hex((x1 + x2) / 2, (y1 + y2) / 2);
-  if (neighbour_visible(x1, y1)) move_view.show_hex(x1, y1);
-  else move_view.redraw_hex(x1, y1);
+  if (!map_view.whole_map_shown() && (dx > 1 || dy > 1) && dx < 10 && dy < 7) map_view.show_hex((x1 + x2) / 2, (y1 + y2) / 2);
+  if (neighbour_visible(x1, y1)) map_view.show_hex(x1, y1);
+  else map_view.redraw_hex(x1, y1);
   stack_rec* unit = pop_unit(from.units);
   unit->movement_used = static_cast<std::int16_t>(unit->movement_used + cost);
-  move_view.redraw_hex(x1, y1);
-  move_view.show_hex(x2, y2);
+  map_view.redraw_hex(x1, y1);
+  map_view.show_hex(x2, y2);
   push_unit(hex_at(x2, y2).units, unit);
-  move_view.redraw_hex(x2, y2);
+  map_view.redraw_hex(x2, y2);
 }
 
 void move_top_unit(int x1, int y1, int x2, int y2) { move_top_unit_cost(x1, y1, x2, y2, 0); }

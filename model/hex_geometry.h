@@ -28,14 +28,6 @@ bool path_hex_on_map(int x, int y);
 int path_hex_distance(int x1, int y1, int x2, int y2);
 int path_hex_direction(int x1, int y1, int x2, int y2);
 
-// The map window's calls a move makes, in the order the player must see
-// them; a test may put recorders in their place.
-struct move_view_calls {
-  void (*show_hex)(int x, int y);
-  void (*redraw_hex)(int x, int y);
-  int (*hex_fully_in_view)(int x, int y);
-};
-extern move_view_calls move_view;
 
 // Moves the top unit of hex 1 onto the top of hex 2, adding `cost` to its
 // movement used; nothing when hex 1 is empty.

@@ -3,6 +3,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/mode_machine.h"
 #include "model/nations.h"
 #include "model/scenario.h"
@@ -10,7 +11,6 @@
 #include "operations/fortress_groups.h"
 #include "strategy/grant_records.h"
 #include "strategy/minor_allies.h"
-#include "ui/map_view.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void opening_1942() {
   load_hexside_lines("1942line.bin");
   load_hexside_lines("nsppline.bin");
   special_area_to_east_europe();
-  redraw_map_window();
+  map_view.redraw_map_window();
   set_flag(12, 17, HEX_CAPITAL);
   allies({{5, 16}, {2, 3}, {2, 4}});
   conquered_all({29, 35}, NATION_ITALY, ORDER_CONQUERED_IN_ALLIED_TURN);
@@ -108,7 +108,7 @@ void opening_1944() {
   vichy_state = VICHY_DEACTIVATED;
   load_hexside_lines("1944line.bin");
   load_hexside_lines("nsppline.bin");
-  redraw_map_window();
+  map_view.redraw_map_window();
   allies({{2, 3}, {2, 4}});
   conquered(NATION_FRANCE, NATION_GERMANY, ORDER_CONQUERED_IN_ALLIED_TURN);
   conquered_all({30, 31, 32, 34}, NATION_BRITAIN, ORDER_CONQUERED_IN_AXIS_TURN);

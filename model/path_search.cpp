@@ -9,8 +9,8 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/idle.h"
+#include "model/path_list_copy.h"
 #include "model/supply_sources.h"
-#include "ui/path_list_copy.h"
 
 hex_bitset* visited_hexes = nullptr;
 hex_bitset* path_marks = nullptr;

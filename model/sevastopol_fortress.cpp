@@ -3,9 +3,9 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "strategy/supply_rules.h"
 #include "ui/dialogs.h"
-#include "ui/map_view.h"
 
 namespace {
 
@@ -44,5 +44,5 @@ void check_sevastopol_fortress() {
   if (fortress == linked) return;
   set_hex_landform(h, linked ? LAND_FORTRESS : LAND_CLEAR);
   show_message_box(linked ? "Sevastopol has regained its fortress status." : "Sevastopol has lost its fortress status.");
-  redraw_hex(SEVASTOPOL_X, SEVASTOPOL_Y);
+  map_view.redraw_hex(SEVASTOPOL_X, SEVASTOPOL_Y);
 }

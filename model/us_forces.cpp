@@ -2,10 +2,10 @@
 
 #include "model/codes.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/nations.h"
 #include "model/units.h"
 #include "model/us_box.h"
-#include "ui/map_view.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int move_to_cell(stack_rec*& list, int count) {
     push_unit(hex_at(x, y).units, pop_unit(list));
     ++moved;
   }
-  if (moved) redraw_hex(x, y);
+  if (moved) map_view.redraw_hex(x, y);
   return moved;
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/codes.h"
 #include "model/hex_map.h"
+#include "model/map_view_calls.h"
 #include "model/units.h"
 #include "tests/support/test_map.h"
 #include "ui/map_view.h"
@@ -210,16 +211,18 @@ class MoveView : public HexGeometry {
  protected:
   void SetUp() override {
     HexGeometry::SetUp();
-    saved = move_view;
-    move_view = {record_show, record_redraw, in_view};
+    saved = map_view;
+    map_view.show_hex = record_show;
+    map_view.redraw_hex = record_redraw;
+    map_view.hex_fully_in_view = in_view;
     view_log.clear();
   }
   void TearDown() override {
-    move_view = saved;
+    map_view = saved;
     whole_map_view = 0;
     HexGeometry::TearDown();
   }
-  move_view_calls saved{};
+  map_view_calls saved{};
 };
 
 TEST_F(MoveView, ViewCallsOfAMoveComeInOrder) {

@@ -1,4 +1,4 @@
-#include "ui/path_list_copy.h"
+#include "model/path_list_copy.h"
 
 #include "model/path_search.h"
 
