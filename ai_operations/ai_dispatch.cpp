@@ -7,10 +7,10 @@
 #include "ai_planner/spending_limits.h"
 #include "ai_planner/turn_plan.h"
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/work_buffer.h"
-#include "operations/combat_record.h"
-#include "operations/movement_work.h"
 #include "platform/gfx.h"
 
 std::uint64_t ai_dispatch_passes = 0;

@@ -2,15 +2,15 @@
 
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/replay.h"
-#include "ai_operations/side_tests.h"
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/rule_predicates.h"
+#include "model/side_tests.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
 #include "ui/input_queue.h"
 
 namespace {

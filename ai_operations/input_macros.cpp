@@ -3,11 +3,11 @@
 #include "ai_operations/pool_picks.h"
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/grants_work.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/setup_scripts.h"
 #include "model/units.h"
-#include "strategy/grants_work.h"
 #include "ui/input_queue.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ai_operations/landing_exposure.h"
 
-#include "ai_operations/map_tallies.h"
 #include "model/codes.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/map_tallies.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
 

@@ -1,11 +1,11 @@
 // The objectives' defence rules: how much the phasing side keeps against the
 // enemy fleets, which countries the Allies may go after, and clearing an
 // objective from goals.
-#include "ai_operations/map_tallies.h"
 #include "ai_planner/objectives.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_tallies.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"

@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
+#include "model/capitals.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
-#include "strategy/capitals.h"
 
 namespace {
 

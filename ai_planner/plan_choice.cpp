@@ -1,10 +1,10 @@
 #include "ai_planner/plan_choice.h"
 
-#include "ai_operations/map_tallies.h"
 #include "ai_operations/trace_messages.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_tallies.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "strategy/conquest.h"

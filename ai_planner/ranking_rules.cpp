@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "ai_operations/map_tallies.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/priorities.h"
+#include "model/capitals.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_tallies.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
-#include "strategy/capitals.h"
 #include "strategy/conquest.h"
 #include "strategy/nation_presence.h"
 #include "strategy/russia_counts.h"

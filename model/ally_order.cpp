@@ -2,26 +2,26 @@
 
 #include <cstdio>
 
-#include "ai_operations/map_tallies.h"
 #include "ai_planner/plan_choice.h"
 #include "model/elimination.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/map_tallies.h"
 #include "model/mode_machine.h"
+#include "model/movement_predicates.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/rule_predicates.h"
+#include "model/supply_rules.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
 #include "operations/naval_movement_step.h"
-#include "operations/movement_predicates.h"
 #include "strategy/murmansk_box_step.h"
-#include "strategy/supply_rules.h"
-#include "ui/dialogs.h"
 #include "ui/calendar_window.h"
-#include "ui/messages.h"
+#include "ui/dialogs.h"
 #include "ui/map_view.h"
+#include "ui/messages.h"
 #include "ui/windows.h"
 
 namespace {

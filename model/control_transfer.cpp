@@ -6,9 +6,9 @@
 #include "model/nations.h"
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
+#include "model/soviet_cities.h"
+#include "model/supply_rules.h"
 #include "model/units.h"
-#include "strategy/soviet_cities.h"
-#include "strategy/supply_rules.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 #include "model/elimination.h"
 
+#include "model/capitals.h"
 #include "model/codes.h"
+#include "model/combat_target.h"
 #include "model/control_transfer.h"
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/map_view_calls.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/order_chains.h"
 #include "model/rule_predicates.h"
+#include "model/supply_rules.h"
 #include "model/units.h"
-#include "operations/combat_target.h"
-#include "operations/movement_predicates.h"
 #include "operations/naval_paths.h"
-#include "strategy/capitals.h"
-#include "strategy/supply_rules.h"
 
 int eliminating_listed_units = 0;
 

@@ -4,11 +4,11 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "ai_operations/scripted_setup.h"
-#include "ai_operations/side_tests.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/order_chains.h"
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
-#include "operations/movement_predicates.h"
+#include "model/side_tests.h"
 
 namespace {
 

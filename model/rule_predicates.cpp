@@ -2,16 +2,16 @@
 
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
-#include "ai_operations/map_tallies.h"
+#include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/idle.h"
+#include "model/map_tallies.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
-#include "model/codes.h"
+#include "model/unit_queries.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
-#include "strategy/unit_queries.h"
 
 namespace {
 

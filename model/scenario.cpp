@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/home_objectives.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/fatal_errors.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/home_objectives.h"
 #include "model/nation_banner.h"
 #include "model/nations.h"
 #include "model/setup_scripts.h"

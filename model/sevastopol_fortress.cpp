@@ -4,7 +4,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/map_view_calls.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 #include "ui/dialogs.h"
 
 namespace {

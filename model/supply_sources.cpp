@@ -8,7 +8,7 @@
 #include "model/nations.h"
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 
 namespace {
 

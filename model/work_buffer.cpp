@@ -3,9 +3,9 @@
 #include <new>
 
 #include "model/blocks.h"
-#include "operations/movement_work.h"
-#include "strategy/grants_work.h"
-#include "strategy/redeploy_work.h"
+#include "model/grants_work.h"
+#include "model/movement_work.h"
+#include "model/redeploy_work.h"
 
 void* work_buffer = nullptr;
 std::uint8_t work_buffer_type = WORKBUF_NONE;

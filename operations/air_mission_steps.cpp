@@ -1,20 +1,20 @@
 // The Done handlers of the air mission steps and what they settle on the
 // way: the counter-air fights, the banners of the side acting, and the war
 // declarations the missions confirm.
-#include "ai_operations/side_tests.h"
 #include "model/codes.h"
 #include "model/front_option_costs.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nation_banner.h"
 #include "model/nations.h"
+#include "model/side_tests.h"
 #include "model/units.h"
 #include "operations/air_missions.h"
 #include "operations/combat_sequence.h"
 #include "operations/ground_combat_choice.h"
 #include "operations/interception.h"
-#include "operations/movement_work.h"
 #include "operations/naval_air_combat.h"
 #include "operations/naval_missions.h"
 #include "ui/dialogs.h"

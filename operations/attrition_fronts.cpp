@@ -6,12 +6,12 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/land_neighbours.h"
+#include "model/movement_predicates.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
 #include "operations/ground_combat_choice.h"
-#include "operations/movement_predicates.h"
-#include "operations/movement_work.h"
 #include "ui/map_view.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "operations/breakthrough_armor.h"
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/land_neighbours.h"
+#include "model/movement_predicates.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
-#include "operations/movement_predicates.h"
 
 namespace {
 

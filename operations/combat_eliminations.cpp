@@ -1,6 +1,7 @@
 #include "operations/combat_eliminations.h"
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/elimination.h"
 #include "model/factor_sums.h"
 #include "model/hex_geometry.h"
@@ -8,7 +9,6 @@
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
 #include "ui/map_view.h"
 
 namespace {

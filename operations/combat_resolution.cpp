@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
@@ -12,7 +13,6 @@
 #include "model/units.h"
 #include "operations/combat_eliminations.h"
 #include "operations/combat_odds.h"
-#include "operations/combat_record.h"
 #include "operations/combat_tables.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"

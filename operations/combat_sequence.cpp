@@ -1,15 +1,15 @@
 #include "operations/combat_sequence.h"
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/turn_flow.h"
 #include "operations/airdrops.h"
 #include "operations/attrition.h"
-#include "operations/combat_record.h"
 #include "operations/ground_combat_choice.h"
-#include "operations/movement_work.h"
 #include "strategy/conquest.h"
 #include "ui/messages.h"
 

@@ -2,9 +2,9 @@
 
 #include "model/codes.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/movement_work.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/units.h"
 #include "operations/rebase_search.h"
-#include "operations/movement_work.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 

@@ -4,13 +4,13 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
+#include "model/soviet_cities.h"
 #include "operations/fortress_groups.h"
-#include "operations/movement_predicates.h"
-#include "operations/movement_work.h"
 #include "strategy/conquest.h"
-#include "strategy/soviet_cities.h"
 #include "ui/dialogs.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/random.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/movement_work.h"
 #include "operations/naval_paths.h"
 
 namespace {

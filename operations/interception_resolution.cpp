@@ -3,16 +3,16 @@
 // it meets the air attack, the naval combat and its transport losses, after
 // which it may be turned back.
 #include "ai_operations/answer_keys.h"
-#include "ai_operations/side_tests.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
+#include "model/side_tests.h"
 #include "model/units.h"
 #include "operations/interception.h"
 #include "operations/interception_records.h"
-#include "operations/movement_work.h"
 #include "operations/naval_air_combat.h"
 #include "operations/naval_paths.h"
 #include "operations/transport_losses.h"

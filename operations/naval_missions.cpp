@@ -2,8 +2,8 @@
 
 #include "model/codes.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/units.h"
-#include "operations/movement_work.h"
 #include "operations/naval_paths.h"
 #include "ui/map_view.h"
 

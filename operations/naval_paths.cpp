@@ -4,8 +4,8 @@
 #include "model/codes.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/units.h"
-#include "operations/movement_work.h"
 #include "operations/sea_areas.h"
 #include "ui/map_view.h"
 

@@ -2,6 +2,7 @@
 // Paris itself at 1-2 or better, or a hex next to it from which armour can
 // exploit into Paris.
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -9,7 +10,6 @@
 #include "model/units.h"
 #include "operations/breakthrough_armor.h"
 #include "operations/combat_odds.h"
-#include "operations/combat_record.h"
 #include "operations/exploitation.h"
 #include "operations/ground_combat_choice.h"
 #include "ui/messages.h"

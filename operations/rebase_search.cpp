@@ -4,10 +4,10 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
-#include "operations/movement_predicates.h"
 #include "operations/sea_areas.h"
 
 namespace {

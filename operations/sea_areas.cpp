@@ -4,12 +4,12 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
 #include "model/us_box.h"
 #include "operations/interception_records.h"
-#include "operations/movement_work.h"
 #include "operations/naval_paths.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "model/codes.h"
 #include "model/elimination.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
 #include "ui/map_view.h"
 
 namespace {

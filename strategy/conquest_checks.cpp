@@ -4,10 +4,10 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/victory.h"
-#include "operations/movement_work.h"
 #include "strategy/conquest.h"
 #include "strategy/italian_surrender.h"
 #include "strategy/special_territories.h"

@@ -2,10 +2,10 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/grants_work.h"
 #include "model/nations.h"
 #include "model/units.h"
 #include "strategy/grant_rules.h"
-#include "strategy/grants_work.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 

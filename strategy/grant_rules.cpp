@@ -4,8 +4,8 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/grants_work.h"
 #include "model/nations.h"
-#include "strategy/grants_work.h"
 
 int grant_nation_bit(int nation) {
   switch (nation) {

@@ -4,6 +4,7 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/grants_work.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
@@ -12,7 +13,6 @@
 #include "model/work_buffer.h"
 #include "strategy/grant_booking.h"
 #include "strategy/grant_rules.h"
-#include "strategy/grants_work.h"
 #include "strategy/lend_lease_routes.h"
 #include "strategy/murmansk_convoy.h"
 #include "strategy/redeployment.h"

@@ -6,7 +6,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 

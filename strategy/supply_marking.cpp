@@ -4,8 +4,8 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/supply_rules.h"
 #include "model/units.h"
-#include "strategy/supply_rules.h"
 #include "ui/map_view.h"
 
 namespace {

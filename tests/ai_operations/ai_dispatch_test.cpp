@@ -8,8 +8,8 @@
 #include "ai_operations/step_hooks.h"
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/input_queue.h"
 

@@ -7,12 +7,12 @@
 
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
-#include "ai_operations/map_tallies.h"
 #include "ai_operations/sw_orders.h"
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/grants_work.h"
+#include "model/map_tallies.h"
 #include "model/work_buffer.h"
-#include "strategy/grants_work.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/input_queue.h"
 

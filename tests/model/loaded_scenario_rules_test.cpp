@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "model/capitals.h"
 #include "model/codes.h"
 #include "model/elimination.h"
 #include "model/game_data.h"
@@ -16,10 +17,9 @@
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/scenario.h"
+#include "model/supply_rules.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
-#include "strategy/capitals.h"
-#include "strategy/supply_rules.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/pool_deployment.h"
 

@@ -7,7 +7,7 @@
 #include "model/game_state.h"
 #include "model/order_chains.h"
 #include "model/path_search.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "model/hex_map.h"
+#include "model/message_files.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
-#include "operations/movement_work.h"
 #include "platform/host.h"
 #include "tests/operations/combat_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
-#include "model/message_files.h"
 #include "ui/messages.h"
 #include "ui/windows.h"
 

@@ -5,11 +5,11 @@
 
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "operations/attrition.h"
 #include "operations/attrition_fronts.h"
 #include "operations/combat_tables.h"
-#include "operations/movement_work.h"
 #include "tests/operations/combat_fixture.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/random.h"
 #include "model/work_buffer.h"
-#include "operations/combat_record.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/sound.h"

@@ -5,10 +5,10 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
 #include "operations/displacement.h"
-#include "operations/movement_work.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

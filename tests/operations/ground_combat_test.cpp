@@ -8,15 +8,15 @@
 #include <string>
 
 #include "model/hex_map.h"
+#include "model/message_files.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "operations/ground_combat.h"
-#include "operations/movement_work.h"
 #include "platform/host.h"
 #include "tests/operations/attack_play_fixture.h"
 #include "ui/event_loop.h"
 #include "ui/input_queue.h"
-#include "model/message_files.h"
 #include "ui/messages.h"
 
 namespace {

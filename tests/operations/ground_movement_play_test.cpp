@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/stacking.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
 #include "operations/ground_movement.h"
-#include "operations/movement_work.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"

@@ -5,11 +5,11 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/work_buffer.h"
 #include "operations/control_log.h"
 #include "operations/control_snapshot.h"
 #include "operations/hex_capture.h"
-#include "operations/movement_work.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

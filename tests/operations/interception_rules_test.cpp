@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/factor_sums.h"
+#include "model/movement_work.h"
 #include "model/random.h"
 #include "operations/interception_records.h"
-#include "operations/movement_work.h"
 #include "operations/naval_paths.h"
 #include "operations/transport_losses.h"
 #include "tests/operations/combat_fixture.h"

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "model/codes.h"
+#include "model/combat_record.h"
 #include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
-#include "operations/movement_work.h"
 #include "operations/naval_paths.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"

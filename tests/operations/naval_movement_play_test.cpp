@@ -11,9 +11,9 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/units.h"
-#include "operations/movement_work.h"
 #include "operations/naval_movement.h"
 #include "operations/naval_movement_step.h"
 #include "operations/naval_path_search.h"
@@ -21,8 +21,8 @@
 #include "operations/sea_areas.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/messages.h"
 #include "ui/input_queue.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/stacking.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
 #include "operations/overstacking.h"
 #include "tests/support/synthetic_world.h"
 

@@ -6,17 +6,17 @@
 #include <cstring>
 #include <optional>
 
+#include "model/capitals.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
 #include "model/work_buffer.h"
 #include "operations/attrition.h"
 #include "operations/hex_capture.h"
-#include "operations/movement_work.h"
-#include "strategy/capitals.h"
 #include "strategy/conquest.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/exit_catcher.h"

@@ -6,7 +6,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
-#include "operations/movement_predicates.h"
+#include "model/movement_predicates.h"
 #include "strategy/escort_fleets.h"
 #include "strategy/north_africa.h"
 #include "strategy/sea_passages.h"

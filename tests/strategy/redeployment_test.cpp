@@ -6,16 +6,16 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/redeploy_work.h"
 #include "model/work_buffer.h"
-#include "strategy/redeploy_work.h"
 #include "strategy/redeployment.h"
 #include "strategy/sea_passages.h"
 #include "strategy/sr_allowances.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/sound.h"
 #include "ui/messages.h"
+#include "ui/sound.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/movement_work.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
 #include "strategy/africa_supply.h"
 #include "strategy/north_africa.h"
 #include "strategy/supply.h"

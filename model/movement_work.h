@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "model/attrition_option.h"
 #include "model/codes.h"
-#include "operations/attrition_option.h"
 
 struct naval_path_rec;
 struct interception_rec;

@@ -1,9 +1,9 @@
-#include "operations/combat_record.h"
+#include "model/combat_record.h"
 
 #include <new>
 
-#include "operations/movement_work.h"
-#include "ui/messages.h"
+#include "model/fatal_errors.h"
+#include "model/movement_work.h"
 
 combat_rec* combat_record() {
   movement_work_rec* work = movement_work();

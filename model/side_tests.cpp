@@ -1,3 +1,3 @@
-#include "ai_operations/side_tests.h"
+#include "model/side_tests.h"
 
 int enemy_side(int side) { return side == 2 ? 1 : 2; }

@@ -1,4 +1,4 @@
-#include "ai_operations/map_tallies.h"
+#include "model/map_tallies.h"
 
 #include "model/codes.h"
 #include "model/factor_sums.h"

@@ -1,4 +1,4 @@
-#include "operations/movement_predicates.h"
+#include "model/movement_predicates.h"
 
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

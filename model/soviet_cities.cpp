@@ -1,4 +1,4 @@
-#include "strategy/soviet_cities.h"
+#include "model/soviet_cities.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Capitals and the supply rules other steps ask.
 #include <gtest/gtest.h>
 
+#include "model/capitals.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/path_search.h"
-#include "strategy/capitals.h"
-#include "strategy/soviet_cities.h"
-#include "strategy/supply_rules.h"
-#include "strategy/unit_queries.h"
+#include "model/soviet_cities.h"
+#include "model/supply_rules.h"
+#include "model/unit_queries.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

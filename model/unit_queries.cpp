@@ -1,4 +1,4 @@
-#include "strategy/unit_queries.h"
+#include "model/unit_queries.h"
 
 #include "model/codes.h"
 #include "model/hex_map.h"

@@ -1,7 +1,7 @@
-#include "operations/movement_work.h"
+#include "model/movement_work.h"
 
+#include "model/fatal_errors.h"
 #include "model/work_buffer.h"
-#include "ui/messages.h"
 
 movement_work_rec* movement_work() {
   if (work_buffer_type != WORKBUF_MOVEMENT) return nullptr;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/codes.h"
-#include "operations/movement_predicates.h"
+#include "model/movement_predicates.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

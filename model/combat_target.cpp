@@ -1,7 +1,7 @@
-#include "operations/combat_target.h"
+#include "model/combat_target.h"
 
 #include "model/codes.h"
-#include "operations/combat_record.h"
+#include "model/combat_record.h"
 
 bool current_combat_target(int& x, int& y) {
   const combat_rec* c = combat_record();

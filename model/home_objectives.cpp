@@ -1,4 +1,4 @@
-#include "ai_operations/home_objectives.h"
+#include "model/home_objectives.h"
 
 #include "model/hex_map.h"
 #include "model/units.h"

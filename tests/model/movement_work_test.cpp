@@ -2,8 +2,8 @@
 // buffer, and its selection reset.
 #include <gtest/gtest.h>
 
+#include "model/movement_work.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "strategy/capitals.h"
+#include "model/capitals.h"
 
 namespace {
 
