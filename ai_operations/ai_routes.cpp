@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "ai_operations/hex_tests.h"
-#include "ai_operations/mover_actions.h"
 #include "ai_operations/movement_hex_lists.h"
+#include "ai_operations/mover_actions.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/unit_choice.h"
 #include "ai_planner/candidate_list.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/order_chains.h"
 #include "model/path_search.h"
 #include "model/stacking.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
 #include "ui/input_queue.h"
 
 ai_order_rec* ai_route = nullptr;

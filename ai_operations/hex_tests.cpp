@@ -7,12 +7,12 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "model/units.h"
 #include "operations/attrition_fronts.h"
-#include "operations/movement_predicates.h"
 
 std::int32_t fill_armor_hexes = 0;
 

@@ -6,21 +6,21 @@
 #include "ai_operations/build_placement.h"
 #include "ai_operations/hex_tests.h"
 #include "ai_operations/landing_exposure.h"
-#include "ai_operations/mover_actions.h"
 #include "ai_operations/movement_hex_lists.h"
+#include "ai_operations/mover_actions.h"
 #include "ai_operations/unit_choice.h"
 #include "ai_planner/candidate_list.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "model/units.h"
 #include "operations/attrition_fronts.h"
-#include "operations/movement_predicates.h"
 
 std::int32_t objective_30_first_hex_units = 0;
 std::int32_t objective_30_second_hex_units = 0;

@@ -16,9 +16,9 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_work.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
-#include "operations/movement_work.h"
 #include "ui/messages.h"
 
 namespace {

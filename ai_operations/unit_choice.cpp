@@ -3,10 +3,10 @@
 #include "model/codes.h"
 #include "model/hex_map.h"
 #include "model/idle.h"
+#include "model/movement_predicates.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
 
 std::int32_t ai_moved_units_wanted = 0;
 
