@@ -3,6 +3,7 @@
 #include "ai_operations/build_placement.h"
 #include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/unit_choice.h"
+#include "ai_planner/goal_coverage.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"

@@ -3,6 +3,7 @@
 #include "ai_operations/per_hex_movers.h"
 #include "ai_operations/unit_choice.h"
 #include "ai_planner/candidate_list.h"
+#include "ai_planner/goal_coverage.h"
 #include "ai_planner/hex_lists.h"
 #include "ai_planner/objectives.h"
 #include "model/codes.h"

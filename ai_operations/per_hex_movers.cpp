@@ -2,9 +2,10 @@
 
 #include "ai_operations/ai_routes.h"
 #include "ai_operations/hex_tests.h"
-#include "ai_operations/mover_actions.h"
 #include "ai_operations/movement_hex_lists.h"
+#include "ai_operations/mover_actions.h"
 #include "ai_operations/unit_choice.h"
+#include "ai_planner/goal_coverage.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"

@@ -5,7 +5,6 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 
-std::int32_t scripted_setup_active = 0;
 std::int32_t ai_placement_goal_allied = 0;
 std::int32_t ai_placement_goal_axis = 0;
 

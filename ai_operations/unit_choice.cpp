@@ -1,5 +1,6 @@
 #include "ai_operations/unit_choice.h"
 
+#include "ai_planner/goal_coverage.h"
 #include "model/codes.h"
 #include "model/hex_map.h"
 #include "model/idle.h"

@@ -11,11 +11,11 @@
 #include "model/map_view_calls.h"
 #include "model/movement_predicates.h"
 #include "model/nations.h"
+#include "model/naval_path_records.h"
 #include "model/order_chains.h"
 #include "model/rule_predicates.h"
 #include "model/supply_rules.h"
 #include "model/units.h"
-#include "operations/naval_paths.h"
 
 int eliminating_listed_units = 0;
 

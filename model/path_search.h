@@ -100,5 +100,8 @@ bool air_transfer_path_exists(int nation, int nationality, int x1, int y1, int x
 // movement budget: a new order whose points are the route's hexes (start
 // first, at most seven), or null. Hexes of the preferred list are tried
 // first, those held by the side opposed to the phasing side before others.
+// 1 while the computer player's scripted deployment of Germany places units:
+// the route then reaches its goal hex whatever stands there.
+extern std::int32_t scripted_setup_active;
 ai_order_rec* find_route(int nation, int nationality, int x1, int y1, int x2, int y2, int budget,
                          const int* preferred_xs, const int* preferred_ys, int preferred_count, int depth_limit);

@@ -2,7 +2,6 @@
 // within a movement budget, trying the hexes it prefers first.
 #include <vector>
 
-#include "ai_operations/scripted_setup.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -11,6 +10,8 @@
 #include "model/path_search.h"
 #include "model/rule_predicates.h"
 #include "model/side_tests.h"
+
+std::int32_t scripted_setup_active = 0;
 
 namespace {
 

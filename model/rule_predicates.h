@@ -39,4 +39,3 @@ bool extra_hex_rule_ok(int x, int y, int nation);
 
 // Computer player only.
 bool hex_off_limits(int hex_controller, int nation, int nation_2);
-bool goal_covers_objective(int goal, int objective);

@@ -125,13 +125,6 @@ void move_path_units_to_end(int x, int y, const naval_path_rec* path) {
 
 void place_unit_in_hex(stack_rec* unit, int x, int y) { push_unit(hex_at(x, y).units, unit); }
 
-int interception_of_path(int id) {
-  movement_work_rec* work = movement_work();
-  for (const naval_path_rec* p = work ? work->path_list : nullptr; p; p = p->next)
-    if (p->id == id) return p->interception_number;
-  return 0;
-}
-
 bool nation_has_fleet_on_map(int nation) {
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)

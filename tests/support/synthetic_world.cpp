@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "ai_operations/scripted_setup.h"
 #include "model/codes.h"
 #include "model/elimination.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
+#include "model/path_search.h"
 #include "model/scenario.h"
 
 namespace {

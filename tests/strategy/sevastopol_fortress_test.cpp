@@ -7,7 +7,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/sevastopol_fortress.h"
+#include "strategy/sevastopol_fortress.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
 #include "ui/input_queue.h"

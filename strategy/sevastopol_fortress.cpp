@@ -1,4 +1,4 @@
-#include "model/sevastopol_fortress.h"
+#include "strategy/sevastopol_fortress.h"
 
 #include "model/codes.h"
 #include "model/game_state.h"
