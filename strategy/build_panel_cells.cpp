@@ -35,14 +35,17 @@ void draw_counted_cell(int index, const std::uint8_t* picture, int count) {
   draw_cell_text(p, 431, text);
 }
 
-void draw_factor_cell(int index, const std::uint8_t* picture, const char* label, int factors_left) {
+// "Air" / "Factors" / "left: n", one word a line: the whole label is wider
+// than a cell and would run into its neighbour's ("Air FactorsFleet Factors").
+void draw_factor_cell(int index, const std::uint8_t* picture, const char* first_word, int factors_left) {
   int p = visible_position(index);
   if (p < 0) return;
   draw_cell_picture(index, picture);
-  draw_cell_text(p, 431, label);
+  draw_cell_text(p, 431, first_word);
+  draw_cell_text(p, 441, "Factors");
   char text[24];
   std::snprintf(text, sizeof text, "left: %d", factors_left);
-  draw_cell_text(p, 441, text);
+  draw_cell_text(p, 451, text);
 }
 
 }  // namespace
@@ -74,9 +77,9 @@ void draw_unit_cost_cell(int index, const std::uint8_t* picture, int count, int 
 }
 
 void draw_air_factor_cell(int index, const std::uint8_t* picture, int factors_left) {
-  draw_factor_cell(index, picture, "Air Factors", factors_left);
+  draw_factor_cell(index, picture, "Air", factors_left);
 }
 
 void draw_fleet_factor_cell(int index, const std::uint8_t* picture, int factors_left) {
-  draw_factor_cell(index, picture, "Fleet Factors", factors_left);
+  draw_factor_cell(index, picture, "Fleet", factors_left);
 }

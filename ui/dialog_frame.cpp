@@ -51,5 +51,8 @@ void close_dialog_frame() {
   dialog_mode = outer_modes.empty() ? 0 : outer_modes.back();
   if (!outer_modes.empty()) outer_modes.pop_back();
   dialog_done = 0;
+  // A step that began while the dialog was up drew its caption on the
+  // screen the dialog has just put back: draw it again over that screen.
+  if (dialog_mode == 0) redraw_window(WIN_PHASE_NAME);
   gfx_show_mouse(1);
 }

@@ -13,6 +13,7 @@
 #include "model/game_state.h"
 #include "model/saved_games.h"
 #include "platform/dos.h"
+#include "platform/gfx.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/buttons.h"
@@ -112,6 +113,7 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
   std::filesystem::create_directory("mvscr.tmp");  // the screen cannot be written there
   enum { LOAD, ANSWER, EXIT, DONE } stage = LOAD;
   bool list_shown = false, refusal_shown = false;
+  int corner_ink = 0;
   auto hook = [&] {
     if (input_pending()) return;
     if (dialog_mode == DIALOG_LIST) list_shown = true;
@@ -120,6 +122,8 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
       stage = ANSWER;
     } else if (stage == ANSWER && dialog_mode == DIALOG_MESSAGE) {
       refusal_shown = true;
+      for (int x = 0; x < 16; x++)
+        for (int y = 0; y < 14; y++) corner_ink += gfx_read_pixel(x, y) != 0;
       keep_screenshot("load_game_refused");
       press_key('\r');
       stage = EXIT;
@@ -134,4 +138,5 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
   EXPECT_EQ(stage, DONE);
   EXPECT_TRUE(refusal_shown);
   EXPECT_FALSE(list_shown);
+  EXPECT_EQ(corner_ink, 0) << "no input indicator on the set-up screen, which has no message line";
 }

@@ -1,0 +1,28 @@
+// The factor cells of the build panel side by side: each label stays within
+// its own cell instead of running into its neighbour's.
+#include <gtest/gtest.h>
+
+#include "platform/gfx.h"
+#include "strategy/build_panel_cells.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/hex_info_window.h"
+#include "ui/windows.h"
+
+class build_panel_cells_test : public ui_test {};
+
+TEST_F(build_panel_cells_test, AirAndFleetFactorLabelsDoNotRunTogether) {
+  clear_screen(7);
+  unit_list_scroll = 1;
+  draw_air_factor_cell(0, nullptr, 2);
+  draw_fleet_factor_cell(1, nullptr, 3);
+  keep_screenshot("factor_cells");
+  // Cell 0 spans x 225..254 and cell 1 x 275..304; the column midway between
+  // them carries no ink of either label.
+  int ink_between = 0, ink_in_labels = 0;
+  for (int y = 422; y <= 455; y++) {
+    ink_between += gfx_read_pixel(265, y) == 0;
+    for (int x = 215; x <= 315; x++) ink_in_labels += gfx_read_pixel(x, y) == 0;
+  }
+  EXPECT_EQ(ink_between, 0);
+  EXPECT_GT(ink_in_labels, 40) << "the labels are drawn";
+}
