@@ -2,6 +2,7 @@
 #include "ai_operations/air_operations.h"
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/build_placement.h"
+#include "ai_operations/grant_answers.h"
 #include "ai_operations/redeployment.h"
 #include "ai_operations/sea_redeployment.h"
 #include "ai_operations/step_hooks.h"
@@ -13,6 +14,7 @@
 #include "model/game_state.h"
 #include "model/order_chains.h"
 #include "operations/unit_reorganisation.h"
+#include "strategy/grants_work.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void grants(int trace, int side) {
     build_plan_done = 1;
   }
   ai_make_grants();
-  queue_ai_done();
+  if (grants_work()) queue_ai_done();
 }
 
 void redeploy(int trace, int side) {

@@ -29,7 +29,12 @@ void queue_front_option(int value, int row_y) {
   if (value >= OPTION_OFFENSIVE && value <= OPTION_ATTRITION) queue_mouse_click(1, 1, OPTION_COLUMN_X[value - 1], row_y);
 }
 
-// The nation's place in the grant step's flag bar, -1 when it has none.
+void queue_flag_click(int index) {
+  if (index >= 0) queue_mouse_click(1, 1, flag_bar_x + FLAG_STEP * index + FLAG_FIRST_X, FLAG_Y);
+}
+
+}  // namespace
+
 int grant_flag_index(int nation) {
   const grants_work_rec* work = grants_work();
   if (!work) return -1;
@@ -37,12 +42,6 @@ int grant_flag_index(int nation) {
     if (work->flag_nations[i] == nation) return i;
   return -1;
 }
-
-void queue_flag_click(int index) {
-  if (index >= 0) queue_mouse_click(1, 1, flag_bar_x + FLAG_STEP * index + FLAG_FIRST_X, FLAG_Y);
-}
-
-}  // namespace
 
 void queue_sw_purchase_axis(int interceptors, int submarines) {
   press(interceptors, PURCHASE_LEFT_X, PURCHASE_Y);

@@ -17,6 +17,8 @@ void queue_front_option_clicks(int east, int west, int med);
 void queue_place_unit(int slot, int x, int y);
 // queue_place_unit for the hex named by a map label.
 void ai_place_at_label(int slot, const char* letters, const char* number);
+// The nation's place in the grant step's flag bar, -1 when it has none.
+int grant_flag_index(int nation);
 // The grant step's flag bar: the grantor's flag, the recipient's flag, then
 // n presses of the amount chooser's plus (none for n <= 0) and Done; a
 // nation the bar does not show gets no click.

@@ -13,28 +13,11 @@
 #include "model/grants_work.h"
 #include "model/map_tallies.h"
 #include "model/work_buffer.h"
+#include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/input_queue.h"
 
 namespace {
-
-// The queue as text, emptied: "key d", "click 161,411", "hex 3,4", "pick 2".
-std::vector<std::string> take_queue() {
-  std::vector<std::string> events;
-  for (const input_event_rec* e = input_queue; e; e = e->next) {
-    switch (e->kind) {
-      case EVENT_KEY:
-        events.push_back(e->x ? "key " + std::string(1, static_cast<char>(e->x)) : "ext " + std::to_string(e->y));
-        break;
-      case EVENT_MOUSE_CLICK: events.push_back("click " + std::to_string(e->x) + "," + std::to_string(e->y)); break;
-      case EVENT_HEX_CLICK: events.push_back("hex " + std::to_string(e->x) + "," + std::to_string(e->y)); break;
-      case EVENT_SELECT: events.push_back("pick " + std::to_string(e->value)); break;
-      default: events.push_back("?"); break;
-    }
-  }
-  clear_input_queue();
-  return events;
-}
 
 using events = std::vector<std::string>;
 

@@ -1,0 +1,8 @@
+// The synthetic input the computer player queued, as text for comparisons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The queue as text, emptied: "key d", "click 161,411", "hex 3,4", "pick 2".
+std::vector<std::string> take_queue();
