@@ -1,0 +1,118 @@
+// The build-phase allocation: the fixed fleet bookings, the guards of the
+// earmark rules at their edges, and the operators of Italian air.
+#include <gtest/gtest.h>
+
+#include "ai_planner/build_allocation.h"
+#include "ai_planner/earmark_rules.h"
+#include "ai_planner/pool_earmarks.h"
+#include "ai_planner/priorities.h"
+#include "ai_planner/spending_limits.h"
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "tests/support/synthetic_world.h"
+
+namespace {
+
+// No ranked objective, so only the fixed steps earmark anything.
+struct unranked_tables {
+  unranked_tables() {
+    clear_priority_ranks(SIDE_ALLIES);
+    clear_priority_ranks(SIDE_AXIS);
+    allied_priority_count = axis_priority_count = 0;
+    for (priority_rec& p : allied_priorities) p = priority_rec{};
+  }
+  ~unranked_tables() { turn_number = 1; }
+};
+
+void give_brps(int nation, int brps) {
+  nation_rec& n = nation_table[nation];
+  n.brps = n.spending_limit = static_cast<std::int16_t>(brps);
+  n.brps_spent = 0;
+  ai_spending_limit[nation] = brps;
+}
+
+TEST(BuildAllocation, TurnTwoBooksABritishFleetEvenWithNoneInThePool) {
+  synthetic_world w;
+  w.standard_alignments();
+  unranked_tables tables;
+  turn_number = 2;
+  for (int m = NATION_FRANCE; m <= NATION_USSR; m++) give_brps(m, 60);
+  nation_table[NATION_BRITAIN].naval_to_place = 18;
+  allocation_state books;
+  allied_allocate_forces(books);
+  EXPECT_EQ(ai_spending_limit[NATION_BRITAIN], 60 - 27);
+  EXPECT_EQ(books.spent[NATION_BRITAIN], 27);
+  EXPECT_EQ(books.naval_copy[NATION_BRITAIN], 9);
+  EXPECT_EQ(allied_priorities[2].naval_factors, 9);
+
+  stack_rec* fleet = w.pool_unit(NATION_BRITAIN, 4, KIND_NAVAL, 9);
+  give_brps(NATION_BRITAIN, 60);
+  allied_priorities[2].naval_factors = 0;
+  allied_allocate_forces(books);
+  EXPECT_EQ(fleet->allied_goal, 2) << "a free fleet carries the booking";
+  EXPECT_EQ(allied_priorities[2].naval_factors, 9);
+}
+
+TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
+  struct row {
+    const char* what;
+    int nation, category, counters, factors, budget, ai_limit, expected;
+  } const rows[] = {
+      {"British airborne: 9 <= 9", NATION_BRITAIN, PLAN_AIRBORNE, 2, 3, 9, 40, 1},
+      {"British airborne: 8 is short", NATION_BRITAIN, PLAN_AIRBORNE, 2, 3, 8, 40, 0},
+      {"US infantry only while spent + 3 < budget", NATION_USA, PLAN_INFANTRY, 4, 3, 9, 40, 2},
+      {"US infantry with 10", NATION_USA, PLAN_INFANTRY, 4, 3, 10, 40, 3},
+      {"nothing at a limit of 0", NATION_GERMANY, PLAN_INFANTRY, 4, 3, 40, 0, 0},
+      {"nothing below 0", NATION_ITALY, PLAN_INFANTRY, 4, 1, 40, -5, 0},
+      {"the limit runs out after the first", NATION_GERMANY, PLAN_INFANTRY, 4, 3, 40, 2, 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    int side = r.nation >= NATION_GERMANY ? SIDE_AXIS : SIDE_ALLIES;
+    unranked_tables tables;
+    turn_number = 12;
+    for (int i = 0; i < r.counters; i++) w.pool_unit(r.nation, 3, KIND_GROUND, r.factors, r.category);
+    allocation_state books;
+    books.budget[r.nation] = r.budget;
+    ai_spending_limit[r.nation] = r.ai_limit;
+    EXPECT_EQ(run_earmark_step(books, r.nation, 5, r.category, side), r.expected);
+    int marked = 0;
+    for (stack_rec* u = nation_table[r.nation].pool[3]; u; u = u->next)
+      marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == 5;
+    EXPECT_EQ(marked, r.expected);
+  }
+}
+
+TEST(BuildAllocation, TheUssrTakesItsWeakestCountersBeforeTurnTwenty) {
+  for (int turn : {19, 20}) {
+    SCOPED_TRACE(turn);
+    synthetic_world w;
+    turn_number = turn;
+    stack_rec* weak = w.pool_unit(NATION_USSR, 1, KIND_GROUND, 1);
+    stack_rec* strong = w.pool_unit(NATION_USSR, 2, KIND_GROUND, 3);
+    EXPECT_EQ(earmark_pool_counter(NATION_USSR, 4, PLAN_INFANTRY, SIDE_ALLIES, 3), turn < 20 ? 1 : 3);
+    EXPECT_EQ(weak->allied_goal != 0, turn < 20);
+    EXPECT_EQ(strong->allied_goal != 0, turn >= 20);
+  }
+  turn_number = 1;
+}
+
+TEST(BuildAllocation, ItalianAirIsFlownByGermanyOutsideWesternNorthAfricaButNotInColumnZero) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.set_hex(10, 30, 28, 28);  // western North Africa
+  w.set_hex(33, 30, 28, 28);  // east of column 32
+  stack_rec* edge = w.place(0, 10, KIND_AIR, NATION_ITALY, 1);
+  stack_rec* libya = w.place(10, 30, KIND_AIR, NATION_ITALY, 1);
+  stack_rec* east = w.place(33, 30, KIND_AIR, NATION_ITALY, 1);
+  stack_rec* home = w.place(20, 24, KIND_AIR, NATION_ITALY, 1);
+  libya->controller = NATION_GERMANY;
+  axis_set_italian_air_operators();
+  EXPECT_EQ(edge->controller, NATION_ITALY);
+  EXPECT_EQ(libya->controller, NATION_ITALY);
+  EXPECT_EQ(east->controller, NATION_GERMANY);
+  EXPECT_EQ(home->controller, NATION_GERMANY);
+}
+
+}  // namespace
