@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/codes.h"
+#include "model/hex_map.h"
 #include "model/nations.h"
 
 namespace {
@@ -12,6 +13,9 @@ bool in(int c, std::initializer_list<int> set) {
     if (v == c) return true;
   return false;
 }
+
+// With the eastern bit: the Black Sea rather than the Baltic.
+constexpr unsigned BLACK_SEA_MARK = 8;
 
 }  // namespace
 
@@ -33,3 +37,18 @@ unsigned objective_sea_areas(int c) {
 
 int objective_on_baltic(int c) { return in(c, {4, 5, 14, 18, 39}) ? 1 : 0; }
 int objective_on_black_sea(int c) { return in(c, {4, 16, 19}) ? 1 : 0; }
+
+bool port_serves_objective(int x, int y, int objective) {
+  unsigned waters = hex_water_fronts(hex_at(x, y));
+  unsigned mask = objective_sea_areas(objective);
+  if ((waters & mask) == 0) return false;
+  if ((mask & FRONT_EAST) == 0) return true;
+  // An eastern objective is served only from its own eastern sea, whichever
+  // of its waters the port matched.
+  bool black_sea = (waters & FRONT_EAST) && (waters & BLACK_SEA_MARK);
+  bool baltic = (waters & FRONT_EAST) && !(waters & BLACK_SEA_MARK);
+  if (objective_on_baltic(objective) && objective_on_black_sea(objective)) return baltic || black_sea;
+  if (objective_on_baltic(objective)) return baltic;
+  if (objective_on_black_sea(objective)) return black_sea;
+  return true;
+}
