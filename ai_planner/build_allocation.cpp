@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int NATION_VICHY_FRANCE = 40;
-constexpr int NATION_FREE_FRENCH_FORCES = 41;
 constexpr int FLEET_BOOKING_OBJECTIVE = 2;
 
 void clear_assignments(int side) {
@@ -42,8 +40,8 @@ bool contributes(int nation, int objective, int side) {
   if (!nation_may_serve_objective(nation, objective)) return false;
   switch (nation) {
     case NATION_USA: case 10: case 16: return turn_number >= 12;
-    case NATION_FREE_FRENCH_FORCES: return order == ORDER_ALLIED_MAJOR;
-    case NATION_VICHY_FRANCE: return order == ORDER_AXIS_MAJOR;
+    case NATION_FREE_FRENCH: return order == ORDER_ALLIED_MAJOR;
+    case NATION_VICHY: return order == ORDER_AXIS_MAJOR;
     default: return !conquered(nation);
   }
 }
@@ -73,7 +71,7 @@ constexpr contributor allied_remaining[] = {
     {NATION_FRANCE, {PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR}, 4},
     {NATION_BRITAIN, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
     {NATION_USA, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
-    {NATION_FREE_FRENCH_FORCES, {PLAN_INFANTRY, PLAN_ARMOR}, 2},
+    {NATION_FREE_FRENCH, {PLAN_INFANTRY, PLAN_ARMOR}, 2},
 };
 constexpr contributor axis_remaining[] = {
     {NATION_GERMANY, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
@@ -82,7 +80,7 @@ constexpr contributor axis_remaining[] = {
     {16, {PLAN_INFANTRY, PLAN_AIR}, 2},
     {8, {PLAN_INFANTRY, PLAN_AIR}, 2},
     {10, {PLAN_INFANTRY, PLAN_AIR}, 2},
-    {NATION_VICHY_FRANCE, {PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 5},
+    {NATION_VICHY, {PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 5},
 };
 
 // What the budgets still allow goes to the ranked objectives from the top:

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int NATION_VICHY_FRANCE = 40;
-constexpr int NATION_FREE_FRENCH_FORCES = 41;
 constexpr int FLEET_COST = 27;
 
 // Rules hold while spent + need <= budget, or < budget when strict; a size
@@ -24,7 +22,7 @@ struct earmark_rule {
   size_tier tiers[3];
 };
 
-constexpr int V = NATION_VICHY_FRANCE, FF = NATION_FREE_FRENCH_FORCES;
+constexpr int V = NATION_VICHY, FF = NATION_FREE_FRENCH;
 constexpr earmark_rule rules[] = {
     {NATION_USSR, PLAN_AIRBORNE, 6, false, {{0, 2}}},
     {NATION_USSR, PLAN_INFANTRY, 0, true, {{3, 3}, {2, 2}, {0, 1}}},
@@ -83,7 +81,7 @@ const earmark_rule* rule_for(int nation, int category) {
 }
 
 // The Axis minors place air without an allowance of their own.
-bool has_allowance(int nation) { return nation <= NATION_ITALY || nation == NATION_VICHY_FRANCE; }
+bool has_allowance(int nation) { return nation <= NATION_ITALY || nation == NATION_VICHY; }
 
 bool rule_allows(const allocation_state& books, const earmark_rule& r, int nation, int objective) {
   int payer = earmark_payer(nation);
@@ -126,7 +124,7 @@ std::int32_t& tally_of(priority_rec& p, int category) {
 }  // namespace
 
 int earmark_payer(int nation) {
-  if (nation == NATION_FREE_FRENCH_FORCES) return NATION_BRITAIN;
+  if (nation == NATION_FREE_FRENCH) return NATION_BRITAIN;
   if (nation > NATION_ITALY) return NATION_GERMANY;
   return nation;
 }
@@ -139,7 +137,7 @@ void start_allocation(int side, allocation_state& books) {
   if (side == SIDE_AXIS) {
     read_budget(NATION_GERMANY, false);
     read_budget(NATION_ITALY, false);
-    for (int n : {static_cast<int>(NATION_GERMANY), static_cast<int>(NATION_ITALY), NATION_VICHY_FRANCE}) {
+    for (int n : {NATION_GERMANY, NATION_ITALY, NATION_VICHY}) {
       books.air_copy[n] = nation_table[n].air_to_place;
       books.naval_copy[n] = nation_table[n].naval_to_place;
     }
