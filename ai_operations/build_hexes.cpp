@@ -1,7 +1,7 @@
 #include "ai_operations/build_hexes.h"
 
-#include "ai_operations/map_tallies.h"
-#include "ai_operations/sr_markers.h"
+#include "ai_operations/landing_exposure.h"
+#include "ai_operations/sr_hexes.h"
 #include "ai_planner/objectives.h"
 #include "model/codes.h"
 #include "model/game_state.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
 constexpr int PARIS_X = 13, PARIS_Y = 14;
 constexpr int SOUTHERN_ENGLAND_X = 13, SOUTHERN_ENGLAND_Y = 12;
 constexpr int CROWDED_PORT_FACTORS = 36;
@@ -135,49 +134,9 @@ void nearest_build_hex(int& x, int& y, int nation, int objective, int side, int 
   x = bx, y = by;
 }
 
-bool hex_open_to_invasion(int x, int y) {
-  if (!hex_in_grid(x, y)) return false;
-  unsigned land = hex_landform(hex_at(x, y));
-  return land == LAND_ISLAND || land == LAND_BEACH || land == LAND_ISLAND_FORT || on_hex(x, y, GIBRALTAR_X, GIBRALTAR_Y);
-}
-
 bool hex_has_replacement_unit(int x, int y) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
     if (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_REPLACEMENT) return true;
   return false;
 }
 
-bool enemy_airborne_near_port(int x, int y, int side) {
-  if (!hex_in_grid(x, y) || !(hex_at(x, y).terrain_word & HEX_PORT)) return false;
-  for (int i = x - 6; i <= x + 6; i++)
-    for (int j = y - 6; j <= y + 6; j++) {
-      if (!hex_on_map(i, j) || hex_distance(i, j, x, y) > 6) continue;
-      for (const stack_rec* u = hex_at(i, j).units; u; u = u->next)
-        if (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_AIRBORNE &&
-            nation_side(u->controller) != side)
-          return true;
-    }
-  return false;
-}
-
-bool hex_has_nine_factor_fleet(int side, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_NAVAL && u->type && u->type->naval_factors == 9 && nation_side(u->controller) == side)
-      return true;
-  return false;
-}
-
-bool hex_exposed_to_landing(int x, int y, int side) {
-  if (!hex_in_grid(x, y)) return false;
-  bool open = hex_open_to_invasion(x, y), airborne = enemy_airborne_near_port(x, y, side);
-  if (!open && !airborne) return false;
-  if (open && !airborne && hex_has_nine_factor_fleet(side, x, y)) return false;
-  unsigned waters = hex_water_fronts(hex_at(x, y));
-  if (waters == 0) return true;
-  // The enemy's fleets: the Axis's four areas for an Allied hex.
-  const std::int32_t* enemy = fleet_factors_by_sea + (side == SIDE_ALLIES ? SEA_AREAS : 0);
-  if ((waters & FRONT_WEST) && enemy[SEA_ATLANTIC] <= 0) return false;
-  if ((waters & FRONT_MED) && enemy[SEA_MEDITERRANEAN] <= 0) return false;
-  if ((waters & FRONT_EAST) && enemy[(waters & 8) ? SEA_BLACK : SEA_BALTIC] <= 0) return false;
-  return true;
-}

@@ -1,5 +1,5 @@
-// Where the computer may place a build, and the hex tests it shares with
-// its redeployment: fronts, landings and the units a hex holds.
+// Where the computer may place a build: its own hexes, by the class of the
+// counter and the search, near the front or behind it.
 #pragma once
 
 // Build classes: the planner's categories of the counters placed.
@@ -35,13 +35,4 @@ bool build_hex_exposed(int x, int y, int nation, int objective);
 // still more than 4 hexes from it; unchanged when none.
 void nearest_build_hex(int& x, int& y, int nation, int objective, int side, int code, int build_class);
 
-// An island, beach or island fort, or Gibraltar: where landings come ashore.
-bool hex_open_to_invasion(int x, int y);
 bool hex_has_replacement_unit(int x, int y);
-// A port with enemy airborne (controlled off the side) within 6 hexes.
-bool enemy_airborne_near_port(int x, int y, int side);
-bool hex_has_nine_factor_fleet(int side, int x, int y);
-// The side's hex could see an enemy landing: open to invasion or to
-// airborne, not held by a 9-factor fleet of the side, and the enemy has
-// fleets in every sea the hex borders.
-bool hex_exposed_to_landing(int x, int y, int side);

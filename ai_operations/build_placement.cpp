@@ -3,15 +3,14 @@
 #include "ai_operations/build_hexes.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
-#include "ai_operations/sr_markers.h"
 #include "ai_planner/candidate_list.h"
-#include "ai_planner/objective_hexes.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
+#include "model/order_chains.h"
 #include "model/stacking.h"
 #include "model/units.h"
 #include "strategy/construction.h"
@@ -84,7 +83,7 @@ bool ai_place_pool_unit(int nation, int size, int objective, int side, int code,
     return false;
   }
   if (build_class != BUILD_CLASS_FLEET && (build_hex_from_home || build_marked_for_redeploy(x, y, objective)))
-    hang_sr_marker(head);
+    new_sr_order(head);
   head->turn_flags = 1;
   queue_place_unit(slot, x, y);
   build_hex_from_home = 0;
@@ -180,7 +179,7 @@ bool ai_place_us_unit(int size, int build_class, progress_guard& guard) {
         u->allied_goal = 0;
       } else {
         pool_unit_for_objective(u->allied_goal, NATION_USA, slot, SIDE_ALLIES);
-        hang_sr_marker(head);
+        new_sr_order(head);
       }
       guard.before(head, -1, -1);
       queue_place_unit(slot, 0, 0);

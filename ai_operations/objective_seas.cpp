@@ -14,9 +14,6 @@ bool in(int c, std::initializer_list<int> set) {
   return false;
 }
 
-// With the eastern bit: the Black Sea rather than the Baltic.
-constexpr unsigned BLACK_SEA_MARK = 8;
-
 }  // namespace
 
 unsigned objective_sea_areas(int c) {
@@ -45,8 +42,8 @@ bool port_serves_objective(int x, int y, int objective) {
   if ((mask & FRONT_EAST) == 0) return true;
   // An eastern objective is served only from its own eastern sea, whichever
   // of its waters the port matched.
-  bool black_sea = (waters & FRONT_EAST) && (waters & BLACK_SEA_MARK);
-  bool baltic = (waters & FRONT_EAST) && !(waters & BLACK_SEA_MARK);
+  bool black_sea = (waters & FRONT_EAST) && (waters & WATER_BLACK_SEA_MARK);
+  bool baltic = (waters & FRONT_EAST) && !(waters & WATER_BLACK_SEA_MARK);
   if (objective_on_baltic(objective) && objective_on_black_sea(objective)) return baltic || black_sea;
   if (objective_on_baltic(objective)) return baltic;
   if (objective_on_black_sea(objective)) return black_sea;

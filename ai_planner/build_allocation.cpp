@@ -5,6 +5,7 @@
 #include "ai_planner/earmark_rules.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/plan_choice.h"
+#include "ai_planner/force_tallies.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
@@ -49,8 +50,8 @@ bool contributes(int nation, int objective, int side) {
 // A fleet booked for the objective by its payer whether or not the pool
 // holds one: the planner keeps the BRPs and factors for it all the same.
 void book_fixed_fleet(allocation_state& books, int nation) {
-  earmark_pool_counter(nation, FLEET_BOOKING_OBJECTIVE, PLAN_FLEET, SIDE_ALLIES, 1);
-  book_earmark(books, nation, FLEET_BOOKING_OBJECTIVE, PLAN_FLEET, 1, SIDE_ALLIES);
+  earmark_pool_counter(nation, FLEET_BOOKING_OBJECTIVE, PLAN_FLEET_9, SIDE_ALLIES, 1);
+  book_earmark(books, nation, FLEET_BOOKING_OBJECTIVE, PLAN_FLEET_9, 1, SIDE_ALLIES);
 }
 
 void allied_fixed_fleets(allocation_state& books) {
@@ -67,20 +68,20 @@ struct contributor {
 };
 
 constexpr contributor allied_remaining[] = {
-    {NATION_USSR, {PLAN_AIRBORNE, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 5},
-    {NATION_FRANCE, {PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR}, 4},
-    {NATION_BRITAIN, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
-    {NATION_USA, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
-    {NATION_FREE_FRENCH, {PLAN_INFANTRY, PLAN_ARMOR}, 2},
+    {NATION_USSR, {CATEGORY_AIRBORNE, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 5},
+    {NATION_FRANCE, {CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR}, 4},
+    {NATION_BRITAIN, {CATEGORY_AIRBORNE, CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 6},
+    {NATION_USA, {CATEGORY_AIRBORNE, CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 6},
+    {NATION_FREE_FRENCH, {CATEGORY_INFANTRY, CATEGORY_ARMOR}, 2},
 };
 constexpr contributor axis_remaining[] = {
-    {NATION_GERMANY, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
-    {NATION_ITALY, {PLAN_AIRBORNE, PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 6},
-    {12, {PLAN_INFANTRY, PLAN_AIR}, 2},
-    {16, {PLAN_INFANTRY, PLAN_AIR}, 2},
-    {8, {PLAN_INFANTRY, PLAN_AIR}, 2},
-    {10, {PLAN_INFANTRY, PLAN_AIR}, 2},
-    {NATION_VICHY, {PLAN_REPLACEMENT, PLAN_INFANTRY, PLAN_ARMOR, PLAN_AIR, PLAN_FLEET}, 5},
+    {NATION_GERMANY, {CATEGORY_AIRBORNE, CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 6},
+    {NATION_ITALY, {CATEGORY_AIRBORNE, CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 6},
+    {12, {CATEGORY_INFANTRY, PLAN_AIR}, 2},
+    {16, {CATEGORY_INFANTRY, PLAN_AIR}, 2},
+    {8, {CATEGORY_INFANTRY, PLAN_AIR}, 2},
+    {10, {CATEGORY_INFANTRY, PLAN_AIR}, 2},
+    {NATION_VICHY, {CATEGORY_REPLACEMENT, CATEGORY_INFANTRY, CATEGORY_ARMOR, PLAN_AIR, PLAN_FLEET_9}, 5},
 };
 
 // What the budgets still allow goes to the ranked objectives from the top:

@@ -1,5 +1,6 @@
 #include "ai_planner/earmark_rules.h"
 
+#include "ai_planner/force_tallies.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
@@ -24,50 +25,50 @@ struct earmark_rule {
 
 constexpr int V = NATION_VICHY, FF = NATION_FREE_FRENCH;
 constexpr earmark_rule rules[] = {
-    {NATION_USSR, PLAN_AIRBORNE, 6, false, {{0, 2}}},
-    {NATION_USSR, PLAN_INFANTRY, 0, true, {{3, 3}, {2, 2}, {0, 1}}},
-    {NATION_USSR, PLAN_ARMOR, 6, false, {{8, 4}, {0, 3}}},
+    {NATION_USSR, CATEGORY_AIRBORNE, 6, false, {{0, 2}}},
+    {NATION_USSR, CATEGORY_INFANTRY, 0, true, {{3, 3}, {2, 2}, {0, 1}}},
+    {NATION_USSR, CATEGORY_ARMOR, 6, false, {{8, 4}, {0, 3}}},
     {NATION_USSR, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_USSR, PLAN_FLEET, 27, false, {{0, 1}}},
-    {NATION_FRANCE, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {NATION_FRANCE, PLAN_INFANTRY, 2, true, {{0, 2}}},
-    {NATION_FRANCE, PLAN_ARMOR, 6, false, {{0, 3}}},
+    {NATION_USSR, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {NATION_FRANCE, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {NATION_FRANCE, CATEGORY_INFANTRY, 2, true, {{0, 2}}},
+    {NATION_FRANCE, CATEGORY_ARMOR, 6, false, {{0, 3}}},
     {NATION_FRANCE, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_BRITAIN, PLAN_AIRBORNE, 9, false, {{0, 3}}},
-    {NATION_BRITAIN, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {NATION_BRITAIN, PLAN_INFANTRY, 0, true, {{3, 3}, {0, 1}}},
-    {NATION_BRITAIN, PLAN_ARMOR, 4, false, {{8, 4}, {0, 2}}},
+    {NATION_BRITAIN, CATEGORY_AIRBORNE, 9, false, {{0, 3}}},
+    {NATION_BRITAIN, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {NATION_BRITAIN, CATEGORY_INFANTRY, 0, true, {{3, 3}, {0, 1}}},
+    {NATION_BRITAIN, CATEGORY_ARMOR, 4, false, {{8, 4}, {0, 2}}},
     {NATION_BRITAIN, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_BRITAIN, PLAN_FLEET, 27, false, {{0, 1}}},
-    {NATION_USA, PLAN_AIRBORNE, 9, false, {{0, 3}}},
-    {NATION_USA, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {NATION_USA, PLAN_INFANTRY, 3, true, {{0, 3}}},
-    {NATION_USA, PLAN_ARMOR, 10, false, {{0, 5}}},
+    {NATION_BRITAIN, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {NATION_USA, CATEGORY_AIRBORNE, 9, false, {{0, 3}}},
+    {NATION_USA, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {NATION_USA, CATEGORY_INFANTRY, 3, true, {{0, 3}}},
+    {NATION_USA, CATEGORY_ARMOR, 10, false, {{0, 5}}},
     {NATION_USA, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_USA, PLAN_FLEET, 27, false, {{0, 1}}},
-    {FF, PLAN_INFANTRY, 2, true, {{0, 2}}},
-    {FF, PLAN_ARMOR, 6, true, {{0, 3}}},
-    {NATION_GERMANY, PLAN_AIRBORNE, 9, false, {{0, 3}}},
-    {NATION_GERMANY, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {NATION_GERMANY, PLAN_INFANTRY, 0, true, {{3, 3}, {0, 1}}},
-    {NATION_GERMANY, PLAN_ARMOR, 8, false, {{10, 5}, {0, 4}}},
+    {NATION_USA, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {FF, CATEGORY_INFANTRY, 2, true, {{0, 2}}},
+    {FF, CATEGORY_ARMOR, 6, true, {{0, 3}}},
+    {NATION_GERMANY, CATEGORY_AIRBORNE, 9, false, {{0, 3}}},
+    {NATION_GERMANY, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {NATION_GERMANY, CATEGORY_INFANTRY, 0, true, {{3, 3}, {0, 1}}},
+    {NATION_GERMANY, CATEGORY_ARMOR, 8, false, {{10, 5}, {0, 4}}},
     {NATION_GERMANY, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_GERMANY, PLAN_FLEET, 27, false, {{0, 1}}},
-    {NATION_ITALY, PLAN_AIRBORNE, 6, false, {{0, 2}}},
-    {NATION_ITALY, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {NATION_ITALY, PLAN_INFANTRY, 0, true, {{3, 3}, {2, 2}, {0, 1}}},
-    {NATION_ITALY, PLAN_ARMOR, 4, false, {{0, 2}}},
+    {NATION_GERMANY, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {NATION_ITALY, CATEGORY_AIRBORNE, 6, false, {{0, 2}}},
+    {NATION_ITALY, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {NATION_ITALY, CATEGORY_INFANTRY, 0, true, {{3, 3}, {2, 2}, {0, 1}}},
+    {NATION_ITALY, CATEGORY_ARMOR, 4, false, {{0, 2}}},
     {NATION_ITALY, PLAN_AIR, 3, false, {{0, 1}}},
-    {NATION_ITALY, PLAN_FLEET, 27, false, {{0, 1}}},
-    {V, PLAN_REPLACEMENT, 0, true, {{0, 1}}},
-    {V, PLAN_INFANTRY, 2, true, {{0, 2}}},
-    {V, PLAN_ARMOR, 6, false, {{0, 3}}},
+    {NATION_ITALY, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {V, CATEGORY_REPLACEMENT, 0, true, {{0, 1}}},
+    {V, CATEGORY_INFANTRY, 2, true, {{0, 2}}},
+    {V, CATEGORY_ARMOR, 6, false, {{0, 3}}},
     {V, PLAN_AIR, 3, false, {{0, 1}}},
-    {V, PLAN_FLEET, 27, false, {{0, 1}}},
-    {12, PLAN_INFANTRY, 0, true, {{2, 2}, {0, 1}}},
-    {16, PLAN_INFANTRY, 0, true, {{2, 2}, {0, 1}}},
-    {8, PLAN_INFANTRY, 0, true, {{0, 1}}},
-    {10, PLAN_INFANTRY, 0, true, {{0, 2}}},
+    {V, PLAN_FLEET_9, 27, false, {{0, 1}}},
+    {12, CATEGORY_INFANTRY, 0, true, {{2, 2}, {0, 1}}},
+    {16, CATEGORY_INFANTRY, 0, true, {{2, 2}, {0, 1}}},
+    {8, CATEGORY_INFANTRY, 0, true, {{0, 1}}},
+    {10, CATEGORY_INFANTRY, 0, true, {{0, 2}}},
     {8, PLAN_AIR, 3, false, {{0, 1}}},
     {10, PLAN_AIR, 3, false, {{0, 1}}},
     {12, PLAN_AIR, 3, false, {{0, 1}}},
@@ -89,9 +90,9 @@ bool rule_allows(const allocation_state& books, const earmark_rule& r, int natio
   bool within = r.strict ? spent + r.need < budget : spent + r.need <= budget;
   if (!within) return false;
   if (r.category == PLAN_AIR && has_allowance(nation) && books.air_copy[nation] <= 0) return false;
-  if (r.category == PLAN_FLEET && books.naval_copy[nation] < EARMARK_FLEET_FACTORS) return false;
+  if (r.category == PLAN_FLEET_9 && books.naval_copy[nation] < EARMARK_FLEET_FACTORS) return false;
   // British replacements are never kept for France or Vichy France.
-  if (nation == NATION_BRITAIN && r.category == PLAN_REPLACEMENT && (objective == 1 || objective == 40)) return false;
+  if (nation == NATION_BRITAIN && r.category == CATEGORY_REPLACEMENT && (objective == 1 || objective == 40)) return false;
   return true;
 }
 
@@ -104,8 +105,8 @@ int most_factors(const allocation_state& books, const earmark_rule& r, int natio
 
 int cost_per_factor(int category) {
   switch (category) {
-    case PLAN_ARMOR: return 2;
-    case PLAN_AIRBORNE: case PLAN_AIR: return 3;
+    case CATEGORY_ARMOR: return 2;
+    case CATEGORY_AIRBORNE: case PLAN_AIR: return 3;
     default: return 1;
   }
 }
@@ -113,10 +114,10 @@ int cost_per_factor(int category) {
 std::int32_t& tally_of(priority_rec& p, int category) {
   switch (category) {
     case PLAN_AIR: return p.air_factors;
-    case PLAN_ARMOR: return p.armor_factors;
-    case PLAN_REPLACEMENT: return p.replacement_factors;
-    case PLAN_AIRBORNE: return p.airborne_factors;
-    case PLAN_FLEET: return p.naval_factors;
+    case CATEGORY_ARMOR: return p.armor_factors;
+    case CATEGORY_REPLACEMENT: return p.replacement_factors;
+    case CATEGORY_AIRBORNE: return p.airborne_factors;
+    case PLAN_FLEET_9: return p.naval_factors;
     default: return p.infantry_factors;
   }
 }
@@ -154,12 +155,12 @@ void start_allocation(int side, allocation_state& books) {
 
 void book_earmark(allocation_state& books, int nation, int objective, int category, int k, int side) {
   int payer = earmark_payer(nation);
-  int cost = category == PLAN_FLEET ? FLEET_COST : cost_per_factor(category) * k;
+  int cost = category == PLAN_FLEET_9 ? FLEET_COST : cost_per_factor(category) * k;
   ai_spending_limit[payer] -= cost;
   books.spent[payer] += cost;
-  if (category == PLAN_FLEET) books.naval_copy[nation] -= EARMARK_FLEET_FACTORS;
+  if (category == PLAN_FLEET_9) books.naval_copy[nation] -= EARMARK_FLEET_FACTORS;
   if (category == PLAN_AIR) books.air_copy[nation] -= 1;
-  tally_of(priority_table(side)[objective], category) += category == PLAN_FLEET ? EARMARK_FLEET_FACTORS : k;
+  tally_of(priority_table(side)[objective], category) += category == PLAN_FLEET_9 ? EARMARK_FLEET_FACTORS : k;
 }
 
 int run_earmark_step(allocation_state& books, int nation, int objective, int category, int side) {

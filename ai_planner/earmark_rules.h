@@ -7,6 +7,8 @@
 
 #include "model/codes.h"
 
+constexpr int EARMARK_FLEET_FACTORS = 9;
+
 // One allocation's books: for each paying major its budget (the BRPs it may
 // spend) and what the earmarks have committed; for each nation the air and
 // naval factors it may still place. The planner's spending limit

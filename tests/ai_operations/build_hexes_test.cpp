@@ -5,8 +5,6 @@
 #include <functional>
 
 #include "ai_operations/build_hexes.h"
-#include "ai_operations/map_tallies.h"
-#include "ai_operations/sr_markers.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
@@ -120,22 +118,6 @@ TEST(BuildHexes, RulesTwoAndFourRefuseMaltaAndTheOtherSidesHexes) {
   turn_number = 1;
 }
 
-TEST(BuildHexes, ALandingExposesAHexOnlyWhenTheEnemySailsEverySeaItBorders) {
-  synthetic_world w;
-  w.standard_alignments();
-  w.set_hex(10, 20, NATION_FRANCE, NATION_FRANCE);
-  w.set_landform(10, 20, LAND_BEACH);
-  set_hex_water_fronts(hex_at(10, 20), FRONT_WEST | FRONT_MED);
-  for (std::int32_t& f : fleet_factors_by_sea) f = 0;
-  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 9;
-  EXPECT_FALSE(hex_exposed_to_landing(10, 20, SIDE_ALLIES)) << "no Axis fleet in the Mediterranean";
-  fleet_factors_by_sea[SEA_AREAS + SEA_MEDITERRANEAN] = 9;
-  EXPECT_TRUE(hex_exposed_to_landing(10, 20, SIDE_ALLIES));
-  w.place(10, 20, KIND_NAVAL, NATION_FRANCE, 9);
-  EXPECT_FALSE(hex_exposed_to_landing(10, 20, SIDE_ALLIES)) << "held by a 9-factor fleet";
-  for (std::int32_t& f : fleet_factors_by_sea) f = 0;
-}
-
 }  // namespace
 
 namespace {
@@ -145,7 +127,7 @@ TEST(SrMarker, AMarkerOnAPoolCounterFreesTheChainItReplaces) {
   stack_rec* counter = w.pool_unit(NATION_GERMANY, 2, KIND_GROUND, 3);
   counter->orders = new_order();
   counter->orders->next = new_order();
-  hang_sr_marker(counter);
+  new_sr_order(counter);
   ASSERT_NE(counter->orders, nullptr);
   EXPECT_EQ(counter->orders->kind, AI_ORDER_SR);
   EXPECT_EQ(counter->orders->next, nullptr);

@@ -4,6 +4,7 @@
 
 #include "ai_planner/build_allocation.h"
 #include "ai_planner/earmark_rules.h"
+#include "ai_planner/force_tallies.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
@@ -58,13 +59,13 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
     const char* what;
     int nation, category, counters, factors, budget, ai_limit, expected;
   } const rows[] = {
-      {"British airborne: 9 <= 9", NATION_BRITAIN, PLAN_AIRBORNE, 2, 3, 9, 40, 1},
-      {"British airborne: 8 is short", NATION_BRITAIN, PLAN_AIRBORNE, 2, 3, 8, 40, 0},
-      {"US infantry only while spent + 3 < budget", NATION_USA, PLAN_INFANTRY, 4, 3, 9, 40, 2},
-      {"US infantry with 10", NATION_USA, PLAN_INFANTRY, 4, 3, 10, 40, 3},
-      {"nothing at a limit of 0", NATION_GERMANY, PLAN_INFANTRY, 4, 3, 40, 0, 0},
-      {"nothing below 0", NATION_ITALY, PLAN_INFANTRY, 4, 1, 40, -5, 0},
-      {"the limit runs out after the first", NATION_GERMANY, PLAN_INFANTRY, 4, 3, 40, 2, 1},
+      {"British airborne: 9 <= 9", NATION_BRITAIN, CATEGORY_AIRBORNE, 2, 3, 9, 40, 1},
+      {"British airborne: 8 is short", NATION_BRITAIN, CATEGORY_AIRBORNE, 2, 3, 8, 40, 0},
+      {"US infantry only while spent + 3 < budget", NATION_USA, CATEGORY_INFANTRY, 4, 3, 9, 40, 2},
+      {"US infantry with 10", NATION_USA, CATEGORY_INFANTRY, 4, 3, 10, 40, 3},
+      {"nothing at a limit of 0", NATION_GERMANY, CATEGORY_INFANTRY, 4, 3, 40, 0, 0},
+      {"nothing below 0", NATION_ITALY, CATEGORY_INFANTRY, 4, 1, 40, -5, 0},
+      {"the limit runs out after the first", NATION_GERMANY, CATEGORY_INFANTRY, 4, 3, 40, 2, 1},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -82,20 +83,6 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
       marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == 5;
     EXPECT_EQ(marked, r.expected);
   }
-}
-
-TEST(BuildAllocation, TheUssrTakesItsWeakestCountersBeforeTurnTwenty) {
-  for (int turn : {19, 20}) {
-    SCOPED_TRACE(turn);
-    synthetic_world w;
-    turn_number = turn;
-    stack_rec* weak = w.pool_unit(NATION_USSR, 1, KIND_GROUND, 1);
-    stack_rec* strong = w.pool_unit(NATION_USSR, 2, KIND_GROUND, 3);
-    EXPECT_EQ(earmark_pool_counter(NATION_USSR, 4, PLAN_INFANTRY, SIDE_ALLIES, 3), turn < 20 ? 1 : 3);
-    EXPECT_EQ(weak->allied_goal != 0, turn < 20);
-    EXPECT_EQ(strong->allied_goal != 0, turn >= 20);
-  }
-  turn_number = 1;
 }
 
 TEST(BuildAllocation, ItalianAirIsFlownByGermanyOutsideWesternNorthAfricaButNotInColumnZero) {

@@ -1,22 +1,10 @@
-#include "ai_operations/sr_markers.h"
+#include "ai_operations/sr_hexes.h"
 
 #include "model/codes.h"
 #include "model/hex_map.h"
-#include "model/order_chains.h"
 #include "model/stacking.h"
 #include "model/units.h"
 #include "model/us_box.h"
-
-ai_order_rec* new_sr_order() {
-  ai_order_rec* order = new_order();
-  order->kind = AI_ORDER_SR;
-  return order;
-}
-
-void hang_sr_marker(stack_rec* unit) {
-  free_unit_orders(unit);
-  unit->orders = new_sr_order();
-}
 
 int hex_naval_factors(int x, int y) {
   if (!hex_in_grid(x, y) || (x == MURMANSK_BOX_X && y == MURMANSK_BOX_Y) || hex_in_us_box(x, y)) return 0;
