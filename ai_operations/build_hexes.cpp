@@ -12,11 +12,11 @@
 #include "model/rule_predicates.h"
 #include "model/stacking.h"
 #include "model/units.h"
-#include "operations/movement_predicates.h"
+#include "model/movement_predicates.h"
 #include "operations/naval_mission_predicates.h"
 #include "strategy/construction.h"
 #include "strategy/enemy_supply_path.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 
 namespace {
 
@@ -133,10 +133,3 @@ void nearest_build_hex(int& x, int& y, int nation, int objective, int side, int 
     }
   x = bx, y = by;
 }
-
-bool hex_has_replacement_unit(int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_REPLACEMENT) return true;
-  return false;
-}
-

@@ -35,4 +35,3 @@ bool build_hex_exposed(int x, int y, int nation, int objective);
 // still more than 4 hexes from it; unchanged when none.
 void nearest_build_hex(int& x, int& y, int nation, int objective, int side, int code, int build_class);
 
-bool hex_has_replacement_unit(int x, int y);

@@ -17,7 +17,7 @@
 #include "model/us_box.h"
 #include "strategy/escort_fleets.h"
 #include "strategy/grant_rules.h"
-#include "strategy/grants_work.h"
+#include "model/grants_work.h"
 #include "strategy/lend_lease_routes.h"
 
 namespace {

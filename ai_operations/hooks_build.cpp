@@ -14,7 +14,7 @@
 #include "model/game_state.h"
 #include "model/order_chains.h"
 #include "operations/unit_reorganisation.h"
-#include "strategy/grants_work.h"
+#include "model/grants_work.h"
 
 namespace {
 

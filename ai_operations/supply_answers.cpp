@@ -13,7 +13,7 @@
 #include "operations/attrition_fronts.h"
 #include "operations/sea_areas.h"
 #include "strategy/construction.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 #include "ui/input_queue.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ai_planner/build_allocation.h"
 
-#include "ai_operations/map_tallies.h"
+#include "model/map_tallies.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/earmark_rules.h"
 #include "ai_planner/objectives.h"

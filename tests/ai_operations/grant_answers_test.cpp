@@ -11,7 +11,7 @@
 #include "model/game_state.h"
 #include "model/work_buffer.h"
 #include "strategy/grant_rules.h"
-#include "strategy/grants_work.h"
+#include "model/grants_work.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 
