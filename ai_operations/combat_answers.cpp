@@ -1,86 +1,65 @@
 #include "ai_operations/combat_answers.h"
 
+#include "ai_operations/advance_after_combat.h"
 #include "ai_operations/answer_keys.h"
+#include "ai_operations/attack_planning.h"
+#include "ai_operations/bridgehead_answers.h"
+#include "ai_operations/combat_losses.h"
 #include "ai_operations/replay.h"
 #include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/rule_predicates.h"
-#include "model/side_tests.h"
-#include "model/units.h"
+#include "model/combat_record.h"
 #include "ui/input_queue.h"
 
 namespace {
 
-struct loss_entry {
-  int category, factors;
-};
-constexpr loss_entry fixed_losses[] = {{3, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {4, 2}, {2, 4}, {4, 3}, {2, 5}};
+// Units whose click changed nothing are passed over for the rest of the
+// step, so that a refused loss or advance is never offered again.
+progress_guard combat_guard;
 
-int side_of_loser(const combat_rec& c) { return c.loser == LOSER_ATTACKER ? phasing_side : enemy_side(phasing_side); }
+bool computer_runs(int side) { return side_is_computer(side); }
 
-bool computer_runs(int side) { return (computer_control & side) != 0; }
-
-struct loss_pick {
-  stack_rec* unit = nullptr;
-  int x = 0, y = 0, factors = 0;
-};
-
-// Of the loser's outlined units, the smallest that covers the factors owed,
-// else the largest; the guard's tried units are passed over.
-loss_pick pick_loss(int side, int owed, progress_guard& guard) {
-  loss_pick best;
-  bool best_covers = false;
-  for (int x = 0; x < MAP_COLUMNS; x++)
-    for (int y = 0; y < MAP_ROWS; y++)
-      for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
-        if (!u->outline || u->kind == KIND_NAVAL || nation_side(u->controller) != side || guard.tried(u)) continue;
-        int f = unit_factors(u);
-        bool covers = f >= owed;
-        bool better = !best.unit || (covers && (!best_covers || f < best.factors)) ||
-                      (!covers && !best_covers && f > best.factors);
-        if (better) {
-          best = {u, x, y, f};
-          best_covers = covers;
-        }
-      }
-  return best;
+// The click just queued is replayed at once; when the handler refused it,
+// the answer is asked again and looks past the unit.
+void replay_checked_click() {
+  const input_event_rec* e = input_queue;
+  if (!e || e->kind != EVENT_HEX_CLICK || !hex_on_map(e->x, e->y) || e->next) return;
+  combat_guard.before(hex_at(e->x, e->y).units, e->x, e->y);
+  replay_queued_input_now();
+  if (!combat_guard.replay_made_progress()) ai_dispatch_pending = 1;
 }
 
-// not built yet: the loss preferences by result; meanwhile the losses are
-// paid with the outlined units that cover them best, one click at a time.
-void take_losses(int side) {
-  progress_guard guard;
-  for (combat_rec* c = combat_record(); c && c->casualties_pending && side_of_loser(*c) == side; c = combat_record()) {
-    loss_pick pick = pick_loss(side, c->factors_to_remove, guard);
-    if (!pick.unit || !bring_unit_to_top(pick.unit, pick.x, pick.y)) return;
-    guard.before(pick.unit, pick.x, pick.y);
-    queue_hex_click(pick.x, pick.y);
-    replay_queued_input_now();
-    guard.replay_made_progress();
-  }
+void answer_losses(const combat_rec& c) {
+  const int side = c.loser == LOSER_DEFENDER ? enemy_side(phasing_side) : phasing_side;
+  if (!computer_runs(side)) return;
+  if (ai_take_combat_losses(side, &combat_guard)) replay_checked_click();
 }
 
 }  // namespace
 
-int loss_preference_fixed(int index, int& factors) {
-  if (index < 0 || index >= static_cast<int>(sizeof fixed_losses / sizeof fixed_losses[0])) return 0;
-  factors = fixed_losses[index].factors;
-  return fixed_losses[index].category;
-}
-
-// not built yet: the computer declares no attack of its own; it pays the
-// losses owed by its side and ends the attack step when it is phasing.
 void ai_answer_combat_step() {
-  combat_rec* c = combat_record();
-  if (!c) return;
+  const combat_rec* c = combat_record();
+  // An answer already waiting (the attacker's and the defender's hooks run
+  // in the same pass) is not given twice.
+  if (!c || input_queue) return;
   if (c->casualties_pending) {
-    int side = side_of_loser(*c);
-    if (computer_runs(side)) take_losses(side);
+    answer_losses(*c);
     return;
   }
-  if (computer_runs(phasing_side)) queue_ai_done();
+  if (!computer_runs(phasing_side)) return;
+  if (c->bridgehead_choice) {
+    ai_choose_bridgehead_to_remove();
+  } else if (c->target_x == NO_HEX && !c->resolved) {
+    ai_pick_next_attack();
+  } else if (c->invasion_state == INVASION_SENDING_BACK) {
+    queue_done_key();
+  } else if (c->resolved && c->breakthrough_stage) {
+    ai_advance_exploiters_after_combat();
+    replay_checked_click();
+  } else if (c->resolved) {
+    ai_advance_after_combat(&combat_guard);
+    replay_checked_click();
+  }
 }

@@ -2,7 +2,7 @@
 // units to eliminate, ports for the Italian fleet, the Suez blockade fleet
 // and forced rebasing.
 #include "ai_operations/answer_keys.h"
-#include "ai_operations/combat_answers.h"
+#include "ai_operations/combat_losses.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/step_hooks.h"

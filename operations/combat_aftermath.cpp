@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "ai_operations/bridgehead_answers.h"
 #include "model/codes.h"
 #include "model/combat_record.h"
 #include "model/elimination.h"
@@ -306,6 +307,7 @@ void offer_bridgehead_on(combat_rec& c, int state) {
   }
   c.bridgehead_choice = 1;
   set_message_line("Choose an old bridgehead to remove or choose done to abort.");
+  if (side_is_computer(phasing_side)) ai_choose_bridgehead_to_remove();
   run_event_loop();
   dialog_done = 0;
   c.bridgehead_choice = 0;
