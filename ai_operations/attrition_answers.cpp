@@ -4,11 +4,11 @@
 #include "ai_operations/answer_keys.h"
 #include "ai_operations/combat_losses.h"
 #include "ai_operations/front_tests.h"
+#include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/replay.h"
-#include "ai_operations/side_tests.h"
+#include "model/side_tests.h"
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/candidate_list.h"
-#include "ai_planner/objective_hexes.h"
 #include "ai_planner/priorities.h"
 #include "model/codes.h"
 #include "model/factor_sums.h"
@@ -23,9 +23,9 @@
 #include "model/units.h"
 #include "operations/attrition.h"
 #include "operations/attrition_fronts.h"
-#include "operations/attrition_option.h"
-#include "operations/movement_predicates.h"
-#include "operations/movement_work.h"
+#include "model/attrition_option.h"
+#include "model/movement_predicates.h"
+#include "model/movement_work.h"
 #include "strategy/conquest.h"
 #include "strategy/construction.h"
 #include "ui/input_queue.h"
@@ -222,12 +222,6 @@ bool hex_has_unsupplied_unit(int x, int y) {
   return false;
 }
 
-bool hex_has_armor_unit(int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && unit_category(*u) == CATEGORY_ARMOR) return true;
-  return false;
-}
-
 // A target next to an out-of-supply unit at (x, y): a land neighbour no
 // farther from supply, or an armoured hex beyond it.
 bool target_toward_supply(int x, int y, int& tx, int& ty) {
@@ -246,7 +240,7 @@ bool target_toward_supply(int x, int y, int& tx, int& ty) {
     for (int e = 1; e <= 6; ++e) {
       int kx, ky;
       if (!hexside_passable(mx, my, e, false) || !neighbour_across(mx, my, e, kx, ky)) continue;
-      if (attrition_target_ok(kx, ky) && hex_has_armor_unit(kx, ky)) {
+      if (attrition_target_ok(kx, ky) && hex_has_armor(kx, ky)) {
         tx = kx;
         ty = ky;
         return true;

@@ -8,6 +8,7 @@
 #include "ai_operations/replay.h"
 #include "model/codes.h"
 #include "model/game_state.h"
+#include "model/side_tests.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/combat_record.h"

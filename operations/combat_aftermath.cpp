@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ai_operations/bridgehead_answers.h"
 #include "model/codes.h"
 #include "model/combat_record.h"
 #include "model/elimination.h"
@@ -307,8 +306,13 @@ void offer_bridgehead_on(combat_rec& c, int state) {
   }
   c.bridgehead_choice = 1;
   set_message_line("Choose an old bridgehead to remove or choose done to abort.");
-  if (side_is_computer(phasing_side)) ai_choose_bridgehead_to_remove();
+  // The wait is the player's even inside a computer replay: a computer-run
+  // side answers it through its dispatcher.
+  ai_dispatch_pending = 1;
+  const std::int32_t replaying = replaying_input;
+  replaying_input = 0;
   run_event_loop();
+  replaying_input = replaying;
   dialog_done = 0;
   c.bridgehead_choice = 0;
   ai_dispatch_pending = 1;

@@ -12,7 +12,7 @@
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/work_buffer.h"
-#include "operations/movement_work.h"
+#include "model/movement_work.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {
