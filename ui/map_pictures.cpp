@@ -1,7 +1,12 @@
 #include "ui/map_pictures.h"
 
+#include <string>
+
 #include "model/game_data.h"
 #include "model/game_state.h"
+#include "model/fatal_errors.h"
+#include "ui/map_blocks.h"
+#include "ui/map_view.h"
 #include "ui/small_map.h"
 #include "ui/windows.h"
 
@@ -10,7 +15,12 @@ std::FILE* whole_map_picture_file = nullptr;
 
 void open_map_pictures() {
   close_map_pictures();
-  map_picture = read_file_or_fail(map_style == 1 ? "fullmap.jsf" : "relifmap.jsf");
+  const char* detailed = map_style == 1 ? "fullmap.jsf" : "relifmap.jsf";
+  map_picture = read_file_or_fail(detailed);
+  // The view reaches the bottom band of the picture: a shorter file would
+  // leave whatever was drawn before in the pieces it lacks.
+  if (map_picture.size() < static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES)
+    abort_with_message((std::string("The file ") + detailed + " is damaged or too short.").c_str());
   whole_map_picture_file = open_or_fail(map_style == 1 ? "storig.jsf" : "strelif.jsf", "rb");
 }
 
