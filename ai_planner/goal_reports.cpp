@@ -3,35 +3,41 @@
 #include <cstdio>
 
 #include "ai_operations/objective_names.h"
+#include "ai_planner/candidate_list.h"
 #include "ai_planner/priorities.h"
 #include "model/codes.h"
 #include "ui/dialogs.h"
 
-namespace {
-
-void show_long_term_goals(int side, const char* side_name) {
-  const priority_rec* t = side == SIDE_ALLIES ? allied_priorities : axis_priorities;
-  const int count = side == SIDE_ALLIES ? allied_priority_count : axis_priority_count;
-  static const char* const headings[4] = {"The top ten %s priorities are:", "The second ten %s priorities are:",
-                                          "The third ten %s priorities are:", "The remaining %s priorities are:"};
+void show_priority_report(int side, const char* const headings[4], priority_report_line line, const void* data) {
+  const priority_rec* t = priority_table(side);
+  int positions[43];
+  const int count = objectives_by_precedence(side, positions);
+  const char* side_name = side == SIDE_ALLIES ? "Allied" : "Axis";
   for (int box = 0; box < 4 && (box == 0 || count > 10 * box); ++box) {
     const int lines = box == 3 ? 12 : 10;
-    char text[13][48] = {};
+    char text[13][200] = {};
     const char* shown[13];
     std::snprintf(text[0], sizeof text[0], headings[box], side_name);
     for (int i = 0; i < lines; ++i) {
-      const int precedence = count - (10 * box + i);
-      for (int k = 1; precedence >= 1 && k < PRIORITY_ENTRIES; ++k)
-        if (t[k].precedence == precedence)
-          std::snprintf(text[i + 1], sizeof text[i + 1], "%s %s", t[k].kind == PRIORITY_CONQUER ? "Conquer" : "Defend",
-                        ai_names[k]);
+      const int p = 10 * box + i + 1;
+      const int k = p <= count ? positions[p] : 0;
+      if (k > 0) line(k, t[k].kind, text[i + 1], sizeof text[i + 1], data);
     }
     for (int i = 0; i <= lines; ++i) shown[i] = text[i];
     show_short_message_box(shown, lines + 1);
   }
 }
 
+namespace {
+
+void goal_line(int k, int kind, char* out, std::size_t size, const void*) {
+  std::snprintf(out, size, "%s %s", kind == PRIORITY_CONQUER ? "Conquer" : "Defend", ai_names[k]);
+}
+
+const char* const goal_headings[4] = {"The top ten %s priorities are:", "The second ten %s priorities are:",
+                                      "The third ten %s priorities are:", "The remaining %s priorities are:"};
+
 }  // namespace
 
-void show_allied_long_term_goals() { show_long_term_goals(SIDE_ALLIES, "Allied"); }
-void show_axis_long_term_goals() { show_long_term_goals(SIDE_AXIS, "Axis"); }
+void show_allied_long_term_goals() { show_priority_report(SIDE_ALLIES, goal_headings, goal_line, nullptr); }
+void show_axis_long_term_goals() { show_priority_report(SIDE_AXIS, goal_headings, goal_line, nullptr); }
