@@ -1,6 +1,8 @@
 #include "ai_operations/input_macros.h"
 
 #include "ai_operations/pool_picks.h"
+#include "ai_operations/replay.h"
+#include "ai_planner/objectives.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/grants_work.h"
@@ -8,6 +10,7 @@
 #include "model/nations.h"
 #include "model/setup_scripts.h"
 #include "model/units.h"
+#include "model/work_buffer.h"
 #include "ui/input_queue.h"
 
 namespace {
@@ -41,6 +44,28 @@ int grant_flag_index(int nation) {
   for (int i = 0; i < work->flag_count && i < 4; i++)
     if (work->flag_nations[i] == nation) return i;
   return -1;
+}
+
+void queue_declaration_of_war(int nation, int objective) {
+  const declaration_work_rec* work = declaration_work();
+  if (!work) return;
+  int index = -1;
+  for (int i = 0; i < work->flag_count && i < 5; i++)
+    if (work->flag_majors[i] == nation) index = i;
+  int x = -1, y = -1;
+  objective_key_hex(objective, x, y);
+  if (index < 0 || !hex_in_grid(x, y)) return;
+  queue_flag_click(index);
+  queue_hex_click(x, y);
+  queue_key('y', 0);
+  replay_queued_input_now();
+  // A refused target leaves the declarer chosen; the right button puts the
+  // flag bar back for the next declaration, as a person would.
+  work = declaration_work();
+  if (work && work->declarer != 0) {
+    queue_mouse_click(2, 1, flag_bar_x + FLAG_FIRST_X, FLAG_Y);
+    replay_queued_input_now();
+  }
 }
 
 void queue_sw_purchase_axis(int interceptors, int submarines) {

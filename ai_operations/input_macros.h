@@ -12,6 +12,10 @@ void queue_sw_purchase_allied(int asw, int sac);
 // (Offensive), 2 (Pass) or 3 (Attrition), Eastern front first; any other
 // value leaves the front alone.
 void queue_front_option_clicks(int east, int west, int med);
+// Declares the nation's war on the objective at once: its flag in the
+// declarations step's bar, the objective's key hex and 'y', replayed now.
+// A declaration the rules refuse leaves the bar as it was.
+void queue_declaration_of_war(int nation, int objective);
 // Picks the pool slot (17: the air-base key) and clicks the hex, as the
 // set-up and build steps take a placement.
 void queue_place_unit(int slot, int x, int y);

@@ -131,17 +131,28 @@ bool ai_line_hex_test(int nation, int x, int y, int objective) {
   return false;
 }
 
-bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective) {
-  const int side = nation_side(nation);
+namespace {
+
+bool enemy_next_to(int nation, int x, int y, bool crossing, int objective, int goal_side) {
   for (int d = 1; d <= 6; ++d) {
     int nx = x, ny = y;
     hex_neighbour(nx, ny, d);
     if (!hexside_passable(x, y, d, crossing) || !hex_on_map(nx, ny)) continue;
     if (hex_off_limits(hex_controller(hex_at(nx, ny)), nation, objective)) return true;
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
-      if (enemy_counts_for(u, nation, side, objective)) return true;
+      if (enemy_counts_for(u, nation, goal_side, objective)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective) {
+  return enemy_next_to(nation, x, y, crossing, objective, nation_side(nation));
+}
+
+bool neighbour_threatens_objective(int nation, int x, int y, bool crossing, int objective) {
+  return enemy_next_to(nation, x, y, crossing, objective, nation_side(nation) == SIDE_AXIS ? SIDE_ALLIES : SIDE_AXIS);
 }
 
 bool unit_beside_enemy_for_objective(int nation, int x, int y, bool crossing, int objective, bool armor_only) {

@@ -20,6 +20,9 @@ void ai_widen_hex_list(candidate_hex_list& list, int side);
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b);
 bool ai_line_hex_test(int nation, int x, int y, int objective);
 bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective);
+// The same, reading the enemy units' goal for the side the nation fights
+// (the Axis planner's test of a threatened top priority).
+bool neighbour_threatens_objective(int nation, int x, int y, bool crossing, int objective);
 bool unit_beside_enemy_for_objective(int nation, int x, int y, bool crossing, int objective, bool armor_only);
 // Line modes of the builders (the per-hex mover each runs).
 enum : int {

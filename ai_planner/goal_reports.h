@@ -14,3 +14,8 @@ using priority_report_line = void (*)(int objective, int kind, char* out, std::s
 // each holding a %s for the side's name; a position past the count shows
 // an empty line.
 void show_priority_report(int side, const char* const headings[4], priority_report_line line, const void* data);
+
+// One box per priority with a posture, top first, with the factors it was
+// given; then the stray units.
+void show_allied_immediate_goals();
+void show_axis_immediate_goals();

@@ -232,9 +232,11 @@ TEST_F(year_start_play_test, The1942GameOpensWithThePurchaseOfAllThree) {
 TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
   constexpr unsigned AXIS_COMPUTER = 6;
   sw_pools pools;
-  int german_brps = 0;
+  int german_brps = 0, german_brps_before = -1;
   bool british_done = false;
   auto in_game = [&] {
+    if (turn_number == 4 && german_brps_before < 0 && in_purchase() && sw_buy_nation == NATION_GERMANY)
+      german_brps_before = nation_table[NATION_GERMANY].brps;
     if (input_queue || current_mode == 0) return;  // the computer's input is replayed
     if (turn_number >= 4 && in_purchase() && sw_buy_nation == NATION_BRITAIN) {
       if (!british_done) press_key('d');
@@ -256,6 +258,9 @@ TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
   // A tenth of 210 BRPs at 2 a factor: ten factors, the limit.
   EXPECT_EQ(pools.interceptors + pools.subs, 10);
   EXPECT_EQ(pools.murmansk_subs, 0) << "the computer keeps its submarines at home";
-  EXPECT_EQ(german_brps, 210 - 20);
+  // What the year gave Germany depends on what its plan spent before; the
+  // purchase itself takes its tenth.
+  ASSERT_GE(german_brps_before, 0) << "Germany's purchase was seen";
+  EXPECT_EQ(german_brps, german_brps_before - 20);
   EXPECT_EQ(pools.asw + pools.sac, 0);
 }
