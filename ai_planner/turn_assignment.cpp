@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ai_operations/landing_exposure.h"
-#include "ai_operations/side_tests.h"
+#include "model/side_tests.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/objectives.h"

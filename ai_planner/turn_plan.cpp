@@ -1,6 +1,6 @@
 #include "ai_planner/turn_plan.h"
 
-#include "ai_operations/map_tallies.h"
+#include "model/map_tallies.h"
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/force_tallies.h"

@@ -1,6 +1,6 @@
 #include "ai_planner/turn_strategy.h"
 
-#include "ai_operations/map_tallies.h"
+#include "model/map_tallies.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"

@@ -2,7 +2,7 @@
 // raising and fixed levels of each side.
 #include <gtest/gtest.h>
 
-#include "ai_operations/map_tallies.h"
+#include "model/map_tallies.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/priorities.h"
 #include "model/codes.h"
