@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/gfx.h"
 #include "platform/kit_state.h"
@@ -106,6 +109,32 @@ void unpack8(const std::uint8_t* packed, std::uint8_t* pixels) {
   std::memcpy(pixels, &v, 8);
 }
 
+#ifdef __SSE2__
+// The same for 32 pixels and 16 packed bytes, sixteen lanes at a time.
+void pack32(const std::uint8_t* pixels, std::uint8_t* packed) {
+  const __m128i low = _mm_set1_epi16(0x000F);
+  auto pack16 = [&](__m128i v) {
+    // Each 16-bit lane: (left & 15) << 4 | (right & 15).
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low), 4), _mm_and_si128(_mm_srli_epi16(v, 8), low));
+  };
+  __m128i a = pack16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+  __m128i b = pack16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(packed), _mm_packus_epi16(a, b));
+}
+
+void unpack32(const std::uint8_t* packed, std::uint8_t* pixels) {
+  const __m128i low = _mm_set1_epi16(0x000F);
+  __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(packed));
+  auto unpack16 = [&](__m128i lanes) {
+    // A byte in each 16-bit lane becomes its left pixel, then its right.
+    return _mm_or_si128(_mm_and_si128(_mm_srli_epi16(lanes, 4), low), _mm_slli_epi16(_mm_and_si128(lanes, low), 8));
+  };
+  const __m128i zero = _mm_setzero_si128();
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), unpack16(_mm_unpacklo_epi8(bytes, zero)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 16), unpack16(_mm_unpackhi_epi8(bytes, zero)));
+}
+#endif
+
 // One row of the page, from column x0, into a packed row (two pixels a
 // byte, high nibble on the left); only the columns of the span.
 void pack_row(const std::uint8_t* line, int x0, std::uint8_t* row, block_span span) {
@@ -114,6 +143,9 @@ void pack_row(const std::uint8_t* line, int x0, std::uint8_t* row, block_span sp
     row[c >> 1] = static_cast<std::uint8_t>((row[c >> 1] & 0xF0) | (line[x0 + c] & 15));
     ++c;
   }
+#ifdef __SSE2__
+  for (; c + 31 <= span.to; c += 32) pack32(line + x0 + c, row + (c >> 1));
+#endif
   for (; c + 7 <= span.to; c += 8) std::memcpy(row + (c >> 1), pack8(line + x0 + c).data(), 4);
   for (; c + 1 <= span.to; c += 2)
     row[c >> 1] = static_cast<std::uint8_t>(((line[x0 + c] & 15) << 4) | (line[x0 + c + 1] & 15));
@@ -126,6 +158,9 @@ void unpack_row(const std::uint8_t* row, std::uint8_t* line, int x0, block_span 
     line[x0 + c] = row[c >> 1] & 15;
     ++c;
   }
+#ifdef __SSE2__
+  for (; c + 31 <= span.to; c += 32) unpack32(row + (c >> 1), line + x0 + c);
+#endif
   for (; c + 7 <= span.to; c += 8) unpack8(row + (c >> 1), line + x0 + c);
   for (; c + 1 <= span.to; c += 2) {
     std::uint8_t b = row[c >> 1];

@@ -122,7 +122,9 @@ TEST_F(images, blocks_at_the_page_edges_match_pixel_by_pixel) {
   struct place {
     int x, y, width, height;
   } places[] = {{-3, 5, 7, 3}, {-2, 5, 6, 2}, {1, 0, 5, 2},   {0, 479, 640, 480}, {635, 10, 9, 4},
-                {636, 10, 4, 1}, {-700, 9, 5, 1}, {641, 9, 5, 1}, {37, 500, 3, 30}};
+                {636, 10, 4, 1}, {-700, 9, 5, 1}, {641, 9, 5, 1}, {37, 500, 3, 30},
+                // wide enough for the copies of 32 pixels at once, from an odd column and off the left edge
+                {3, 200, 101, 3}, {-5, 100, 77, 2}, {600, 50, 64, 2}};
   for (const place& p : places) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(p.width));
     int row_bytes = (p.width + 1) / 2;
