@@ -3,6 +3,7 @@
 // first), and a saved game and a set-up script made over the fuzz targets'
 // own catalogue, so that those seeds get past the checks of their headers.
 // Usage: make_seeds <game directory> <seed directory>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,10 @@ const copied_seed copied[] = {
     {"text_files", 0, "names.txt"},
     {"picture_files", 0, "palette.pcx"},
     {"picture_files", 1, "flags.img"},
+    {"map_pictures", 1, "strelif.jsf"},
+    {"sound_files", 0, "hmiset.cfg"},
+    {"sound_files", 1, "fire.raw"},
+    {"sound_files", 1, "badclick.raw"},
 };
 
 std::vector<std::uint8_t> read_all(const fs::path& path) {
@@ -88,6 +93,12 @@ int main(int argc, char** argv) {
     if (c.selector >= 0) bytes.insert(bytes.begin(), static_cast<std::uint8_t>(c.selector));
     write_seed(seeds / c.target, std::to_string(c.selector) + "-" + c.file, bytes);
   }
+  // The top three bands of the detailed map, which the target completes to
+  // its full size (the whole file is longer than an input may be).
+  std::vector<std::uint8_t> top_bands = read_all(game / "relifmap.jsf");
+  top_bands.resize(std::min<std::size_t>(top_bands.size(), 3 * 64860));
+  top_bands.insert(top_bands.begin(), 2);
+  write_seed(seeds / "map_pictures", "2-relifmap-top.jsf", top_bands);
   std::vector<std::uint8_t> messages = read_all(game / "mess.txt");
   messages.insert(messages.begin(), {1, 12});
   write_seed(seeds / "text_files", "mess.txt", messages);
