@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "model/hex_map.h"
+
 constexpr int HEX_BITSET_BYTES = 281;
 
 struct hex_bitset {
@@ -13,6 +15,11 @@ struct hex_bitset {
 };
 
 void clear_hex_bitset(hex_bitset& set);
-// Hexes off the grid are never marked and never read as marked.
-void mark_hex_bit(hex_bitset& set, int x, int y);
-bool hex_bit_set(const hex_bitset& set, int x, int y);
+// Hexes off the grid are never marked and never read as marked. Inline:
+// the path search asks them for every step it tries.
+inline void mark_hex_bit(hex_bitset& set, int x, int y) {
+  if (hex_in_grid(x, y)) set.bytes[y * 7 + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+}
+inline bool hex_bit_set(const hex_bitset& set, int x, int y) {
+  return hex_in_grid(x, y) && (set.bytes[y * 7 + x / 8] & (0x80 >> (x % 8))) != 0;
+}

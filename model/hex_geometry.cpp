@@ -9,19 +9,6 @@
 #include "model/units.h"
 #include "model/us_box.h"
 
-void hex_neighbour(int& x, int& y, int direction) {
-  bool odd = (y % 2) != 0;
-  switch (direction) {
-    case 1: x += odd ? 1 : 0; y -= 1; break;
-    case 2: x += 1; break;
-    case 3: x += odd ? 1 : 0; y += 1; break;
-    case 4: x -= odd ? 0 : 1; y += 1; break;
-    case 5: x -= 1; break;
-    case 6: x -= odd ? 0 : 1; y -= 1; break;
-    default: break;
-  }
-}
-
 namespace {
 
 // The greedy walk of the distance; `limit` diagonal steps at most (0: none).

@@ -6,8 +6,19 @@
 struct stack_rec;
 
 // Replaces (x, y) by its neighbour in direction 1..6; any other direction
-// leaves them unchanged. No bounds test.
-void hex_neighbour(int& x, int& y, int direction);
+// leaves them unchanged. No bounds test. Inline: every search step asks it.
+inline void hex_neighbour(int& x, int& y, int direction) {
+  const bool odd = (y % 2) != 0;
+  switch (direction) {
+    case 1: x += odd ? 1 : 0; y -= 1; break;
+    case 2: x += 1; break;
+    case 3: x += odd ? 1 : 0; y += 1; break;
+    case 4: x -= odd ? 0 : 1; y += 1; break;
+    case 5: x -= 1; break;
+    case 6: x -= odd ? 0 : 1; y -= 1; break;
+    default: break;
+  }
+}
 // The direction 1..6 pointing back along a step in `direction`.
 int opposite_direction(int direction);
 // Single steps on the shortest path, ignoring terrain and the outline.

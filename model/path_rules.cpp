@@ -122,9 +122,10 @@ int path_step_allowed_from(int x1, int y1, int x2, int y2, int d, int n, int nat
   int nx = x1, ny = y1;
   hex_neighbour(nx, ny, d);
   if (d < 1 || d > 6 || nx != x2 || ny != y2) return STEP_REFUSED;
-  if (land_kind(kind) && !hexside_passable(x1, y1, d, true)) return STEP_REFUSED;
+  // A hex already reached is the commonest refusal: asked first.
   const hex_bitset* visited = supply_or_safe(kind) ? path_marks : visited_hexes;
   if (visited && hex_bit_set(*visited, x2, y2)) return STEP_REFUSED;
+  if (land_kind(kind) && !hexside_passable(x1, y1, d, true)) return STEP_REFUSED;
   if (!path_hex_enterable(x2, y2, n, nationality, kind)) return STEP_REFUSED;
   if (!land_kind(kind)) return STEP_ALLOWED;
   if (start_zoc == ZOC_UNKNOWN) start_zoc = path_enemy_armor_zoc(n, x1, y1) ? 1 : 0;

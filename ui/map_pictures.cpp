@@ -21,7 +21,11 @@ void open_map_pictures() {
   // leave whatever was drawn before in the pieces it lacks.
   if (map_picture.size() < static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES)
     abort_with_message((std::string("The file ") + detailed + " is damaged or too short.").c_str());
-  whole_map_picture_file = open_or_fail(map_style == 1 ? "storig.jsf" : "strelif.jsf", "rb");
+  const char* whole = map_style == 1 ? "storig.jsf" : "strelif.jsf";
+  whole_map_picture_file = open_or_fail(whole, "rb");
+  if (std::fseek(whole_map_picture_file, 0, SEEK_END) != 0 ||
+      std::ftell(whole_map_picture_file) < WHOLE_MAP_PICTURE_BYTES)
+    abort_with_message((std::string("The file ") + whole + " is damaged or too short.").c_str());
 }
 
 void close_map_pictures() {

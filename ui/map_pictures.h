@@ -9,6 +9,8 @@
 
 extern std::vector<std::uint8_t> map_picture;  // empty until opened
 extern std::FILE* whole_map_picture_file;
+// The whole-map picture: two halves of 172 rows of 312 bytes.
+constexpr long WHOLE_MAP_PICTURE_BYTES = 2L * 172 * 312;
 
 // Opens the pictures of map_style (1 plain, 2 relief); a missing file is fatal 10.
 void open_map_pictures();

@@ -18,6 +18,7 @@ namespace {
 constexpr int WHOLE_MAP_ROW_BYTES = 312;  // 78 planar groups
 constexpr int WHOLE_MAP_GROUPS = 78;
 constexpr int WHOLE_MAP_HALF_ROWS = 172;
+static_assert(WHOLE_MAP_PICTURE_BYTES == 2L * WHOLE_MAP_HALF_ROWS * WHOLE_MAP_ROW_BYTES);
 
 // Reads `rows` picture rows from the file's current place into the buffer,
 // bottom row first; a short file leaves the rest as the buffer held it.

@@ -68,7 +68,8 @@ TEST_F(start_up_test, MissingOrBrokenFilesStopTheGameSayingWhichInTheWindow) {
     bool in_game;   // met after New Game rather than on the set-up screen
   } cases[] = {{"palette.pcx", true, false},  {"message.fgf", false, false}, {"message.fgf", true, false},
                {"iw_buf.img", false, true},
-               {"iw_buf.img", true, true},    {"morvan.fgf", true, true},    {"relifmap.jsf", true, true}};
+               {"iw_buf.img", true, true},    {"morvan.fgf", true, true},    {"relifmap.jsf", true, true},
+               {"strelif.jsf", true, true}};
   for (const missing_case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.truncate ? " cut short" : " missing"));
     const std::string name = dos_resolve_name(c.file);
