@@ -12,6 +12,7 @@
 #include "model/movement_work.h"
 #include "model/work_buffer.h"
 #include "platform/gfx.h"
+#include "ui/event_loop.h"
 
 std::uint64_t ai_dispatch_passes = 0;
 
@@ -296,6 +297,16 @@ pass_end dispatch_step(const pass_state& p) {
     default: return pass_end::no_cursor;
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The event loop runs the dispatcher whenever the step changes, from the
+// start of the program.
+struct take_steps_from_the_loop {
+  take_steps_from_the_loop() { loop_calls.computer_step = ai_dispatch; }
+} taking_steps;
 
 }  // namespace
 

@@ -1,16 +1,15 @@
 #include "ui/event_loop.h"
 
-#include "ai_operations/ai_dispatch.h"
 #include "model/game_state.h"
 #include "model/idle.h"
 #include "model/mode_machine.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "platform/keys.h"
 #include "ui/dialogs.h"
 #include "ui/edge_scrolling.h"
 #include "ui/exit_question.h"
-#include "ui/game_keys.h"
 #include "ui/input_queue.h"
 #include "ui/messages.h"
 #include "ui/phase_name_window.h"
@@ -19,6 +18,17 @@
 std::int32_t idle_count = 0;
 std::uint8_t have_mouse = 0;
 std::int32_t edge_scroll_count = 0;
+
+namespace {
+
+void no_key_command(int, int) {}
+void no_computer_step() {}
+
+}  // namespace
+
+event_loop_calls loop_calls = {no_key_command, no_computer_step};
+
+bool is_exit_key(int ascii, int extended) { return ascii == KEY_ESC || (ascii == 0 && extended == EXT_F1); }
 
 namespace {
 
@@ -116,7 +126,7 @@ bool take_input(int b, int* indicator) {
   }
   if (ascii != 0) show_busy(indicator);
   if (ascii != 0 || extended != 0) {
-    run_key_command(ascii, extended);
+    loop_calls.run_key_command(ascii, extended);
     took = true;
   }
   return took;
@@ -156,7 +166,7 @@ void run_event_loop() {
     answer_for_nobody(&waiting_since);
     if (ai_dispatch_pending && dialog_mode == DIALOG_NONE) {
       show_busy(&indicator);
-      ai_dispatch();
+      loop_calls.computer_step();
     }
     scroll_at_screen_edge();
     bool took = false;

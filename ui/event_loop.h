@@ -25,6 +25,20 @@ extern std::int32_t edge_scroll_count;
 // with the value shown, a grid its Okay).
 bool nobody_at_machine();
 
+// Esc, or F1 (ASCII 0, extended 59): the keys that ask whether to exit.
+bool is_exit_key(int ascii, int extended);
+
+// What the loop hands on to the floors above the screen: the game's key
+// commands and the computer opponent's dispatcher. The game (its keys) and
+// the computer opponent (its dispatcher) put their routines here as the
+// program starts; without them a key does nothing and the computer takes no
+// step.
+struct event_loop_calls {
+  void (*run_key_command)(int ascii, int extended);
+  void (*computer_step)();
+};
+extern event_loop_calls loop_calls;
+
 // Runs passes until dialog_done is set or, while replaying_input is 1, until
 // the input queue is empty and the exit question is not up. It leaves
 // dialog_done set; the dialog that set it clears it.

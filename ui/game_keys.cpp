@@ -161,9 +161,12 @@ void run_extended_command(int extended) {
   if (int n = rosette_button_of(extended)) press_scroll_button(n);
 }
 
-}  // namespace
+// The event loop hands every key to the game from the start of the program.
+struct hand_keys_to_the_game {
+  hand_keys_to_the_game() { loop_calls.run_key_command = run_key_command; }
+} handing_keys;
 
-bool is_exit_key(int ascii, int extended) { return ascii == KEY_ESC || (ascii == 0 && extended == EXT_F1); }
+}  // namespace
 
 void run_key_command(int ascii, int extended) {
   if (is_exit_key(ascii, extended)) {
