@@ -12,6 +12,7 @@
 #include "ui/hex_info_window.h"
 #include "ui/map_blocks.h"
 #include "ui/map_pictures.h"
+#include "ui/hex_marks.h"
 #include "ui/map_view.h"
 #include "ui/sound.h"
 #include "ui/whole_map.h"
@@ -82,6 +83,7 @@ void map_window_click(int window_id, int sx, int sy, int mouse_button) {
       if (!hex_fully_in_view(x, y)) return;
     }
   }
+  if (hex_marking_enabled) append_hex_mark(x, y);
   dispatch_hex_click(window_id, x, y, mouse_button);
 }
 

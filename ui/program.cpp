@@ -10,6 +10,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "ui/front_end.h"
+#include "ui/hex_marks.h"
 #include "ui/computer_game.h"
 #include "ui/intro.h"
 #include "ui/messages.h"
@@ -39,6 +40,7 @@ void run_program(int argc, char** argv) {
   find_game_directory(argc > 0 ? argv[0] : nullptr);
   // The developer's tools and the computer opponent's traces, on request only.
   if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
+  read_hex_marking_switch();
   if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
