@@ -87,11 +87,13 @@ void draw_objectives() {
   draw_text_at(290, 120, totals);
   draw_text_at(244, 136, "Eastern Front     Western Front     Mediterreanean Front");
   draw_text_at(244, 142, "___________     _____________     ___________________");
+  // The names start a few rows lower than the rule's own place, which in
+  // this font would strike through the tops of the first row.
   for (int front = 0; front < 3; front++)
     for (int i = 0; i < OBJECTIVES_PER_FRONT; i++) {
       const objective& o = fronts[front][i];
       gfx_set_colour(objective_colour(o.x, o.y));
-      draw_text_at(244 + 100 * front, 150 + 10 * i, o.name);
+      draw_text_at(244 + 100 * front, 154 + 10 * i, o.name);
     }
   draw_pieces(260, 305, "Allied-controlled Objectives are printed in", " blue", 12, ". ", simple_font);
   draw_pieces(260, 315, "Axis-controlled Objectives are", " red", 9, ".", simple_font);

@@ -14,6 +14,7 @@
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "tests/support/dialog_answers.h"
+#include "platform/gfx.h"
 #include "tests/support/game_harness.h"
 #include "ui/status_screens.h"
 
@@ -116,6 +117,35 @@ TEST_F(StatusScreensShown, TheBrpListShowsEachMajorsBrps) {
     EXPECT_TRUE(seen.insert(one_screen(show_brp_list)).second) << n;
     nation_table[n].brps = static_cast<std::int16_t>(nation_table[n].brps - 7);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class VictoryScreenShown : public StatusScreensShown {};
+
+// The header rule of the objectives, and the first row of names under it:
+// the rows holding each, read from the screen.
+TEST_F(VictoryScreenShown, TheHeaderRuleLiesAboveTheFirstRowOfObjectives) {
+  int rule_bottom = -1, first_name_top = -1;
+  {
+    dialog_answers answers;
+    answers.waiting = [&] {
+      for (int y = 130; y < 170; y++) {
+        int rule = 0, named = 0;
+        for (int x = 244; x < 300; x++) rule += gfx_read_pixel(x, y) == 0;
+        for (int x = 240; x < 560; x++) named += gfx_read_pixel(x, y) == 12;  // Astrakhan, Alexandria
+        if (rule > 40) rule_bottom = y;
+        if (named > 0 && first_name_top < 0) first_name_top = y;
+      }
+      return false;
+    };
+    show_victory_screen();
+  }
+  ASSERT_GE(rule_bottom, 0);
+  ASSERT_GE(first_name_top, 0);
+  EXPECT_LT(rule_bottom, first_name_top) << "the rule does not strike through the names";
 }
 
 }  // namespace
