@@ -35,18 +35,21 @@ TEST(attack_strength, NeededForEachOddsColumn) {
 class attack_planning : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.standard_alignments();
-    world.set_order(NATION_POLAND, ORDER_ALLIED_MINOR);
-    world.at_war(NATION_GERMANY, NATION_POLAND);
-    world.fill(10, 10, 30, 30, NATION_GERMANY, NATION_GERMANY);
-    world.set_hex(TX, TY, NATION_POLAND, NATION_POLAND);
-    world.set_land_fronts(TX, TY, FRONT_EAST);
+    shape(world);
+    list.add(5, 5);  // a lead hex elsewhere
+    list.add(TX, TY);
+  }
+  static void shape(synthetic_world& w) {
+    w.standard_alignments();
+    w.set_order(NATION_POLAND, ORDER_ALLIED_MINOR);
+    w.at_war(NATION_GERMANY, NATION_POLAND);
+    w.fill(10, 10, 30, 30, NATION_GERMANY, NATION_GERMANY);
+    w.set_hex(TX, TY, NATION_POLAND, NATION_POLAND);
+    w.set_land_fronts(TX, TY, FRONT_EAST);
     nation_table[NATION_GERMANY].option_east = OPTION_OFFENSIVE;
     phasing_side = SIDE_AXIS;
     current_mode = MODE_COMBAT;
     current_sub_mode = SUB_COMBAT_ATTACK;
-    list.add(5, 5);  // a lead hex elsewhere
-    list.add(TX, TY);
   }
   void TearDown() override { current_mode = current_sub_mode = 0; }
   void neighbour(int d, int& x, int& y) const {
@@ -54,10 +57,11 @@ class attack_planning : public ::testing::Test {
     y = TY;
     hex_neighbour(x, y, d);
   }
-  stack_rec* german(int d, int factors, int category = CATEGORY_INFANTRY) {
+  stack_rec* german(int d, int factors, int category = CATEGORY_INFANTRY) { return german_in(world, d, factors, category); }
+  stack_rec* german_in(synthetic_world& w, int d, int factors, int category = CATEGORY_INFANTRY) {
     int x, y;
     neighbour(d, x, y);
-    stack_rec* u = world.place(x, y, KIND_GROUND, NATION_GERMANY, factors, category);
+    stack_rec* u = w.place(x, y, KIND_GROUND, NATION_GERMANY, factors, category);
     u->axis_goal = NATION_POLAND;
     return u;
   }
@@ -118,6 +122,10 @@ TEST_F(attack_planning, WhichUnitMayAttackTheHex) {
 TEST_F(attack_planning, TheEvaluatorsAcceptAtTheirColumnsAndRefusedHexesKeepNoOrders) {
   world.place(TX, TY, KIND_GROUND, NATION_POLAND, 1);
   const int d = defence_against_direction_one(1);
+  german(1, 9);
+  hex_at(TX, TY).owner_word |= HEX_ATTACKED;
+  EXPECT_FALSE(evaluate_attack_second(TX, TY, NATION_POLAND, list, false)) << "a flagged hex is never planned twice";
+  EXPECT_TRUE(no_orders_left());
   ASSERT_GT(d, 0);
   struct attempt {
     const char* name;
@@ -133,8 +141,11 @@ TEST_F(attack_planning, TheEvaluatorsAcceptAtTheirColumnsAndRefusedHexesKeepNoOr
   };
   for (const attempt& a : attempts) {
     SCOPED_TRACE(a.name);
-    stack_rec* one = german(1, a.first);
-    stack_rec* two = german(1, a.second);
+    synthetic_world w;
+    shape(w);
+    w.place(TX, TY, KIND_GROUND, NATION_POLAND, 1);
+    stack_rec* one = german_in(w, 1, a.first);
+    stack_rec* two = german_in(w, 1, a.second);
     const bool accepted = a.evaluate(TX, TY, NATION_POLAND, list, false);
     EXPECT_EQ(accepted, a.accepted);
     if (accepted) {
@@ -143,14 +154,7 @@ TEST_F(attack_planning, TheEvaluatorsAcceptAtTheirColumnsAndRefusedHexesKeepNoOr
       free_unit_orders(two);
     }
     EXPECT_TRUE(no_orders_left());
-    int x, y;
-    neighbour(1, x, y);
-    hex_at(x, y).units = nullptr;  // the world frees them
   }
-  german(1, 9);
-  hex_at(TX, TY).owner_word |= HEX_ATTACKED;
-  EXPECT_FALSE(evaluate_attack_second(TX, TY, NATION_POLAND, list, false)) << "a flagged hex is never planned twice";
-  EXPECT_TRUE(no_orders_left());
 }
 
 TEST_F(attack_planning, AMinorObjectiveIsAttackedOnlyBesideAnEnemyMajor) {
