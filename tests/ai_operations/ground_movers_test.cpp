@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ai_operations/ai_routes.h"
+#include "ai_operations/exploitation_movement.h"
 #include "ai_operations/hex_tests.h"
 #include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/movement_steps.h"
@@ -376,6 +377,46 @@ TEST_F(ground_movers, ObjectivePostureRules) {
   }
   turn_number = 5;
   scenario = SCENARIO_1939;
+}
+
+}  // namespace
+
+namespace {
+
+// In exploitation, armour that broke through in an attack (an attack
+// number, and the breakthrough supply state) moves on beside the hostile
+// hex; armour that did not is marked as moved where it stands.
+TEST_F(ground_movers, ExploitersMoveOnOthersAreHeld) {
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_EXPLOIT_MOVE;
+  world.set_hex(16, 12, NATION_FRANCE, NATION_FRANCE);
+  world.place(16, 12, KIND_GROUND, NATION_FRANCE, 3);
+  line_test_any_enemy = 1;
+  int bx = 16, by = 12;
+  hex_neighbour(bx, by, 5);  // beside the hostile hex
+  int ex = bx, ey = by;
+  hex_neighbour(ex, ey, 5);
+  hex_neighbour(ex, ey, 5);  // two steps further back
+  list_of({{6, 20}, {16, 12}, {bx, by}, {ex, ey}});
+  struct row {
+    const char* what;
+    int mission, supply;
+    bool moves;
+  } rows[] = {{"broke through", 1, SUPPLY_BREAKTHROUGH, true},
+              {"in no attack", 0, SUPPLY_BREAKTHROUGH, false},
+              {"supply state 0", 1, SUPPLY_IN, false}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    stack_rec* u = german(ex, ey, CATEGORY_ARMOR);
+    u->mission = static_cast<std::int16_t>(r.mission);
+    u->supply = static_cast<std::uint8_t>(r.supply);
+    exploit_from_hex(ex, ey, OBJECTIVE, NATION_GERMANY, *list);
+    EXPECT_EQ(where(u), r.moves ? "hex " + std::to_string(bx) + "," + std::to_string(by)
+                                : "hex " + std::to_string(ex) + "," + std::to_string(ey));
+    EXPECT_NE(u->movement_used, 0) << "not looked at again";
+    EXPECT_EQ(ai_exploit_routes, 0);
+    u->axis_goal = 0;  // out of the next row's way
+  }
 }
 
 }  // namespace
