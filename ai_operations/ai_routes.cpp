@@ -61,24 +61,9 @@ struct route_out {
 
 enum class outcome { routed, stays, none };
 
-// The list hexes beside a hostile hex, in list order.
-int hexes_beside(int hx, int hy, const candidate_hex_list& list, int* xs, int* ys) {
-  int count = 0;
-  for (int d = 1; d <= 6; ++d) {
-    int nx = hx, ny = hy;
-    hex_neighbour(nx, ny, d);
-    if (!hexside_passable(hx, hy, d, true) || !hex_on_map(nx, ny)) continue;
-    xs[count] = nx;
-    ys[count] = ny;
-    ++count;
-  }
-  intersect_hex_lists(count, xs, ys, list.x, list.y, list.count);
-  return count;
-}
-
 outcome try_beside_hostile_hex(const route_out& r, int hx, int hy) {
   int xs[18], ys[18];
-  const int count = hexes_beside(hx, hy, r.list, xs, ys);
+  const int count = list_hexes_beside(hx, hy, r.list, xs, ys);
   for (int j = 0; j < count; ++j) {
     if (xs[j] == r.x && ys[j] == r.y && r.stays_under_limit()) return outcome::stays;
     if (r.try_hex(xs[j], ys[j])) return outcome::routed;
@@ -91,6 +76,20 @@ outcome try_beside_hostile_hex(const route_out& r, int hx, int hy) {
 }
 
 }  // namespace
+
+int list_hexes_beside(int hx, int hy, const candidate_hex_list& list, int* xs, int* ys) {
+  int count = 0;
+  for (int d = 1; d <= 6; ++d) {
+    int nx = hx, ny = hy;
+    hex_neighbour(nx, ny, d);
+    if (!hexside_passable(hx, hy, d, true) || !hex_on_map(nx, ny)) continue;
+    xs[count] = nx;
+    ys[count] = ny;
+    ++count;
+  }
+  intersect_hex_lists(count, xs, ys, list.x, list.y, list.count);
+  return count;
+}
 
 void free_ai_route() {
   free_order_chain(ai_route);

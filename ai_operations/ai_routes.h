@@ -28,5 +28,8 @@ bool route_unit_from_hex(stack_rec* unit, int x, int y, const candidate_hex_list
 void execute_ai_route();
 // The route without its first point.
 void drop_first_route_point();
+// The list hexes beside the hex (x, y) across land or crossing hexsides, in
+// list order, into xs and ys (18 entries); returns their number.
+int list_hexes_beside(int x, int y, const candidate_hex_list& list, int* xs, int* ys);
 // Frees a route still held.
 void free_ai_route();

@@ -81,17 +81,26 @@ void advance(int x, int y, int objective, int nation, const candidate_hex_list& 
     --counter;
 }
 
+// An unmoved unit of the category leaves the hex when it has a route out;
+// false when the hex has no such unit.
+bool move_unit_out(int x, int y, int objective, int nation, const candidate_hex_list& list, std::int32_t& counter,
+                   int category) {
+  stack_rec* u = pick_unit_for_objective(x, y, nation, objective, category);
+  if (!u) return false;
+  bring_unit_to_top(u, x, y);
+  if (route_unit_from_hex(u, x, y, list, objective, nation)) {
+    replay_route_of(u);
+    --counter;
+  }
+  return true;
+}
+
 void move_stacked_out(int x, int y, int objective, int nation, const candidate_hex_list& list, std::int32_t& counter,
                       int category) {
   for (int round = 0; round < 5; ++round) {
     if (at_war_both_ways(hex_controller(hex_at(x, y)), nation)) return;
     if (ground_unit_count(x, y) <= ground_stacking_limit(nation, x, y)) return;
-    stack_rec* u = pick_unit_for_objective(x, y, nation, objective, category);
-    if (!u) return;
-    bring_unit_to_top(u, x, y);
-    if (!route_unit_from_hex(u, x, y, list, objective, nation)) continue;
-    replay_route_of(u);
-    --counter;
+    if (!move_unit_out(x, y, objective, nation, list, counter, category)) return;
   }
 }
 
@@ -222,12 +231,7 @@ void move_stacked_front_line_armor(int x, int y, int objective, int nation, cons
         nation_side(u->controller) == side)
       ++armor;
   if (armor < 2) return;
-  stack_rec* u = pick_unit_for_objective(x, y, nation, objective, CATEGORY_ARMOR);
-  if (!u) return;
-  bring_unit_to_top(u, x, y);
-  if (!route_unit_from_hex(u, x, y, list, objective, nation)) return;
-  replay_route_of(u);
-  --counter;
+  move_unit_out(x, y, objective, nation, list, counter, CATEGORY_ARMOR);
 }
 
 void protect_beaches(int x, int y, int objective, int nation, const candidate_hex_list& list, std::int32_t& counter) {
