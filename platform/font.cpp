@@ -2,8 +2,10 @@
 #include "platform/font.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
+#include "platform/bit_spread.h"
 #include "platform/dos.h"
 #include "platform/kit_state.h"
 
@@ -135,10 +137,27 @@ void font_draw_text(const char* text, int length) {
   walk_text(
       text, length,
       [&](int g) {
-        for (int r = 0; r < f->heights[g]; ++r) {
+        // The glyph's columns inside the clipping region, found once.
+        const int from = std::max(0, kit.clip_min_x - x), to = std::min(f->widths[g] - 1, kit.clip_max_x - x);
+        const std::uint8_t ink = mode_colour(kit.colour);
+        for (int r = 0; r < f->heights[g] && from <= to; ++r) {
+          const int y = bottom - r;
+          if (y < kit.clip_min_y || y > kit.clip_max_y) continue;
           const std::uint8_t* row = f->glyphs[g].data() + r * f->bytes_per_row[g];
-          for (int c = 0; c < f->widths[g]; ++c)
-            if (row[c >> 3] & (0x80 >> (c & 7))) put_pixel_clipped(x + c, bottom - r, kit.colour);
+          std::uint8_t* out = active_row(y) + x;
+          int c = from;
+          for (; c <= to && c % 8 != 0; ++c)
+            if (row[c >> 3] & (0x80 >> (c & 7))) out[c] = ink;
+          // Then a glyph byte, eight columns, at a time, masked to the clip.
+          for (; c <= to && x + c + 8 <= kit.width; c += 8) {
+            std::uint64_t mask = bit_spread[row[c >> 3]] * 0xFF, page;
+            if (to - c < 7) mask &= (std::uint64_t{1} << (8 * (to - c + 1))) - 1;
+            std::memcpy(&page, out + c, 8);
+            page = (page & ~mask) | (mask & (ink * 0x0101010101010101ull));
+            std::memcpy(out + c, &page, 8);
+          }
+          for (; c <= to; ++c)
+            if (row[c >> 3] & (0x80 >> (c & 7))) out[c] = ink;
         }
         if (underline)
           for (int c = 0; c < f->widths[g]; ++c) put_pixel_clipped(x + c, underline_y, kit.colour);

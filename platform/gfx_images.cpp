@@ -18,6 +18,22 @@ int packed_pixel(const std::uint8_t* row, int col) {
   return (col & 1) ? (b & 15) : (b >> 4);
 }
 
+#ifdef __SSE2__
+// Sixteen pixels of a packed row (eight bytes) over the page, colour 0
+// leaving the page's pixel.
+void put_packed16(const std::uint8_t* packed, std::uint8_t* pixels) {
+  const __m128i low = _mm_set1_epi16(0x000F);
+  __m128i lanes =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(packed)), _mm_setzero_si128());
+  // Each byte's left pixel, then its right, as in unpack32.
+  __m128i v =
+      _mm_or_si128(_mm_and_si128(_mm_srli_epi16(lanes, 4), low), _mm_slli_epi16(_mm_and_si128(lanes, low), 8));
+  __m128i page = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  __m128i transparent = _mm_cmpeq_epi8(v, _mm_setzero_si128());
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_or_si128(_mm_and_si128(transparent, page), v));
+}
+#endif
+
 // Draws a packed image inside the given bounds; returns whether any pixel
 // position fell inside them.
 bool put_packed(const std::uint8_t* buffer, int width_bytes, int rows, int min_x, int max_x,
@@ -32,7 +48,15 @@ bool put_packed(const std::uint8_t* buffer, int width_bytes, int rows, int min_x
     std::uint8_t* out = active_row(y);
     int from = std::max(0, min_x - kit.x), to = std::min(width - 1, max_x - kit.x);
     if (from <= to) visible = true;
-    for (int c = from; c <= to; ++c) {
+    int c = from;
+    if (c <= to && (c & 1)) {
+      if (int v = packed_pixel(row, c)) out[kit.x + c] = static_cast<std::uint8_t>(v);
+      ++c;
+    }
+#ifdef __SSE2__
+    for (; c + 15 <= to; c += 16) put_packed16(row + (c >> 1), out + kit.x + c);
+#endif
+    for (; c <= to; ++c) {
       int v = packed_pixel(row, c);
       if (v) out[kit.x + c] = static_cast<std::uint8_t>(v);
     }
@@ -127,7 +151,8 @@ void unpack32(const std::uint8_t* packed, std::uint8_t* pixels) {
   __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(packed));
   auto unpack16 = [&](__m128i lanes) {
     // A byte in each 16-bit lane becomes its left pixel, then its right.
-    return _mm_or_si128(_mm_and_si128(_mm_srli_epi16(lanes, 4), low), _mm_slli_epi16(_mm_and_si128(lanes, low), 8));
+    return _mm_or_si128(_mm_and_si128(_mm_srli_epi16(lanes, 4), low),
+                        _mm_slli_epi16(_mm_and_si128(lanes, low), 8));
   };
   const __m128i zero = _mm_setzero_si128();
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), unpack16(_mm_unpacklo_epi8(bytes, zero)));

@@ -179,3 +179,39 @@ TEST_F(fonts, loading_from_a_file_ignores_the_case_of_its_name) {
   EXPECT_EQ(font_load("nofont.fgf"), 0);
 }
 }  // namespace
+
+namespace {
+
+// The game's own font drawn whole, and drawn again one clipped column at a
+// time (so each column is drawn by itself): both give the same picture,
+// wherever the text starts.
+TEST_F(fonts, text_drawn_whole_matches_text_drawn_column_by_column) {
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(dos_read_file((generated_game_dir() + "/message.fgf").c_str(), &bytes));
+  ASSERT_NE(font_load_memory(bytes.data(), bytes.size()), 0);
+  const char text[] = "Warsaw, Odessa & Maikop 1939 WWMM";
+  for (int x : {0, 3, 8, 13, 470}) {
+    SCOPED_TRACE(x);
+    gfx_set_clip(0, 639, 0, 479);
+    gfx_set_colour(0);
+    gfx_fill_rect(0, 639, 0, 479);
+    gfx_set_colour(5);
+    gfx_move_to(x, 40);
+    font_draw_text(text, sizeof text - 1);
+    for (int column = x; column < 640; column++) {
+      gfx_set_clip(column, column, 0, 479);
+      gfx_set_colour(9);
+      gfx_move_to(x, 100);
+      font_draw_text(text, sizeof text - 1);
+    }
+    int ink = 0;
+    for (int y = 20; y < 50; y++)
+      for (int cx = 0; cx < 640; cx++) {
+        ASSERT_EQ(page_pixel(cx, y) == 5, page_pixel(cx, y + 60) == 9) << cx << "," << y;
+        ink += page_pixel(cx, y) == 5;
+      }
+    EXPECT_GT(ink, 100);
+  }
+}
+
+}  // namespace

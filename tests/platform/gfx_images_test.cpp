@@ -46,6 +46,39 @@ TEST_F(images, clipped_packed_image_reports_when_nothing_shows) {
             "..23\n");
 }
 
+TEST_F(images, wide_packed_images_match_pixel_by_pixel_wherever_they_are_cut) {
+  // 42 pixels a row, 3 rows, every fifth pixel transparent, over a page of
+  // colour 6.
+  constexpr int width_bytes = 21, rows = 3;
+  std::vector<std::uint8_t> image(width_bytes * rows);
+  auto pixel = [](int c, int r) { return (c + r) % 5 == 0 ? 0 : 1 + (c * 3 + r * 7) % 15; };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 2 * width_bytes; ++c)
+      image[static_cast<std::size_t>(r * width_bytes + c / 2)] |=
+          static_cast<std::uint8_t>(pixel(c, r) << ((c & 1) ? 0 : 4));
+  struct place {
+    int x, clip_min_x, clip_max_x;
+  } places[] = {{3, 0, 639}, {-5, 0, 639}, {610, 0, 639}, {1, 10, 30}, {100, 117, 200}};
+  for (const place& p : places) {
+    SCOPED_TRACE(std::to_string(p.x) + " clip " + std::to_string(p.clip_min_x) + ".." +
+                 std::to_string(p.clip_max_x));
+    gfx_set_clip(0, 639, 0, 479);
+    gfx_set_colour(6);
+    gfx_fill_rect(0, 639, 0, 479);
+    gfx_set_clip(p.clip_min_x, p.clip_max_x, 0, 479);
+    gfx_move_to(p.x, 50);
+    gfx_put_packed_image_clipped(image.data(), width_bytes, rows);
+    for (int r = 0; r < rows; ++r)
+      for (int c = -2; c < 2 * width_bytes + 2; ++c) {
+        int x = p.x + c;
+        if (x < 0 || x > 639) continue;
+        bool inside = c >= 0 && c < 2 * width_bytes && x >= p.clip_min_x && x <= p.clip_max_x;
+        int expected = inside && pixel(c, r) ? pixel(c, r) : 6;
+        ASSERT_EQ(page_pixel(x, 50 - r), expected) << "row " << r << " column " << c;
+      }
+  }
+}
+
 TEST_F(images, bitmap_sets_one_bits_in_the_colour_and_leaves_zero_bits) {
   gfx_set_colour(2);
   gfx_fill_rect(0, 9, 0, 1);
