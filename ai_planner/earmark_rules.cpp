@@ -4,7 +4,6 @@
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
-#include "model/front_option_costs.h"
 #include "model/nations.h"
 
 namespace {

@@ -127,24 +127,6 @@ void finish_front_options() {
 
 }  // namespace
 
-int spendable_brps(int nation) {
-  const nation_rec& r = nation_table[nation];
-  if (r.brps + r.brps_spent < r.spending_limit) return r.brps;
-  return r.spending_limit - r.brps_spent;
-}
-
-int side_banner_nation(int side) {
-  if (side == SIDE_AXIS)
-    return nation_table[NATION_GERMANY].status == STATUS_CONQUERED ? NATION_ITALY : NATION_GERMANY;
-  int best = 0;
-  for (int n = 0; n <= NATION_USSR; n++) {
-    if (nation_table[n].status == STATUS_CONQUERED) continue;
-    if (n == NATION_USA && nation_table[n].setup_order != ORDER_ALLIED_MAJOR) continue;
-    if (nation_table[n].brps >= nation_table[best].brps) best = n;
-  }
-  return best;
-}
-
 int validate_front_options(int nation, int show) {
   int refusal = front_options_refusal(nation);
   if (refusal == 0) return 1;

@@ -9,10 +9,6 @@ constexpr int OFFENSIVE_COST = 15;
 // whose front options are being chosen.
 extern std::uint8_t* front_grid_choices;
 
-// BRPs the nation may still spend this player turn.
-int spendable_brps(int nation);
-// The nation whose banner stands for the side.
-int side_banner_nation(int side);
 // 1 when the nation's current front options may be confirmed; else 0, with
 // the rule message shown when `show` is set.
 int validate_front_options(int nation, int show);

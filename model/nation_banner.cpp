@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "model/codes.h"
-#include "model/front_option_costs.h"
 #include "model/game_state.h"
+#include "model/nations.h"
 #include "ui/calendar_window.h"
 
 void show_nation_banner(int nation) {

@@ -116,3 +116,21 @@ void add_brps(int nation, int amount) {
   nation_rec& n = nation_table[nation];
   n.brps = static_cast<std::int16_t>(std::clamp(n.brps + amount, -32768, 32767));
 }
+
+int spendable_brps(int nation) {
+  const nation_rec& r = nation_table[nation];
+  if (r.brps + r.brps_spent < r.spending_limit) return r.brps;
+  return r.spending_limit - r.brps_spent;
+}
+
+int side_banner_nation(int side) {
+  if (side == SIDE_AXIS)
+    return nation_table[NATION_GERMANY].status == STATUS_CONQUERED ? NATION_ITALY : NATION_GERMANY;
+  int best = 0;
+  for (int n = 0; n <= NATION_USSR; n++) {
+    if (nation_table[n].status == STATUS_CONQUERED) continue;
+    if (n == NATION_USA && nation_table[n].setup_order != ORDER_ALLIED_MAJOR) continue;
+    if (nation_table[n].brps >= nation_table[best].brps) best = n;
+  }
+  return best;
+}

@@ -74,6 +74,10 @@ void write_nation_rec(byte_writer& out, const nation_rec& n);
 // Adds to the nation's BRPs (a negative amount takes away), kept within
 // the treasury's 16 bits.
 void add_brps(int nation, int amount);
+// BRPs the nation may still spend this player turn.
+int spendable_brps(int nation);
+// The nation whose banner stands for the side.
+int side_banner_nation(int side);
 
 // The relation state (low nibble) of nation a toward nation b.
 inline int relation_state(int a, int b) { return nation_table[a].relation[b] & REL_STATE_MASK; }

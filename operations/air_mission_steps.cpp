@@ -2,7 +2,6 @@
 // way: the counter-air fights, the banners of the side acting, and the war
 // declarations the missions confirm.
 #include "model/codes.h"
-#include "model/front_option_costs.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"

@@ -4,7 +4,6 @@
 
 #include "model/codes.h"
 #include "model/factor_sums.h"
-#include "model/front_option_costs.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
 #include "model/nations.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "model/front_option_costs.h"
 #include "model/game_data.h"
 #include "model/game_state.h"
+#include "model/nations.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "ui/fonts.h"

@@ -10,7 +10,6 @@
 #include "ai_operations/pool_picks.h"
 #include "model/codes.h"
 #include "model/game_start.h"
-#include "model/front_option_costs.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "model/codes.h"
-#include "model/front_option_costs.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
