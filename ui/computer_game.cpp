@@ -158,11 +158,21 @@ void report_stall() {
 }
 
 // Both sides to the computer, as the keys Q and W hand them over, once a
-// loaded game is under way.
+// loaded game is under way. Each key toggles its side, so a key is queued
+// only once until it has been taken: a second Q queued before the first
+// was read would hand the side back (and on for ever).
+constexpr unsigned HAND_OVER_RETRY_PUMPS = 256;
+int sides_asked = 0;
+unsigned pumps_since_asked = 0;
+
 void hand_over_both_sides() {
+  sides_asked &= ~computer_control;
   if (computer_control == (SIDE_ALLIES | SIDE_AXIS) || !hex_map || current_mode == 0) return;
-  if (!(computer_control & SIDE_ALLIES)) host_queue_key('Q', 0);
-  if (!(computer_control & SIDE_AXIS)) host_queue_key('W', 0);
+  if (sides_asked && ++pumps_since_asked < HAND_OVER_RETRY_PUMPS) return;
+  pumps_since_asked = 0;
+  sides_asked = 0;
+  if (!(computer_control & SIDE_ALLIES)) host_queue_key('Q', 0), sides_asked |= SIDE_ALLIES;
+  if (!(computer_control & SIDE_AXIS)) host_queue_key('W', 0), sides_asked |= SIDE_AXIS;
 }
 
 std::uint64_t step_fingerprint() {
