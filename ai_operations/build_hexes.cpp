@@ -1,6 +1,7 @@
 #include "ai_operations/build_hexes.h"
 
 #include "ai_operations/landing_exposure.h"
+#include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/sr_hexes.h"
 #include "ai_planner/objectives.h"
 #include "model/codes.h"
@@ -29,14 +30,11 @@ bool off_limits(int x, int y, int nation, int objective) {
   return hex_off_limits(hex_controller(hex_at(x, y)), nation, objective);
 }
 
-// The neighbour is hostile to the nation: off limits, or any enemy ground
-// unit stands there.
-bool hostile_neighbour(int x, int y, int nation, int objective) {
-  return off_limits(x, y, nation, objective) || hex_has_enemy_ground(nation, x, y);
-}
-
+// Airborne is built only where no land neighbour is hostile, any enemy
+// counting (the test is left in that mode, as the movers expect).
 bool rule_code_6_ok(int x, int y, int nation, int objective) {
-  return !some_neighbour(x, y, true, [&](int nx, int ny) { return hostile_neighbour(nx, ny, nation, objective); });
+  line_test_any_enemy = 1;
+  return !some_neighbour(x, y, true, [&](int nx, int ny) { return ai_line_hex_test(nation, nx, ny, objective); });
 }
 
 bool on_hex(int x, int y, int hx, int hy) { return x == hx && y == hy; }

@@ -2,4 +2,10 @@
 // objectives.
 #pragma once
 
+// The whole redeployment of the phasing side: the opening moves, then four
+// passes over its objectives from the top priority down.
 void ai_redeploy_by_priority();
+bool objective_has_sr_capacity(int objective, int side);
+void ai_sr_for_objective(int objective, int side);
+// No enemy next to the hex, and no hostile hex within two land steps.
+bool hex_quiet_for_objective(int x, int y, int nation, int goal);

@@ -1,0 +1,135 @@
+// The computer's strategic redeployment: the destination test rule by rule,
+// and a lift by sea past Gibraltar as the events it replays.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ai_operations/sea_redeployment.h"
+#include "ai_operations/sr_search.h"
+#include "model/codes.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
+#include "strategy/sr_allowances.h"
+#include "tests/support/synthetic_world.h"
+
+namespace {
+
+void make_port(synthetic_world& w, int x, int y, int nation, unsigned waters) {
+  w.set_hex(x, y, nation, nation);
+  hex_at(x, y).terrain_word |= HEX_PORT;
+  set_hex_water_fronts(hex_at(x, y), waters);
+}
+
+stack_rec* escort_at(synthetic_world& w, int x, int y, int nation) {
+  stack_rec* fleet = w.place(x, y, KIND_NAVAL, nation, 9);
+  fleet->origin_x = static_cast<std::uint8_t>(x);
+  fleet->origin_y = static_cast<std::uint8_t>(y);
+  return fleet;
+}
+
+TEST(SeaRedeployment, ALiftPastGibraltarAnswersTheStraitOnlyThere) {
+  synthetic_world w;
+  w.standard_alignments();
+  phasing_side = SIDE_ALLIES;
+  w.fill(8, 8, 12, 12, NATION_BRITAIN, NATION_BRITAIN);
+  make_port(w, 9, 9, NATION_BRITAIN, FRONT_WEST);
+  escort_at(w, 9, 9, NATION_BRITAIN);
+  make_port(w, 4, 26, NATION_BRITAIN, FRONT_WEST | FRONT_MED);
+  escort_at(w, 4, 26, NATION_BRITAIN);
+  make_port(w, 20, 30, NATION_BRITAIN, FRONT_MED);
+  w.set_hex(21, 30, NATION_BRITAIN, NATION_BRITAIN);
+  w.set_land_fronts(21, 30, FRONT_MED);
+  w.place(10, 10, KIND_GROUND, NATION_BRITAIN, 3);
+  sr_unit u{10, 10, NATION_BRITAIN, 2, CATEGORY_INFANTRY, 3, NATION_BRITAIN};
+
+  std::vector<sea_leg> legs = plan_sea_sr(u, 21, 30);
+  ASSERT_EQ(legs.size(), 4u) << "no direct lift from the Atlantic to the Mediterranean";
+  auto clicks = [](const sea_leg& leg) {
+    std::string text;
+    for (const sr_click& c : leg.clicks)
+      text += c.key ? std::string(" key ") + static_cast<char>(c.key) : " hex " + std::to_string(c.x) + "," + std::to_string(c.y);
+    return text;
+  };
+  EXPECT_EQ(legs[0].sr_mode, AI_SR_SEA);
+  EXPECT_EQ(clicks(legs[0]), " hex 10,10");
+  EXPECT_EQ(legs[1].sr_mode, AI_SR_SEA);
+  EXPECT_EQ(clicks(legs[1]), " hex 9,9 key y");
+  EXPECT_EQ(legs[2].sr_mode, AI_SR_PAST_GIBRALTAR);
+  EXPECT_EQ(clicks(legs[2]), " hex 4,26 key y");
+  EXPECT_EQ(legs[3].sr_mode, AI_SR_SEA);
+  EXPECT_EQ(clicks(legs[3]), " hex 20,30 hex 21,30");
+
+  u.category = 0;  // an air unit is asked whether it flies on
+  EXPECT_EQ(clicks(plan_sea_sr(u, 21, 30).back()), " hex 20,30 hex 21,30 key n");
+  set_hex_controller(hex_at(4, 26), NATION_GERMANY);
+  EXPECT_TRUE(plan_sea_sr(u, 21, 30).empty()) << "Gibraltar lost: no lift at all";
+}
+
+struct suitable_row {
+  const char* what;
+  std::function<void(synthetic_world&, sr_unit&)> shape;
+  bool expected;
+};
+
+TEST(SrDestination, EachRuleRefusesOnItsOwn) {
+  const suitable_row rows[] = {
+      {"a free hex of the side", [](synthetic_world&, sr_unit&) {}, true},
+      {"1: held by the other side", [](synthetic_world& w, sr_unit&) { w.set_hex(12, 4, 5, 5); }, false},
+      {"2: next to the enemy", [](synthetic_world& w, sr_unit&) { w.place(13, 4, KIND_GROUND, 5, 2); }, false},
+      {"3: holding a ground unit", [](synthetic_world& w, sr_unit&) { w.place(12, 4, KIND_GROUND, 2, 2); }, false},
+      {"4: air needs a city or base",
+       [](synthetic_world&, sr_unit& u) {
+         u.category = 0;
+         u.factors = 1;
+       },
+       false},
+      {"7: a British replacement before turn 12 outside its hexes",
+       [](synthetic_world&, sr_unit& u) { u.category = CATEGORY_REPLACEMENT; }, false},
+      {"17: no Western Allied unit to the east front",
+       [](synthetic_world& w, sr_unit&) { w.set_land_fronts(12, 4, FRONT_EAST); }, false},
+  };
+  for (const suitable_row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    phasing_side = SIDE_ALLIES;
+    turn_number = 5;
+    w.fill(8, 2, 15, 8, NATION_BRITAIN, NATION_BRITAIN);
+    sr_unit u{9, 3, NATION_BRITAIN, 2, CATEGORY_INFANTRY, 3, NATION_BRITAIN};
+    w.place(9, 3, KIND_GROUND, NATION_BRITAIN, 3);
+    r.shape(w, u);
+    EXPECT_EQ(ai_sr_hex_suitable(12, 4, u, SIDE_ALLIES, SR_SEARCH_FRONT, 1, SR_ROUTE_NONE), r.expected);
+  }
+  turn_number = 1;
+}
+
+// A German unit bound for western North Africa beyond the supply limit:
+// only Italian air passes, and the unit on top of the unit's hex goes to
+// Italian control at once, even when a later rule refuses the hex.
+TEST(SrDestination, AGermanPickForAfricaIsHandedToItalyEvenWhenTheHexIsRefused) {
+  synthetic_world w;
+  w.standard_alignments();
+  phasing_side = SIDE_AXIS;
+  turn_number = 5;
+  reset_sr_allowances();
+  w.fill(18, 10, 22, 14, NATION_GERMANY, NATION_GERMANY);
+  w.set_hex(14, 34, 28, NATION_GERMANY);  // western North Africa, held by Germany
+  hex_at(14, 34).terrain_word |= HEX_CITY;
+  for (int i = 0; i < 6; i++) w.place(14, 35, KIND_GROUND, NATION_GERMANY, 3);  // the 18 factors of the limit
+  w.set_hex(14, 35, 28, NATION_GERMANY);
+  stack_rec* air = w.place(20, 12, KIND_AIR, NATION_ITALY, 1);
+  air->controller = NATION_GERMANY;
+  sr_unit u{20, 12, NATION_GERMANY, 30, 0, 1, NATION_ITALY};
+  w.set_land_fronts(14, 34, FRONT_MED);
+  EXPECT_FALSE(ai_sr_hex_suitable(14, 34, u, SIDE_AXIS, SR_SEARCH_PLAIN, 0, SR_ROUTE_OVERLAND))
+      << "no overland route to Africa";
+  EXPECT_EQ(air->controller, NATION_ITALY) << "handed over before the route was asked";
+
+  stack_rec* infantry = w.place(20, 11, KIND_GROUND, NATION_GERMANY, 1);
+  sr_unit g{20, 11, NATION_GERMANY, 30, CATEGORY_INFANTRY, 1, NATION_GERMANY};
+  EXPECT_FALSE(ai_sr_hex_suitable(14, 34, g, SIDE_AXIS, SR_SEARCH_FRONT, 0, SR_ROUTE_NONE));
+  EXPECT_EQ(infantry->controller, NATION_GERMANY);
+  turn_number = 1;
+}
+
+}  // namespace
