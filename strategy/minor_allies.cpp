@@ -6,6 +6,7 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/nations.h"
+#include "model/rule_predicates.h"
 #include "model/unit_control.h"
 #include "ui/dialogs.h"
 
@@ -48,4 +49,8 @@ void activate_minor_ally(int minor, int major) {
     m.activating_major = static_cast<std::uint8_t>(major);
   }
   announce_activation(minor, major);
+}
+
+bool minor_may_activate(int nation) {
+  return at_war_both_ways(NATION_GERMANY, NATION_USSR) || !at_war_both_ways(nation, NATION_USSR);
 }

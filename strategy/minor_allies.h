@@ -4,3 +4,6 @@
 // The minor joins the major: as its minor ally (nations 8, 10, 12, 16, 17,
 // 19, 40, 41) or as a country it intervened in.
 void activate_minor_ally(int minor, int major);
+// Whether a minor may now join Germany: not while it is at war with the
+// USSR and Germany is not.
+bool minor_may_activate(int nation);

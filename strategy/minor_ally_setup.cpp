@@ -9,6 +9,7 @@
 #include "model/units.h"
 #include "model/work_buffer.h"
 #include "operations/unit_reorganisation.h"
+#include "strategy/minor_allies.h"
 #include "strategy/nation_presence.h"
 #include "strategy/setup_phase.h"
 #include "strategy/setup_queue.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int TOULON_X = 13;
 constexpr int TOULON_Y = 21;
+// From this turn on Germany's minor allies join it of their own accord.
+constexpr int GERMAN_MINORS_TURN = 9;
 
 void queue_nation(setup_work_rec& work, int nation, int side) {
   work.entries[work.entry_count].nation = static_cast<std::int16_t>(nation);
@@ -58,6 +61,18 @@ void queue_newly_aligned(setup_work_rec& work) {
   }
 }
 
+// In the Axis turn, from turn 9, each of Germany's minor allies that is
+// still neutral joins Germany and sets up, unless the USSR is already at
+// war with it while Germany is not.
+void activate_german_minor_allies(setup_work_rec& work) {
+  if (turn_number < GERMAN_MINORS_TURN || phasing_side != SIDE_AXIS) return;
+  for (int n : {8, 10, 16, 12}) {
+    if (nation_table[n].setup_order != ORDER_NEUTRAL || !minor_may_activate(n)) continue;
+    activate_minor_ally(n, NATION_GERMANY);
+    queue_nation(work, n, SIDE_AXIS);
+  }
+}
+
 }  // namespace
 
 void setup_vichy_fleet() {
@@ -83,6 +98,7 @@ void setup_new_minor_allies() {
   setup_work_rec& work = *setup_work();
   queue_vichy(work);
   queue_newly_aligned(work);
+  activate_german_minor_allies(work);
   if (work.entry_count == 0) {
     next_setup_nation();
   } else {

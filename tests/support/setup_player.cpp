@@ -69,8 +69,8 @@ std::vector<requirement> garrison_plan(int nation) {
   std::vector<requirement> plan;
   if (nation == NATION_VICHY)
     plan.push_back({ANY_GROUND, the_hex(12, 17), 1});
-  else if (nation > LAST_MAJOR && nation_table[nation].status != STATUS_MINOR_ALLY)
-    plan.push_back({ANY_GROUND, capital_of(nation), 1});
+  else if (nation > LAST_MAJOR && (nation_table[nation].status != STATUS_MINOR_ALLY || current_mode == MODE_DIPLOMACY))
+    plan.push_back({ANY_GROUND, capital_of(nation), 1});  // a minor ally joining in play holds its capital
   if (s == SCENARIO_1939) {
     switch (nation) {
       case NATION_FRANCE: plan.insert(plan.end(), {{0, owned_by({28, 37, 38}), 1}, {0, owned_by({33}), 1}}); break;
