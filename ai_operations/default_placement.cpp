@@ -33,23 +33,27 @@ int left_to_place() {
   return total;
 }
 
-// Hexes of the nation's side, where its units may stand: those it controls
-// first, then its friends'.
+// Hexes of the nation's side, where its units may stand: its capital first
+// (a minor joining a side in play must garrison it), then the hexes it
+// controls, then its friends'.
 std::vector<hex_point> candidate_hexes(int nation) {
-  std::vector<hex_point> own, friends;
+  std::vector<hex_point> capital, own, friends;
   int side = nation_side(nation);
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++) {
       if (!hex_on_map(x, y)) continue;
       const hex_rec& h = hex_at(x, y);
       int controller = hex_controller(h);
-      if (controller == nation || hex_owner(h) == nation)
+      if (hex_owner(h) == nation && (h.terrain_word & HEX_CAPITAL))
+        capital.push_back({x, y});
+      else if (controller == nation || hex_owner(h) == nation)
         own.push_back({x, y});
       else if (controller > 0 && controller < NATION_COUNT && side != 0 && nation_side(controller) == side)
         friends.push_back({x, y});
     }
-  own.insert(own.end(), friends.begin(), friends.end());
-  return own;
+  capital.insert(capital.end(), own.begin(), own.end());
+  capital.insert(capital.end(), friends.begin(), friends.end());
+  return capital;
 }
 
 // Whether the slot still has something to place: ground units in its list,

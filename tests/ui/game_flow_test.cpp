@@ -235,8 +235,10 @@ TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
     EXPECT_EQ(t.players, 2) << "two player turns a game turn";
     // Germany and Italy (225 BRPs) outweigh Britain and France (210) until
     // the first year start, which gives Britain the 30 BRPs of the Poland it
-    // leads: 307 against 300 in 1940.
-    EXPECT_EQ(t.first_side, turn < 4 ? SIDE_AXIS : SIDE_ALLIES);
+    // leads: 307 against 300 in 1940. Germany's four minor allies join it in
+    // the Axis turn of turn 9 with their 55 BRPs, and the Axis moves first
+    // again until the year start of 1942.
+    EXPECT_EQ(t.first_side, turn < 4 || turn == 10 || turn == 11 ? SIDE_AXIS : SIDE_ALLIES);
     EXPECT_EQ(t.soviet_permission, turn >= 10 ? 1 : 0);
     EXPECT_EQ(t.usa_order, turn >= 12 ? ORDER_ALLIED_MAJOR : ORDER_NEUTRAL);
     EXPECT_EQ(t.usa_at_war_with_germany, turn >= 12);
