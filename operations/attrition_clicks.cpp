@@ -174,6 +174,9 @@ void after_retreat_click(movement_work_rec& work) {
       if (marked(x, y) && hex_at(x, y).units) return;
   work.attrition_stage = work.hexes_lost > 0 ? 3 : 5;
   ai_dispatch_pending = 1;
+  // A computer-run attacker advances first and ends the step with its own
+  // Done; closing the step here would leave the emptied hexes to nobody.
+  if (work.attrition_stage == 5 && side_is_computer(phasing_side)) return;
   attrition_step();
   set_message_line("Attacker: Select one or two adjacent red-outlined units to advance");
 }

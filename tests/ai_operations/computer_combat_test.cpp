@@ -1,12 +1,14 @@
 // The computer fights a combat phase of its own on the 1939 map: Germany,
 // computer-run, plans its attack on a Polish hex in the mission step,
 // declares it in the attack step, and the losses and the advance that
-// follow are answered with no input from anybody.
+// follow are answered with no input from anybody; an attrition front is
+// fought through by both sides, each answering its own part.
 #include <gtest/gtest.h>
 
 #include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
 #include "model/order_chains.h"
+#include "operations/attrition.h"
 #include "tests/operations/poland_play_fixture.h"
 
 namespace {
@@ -45,6 +47,45 @@ TEST_F(computer_combat, GermanyTakesAPolishHexWithNoInput) {
   ASSERT_TRUE(out.condition_met) << "the combat phase ended by itself, at step " << current_mode << "/" << current_sub_mode;
   EXPECT_TRUE(in_force_pool(defender, NATION_POLAND)) << "the defender was destroyed";
   EXPECT_EQ(hex_controller(hex_at(polish.x, polish.y)), NATION_GERMANY) << "and its hex taken by the advance";
+}
+
+// Germany's Attrition on the East takes one unit and one hex: the Poles
+// give up a unit and retreat, the Germans name the hex and go in.
+TEST_F(computer_combat, AnAttritionFrontIsFoughtToItsEndWithNoInput) {
+  germany_attacks_poland();
+  nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
+  nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+  for (priority_rec& p : allied_priorities) p = priority_rec{};
+  allied_priority_count = 1;
+  allied_priorities[NATION_POLAND].precedence = 1;
+  stack_rec* retreating = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
+  stack_rec* lost = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
+  stack_rec* first = german_unit(CATEGORY_ARMOR);
+  stack_rec* second = german_unit(CATEGORY_ARMOR);
+  ASSERT_TRUE(retreating && lost && first && second);
+  int factors = first->type->factors + second->type->factors;
+  const hex_point flank = land_neighbour_of(polish, NATION_GERMANY, german);
+  for (int i = 0; i < 2 && flank.x >= 0; ++i) {
+    stack_rec* u = place_ground(flank.x, flank.y, NATION_GERMANY, CATEGORY_ARMOR);
+    u->axis_goal = NATION_POLAND;
+    factors += u->type->factors;
+  }
+  const int d = die_taking_a_hex(factors);
+  if (d == 0) GTEST_SKIP() << "these factors take no hex";
+  dice({d, d, d, d, d, d, d, d});
+  // The combat phase opens with the attrition fronts.
+  alloc_movement_work();
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION);
+  start_attrition_combat();
+  const loop_outcome out = run_game_until([] { return current_mode != MODE_COMBAT && current_mode != MODE_MOVEMENT; });
+  computer_control = 0;
+  ASSERT_TRUE(out.condition_met) << "attrition ended by itself, at step " << current_mode << "/" << current_sub_mode;
+  EXPECT_EQ(in_force_pool(lost, NATION_POLAND) + in_force_pool(retreating, NATION_POLAND), 1) << "one unit lost";
+  EXPECT_EQ(hex_controller(hex_at(polish.x, polish.y)), NATION_GERMANY) << "the hex given up was taken";
+  const stack_rec* top = hex_at(polish.x, polish.y).units;
+  ASSERT_NE(top, nullptr) << "German armour advanced into it";
+  EXPECT_EQ(top->controller, NATION_GERMANY);
+  EXPECT_EQ(top->type->category, CATEGORY_ARMOR);
 }
 
 }  // namespace

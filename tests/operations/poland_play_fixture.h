@@ -16,6 +16,7 @@
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
+#include "operations/combat_tables.h"
 #include "operations/ground_movement.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
@@ -73,6 +74,18 @@ inline bool find_airfield(hex_point near, hex_point& field, int nation = NATION_
       return true;
     }
   return false;
+}
+
+// The die that makes an attrition attack of these factors take one hex
+// and one unit; 0 when none does.
+inline int die_taking_a_hex(int factors) {
+  int band = (factors - 1) / 10;
+  if (band > ATTRITION_BANDS - 1) band = ATTRITION_BANDS - 1;
+  for (int die = 1; die <= 6; ++die) {
+    int cell = (die - 1) * ATTRITION_BANDS + band;
+    if (attrition_hexes_table[cell] == 1 && attrition_units_table[cell] == 1) return die;
+  }
+  return 0;
 }
 
 inline bool in_force_pool(const stack_rec* unit, int nation) {
