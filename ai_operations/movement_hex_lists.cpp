@@ -1,22 +1,23 @@
 #include "ai_operations/movement_hex_lists.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "ai_operations/per_hex_movers.h"
+#include "ai_operations/trace_messages.h"
 #include "ai_operations/unit_choice.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/goal_coverage.h"
 #include "ai_planner/hex_lists.h"
 #include "ai_planner/objectives.h"
 #include "model/codes.h"
+#include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/nations.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-
-// not built yet: the threat orderings and the finer hostile-hex rules for
-// minor countries; what stands here keeps the list in collection order and
-// takes any enemy ground unit serving the objective as hostile.
 
 std::int32_t line_test_any_enemy = 0;
 
@@ -91,6 +92,30 @@ void run_line(int nation, int hx, int hy, bool crossing, int objective, const ca
   }
 }
 
+int controller_of(int x, int y) { return hex_controller(hex_at(x, y)); }
+
+// A neighbour across a land hexside, or a crossing when allowed; false off
+// the map.
+bool step(int x, int y, int d, bool crossing, int& nx, int& ny) {
+  if (!hexside_passable(x, y, d, crossing)) return false;
+  nx = x;
+  ny = y;
+  hex_neighbour(nx, ny, d);
+  return hex_on_map(nx, ny);
+}
+
+// Bubble sort by ascending weight, swapping only on a strictly greater
+// weight, so equal weights keep their order.
+void stable_sort(int* xs, int* ys, int* ws, int n) {
+  for (int pass = 0; pass < n; ++pass)
+    for (int i = 0; i + 1 < n; ++i)
+      if (ws[i] > ws[i + 1]) {
+        std::swap(xs[i], xs[i + 1]);
+        std::swap(ys[i], ys[i + 1]);
+        std::swap(ws[i], ws[i + 1]);
+      }
+}
+
 }  // namespace
 
 void ai_objective_hex_list(candidate_hex_list& list, int objective) {
@@ -100,8 +125,90 @@ void ai_objective_hex_list(candidate_hex_list& list, int objective) {
   append_objective_run(list, OPS_MOPS, objective);
 }
 
-void ai_order_hexes_by_threat(candidate_hex_list&, int) {}
-void ai_widen_hex_list(candidate_hex_list&, int) {}
+int covered_hexsides(int x, int y) {
+  const int side = nation_side(controller_of(x, y));
+  int covered = 0;
+  for (int d = 1; d <= 6; ++d) {
+    if (!hexside_passable(x, y, d, true)) {
+      ++covered;
+      continue;
+    }
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (!hex_on_map(nx, ny)) {
+      ++covered;
+      continue;
+    }
+    if (nation_side(controller_of(nx, ny)) == side && hex_has_ground_unit(nx, ny)) ++covered;
+  }
+  return covered;
+}
+
+int hex_threat_weight(int x, int y, int side) {
+  if (nation_side(controller_of(x, y)) == side) return 0;
+  const int factors = stack_ground_factors(0, hex_at(x, y).units);
+  return factors ? factors + covered_hexsides(x, y) : 0;
+}
+
+void ai_order_hexes_by_threat(candidate_hex_list& list, int side) {
+  for (int start = 1; start < list.count; start += 6) {
+    const int n = list.count - start < 6 ? list.count - start : 6;
+    int ws[6];
+    for (int i = 0; i < n; ++i) ws[i] = hex_threat_weight(list.x[start + i], list.y[start + i], side);
+    stable_sort(list.x + start, list.y + start, ws, n);
+  }
+}
+
+void ai_widen_hex_list(candidate_hex_list& list, int side) {
+  if (list.count == 0) return;
+  const int kx = list.x[0], ky = list.y[0];
+  int nx[6], ny[6], nw[6], n = 0;
+  for (int d = 1; d <= 6; ++d) {
+    int x, y;
+    if (!step(kx, ky, d, true, x, y)) continue;
+    int w = hex_threat_weight(x, y, side);
+    if (w != 0 && (hex_river_sides(hex_at(kx, ky)) >> (d - 1) & 1)) w += stack_ground_factors(0, hex_at(kx, ky).units);
+    nx[n] = x;
+    ny[n] = y;
+    nw[n] = w;
+    ++n;
+  }
+  // The neighbours as the list holds them, in list order, with the places
+  // they take.
+  int tx[6], ty[6], tw[6], places[6], found = 0;
+  for (int i = 0; i < list.count && found < 6; ++i)
+    for (int j = 0; j < n; ++j)
+      if (list.x[i] == nx[j] && list.y[i] == ny[j]) {
+        tx[found] = nx[j];
+        ty[found] = ny[j];
+        tw[found] = nw[j];
+        places[found++] = i;
+        break;
+      }
+  if (found != n) {
+    char text[48];
+    std::snprintf(text, sizeof text, "tmp!=hexes: col %d row %d", kx, ky);
+    // A developer's notice of a list that misses a neighbour of its head:
+    // shown as a trace, so that a computer-run step never waits on it.
+    if (debug_mode) show_ai_message_text(text);
+  }
+  int base[6];
+  for (int j = 0; j < found; ++j) base[j] = tw[j];
+  for (int j = 0; j < found; ++j) {
+    if (base[j] <= 0) continue;
+    for (int m = 0; m < found; ++m)
+      if (m != j && base[m] == 0 && hex_direction(tx[j], ty[j], tx[m], ty[m]) != 0 &&
+          controller_of(tx[m], ty[m]) == controller_of(tx[j], ty[j]))
+        tw[j] -= 100;
+  }
+  stable_sort(tx, ty, tw, found);
+  // The neighbours' own places, kept by index, take them lightest first.
+  for (int j = 0; j < found; ++j) {
+    list.x[places[j]] = tx[j];
+    list.y[places[j]] = ty[j];
+  }
+}
+
 
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b) {
   int rx[18], ry[18], taken = 0;
@@ -119,15 +226,46 @@ void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const in
   count_a = taken;
 }
 
+namespace {
+
+// A non-Polish ground unit of a major's alignment of the side not moving,
+// next to the hex, outside Soviet hexes unless the USSR may attack Germany:
+// what makes a minor's unit outside its own capital count as a threat.
+bool non_phasing_major_unit_near(int x, int y) {
+  const int other = non_phasing_side();
+  for (int d = 1; d <= 6; ++d) {
+    int nx, ny;
+    if (!step(x, y, d, true, nx, ny)) continue;
+    if (controller_of(nx, ny) == NATION_USSR && !ussr_may_dow_germany) continue;
+    for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+      if (u->kind == KIND_GROUND && u->nationality != NATION_POLAND && u->nationality < NATION_COUNT &&
+          nation_table[u->nationality].setup_order == other)
+        return true;
+  }
+  return false;
+}
+
+bool unit_makes_hex_hostile(const stack_rec* u, const hex_rec& h, int nation, int side, int objective, int x, int y) {
+  if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) return false;
+  if (hex_owner(h) != objective && !enemy_counts_for(u, nation, side, objective)) return false;
+  if (u->controller > NATION_ITALY) {
+    int kx, ky;
+    objective_key_hex(u->nationality, kx, ky);
+    if (hex_in_grid(kx, ky) && controller_of(kx, ky) != u->controller && !non_phasing_major_unit_near(x, y))
+      return false;
+  }
+  return u->nationality != NATION_VICHY || at_war_both_ways(NATION_VICHY, nation);
+}
+
+}  // namespace
+
 bool ai_line_hex_test(int nation, int x, int y, int objective) {
   if (!hex_in_grid(x, y)) return false;
   const hex_rec& h = hex_at(x, y);
   if (hex_off_limits(hex_controller(h), nation, objective)) return true;
   const int side = nation_side(nation);
-  for (const stack_rec* u = h.units; u; u = u->next) {
-    if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) continue;
-    if (hex_owner(h) == objective || enemy_counts_for(u, nation, side, objective)) return true;
-  }
+  for (const stack_rec* u = h.units; u; u = u->next)
+    if (unit_makes_hex_hostile(u, h, nation, side, objective, x, y)) return true;
   return false;
 }
 

@@ -14,8 +14,15 @@ extern std::int32_t line_test_any_enemy;
 
 // The objective's iops, aops and mops runs, each hex once.
 void ai_objective_hex_list(candidate_hex_list& list, int objective);
+// Entry 0 stays; the rest in runs of six by ascending threat (stable).
 void ai_order_hexes_by_threat(candidate_hex_list& list, int side);
+// The listed neighbours of entry 0 reordered among their own places,
+// lightest threat first.
 void ai_widen_hex_list(candidate_hex_list& list, int side);
+int covered_hexsides(int x, int y);
+// The weight of a hex for a side: 0 for its own, else the ground factors
+// there and, when any, the covered hexsides.
+int hex_threat_weight(int x, int y, int side);
 // Keeps in A (at most 18 entries) only the hexes that stand in B, in B's order.
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b);
 bool ai_line_hex_test(int nation, int x, int y, int objective);

@@ -1,37 +1,304 @@
 #include "ai_operations/scripted_setup.h"
 
+#include <vector>
+
 #include "ai_operations/answer_keys.h"
+#include "ai_operations/area_placement.h"
 #include "ai_operations/default_placement.h"
+#include "ai_operations/input_macros.h"
+#include "ai_operations/movement_hex_lists.h"
+#include "ai_operations/replay.h"
+#include "ai_operations/setup_lists.h"
+#include "ai_operations/trace_messages.h"
+#include "ai_planner/candidate_list.h"
+#include "ai_planner/plan_choice.h"
+#include "ai_planner/turn_plan.h"
 #include "model/codes.h"
+#include "model/factor_sums.h"
 #include "model/game_state.h"
+#include "model/hex_map.h"
+#include "model/nations.h"
+#include "model/order_chains.h"
+#include "model/path_search.h"
+#include "model/units.h"
+#include "model/work_buffer.h"
 
 std::int32_t ai_placement_goal_allied = 0;
 std::int32_t ai_placement_goal_axis = 0;
 
 namespace {
 
-// not built yet: the scripted deployments of a new game, which meet the
-// scenario's garrison rules; until then the person at the machine sets up
-// the computer's nations and the step waits for them.
-void place_and_close() {
-  if (current_mode == MODE_SETUP) return;
+bool scenario_1939() { return scenario == SCENARIO_1939 || scenario == SCENARIO_CAMPAIGN; }
+bool allies_place() { return computer_planning(allied_computer_mode); }
+bool axis_place() { return computer_planning(axis_computer_mode); }
+
+// Queues the list's placements; the event loop or a replay carries them out.
+void queue_list(const setup_list* list) {
+  if (!list) return;
+  for (const setup_list_entry& e : list->entries)
+    for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
+}
+
+void queue_scenario_list(int nation, const char* part = "") {
+  queue_list(find_setup_list(scenario_setup_key(), nation, part));
+}
+
+// The placements queued so far, carried out now under the goal given.
+void replay_with_goal(int goal) {
+  ai_placement_goal_axis = goal;
+  replay_queued_input_now();
+}
+
+// Set-up never waits for a person: whatever the scripts left in the pool
+// (a refused placement still uses up its line) goes first-fit on the
+// nation's hexes, then Done.
+void finish_setup() {
+  replay_queued_input_now();
   ai_place_remaining_forces();
   queue_ai_done();
 }
 
+// Germany's 1939 goals by hex: the Finnish border, the Western front, the
+// home fleet base, and Poland for the rest.
+int germany_1939_goal(int x, int y) {
+  if (x == 26 && y == 3) return 10;
+  if (x == 17 && y >= 14 && y <= 16) return NATION_FRANCE;
+  if (x == 18 && y == 9) return NATION_GERMANY;
+  return NATION_POLAND;
+}
+
+bool route_found(int x1, int y1, int x2, int y2, int budget, const candidate_hex_list& list) {
+  ai_order_rec* route = find_route(NATION_GERMANY, NATION_GERMANY, x1, y1, x2, y2, budget, list.x, list.y, list.count,
+                                   budget);
+  const bool found = route != nullptr;
+  free_order_chain(route);
+  return found;
+}
+
+void germany_1939() {
+  replaying_input = 1;
+  scripted_setup_active = 1;
+  const setup_list* fixed = find_setup_list("1939", NATION_GERMANY, "fixed");
+  if (fixed)
+    for (const setup_list_entry& e : fixed->entries) {
+      for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
+      replay_with_goal(germany_1939_goal(e.x, e.y));
+    }
+  ai_placement_goal_axis = NATION_POLAND;
+  phasing_side = SIDE_AXIS;
+  candidate_hex_list list;
+  ai_objective_hex_list(list, NATION_GERMANY);
+  ai_order_hexes_by_threat(list, SIDE_AXIS);
+  const bool r1 = route_found(25, 16, 25, 13, 6, list);
+  const bool r2 = r1 && route_found(25, 10, 25, 13, 4, list);
+  const bool r3 = route_found(25, 16, 25, 13, 3, list);
+  const char* group[] = {"groupA", "groupB", "groupC"};
+  queue_scenario_list(NATION_GERMANY, group[germany_opening_group(r1, r2, r3) - 'A']);
+  scripted_setup_active = 0;
+  replay_queued_input_now();
+  replaying_input = 0;
+}
+
+// The handled nation's pool slots whose head is of the kind (and, for
+// ground units, the category): this game's counter slots differ from
+// nation to nation, so the placements go by what the slots hold.
+std::vector<int> pool_slots(int kind, int category) {
+  std::vector<int> slots;
+  const setup_work_rec* work = setup_work();
+  if (!work || !work->handled) return slots;
+  for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
+    const stack_rec* head = work->handled->pool[slot];
+    if (head && head->kind == kind && head->type && (kind != KIND_GROUND || head->type->category == category))
+      slots.push_back(slot);
+  }
+  return slots;
+}
+
+void place_in_area(int objective, int role, int kind, int category, int& count, int pass) {
+  for (int slot : pool_slots(kind, category)) ai_place_units_in_area(objective, role, slot, count, SIDE_AXIS, pass);
+}
+
+// A minor's share of the Soviet front: its ground units over objective 4
+// in passes 1..3 from one shared count, then its air in pass 3.
+void minor_on_soviet_front(int ground, int air) {
+  ai_placement_goal_axis = NATION_USSR;
+  for (int pass = 1; pass <= 3; ++pass)
+    for (int category : {CATEGORY_INFANTRY, CATEGORY_ARMOR, CATEGORY_REPLACEMENT})
+      place_in_area(NATION_USSR, ROLE_LINE, KIND_GROUND, category, ground, pass);
+  place_in_area(NATION_USSR, ROLE_AIR, KIND_AIR, 0, air, 3);
+}
+
+void germany_1942() {
+  ai_placement_goal_axis = NATION_USSR;
+  queue_scenario_list(NATION_GERMANY);
+  replay_queued_input_now();
+  int infantry = 23, armor = 7, air = 20;
+  const int at_murmansk = stack_ground_factors(0, hex_at(29, 3).units);
+  if (at_murmansk < 8) {
+    ai_placement_goal_axis = 41;
+    place_in_area(41, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, 1);
+  }
+  place_in_area(41, ROLE_AIR, KIND_AIR, 0, air, 3);
+  ai_placement_goal_axis = 42;
+  place_in_area(42, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, 1);
+  place_in_area(42, ROLE_ARMOR, KIND_GROUND, CATEGORY_ARMOR, armor, 1);
+  place_in_area(42, ROLE_AIR, KIND_AIR, 0, air, 3);
+  ai_placement_goal_axis = NATION_USSR;
+  for (int pass = 1; pass <= 3; ++pass) {
+    place_in_area(NATION_USSR, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, pass);
+    place_in_area(NATION_USSR, ROLE_ARMOR, KIND_GROUND, CATEGORY_ARMOR, armor, pass);
+  }
+  place_in_area(NATION_USSR, ROLE_AIR, KIND_AIR, 0, air, 3);
+}
+
 }  // namespace
 
-void ai_setup_france() { place_and_close(); }
-void ai_setup_britain() { place_and_close(); }
-void ai_setup_usa() { place_and_close(); }
-void ai_setup_ussr() { place_and_close(); }
-void ai_setup_germany() { place_and_close(); }
-void ai_setup_italy() { place_and_close(); }
-void ai_setup_nation_8() { place_and_close(); }
-void ai_setup_nation_10() { place_and_close(); }
-void ai_setup_nation_12() { place_and_close(); }
-void ai_setup_poland() { place_and_close(); }
-void ai_setup_nation_16() { place_and_close(); }
-void ai_setup_vichy() { place_and_close(); }
-void ai_setup_free_french() { place_and_close(); }
-void ai_setup_vichy_forces() { place_and_close(); }
+char germany_opening_group(bool r1, bool r2, bool r3) {
+  if (r1 && r2 && r3) return 'A';
+  if (r1 && r3 && !r2) return 'C';
+  return 'B';
+}
+
+void ai_setup_france() {
+  show_ai_message(1);
+  if (scenario_1939()) {
+    choose_allied_plan_at_setup();
+    allied_init_priorities();
+    if (allies_place()) queue_scenario_list(NATION_FRANCE);
+  }
+  finish_setup();
+}
+
+void ai_setup_britain() {
+  show_ai_message(3);
+  if (scenario == SCENARIO_1942) {
+    choose_allied_plan_at_setup();
+    allied_init_priorities();
+  }
+  if (allies_place()) queue_scenario_list(NATION_BRITAIN);
+  finish_setup();
+}
+
+void ai_setup_usa() {
+  if (scenario == SCENARIO_1944) {
+    choose_allied_plan_at_setup();
+    allied_init_priorities();
+  }
+  show_ai_message(2);
+  if (allies_place()) queue_scenario_list(NATION_USA);
+  finish_setup();
+}
+
+void ai_setup_ussr() {
+  show_ai_message(4);
+  if (allies_place()) {
+    queue_scenario_list(NATION_USSR);
+    replay_queued_input_now();
+    allied_plan_after_setup();
+  }
+  finish_setup();
+}
+
+void ai_setup_germany() {
+  show_ai_message(5);
+  if (scenario_1939()) {
+    choose_axis_plan_at_setup();
+    axis_init_priorities();
+    axis_plan_after_setup();
+    if (axis_place()) germany_1939();
+  } else if (scenario == SCENARIO_1942) {
+    if (axis_place()) germany_1942();
+  } else {
+    choose_axis_plan_at_setup();
+    axis_init_priorities();
+    if (axis_place()) queue_scenario_list(NATION_GERMANY);
+  }
+  finish_setup();
+}
+
+void ai_setup_italy() {
+  show_ai_message(7);
+  if (scenario == SCENARIO_1942) {
+    choose_axis_plan_at_setup();
+    axis_init_priorities();
+  }
+  if (axis_place() && scenario_1939()) {
+    for (auto [part, goal] : {std::pair{"_g6", 6}, {"_g29", 29}, {"_g35", 35}}) {
+      queue_scenario_list(NATION_ITALY, part);
+      replay_with_goal(goal);
+    }
+  } else if (axis_place()) {
+    queue_scenario_list(NATION_ITALY);
+  }
+  finish_setup();
+}
+
+void ai_setup_poland() {
+  show_ai_message(9);
+  queue_list(find_setup_list("1939", NATION_POLAND));
+  finish_setup();
+}
+
+void ai_setup_free_french() {
+  show_ai_message(14);
+  if (allies_place()) queue_scenario_list(NATION_FREE_FRENCH);
+  finish_setup();
+}
+
+void ai_setup_nation_8() {
+  show_ai_message(17);
+  if (axis_place()) {
+    queue_scenario_list(8);
+    replay_with_goal(8);
+  }
+  finish_setup();
+}
+
+void ai_setup_nation_10() {
+  show_ai_message(15);
+  if (axis_place() && scenario == SCENARIO_1942) {
+    // The Finnish corps holds its border; its air joins the Soviet front.
+    if (const setup_list* list = find_setup_list("1942", 10))
+      for (const setup_list_entry& e : list->entries) {
+        for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
+        replay_with_goal(e.slot == 8 ? 10 : NATION_USSR);
+      }
+    minor_on_soviet_front(4, 0);
+    axis_plan_after_setup();
+  } else if (axis_place()) {
+    queue_scenario_list(10);
+    replay_queued_input_now();
+    axis_plan_after_setup();
+  }
+  finish_setup();
+}
+
+void ai_setup_nation_12() {
+  show_ai_message(18);
+  if (axis_place() && scenario == SCENARIO_1942) {
+    queue_scenario_list(12);
+    replay_with_goal(12);
+    minor_on_soviet_front(4, 1);
+  } else if (axis_place()) {
+    queue_scenario_list(12);
+  }
+  finish_setup();
+}
+
+void ai_setup_nation_16() {
+  show_ai_message(16);
+  if (axis_place() && scenario == SCENARIO_1942) {
+    queue_scenario_list(16);
+    replay_with_goal(16);
+    minor_on_soviet_front(6, 1);
+  } else if (axis_place()) {
+    queue_scenario_list(16);
+  }
+  finish_setup();
+}
+
+void ai_setup_vichy() {
+  show_ai_message(19);
+  if (axis_place()) queue_scenario_list(NATION_VICHY);
+  finish_setup();
+}

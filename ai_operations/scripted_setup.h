@@ -9,6 +9,10 @@
 extern std::int32_t ai_placement_goal_allied;
 extern std::int32_t ai_placement_goal_axis;
 
+// Germany's 1939 opening group from its three route tests: 'A' all found,
+// 'C' the first and third only, 'B' otherwise.
+char germany_opening_group(bool r1, bool r2, bool r3);
+
 void ai_setup_france();
 void ai_setup_britain();
 void ai_setup_usa();

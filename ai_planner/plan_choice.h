@@ -11,6 +11,9 @@ bool computer_planning(int mode);
 // The plan a side's scripted set-up starts from, by scenario.
 void choose_allied_plan_at_setup();
 void choose_axis_plan_at_setup();
+// The side's first ranking, from the preset of its scenario (set-up).
+void allied_init_priorities();
+void axis_init_priorities();
 // The plan for the side's coming player turn, from the state of the war.
 void choose_allied_plan();
 void choose_axis_plan();

@@ -6,6 +6,7 @@
 #include "ai_planner/level_handicap.h"
 #include "ai_planner/spending_limits.h"
 #include "model/codes.h"
+#include "model/factor_sums.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
 #include "model/mode_machine.h"
@@ -70,7 +71,11 @@ bool setup_may_leave(const setup_work_rec& work) {
     show_message_box("You must place a ground unit in the capital of the country");
     return false;
   }
-  bool factors_left = current_mode == MODE_SETUP && (n.air_to_place > 0 || n.naval_to_place > 0);
+  // Factors no counter left in the pool can take cannot be placed; they
+  // must not hold the set-up for ever.
+  const bool air_left = n.air_to_place > 0 && largest_pool_air(work.nation, n.air_to_place) != NO_POOL_SLOT;
+  const bool naval_left = n.naval_to_place > 0 && largest_pool_fleet(work.nation, n.naval_to_place) != NO_POOL_SLOT;
+  bool factors_left = current_mode == MODE_SETUP && (air_left || naval_left);
   if (has_ground_unit_in_pool(n) || factors_left) {
     show_message_box("You must setup all of this nations units");
     return false;

@@ -106,12 +106,20 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
   EXPECT_EQ(first.last_line, again.last_line);
 }
 
-// A new game's set-up by the computer is not built yet: the runner says the
-// game stalled there, with the step, rather than waiting for ever.
-TEST_F(unattended_play, TheRunnerReportsAStallInsteadOfHanging) {
-  runner_result r = run_runner("1942 --allies 3 --axis 6 --seed 11");
-  EXPECT_EQ(r.status, 2) << r.last_line;
-  EXPECT_EQ(field(r.last_line, "outcome").rfind("stalled at mode 1 sub-mode", 0), 0u) << r.last_line;
+// A new game of every scenario with both sides at level 5: the computer
+// sets up every nation from its scripts with no input and plays the first
+// game turn through; the runner refuses a level it does not know.
+TEST_F(unattended_play, TheRunnerSetsUpEveryScenarioWithNoInput) {
+  struct row {
+    const char* scenario;
+    int first_turn;
+  };
+  for (const row& r : {row{"1939", 2}, row{"1942", 12}, row{"1944", 20}, row{"campaign", 2}}) {
+    runner_result run =
+        run_runner(std::string(r.scenario) + " --allies 5 --axis 5 --seed 3 --max-turn " + std::to_string(r.first_turn));
+    EXPECT_EQ(run.status, 0) << run.last_line;
+    EXPECT_EQ(field(run.last_line, "outcome"), "stopped at turn " + std::to_string(r.first_turn)) << run.last_line;
+  }
   runner_result bad = run_runner("1939 --allies 9 --axis 5 --seed 1");
   EXPECT_EQ(bad.status, 1);
 }

@@ -12,6 +12,8 @@
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/nations.h"
+#include "model/rule_predicates.h"
+#include "model/work_buffer.h"
 #include "platform/dos.h"
 #include "strategy/sw_purchase.h"
 #include "tests/support/program_run.h"
@@ -237,7 +239,9 @@ TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
   auto in_game = [&] {
     if (turn_number == 4 && german_brps_before < 0 && in_purchase() && sw_buy_nation == NATION_GERMANY)
       german_brps_before = nation_table[NATION_GERMANY].brps;
-    if (input_queue || current_mode == 0) return;  // the computer's input is replayed
+    if (input_queue || replaying_input || current_mode == 0) return;  // the computer's input is replayed
+    const setup_work_rec* setting_up = current_mode == MODE_SETUP ? setup_work() : nullptr;
+    if (setting_up && nation_side(setting_up->nation) == SIDE_AXIS) return;  // the computer sets up the Axis
     if (turn_number >= 4 && in_purchase() && sw_buy_nation == NATION_BRITAIN) {
       if (!british_done) press_key('d');
       british_done = true;
