@@ -1,10 +1,13 @@
 #include "ui/computer_game.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ai_operations/ai_dispatch.h"
 #include "ai_operations/pool_picks.h"
@@ -30,6 +33,7 @@ struct options {
   long seed = 1;
   const char* load = nullptr;
   int max_turn = 0;
+  bool timings = false;
 };
 
 options chosen;
@@ -98,8 +102,14 @@ bool parse(int argc, char** argv, options& o) {
   o.scenario_name = argv[2];
   o.scenario = scenario_of(argv[2]);
   if (!o.scenario) return false;
-  for (int i = 3; i + 1 < argc; i += 2) {
+  for (int i = 3; i < argc; i += 2) {
     const char* key = argv[i];
+    if (std::strcmp(key, "--timings") == 0) {
+      o.timings = true;
+      i--;
+      continue;
+    }
+    if (i + 1 >= argc) return false;
     const char* value = argv[i + 1];
     char* end = nullptr;
     if (std::strcmp(key, "--allies") == 0) {
@@ -118,7 +128,42 @@ bool parse(int argc, char** argv, options& o) {
       return false;
     }
   }
-  return argc % 2 == 1;
+  return true;
+}
+
+// The real time each player turn takes (the game runs on a virtual clock),
+// from the first pump of the turn to the first pump of the next.
+using steady = std::chrono::steady_clock;
+std::vector<double> turn_ms;
+steady::time_point game_started, turn_started;
+int timed_turn = -1, timed_side = -1;
+
+double ms_between(steady::time_point a, steady::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void time_player_turns() {
+  steady::time_point now = steady::now();
+  if (timed_turn < 0) game_started = now;
+  if (turn_number == timed_turn && phasing_side == timed_side) return;
+  if (timed_turn >= 0) turn_ms.push_back(ms_between(turn_started, now));
+  timed_turn = turn_number;
+  timed_side = phasing_side;
+  turn_started = now;
+}
+
+double percentile(std::vector<double> sorted, double p) {
+  if (sorted.empty()) return 0;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[i];
+}
+
+void print_timings() {
+  if (!chosen.timings || timed_turn < 0) return;
+  std::printf("timings player_turns=%zu p50_ms=%.2f p99_ms=%.2f max_ms=%.2f game_ms=%.1f\n", turn_ms.size(),
+              percentile(turn_ms, 0.5), percentile(turn_ms, 0.99), percentile(turn_ms, 1.0),
+              ms_between(game_started, steady::now()));
 }
 
 int nation_in_hand() {
@@ -134,6 +179,7 @@ void note_result(const std::string& how) {
 }
 
 [[noreturn]] void print_result_and_exit(int status) {
+  print_timings();
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
@@ -192,6 +238,7 @@ void watch_the_game() {
     return;
   }
   if (!hex_map || current_mode == 0) return;
+  time_player_turns();
   hand_over_both_sides();
   if (chosen.max_turn && turn_number > chosen.max_turn) {
     char text[40];
@@ -242,7 +289,7 @@ void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--max-turn <t>]\n");
+                 "--seed <n> [--load <file>] [--max-turn <t>] [--timings]\n");
     std::exit(1);
   }
   setenv("MORVANE_HOST", "headless", 1);
