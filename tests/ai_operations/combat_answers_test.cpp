@@ -10,6 +10,7 @@
 #include "ai_operations/combat_losses.h"
 #include "model/order_chains.h"
 #include "model/stacking.h"
+#include "operations/combat_aftermath.h"
 #include "tests/operations/combat_fixture.h"
 #include "ui/input_queue.h"
 
@@ -204,6 +205,28 @@ TEST_F(combat_answers, AnOldBridgeheadIsTakenFromTheEmptiestHexOffTheBeaches) {
   ai_choose_bridgehead_to_remove();
   ASSERT_NE(input_queue, nullptr);
   EXPECT_EQ(input_queue->kind, EVENT_KEY) << "no bridgehead of its own: Done";
+}
+
+}  // namespace
+
+namespace {
+
+// With its bridgehead pool empty, a computer-run attacker that takes a hex
+// across a river moves its old bridgehead there, answering the wait itself.
+TEST_F(combat_answers, AComputerRunAttackerMovesAnOldBridgeheadOntoItsCapture) {
+  french_target({});
+  stack_rec* old = world.place(6, 6, KIND_BRIDGEHEAD, SIDE_AXIS - 1);
+  bridgehead_pool[SIDE_AXIS - 1] = nullptr;
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  computer_control = SIDE_AXIS;
+  replaying_input = 1;  // as inside the replay of the advance that took the hex
+  offer_bridgehead_on(*record, RIVER_BRIDGEHEAD);
+  computer_control = 0;
+  EXPECT_EQ(hex_at(TARGET_X, TARGET_Y).units, old);
+  EXPECT_EQ(hex_at(6, 6).units, nullptr);
+  EXPECT_EQ(record->bridgehead_choice, 0);
+  EXPECT_EQ(replaying_input, 1) << "the replay goes on afterwards";
 }
 
 }  // namespace
