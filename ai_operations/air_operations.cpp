@@ -16,7 +16,6 @@ constexpr int COVER_REACH = 4;
 
 // not built yet: the computer's air flies no missions and stays as it is.
 void ai_reinforce_counter_air() {}
-void ai_defend_objectives_by_air() {}
 void ai_intercept_air_missions() {}
 void ai_merge_air_units() {}
 // not built yet: no enemy air is marked as covering the target.

@@ -6,7 +6,6 @@
 struct stack_rec;
 
 void ai_reinforce_counter_air();
-void ai_defend_objectives_by_air();
 void ai_intercept_air_missions();
 void ai_merge_air_units();
 

@@ -4,6 +4,7 @@
 #include "ai_operations/attack_planning.h"
 #include "ai_operations/attrition_answers.h"
 #include "ai_operations/combat_answers.h"
+#include "ai_operations/defensive_air.h"
 #include "ai_operations/exploitation_movement.h"
 #include "ai_operations/naval_operations.h"
 #include "ai_operations/step_hooks.h"
