@@ -196,6 +196,3 @@ void clear_ussr_dow_pending() {
     if (r.dow_capture_flag && nation_holds_territory_of(NATION_USSR, k)) r.dow_capture_flag = 0;
   }
 }
-
-// not built yet: nobody takes the hex after an attack this way.
-void offer_bridgehead(int, int) {}
