@@ -18,8 +18,6 @@ constexpr int COVER_REACH = 4;
 void ai_reinforce_counter_air() {}
 void ai_intercept_air_missions() {}
 void ai_merge_air_units() {}
-// not built yet: no enemy air is marked as covering the target.
-void ai_plan_air_cover(int, int, int, bool&) {}
 // not built yet: no airborne unit takes off.
 bool airborne_may_take_off(const stack_rec*, int, int, int, int) { return false; }
 
