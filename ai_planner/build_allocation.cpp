@@ -1,14 +1,18 @@
 #include "ai_planner/build_allocation.h"
 
 #include "model/map_tallies.h"
+#include "ai_planner/allocation_passes.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/earmark_rules.h"
+#include "ai_planner/force_levels.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/force_tallies.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
+#include "ai_planner/turn_plan.h"
+#include "ai_planner/unit_assignment.h"
 #include "model/codes.h"
 #include "model/game_state.h"
 #include "model/hex_map.h"
@@ -22,30 +26,7 @@ namespace {
 
 constexpr int FLEET_BOOKING_OBJECTIVE = 2;
 
-void clear_assignments(int side) {
-  priority_rec* table = priority_table(side);
-  for (int o = 0; o < PRIORITY_ENTRIES; o++) {
-    priority_rec& p = table[o];
-    p.infantry_factors = p.armor_factors = p.air_factors = p.naval_factors = 0;
-    p.airborne_factors = p.replacement_factors = 0;
-    p.posture = POSTURE_NONE;
-  }
-}
-
 bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
-
-// Whether the nation takes part in the earmarking for the objective.
-bool contributes(int nation, int objective, int side) {
-  int order = nation_table[nation].setup_order;
-  if (nation == objective) return order == (side == SIDE_AXIS ? ORDER_AXIS_MINOR : ORDER_ALLIED_MINOR);
-  if (!nation_may_serve_objective(nation, objective)) return false;
-  switch (nation) {
-    case NATION_USA: case 10: case 16: return turn_number >= 12;
-    case NATION_FREE_FRENCH: return order == ORDER_ALLIED_MAJOR;
-    case NATION_VICHY: return order == ORDER_AXIS_MAJOR;
-    default: return !conquered(nation);
-  }
-}
 
 // A fleet booked for the objective by its payer whether or not the pool
 // holds one: the planner keeps the BRPs and factors for it all the same.
@@ -96,27 +77,99 @@ void earmark_remaining_budget(allocation_state& books, int side, const contribut
     int o = positions[p];
     if (o == 0 || (side == SIDE_ALLIES && priority_table(side)[o].kind != PRIORITY_DEFEND)) continue;
     for (const contributor& c : order) {
-      if (!contributes(c.nation, o, side)) continue;
+      if (!nation_contributes(c.nation, o, side)) continue;
       for (int i = 0; i < c.count; i++) run_earmark_step(books, c.nation, o, c.categories[i], side);
     }
   }
 }
 
-// not built yet: the force levels the postures are measured by; meanwhile
-// an objective that holds or has earmarked forces keeps a minimum defence.
-void set_postures(int side) {
-  int positions[PRIORITY_ENTRIES] = {};
-  int count = objectives_by_precedence(side, positions);
-  for (int p = 1; p <= count; p++) {
-    priority_rec& r = priority_table(side)[positions[p]];
-    int d = r.infantry_factors + r.armor_factors + r.airborne_factors + r.air_factors + r.replacement_factors;
-    if (positions[p] != 0 && d > 0 && r.posture == POSTURE_NONE) r.posture = POSTURE_MINIMUM_DEFENSE;
+// Whether the Allies may set an attack posture: enough enemy to be worth
+// it, and the defender open to them or no Soviet unit yet swept in.
+bool allied_attack_allowed(int o, const enemy_force_rec& enemy, int soviet) {
+  return enemy.ground > 6 && (objective_open_to_side(objective_defender(o)) || soviet == 0);
+}
+
+bool attack_level_met(const priority_rec& r, const force_level_rec& levels, int block, int enemy_air) {
+  const std::int32_t* l = levels.counts[block];
+  int ground = r.infantry_factors + r.armor_factors + r.airborne_factors;
+  int total = ground + r.air_factors;
+  return l[LEVEL_INFANTRY] + l[LEVEL_ARMOR] + l[LEVEL_AIR] <= total && l[LEVEL_INFANTRY] > 0 &&
+         ground > (r.air_factors - enemy_air) / 3;
+}
+
+// Every ranked objective takes the free units of its area, and the posture
+// its forces now support; a posture is only ever raised here.
+void set_postures(const allocation_run& run, const enemy_force_rec* enemy, int soviet) {
+  for (int p = 1; p <= run.count; p++) {
+    int o = run.positions[p];
+    if (o == 0) continue;
+    idle_tick();
+    major_flags flags;
+    assign_units_in_objective_area(run.side, o, flags, 0);
+    if (flags.ussr) soviet = 1;
+    priority_rec& r = priority_table(run.side)[o];
+    const force_level_rec& l = run.levels[o];
+    bool allies = run.side == SIDE_ALLIES;
+    bool may_attack = !allies || allied_attack_allowed(o, enemy[o], soviet);
+    if (may_attack && attack_level_met(r, l, LEVEL_BA, enemy[o].air)) r.posture = POSTURE_BEST_ATTACK;
+    if (may_attack && attack_level_met(r, l, LEVEL_NA, enemy[o].air) && r.posture != POSTURE_BEST_ATTACK)
+      r.posture = POSTURE_NORMAL_ATTACK;
+    bool attack = r.posture == POSTURE_BEST_ATTACK || r.posture == POSTURE_NORMAL_ATTACK;
+    int t = r.infantry_factors + r.armor_factors + r.airborne_factors + r.air_factors;
+    int d = t + r.replacement_factors;
+    const std::int32_t* nd = l.counts[LEVEL_ND];
+    if (nd[LEVEL_INFANTRY] + nd[LEVEL_AIR] <= d && d > l.counts[LEVEL_MD][LEVEL_INFANTRY] && nd[LEVEL_INFANTRY] > 0 &&
+        !attack)
+      r.posture = POSTURE_NORMAL_DEFENSE;
+    if (d > 0 && r.posture == POSTURE_NONE) r.posture = POSTURE_MINIMUM_DEFENSE;
   }
 }
 
-// not built yet: the enemy tally and the force levels of each objective,
-// the sweeps of the allocation passes and the units assigned on the map.
-void allocate_units_on_map(int) {}
+// The side's free units that serve no objective, outside column 50 and
+// row 39, are counted as strays in entry 0.
+void tally_stray_units(int side) {
+  major_flags flags;
+  for (int x = 0; x < MAP_COLUMNS - 1; x++)
+    for (int y = 0; y < MAP_ROWS - 1; y++) assign_all_hex_units(x, y, 0, side, flags, 0);
+}
+
+void run_sweeps(const allocation_run& run) {
+  for (int sweep : {1, 0}) {
+    assign_minimum_defense(run, sweep);
+    if (sweep == 1)
+      for (int p = 1; p <= run.count; p++) {
+        idle_tick();
+        if (run.positions[p]) assign_units_facing_enemy(run.side, run.positions[p]);
+      }
+    assign_units_on_hand(run, sweep);
+    buy_minimum_defense(run, sweep);
+    buy_minimum_defense(run, sweep);
+    buy_normal_attack(run, sweep);
+    buy_best_attack(run, sweep);
+    buy_normal_defense(run, sweep);
+  }
+}
+
+void allocate(int side, allocation_state& books, const enemy_force_rec* enemy, const force_level_rec* levels) {
+  start_allocation(side, books);
+  int positions[PRIORITY_ENTRIES] = {};
+  int count = objectives_by_precedence(side, positions);
+  allocation_run run{side, books, levels, positions, count};
+  if (side == SIDE_ALLIES) allied_fixed_fleets(books);
+  // In 1944 Germany's armour and airborne on its own hexes defend it first.
+  if (side == SIDE_AXIS && scenario == SCENARIO_1944) {
+    int limit = levels[NATION_GERMANY].counts[LEVEL_MD][LEVEL_INFANTRY];
+    assign_units_on_mops(SIDE_AXIS, NATION_GERMANY, limit, NATION_GERMANY, CATEGORY_ARMOR);
+    assign_units_on_mops(SIDE_AXIS, NATION_GERMANY, limit, NATION_GERMANY, CATEGORY_AIRBORNE);
+  }
+  run_sweeps(run);
+  if (side == SIDE_AXIS)
+    earmark_remaining_budget(books, side, axis_remaining);
+  else
+    earmark_remaining_budget(books, side, allied_remaining);
+  set_postures(run, enemy, side == SIDE_ALLIES ? books.spent[NATION_USSR] : 0);
+  tally_stray_units(side);
+}
 
 void plan_builds(int side) {
   if (side == SIDE_AXIS)
@@ -124,32 +177,35 @@ void plan_builds(int side) {
   else
     allied_rank_priorities();
   clear_unit_goals(side);
-  clear_assignments(side);
+  if (side == SIDE_AXIS)
+    axis_clear_assignments();
+  else
+    allied_clear_assignments();
   clear_pool_earmarks();
   if (side == SIDE_AXIS) axis_set_italian_air_operators();
-  tally_naval_factors();
-  allocation_state books;
+  enemy_force_rec enemy[FORCE_ENTRIES];
+  force_level_rec levels[FORCE_ENTRIES];
   if (side == SIDE_AXIS)
-    axis_allocate_forces(books);
+    axis_tally_enemy_forces(enemy);
   else
-    allied_allocate_forces(books);
+    allied_tally_enemy_forces(enemy);
+  tally_naval_factors();
+  if (side == SIDE_AXIS)
+    axis_compute_force_levels(enemy, levels);
+  else
+    allied_compute_force_levels(enemy, levels);
+  allocation_state books;
+  allocate(side, books, enemy, levels);
 }
 
 }  // namespace
 
-void allied_allocate_forces(allocation_state& books) {
-  start_allocation(SIDE_ALLIES, books);
-  allied_fixed_fleets(books);
-  allocate_units_on_map(SIDE_ALLIES);
-  earmark_remaining_budget(books, SIDE_ALLIES, allied_remaining);
-  set_postures(SIDE_ALLIES);
+void allied_allocate_forces(allocation_state& books, const enemy_force_rec* enemy, const force_level_rec* levels) {
+  allocate(SIDE_ALLIES, books, enemy, levels);
 }
 
-void axis_allocate_forces(allocation_state& books) {
-  start_allocation(SIDE_AXIS, books);
-  allocate_units_on_map(SIDE_AXIS);
-  earmark_remaining_budget(books, SIDE_AXIS, axis_remaining);
-  set_postures(SIDE_AXIS);
+void axis_allocate_forces(allocation_state& books, const enemy_force_rec* enemy, const force_level_rec* levels) {
+  allocate(SIDE_AXIS, books, enemy, levels);
 }
 
 void allied_plan_builds() { plan_builds(SIDE_ALLIES); }

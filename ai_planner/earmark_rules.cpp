@@ -4,7 +4,10 @@
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
+#include "model/game_state.h"
+#include "model/hex_map.h"
 #include "model/nations.h"
+#include "ai_planner/objectives.h"
 
 namespace {
 
@@ -83,10 +86,12 @@ const earmark_rule* rule_for(int nation, int category) {
 // The Axis minors place air without an allowance of their own.
 bool has_allowance(int nation) { return nation <= NATION_ITALY || nation == NATION_VICHY; }
 
-bool rule_allows(const allocation_state& books, const earmark_rule& r, int nation, int objective) {
+bool rule_allows(const allocation_state& books, const earmark_rule& r, int nation, int objective, bool attack_purchase) {
   int payer = earmark_payer(nation);
   int spent = books.spent[payer], budget = books.budget[payer];
-  bool within = r.strict ? spent + r.need < budget : spent + r.need <= budget;
+  bool strict = r.strict || (attack_purchase && nation == NATION_FRANCE &&
+                             (r.category == CATEGORY_ARMOR || r.category == PLAN_AIR));
+  bool within = strict ? spent + r.need < budget : spent + r.need <= budget;
   if (!within) return false;
   if (r.category == PLAN_AIR && has_allowance(nation) && books.air_copy[nation] <= 0) return false;
   if (r.category == PLAN_FLEET_9 && books.naval_copy[nation] < EARMARK_FLEET_FACTORS) return false;
@@ -162,15 +167,34 @@ void book_earmark(allocation_state& books, int nation, int objective, int catego
   tally_of(priority_table(side)[objective], category) += category == PLAN_FLEET_9 ? EARMARK_FLEET_FACTORS : k;
 }
 
-int run_earmark_step(allocation_state& books, int nation, int objective, int category, int side) {
+int run_earmark_step(allocation_state& books, int nation, int objective, int category, int side,
+                     const std::function<bool()>& level_ok, bool attack_purchase) {
   const earmark_rule* r = rule_for(nation, category);
   if (!r) return 0;
   int payer = earmark_payer(nation), made = 0;
-  while (ai_spending_limit[payer] > 0 && rule_allows(books, *r, nation, objective)) {
+  while (ai_spending_limit[payer] > 0 && rule_allows(books, *r, nation, objective, attack_purchase) &&
+         (!level_ok || level_ok())) {
     int k = earmark_pool_counter(nation, objective, category, side, most_factors(books, *r, nation));
     if (k == 0) break;
     book_earmark(books, nation, objective, category, k, side);
     made++;
   }
   return made;
+}
+
+bool nation_contributes(int nation, int objective, int side, bool defence_gates) {
+  const nation_rec& n = nation_table[nation];
+  if (nation == objective) return n.setup_order == (side == SIDE_AXIS ? ORDER_AXIS_MINOR : ORDER_ALLIED_MINOR);
+  if (!nation_may_serve_objective(nation, objective)) return false;
+  bool axis_aligned = n.setup_order == ORDER_AXIS_MAJOR || n.setup_order == ORDER_AXIS_MINOR;
+  switch (nation) {
+    case NATION_USA: return turn_number >= 12;
+    case NATION_FREE_FRENCH: return n.setup_order == ORDER_ALLIED_MAJOR;
+    // In the defence gates Vichy France serves while it holds (12,17).
+    case NATION_VICHY:
+      return defence_gates ? hex_controller(hex_at(12, 17)) == NATION_VICHY : n.setup_order == ORDER_AXIS_MAJOR;
+    case 8: case 12: return defence_gates ? axis_aligned : n.status != STATUS_CONQUERED;
+    case 10: case 16: return defence_gates ? axis_aligned : turn_number >= 12;
+    default: return n.status != STATUS_CONQUERED;
+  }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/codes.h"
 
@@ -35,4 +36,11 @@ void book_earmark(allocation_state& books, int nation, int objective, int catego
 // before turn 20: the smallest) counter the rule lets it take. Returns the
 // number of counters earmarked; a nation without a rule for the category
 // earmarks nothing.
-int run_earmark_step(allocation_state& books, int nation, int objective, int category, int side);
+// The allocation passes add their level condition (the step stops once it
+// fails) and, in the two attack purchases, France's stricter guards.
+int run_earmark_step(allocation_state& books, int nation, int objective, int category, int side,
+                     const std::function<bool()>& level_ok = {}, bool attack_purchase = false);
+// Whether the nation takes part for the objective (its gate and whether it
+// may serve it); the defence gates are those of the minimum-defence
+// assignment and the Defend branch of the on-hand assignment.
+bool nation_contributes(int nation, int objective, int side, bool defence_gates = false);

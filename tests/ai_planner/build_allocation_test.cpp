@@ -4,6 +4,7 @@
 
 #include "ai_planner/build_allocation.h"
 #include "ai_planner/earmark_rules.h"
+#include "ai_planner/force_levels.h"
 #include "ai_planner/force_tallies.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
@@ -40,7 +41,9 @@ TEST(BuildAllocation, TurnTwoBooksABritishFleetEvenWithNoneInThePool) {
   for (int m = NATION_FRANCE; m <= NATION_USSR; m++) give_brps(m, 60);
   nation_table[NATION_BRITAIN].naval_to_place = 18;
   allocation_state books;
-  allied_allocate_forces(books);
+  enemy_force_rec enemy[FORCE_ENTRIES];
+  force_level_rec levels[FORCE_ENTRIES];
+  allied_allocate_forces(books, enemy, levels);
   EXPECT_EQ(ai_spending_limit[NATION_BRITAIN], 60 - 27);
   EXPECT_EQ(books.spent[NATION_BRITAIN], 27);
   EXPECT_EQ(books.naval_copy[NATION_BRITAIN], 9);
@@ -49,7 +52,7 @@ TEST(BuildAllocation, TurnTwoBooksABritishFleetEvenWithNoneInThePool) {
   stack_rec* fleet = w.pool_unit(NATION_BRITAIN, 4, KIND_NAVAL, 9);
   give_brps(NATION_BRITAIN, 60);
   allied_priorities[2].naval_factors = 0;
-  allied_allocate_forces(books);
+  allied_allocate_forces(books, enemy, levels);
   EXPECT_EQ(fleet->allied_goal, 2) << "a free fleet carries the booking";
   EXPECT_EQ(allied_priorities[2].naval_factors, 9);
 }
@@ -83,6 +86,23 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
       marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == 5;
     EXPECT_EQ(marked, r.expected);
   }
+}
+
+TEST(BuildAllocation, StraysAreCountedOutsideColumnFiftyAndRowThirtyNine) {
+  synthetic_world w;
+  w.standard_alignments();
+  unranked_tables tables;
+  turn_number = 5;
+  w.place(49, 5, KIND_GROUND, NATION_BRITAIN, 3);
+  w.place(50, 6, KIND_GROUND, NATION_BRITAIN, 2);
+  w.place(10, 39, KIND_GROUND, NATION_BRITAIN, 4);
+  w.place(10, 38, KIND_AIR, NATION_BRITAIN, 1);
+  allocation_state books;
+  enemy_force_rec enemy[FORCE_ENTRIES];
+  force_level_rec levels[FORCE_ENTRIES];
+  allied_allocate_forces(books, enemy, levels);
+  EXPECT_EQ(allied_priorities[0].infantry_factors, 3);
+  EXPECT_EQ(allied_priorities[0].air_factors, 1);
 }
 
 TEST(BuildAllocation, ItalianAirIsFlownByGermanyOutsideWesternNorthAfricaButNotInColumnZero) {
