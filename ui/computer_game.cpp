@@ -246,7 +246,9 @@ void watch_the_game() {
     note_result(text);
     dos_exit(0);
   }
-  if (++pump_count % 64) return;
+  // The fingerprint reads the whole map: taken now and then, it keeps the
+  // watchdog from weighing on the turns it times.
+  if (++pump_count % 1024) return;
   std::uint64_t now = host_clock_ms();
   std::uint64_t f = step_fingerprint();
   if (f != progress_fingerprint) {

@@ -75,11 +75,12 @@ void save_after_set_up(int scenario_number, const std::string& file) {
   ASSERT_EQ(end.status, SET_UP) << end.printed;
 }
 
-// Disabled until every step of a player turn is played: with the whole
-// player turn in, 1942 plays to its end, 1939 and the campaign stop at
-// turn 2 in the Allied front options (no options of France's pass their
-// check, so Done is refused), and 1944 stops at turn 26 in the Axis combat
-// phase (mode 7, sub-mode 20).
+// Disabled until every step of a player turn is played. With the whole
+// player turn in, 1939 and the campaign stop at turn 2 in the Allied front
+// options (no options of France's pass their check, so Done is refused);
+// games further on stop in the late attrition step, where the computer
+// defender's click on a marked hex to retreat from never selects a unit
+// (1942 at turn 15, a 1939 game from turn 12 at turn 18).
 TEST_F(computer_game_end, DISABLED_EveryScenarioIsPlayedToItsEnd) {
   const char* names[] = {"1939", "1942", "1944", "campaign"};
   for (int s = 1; s <= 4; s++) {
