@@ -9,6 +9,7 @@
 #include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/setup_lists.h"
+#include "ai_operations/setup_placements.h"
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/plan_choice.h"
@@ -32,30 +33,8 @@ bool scenario_1939() { return scenario == SCENARIO_1939 || scenario == SCENARIO_
 bool allies_place() { return computer_planning(allied_computer_mode); }
 bool axis_place() { return computer_planning(axis_computer_mode); }
 
-// Queues the list's placements; the event loop or a replay carries them out.
-void queue_list(const setup_list* list) {
-  if (!list) return;
-  for (const setup_list_entry& e : list->entries)
-    for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
-}
-
 void queue_scenario_list(int nation, const char* part = "") {
-  queue_list(find_setup_list(scenario_setup_key(), nation, part));
-}
-
-// The placements queued so far, carried out now under the goal given.
-void replay_with_goal(int goal) {
-  ai_placement_goal_axis = goal;
-  replay_queued_input_now();
-}
-
-// Set-up never waits for a person: whatever the scripts left in the pool
-// (a refused placement still uses up its line) goes first-fit on the
-// nation's hexes, then Done.
-void finish_setup() {
-  replay_queued_input_now();
-  ai_place_remaining_forces();
-  queue_ai_done();
+  queue_setup_list(find_setup_list(scenario_setup_key(), nation, part));
 }
 
 // Germany's 1939 goals by hex: the Finnish border, the Western front, the
@@ -99,35 +78,6 @@ void germany_1939() {
   replaying_input = 0;
 }
 
-// The handled nation's pool slots whose head is of the kind (and, for
-// ground units, the category): this game's counter slots differ from
-// nation to nation, so the placements go by what the slots hold.
-std::vector<int> pool_slots(int kind, int category) {
-  std::vector<int> slots;
-  const setup_work_rec* work = setup_work();
-  if (!work || !work->handled) return slots;
-  for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
-    const stack_rec* head = work->handled->pool[slot];
-    if (head && head->kind == kind && head->type && (kind != KIND_GROUND || head->type->category == category))
-      slots.push_back(slot);
-  }
-  return slots;
-}
-
-void place_in_area(int objective, int role, int kind, int category, int& count, int pass) {
-  for (int slot : pool_slots(kind, category)) ai_place_units_in_area(objective, role, slot, count, SIDE_AXIS, pass);
-}
-
-// A minor's share of the Soviet front: its ground units over objective 4
-// in passes 1..3 from one shared count, then its air in pass 3.
-void minor_on_soviet_front(int ground, int air) {
-  ai_placement_goal_axis = NATION_USSR;
-  for (int pass = 1; pass <= 3; ++pass)
-    for (int category : {CATEGORY_INFANTRY, CATEGORY_ARMOR, CATEGORY_REPLACEMENT})
-      place_in_area(NATION_USSR, ROLE_LINE, KIND_GROUND, category, ground, pass);
-  place_in_area(NATION_USSR, ROLE_AIR, KIND_AIR, 0, air, 3);
-}
-
 void germany_1942() {
   ai_placement_goal_axis = NATION_USSR;
   queue_scenario_list(NATION_GERMANY);
@@ -152,6 +102,16 @@ void germany_1942() {
 }
 
 }  // namespace
+
+void place_nation_10_on_its_front() {
+  if (const setup_list* list = find_setup_list("1942", 10))
+    for (const setup_list_entry& e : list->entries) {
+      for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
+      replay_with_goal(e.slot == 8 ? 10 : NATION_USSR);
+    }
+  ai_placement_goal_axis = NATION_USSR;
+  place_on_objective_front(NATION_USSR, 4, 0);
+}
 
 char germany_opening_group(bool r1, bool r2, bool r3) {
   if (r1 && r2 && r3) return 'A';
@@ -235,7 +195,7 @@ void ai_setup_italy() {
 
 void ai_setup_poland() {
   show_ai_message(9);
-  queue_list(find_setup_list("1939", NATION_POLAND));
+  queue_setup_list(find_setup_list("1939", NATION_POLAND));
   finish_setup();
 }
 
@@ -257,13 +217,7 @@ void ai_setup_nation_8() {
 void ai_setup_nation_10() {
   show_ai_message(15);
   if (axis_place() && scenario == SCENARIO_1942) {
-    // The Finnish corps holds its border; its air joins the Soviet front.
-    if (const setup_list* list = find_setup_list("1942", 10))
-      for (const setup_list_entry& e : list->entries) {
-        for (int i = 0; i < e.count; ++i) queue_place_unit(e.slot, e.x, e.y);
-        replay_with_goal(e.slot == 8 ? 10 : NATION_USSR);
-      }
-    minor_on_soviet_front(4, 0);
+    place_nation_10_on_its_front();
     axis_plan_after_setup();
   } else if (axis_place()) {
     queue_scenario_list(10);
@@ -278,7 +232,8 @@ void ai_setup_nation_12() {
   if (axis_place() && scenario == SCENARIO_1942) {
     queue_scenario_list(12);
     replay_with_goal(12);
-    minor_on_soviet_front(4, 1);
+    ai_placement_goal_axis = NATION_USSR;
+    place_on_objective_front(NATION_USSR, 4, 1);
   } else if (axis_place()) {
     queue_scenario_list(12);
   }
@@ -290,7 +245,8 @@ void ai_setup_nation_16() {
   if (axis_place() && scenario == SCENARIO_1942) {
     queue_scenario_list(16);
     replay_with_goal(16);
-    minor_on_soviet_front(6, 1);
+    ai_placement_goal_axis = NATION_USSR;
+    place_on_objective_front(NATION_USSR, 6, 1);
   } else if (axis_place()) {
     queue_scenario_list(16);
   }

@@ -13,6 +13,10 @@ extern std::int32_t ai_placement_goal_axis;
 // 'C' the first and third only, 'B' otherwise.
 char germany_opening_group(bool r1, bool r2, bool r3);
 
+// Nation 10's corps on its border under its own goal, the rest over the
+// Soviet front: its 1942 set-up and its entry on turn 9.
+void place_nation_10_on_its_front();
+
 void ai_setup_france();
 void ai_setup_britain();
 void ai_setup_usa();
