@@ -275,8 +275,7 @@ void closing_steps(strategy_run& run) {
     allied_assign_box_units(landing);
   }
   major_flags flags;
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y) assign_all_hex_units(x, y, 0, side, flags, 0);
+  assign_all_units_in_rectangle(0, 0, 50, 0, 39, side, flags, 0);
   if (side == SIDE_ALLIES) allied_closing_front_rule();
 }
 

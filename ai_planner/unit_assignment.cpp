@@ -1,5 +1,7 @@
 #include "ai_planner/unit_assignment.h"
 
+#include <cstdio>
+
 #include "ai_operations/landing_exposure.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/force_tallies.h"
@@ -14,6 +16,7 @@
 #include "model/order_chains.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
+#include "ui/dialogs.h"
 #include "operations/naval_mission_predicates.h"
 
 namespace {
@@ -189,6 +192,9 @@ void assign_hex_fleets(int x, int y, int objective, int side) {
 
 namespace {
 
+// Units the unlimited assignment has taken, for the strays' debug notice.
+int units_taken = 0;
+
 bool may_serve(const stack_rec* u, int objective) {
   if (nation_may_serve_objective(u->nationality, objective)) return true;
   return u->nationality == NATION_ITALY && u->controller == NATION_GERMANY &&
@@ -217,8 +223,24 @@ void assign_all_hex_units(int x, int y, int objective, int side, major_flags& fl
     if (!ground_or_air(u) || !u->type || !may_serve(u, objective) || !unit_on_side(u, side) || *goal != 0)
       continue;
     give_goal(u, side, objective);
+    ++units_taken;
     set_major_flag(u, side, flags);
   }
+}
+
+void assign_all_units_in_rectangle(int objective, int x_from, int x_to, int y_from, int y_to, int side,
+                                   major_flags& flags, int front_line) {
+  for (int x = x_from; x < x_to; ++x)
+    for (int y = y_from; y < y_to; ++y) {
+      if (!hex_in_grid(x, y)) continue;
+      const int taken_before = units_taken;
+      assign_all_hex_units(x, y, objective, side, flags, front_line);
+      if (debug_mode && objective == 0 && units_taken > taken_before) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Col %d Row %d", x, y);
+        show_message_box(text);
+      }
+    }
 }
 
 void assign_units_in_objective_area(int side, int objective, major_flags& flags, int front_line) {

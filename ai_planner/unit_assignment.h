@@ -27,6 +27,10 @@ struct major_flags {
   int france = 0, britain = 0, usa = 0, ussr = 0, germany = 0, italy = 0;
 };
 void assign_all_hex_units(int x, int y, int objective, int side, major_flags& flags, int front_line);
+// The same over the rectangle x_from <= x < x_to, y_from <= y < y_to; under
+// debug the units taken for objective 0 (strays) are shown one by one.
+void assign_all_units_in_rectangle(int objective, int x_from, int x_to, int y_from, int y_to, int side,
+                                   major_flags& flags, int front_line);
 void assign_units_in_objective_area(int side, int objective, major_flags& flags, int front_line);
 void assign_hex_ground_units(int x, int y, int objective, int side);
 void assign_units_facing_enemy(int side, int objective);
