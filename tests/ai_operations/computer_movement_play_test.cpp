@@ -27,6 +27,7 @@
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"
+#include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/windows.h"
 
@@ -90,35 +91,17 @@ void give_germany_its_opening_plan() {
 
 bool in_ground_movement() { return current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_GROUND_AIR; }
 
-// Stops the run when nothing changes for a long (virtual) while.
-struct stall_watch {
-  int last_step = -1;
-  std::uint64_t changed_at = 0;
-  std::string where;
-  void check() {
-    int step = current_mode * 1000 + current_sub_mode * 10 + phasing_side;
-    if (step != last_step) {
-      last_step = step;
-      changed_at = host_clock_ms();
-    } else if (host_clock_ms() - changed_at > STALL_MS) {
-      where = "stalled at mode " + std::to_string(current_mode) + " sub-mode " + std::to_string(current_sub_mode) +
-              " turn " + std::to_string(turn_number) + " side " + std::to_string(phasing_side) + " dialog " +
-              std::to_string(dialog_mode);
-      dos_exit(STALLED);
-    }
-  }
-};
 
 TEST_F(computer_movement_play, GermanyClosesUpToPolandOnItsFirstTurn) {
   bool in_movement = false, planned = false;
   int before = -1, after = -1;
-  stall_watch watch;
+  stall_watch watch(STALLED, STALL_MS);
   auto in_game = [&] {
     if (!planned && current_mode != MODE_SETUP && current_mode != 0) {
       give_germany_its_opening_plan();
       planned = true;
     }
-    watch.check();
+    watch.step_changed();
     const bool axis_moving = in_ground_movement() && phasing_side == SIDE_AXIS && turn_number == 2;
     if (axis_moving && !in_movement) {
       before = germans_facing_poland();
@@ -138,7 +121,7 @@ TEST_F(computer_movement_play, GermanyClosesUpToPolandOnItsFirstTurn) {
                                            setup_button(AXIS_UP), setup_button(NEW_GAME)};
   program_end end = run_whole_program({}, setup_then(setup, in_game));
   if (before < 0) GTEST_SKIP() << "a major's ground movement is not reached yet: the player turn ends earlier";
-  ASSERT_EQ(end.status, TEST_STOP) << watch.where << "\n" << end.printed;
+  ASSERT_EQ(end.status, TEST_STOP) << watch.where() << "\n" << end.printed;
   EXPECT_GT(after, before) << "German units moved up to the Polish border";
   EXPECT_GE(after, 8) << before << " facing Poland before";
 }
@@ -152,7 +135,7 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
   std::uint64_t at_start = 0;
   int moved_turns[3] = {}, reached = 0;
   std::string last_seen;
-  stall_watch watch;
+  stall_watch watch(STALLED, STALL_MS);
   auto in_game = [&] {
     if (!handed_over) {
       // The person sets the game up and answers the year's start.
@@ -165,7 +148,7 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
       handed_over = true;
       return;
     }
-    watch.check();
+    watch.step_changed();
     last_seen = "mode " + std::to_string(current_mode) + "/" + std::to_string(current_sub_mode) + " turn " +
                 std::to_string(turn_number) + " side " + std::to_string(phasing_side) + " dialog " +
                 std::to_string(dialog_mode);
@@ -186,7 +169,7 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
     if (turn_number >= 15) dos_exit(TEST_STOP);
   };
   program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, in_game));
-  ASSERT_TRUE(saved) << watch.where << " last " << last_seen;
+  ASSERT_TRUE(saved) << watch.where() << " last " << last_seen;
 
   // The runner plays the saved game on by itself, the same way each time.
   auto runner = [] {
@@ -206,7 +189,7 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
   EXPECT_EQ(first, runner());
 
   if (reached == 0) GTEST_SKIP() << "a major's ground movement is not reached yet: the player turn ends earlier";
-  ASSERT_EQ(end.status, TEST_STOP) << watch.where << " last " << last_seen << "\n" << end.printed;
+  ASSERT_EQ(end.status, TEST_STOP) << watch.where() << " last " << last_seen << "\n" << end.printed;
   EXPECT_GE(moved_turns[SIDE_ALLIES], 3) << "the Allies moved in each of turns 12 to 14";
   EXPECT_GE(moved_turns[SIDE_AXIS], 3) << "the Axis moved in each of turns 12 to 14";
 }

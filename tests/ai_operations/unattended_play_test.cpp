@@ -18,6 +18,7 @@
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"
+#include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/front_end.h"
 #include "ui/windows.h"
@@ -60,9 +61,8 @@ std::string field(const std::string& line, const std::string& name) {
 
 TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
   bool handed_over = false;
-  int last_step = -1, turns_started = 0;
-  std::uint64_t changed_at = 0;
-  std::string stalled_at;
+  int turns_started = 0;
+  stall_watch watch(STALLED, STALL_MS);
   auto in_game = [&] {
     if (!handed_over) {
       if (current_mode == MODE_SETUP || current_mode == 0) {
@@ -74,17 +74,8 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
       handed_over = true;
       return;
     }
-    int step = current_mode * 1000 + current_sub_mode * 10 + phasing_side;
-    if (step != last_step) {
-      if (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_UNIT_DESTRUCTION) turns_started++;
-      last_step = step;
-      changed_at = host_clock_ms();
-    } else if (host_clock_ms() - changed_at > STALL_MS) {
-      stalled_at = "mode " + std::to_string(current_mode) + " sub-mode " + std::to_string(current_sub_mode) +
-                   " turn " + std::to_string(turn_number) + " side " + std::to_string(phasing_side) + " dialog " +
-                   std::to_string(dialog_mode);
-      dos_exit(STALLED);
-    }
+    if (watch.step_changed() && current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_UNIT_DESTRUCTION)
+      turns_started++;
     if (turn_number == 12 && current_mode == MODE_DIPLOMACY && phasing_side != first_side) {
       std::vector<std::uint8_t> bytes = saved_game_bytes("handed over");
       std::ofstream("mvsave00.mvg", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -93,7 +84,7 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
     }
   };
   program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
-  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << stalled_at << "\n" << end.printed;
+  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << "\n" << end.printed;
   EXPECT_GE(turns_started, 21) << "both player turns of turns 2 to 11 and the first of 12";
 
   // The runner plays the saved game on by itself, the same way each time.
