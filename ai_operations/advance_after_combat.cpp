@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/front_tests.h"
 #include "ai_operations/replay.h"
 #include "ai_planner/objectives.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/order_chains.h"
-#include "model/rule_predicates.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "model/combat_record.h"
-#include "strategy/conquest.h"
-#include "ui/input_queue.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/stacking.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
+#include "strategy/conquest/conquest.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/spending_limits.h"
 #include "ai_planner/turn_plan.h"
-#include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/work_buffer.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
 #include "platform/gfx.h"
-#include "ui/event_loop.h"
+#include "ui/toolkit/event_loop.h"
 
 std::uint64_t ai_dispatch_passes = 0;
 

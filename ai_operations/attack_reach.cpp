@@ -1,17 +1,17 @@
 #include "ai_operations/attack_reach.h"
 
 #include "ai_planner/goal_coverage.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/path_search.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "operations/ground_combat.h"
-#include "operations/ground_combat_choice.h"
-#include "operations/naval_missions.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/path_search.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "operations/combat/ground_combat.h"
+#include "operations/combat/ground_combat_choice.h"
+#include "operations/naval/naval_missions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "ai_operations/bridgehead_answers.h"
 
-#include "ai_operations/answer_keys.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "ui/input_queue.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/stacking.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

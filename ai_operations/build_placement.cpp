@@ -6,14 +6,14 @@
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/order_chains.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "strategy/construction.h"
+#include "model/map/stacking.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
+#include "strategy/production/construction.h"
 
 int build_hex_from_home = 0;
 

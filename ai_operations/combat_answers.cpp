@@ -1,18 +1,18 @@
 #include "ai_operations/combat_answers.h"
 
 #include "ai_operations/advance_after_combat.h"
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/attack_planning.h"
 #include "ai_operations/bridgehead_answers.h"
 #include "ai_operations/combat_losses.h"
 #include "ai_operations/replay.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/side_tests.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/combat_record.h"
-#include "ui/input_queue.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/side_tests.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "ai_operations/input_macros.h"
-#include "ai_operations/pool_picks.h"
 #include "ai_operations/replay.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/hex_geometry.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "ui/screens/pool_picks.h"
 
 namespace {
 

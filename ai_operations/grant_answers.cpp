@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
 #include "ai_planner/spending_limits.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "ui/input_queue.h"
-#include "model/us_box.h"
-#include "strategy/escort_fleets.h"
-#include "strategy/grant_rules.h"
-#include "model/grants_work.h"
-#include "strategy/lend_lease_routes.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/us_box.h"
+#include "strategy/grants/escort_fleets.h"
+#include "strategy/grants/grant_rules.h"
+#include "strategy/grants/lend_lease_routes.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

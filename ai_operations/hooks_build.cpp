@@ -1,6 +1,5 @@
 // The computer player's hooks of construction, grants and redeployment.
 #include "ai_operations/air_operations.h"
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/build_placement.h"
 #include "ai_operations/grant_answers.h"
 #include "ai_operations/redeployment.h"
@@ -10,11 +9,12 @@
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/build_allocation.h"
 #include "ai_planner/plan_choice.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/order_chains.h"
-#include "operations/unit_reorganisation.h"
-#include "model/grants_work.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/order_chains.h"
+#include "operations/ground/unit_reorganisation.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 

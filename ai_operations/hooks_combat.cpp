@@ -1,6 +1,5 @@
 // The computer player's hooks of the combat steps.
 #include "ai_operations/air_operations.h"
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/attack_planning.h"
 #include "ai_operations/attrition_answers.h"
 #include "ai_operations/combat_answers.h"
@@ -9,9 +8,10 @@
 #include "ai_operations/naval_operations.h"
 #include "ai_operations/step_hooks.h"
 #include "ai_operations/trace_messages.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "strategy/conquest.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "strategy/conquest/conquest.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 

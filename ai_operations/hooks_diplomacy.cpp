@@ -1,10 +1,10 @@
 // The computer player's hooks of the diplomacy steps.
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/step_hooks.h"
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/turn_strategy.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "ui/toolkit/answer_keys.h"
 
 
 namespace {

@@ -1,10 +1,10 @@
 // The computer player's hooks of the movement steps.
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/naval_operations.h"
 #include "ai_operations/objective_movers.h"
 #include "ai_operations/step_hooks.h"
 #include "ai_operations/supply_answers.h"
 #include "ai_operations/trace_messages.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // The computer player's answers in the steps pushed over the turn's steps:
 // units to eliminate, ports for the Italian fleet, the Suez blockade fleet
 // and forced rebasing.
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/combat_losses.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/step_hooks.h"
 #include "ai_operations/trace_messages.h"
-#include "model/codes.h"
-#include "model/factor_sums.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "ai_operations/input_macros.h"
 
-#include "ai_operations/pool_picks.h"
 #include "ai_operations/replay.h"
 #include "ai_planner/objectives.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/grants_work.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/setup_scripts.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
-#include "ui/input_queue.h"
+#include "model/files/setup_scripts.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "ui/screens/pool_picks.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ai_operations/landing_exposure.h"
 
-#include "model/codes.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/map_tallies.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
 
 namespace {
 

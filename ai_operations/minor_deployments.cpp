@@ -5,12 +5,12 @@
 #include "ai_operations/setup_lists.h"
 #include "ai_operations/setup_placements.h"
 #include "ai_operations/trace_messages.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/map_tallies.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 namespace {
 

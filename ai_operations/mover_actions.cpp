@@ -3,11 +3,11 @@
 #include "ai_operations/ai_routes.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/unit_choice.h"
-#include "model/hex_geometry.h"
-#include "model/order_chains.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
 #include "platform/gfx.h"
-#include "ui/map_view.h"
+#include "ui/map/map_view.h"
 
 void bring_hex_into_view(int x, int y) {
   gfx_show_mouse(0);

@@ -12,14 +12,14 @@
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "ui/messages.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "ai_operations/mover_actions.h"
 #include "ai_operations/unit_choice.h"
 #include "ai_planner/goal_coverage.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 namespace {
 

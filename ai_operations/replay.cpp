@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/units.h"
-#include "ui/event_loop.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
+#include "ui/toolkit/event_loop.h"
 
 void replay_queued_input_now() {
   std::int32_t previous = replaying_input;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/area_placement.h"
 #include "ai_operations/default_placement.h"
 #include "ai_operations/input_macros.h"
@@ -14,15 +13,16 @@
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/turn_plan.h"
-#include "model/codes.h"
-#include "model/factor_sums.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/order_chains.h"
-#include "model/path_search.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/map/path_search.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "ui/toolkit/answer_keys.h"
 
 std::int32_t ai_placement_goal_allied = 0;
 std::int32_t ai_placement_goal_axis = 0;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/area_placement.h"
 #include "ai_operations/default_placement.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/scripted_setup.h"
 #include "ai_operations/setup_lists.h"
-#include "model/codes.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/state/codes.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 

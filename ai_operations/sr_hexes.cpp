@@ -1,10 +1,10 @@
 #include "ai_operations/sr_hexes.h"
 
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "model/us_box.h"
+#include "model/map/stacking.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
+#include "model/state/us_box.h"
 
 int hex_naval_factors(int x, int y) {
   if (!hex_in_grid(x, y) || (x == MURMANSK_BOX_X && y == MURMANSK_BOX_Y) || hex_in_us_box(x, y)) return 0;

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/replay.h"
-#include "model/codes.h"
-#include "model/factor_sums.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "strategy/strategic_warfare.h"
-#include "strategy/sw_computer_amounts.h"
-#include "ui/input_queue.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "strategy/strategic_warfare/strategic_warfare.h"
+#include "strategy/strategic_warfare/sw_computer_amounts.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

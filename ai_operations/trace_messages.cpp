@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
-#include "ui/dialogs.h"
+#include "ui/toolkit/dialogs.h"
 
 void read_ai_message(int n, char* buffer, std::size_t size) {
   if (size == 0) return;

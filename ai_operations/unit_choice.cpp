@@ -1,13 +1,13 @@
 #include "ai_operations/unit_choice.h"
 
 #include "ai_planner/goal_coverage.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/idle.h"
-#include "model/movement_predicates.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
+#include "model/map/movement_predicates.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/idle.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 std::int32_t ai_moved_units_wanted = 0;
 

@@ -1,17 +1,17 @@
 // Vichy France's forces set up in play, when France falls: each pool unit
 // on the first hex of Vichy's area that takes it.
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/movement_hex_lists.h"
 #include "ai_operations/replay.h"
 #include "ai_operations/scripted_setup.h"
 #include "ai_planner/candidate_list.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "strategy/vichy_france.h"
+#include "model/map/stacking.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "strategy/conquest/vichy_france.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "ai_planner/force_tallies.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/unit_assignment.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/idle.h"
-#include "model/nations.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/idle.h"
+#include "model/state/nations.h"
 
 namespace {
 

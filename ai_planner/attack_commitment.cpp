@@ -9,10 +9,10 @@
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
 #include "ai_planner/turn_strategy.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ai_planner/candidate_list.h"
 
 #include "ai_operations/objective_seas.h"
-#include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
-#include "model/hex_map.h"
-#include "model/idle.h"
+#include "model/rules/hex_lists.h"
+#include "model/state/hex_map.h"
+#include "model/state/idle.h"
 
 bool candidate_hex_list::contains(int hx, int hy) const {
   for (int i = 0; i < count; ++i)

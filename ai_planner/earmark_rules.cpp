@@ -1,13 +1,13 @@
 #include "ai_planner/earmark_rules.h"
 
 #include "ai_planner/force_tallies.h"
+#include "ai_planner/objectives.h"
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "ai_planner/objectives.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 constexpr int EARMARK_FLEET_FACTORS = 9;
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai_operations/objective_names.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/force_tallies.h"
 #include "ai_planner/goal_reports.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/idle.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/objective_names.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/idle.h"
+#include "model/state/nations.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "ai_planner/force_tallies.h"
 
 #include "ai_planner/candidate_list.h"
-#include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/hex_lists.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 std::int16_t* goal_field(stack_rec* u, int side) {
   if (side == SIDE_ALLIES) return &u->allied_goal;

@@ -2,11 +2,11 @@
 
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 namespace {
 

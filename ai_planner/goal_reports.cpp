@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "ai_operations/objective_names.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "ui/dialogs.h"
+#include "model/rules/objective_names.h"
+#include "model/state/codes.h"
+#include "ui/toolkit/dialogs.h"
 
 void show_priority_report(int side, const char* const headings[4], priority_report_line line, const void* data) {
   const priority_rec* t = priority_table(side);

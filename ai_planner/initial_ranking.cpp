@@ -6,8 +6,8 @@
 #include "ai_planner/priorities.h"
 #include "ai_planner/priority_presets.h"
 #include "ai_planner/ranking_rules.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 
 void allied_init_priorities() {
   show_ai_message(22);

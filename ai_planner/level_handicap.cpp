@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_start.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "strategy/force_pool_arrivals.h"
-#include "ui/menus.h"
+#include "game/game_start.h"
+#include "game/menus.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "strategy/production/force_pool_arrivals.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // enemy fleets, which countries the Allies may go after, and clearing an
 // objective from goals.
 #include "ai_planner/objectives.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/map_tallies.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "strategy/nation_presence.h"
-#include "strategy/soviet_borders.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "strategy/conquest/nation_presence.h"
+#include "strategy/diplomacy/soviet_borders.h"
 
 namespace {
 

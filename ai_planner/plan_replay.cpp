@@ -4,10 +4,10 @@
 
 #include "ai_operations/input_macros.h"
 #include "ai_planner/turn_strategy.h"
-#include "model/codes.h"
-#include "model/front_option_costs.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/nations.h"
+#include "strategy/diplomacy/front_option_costs.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ai_planner/pool_earmarks.h"
 
 #include "ai_planner/force_tallies.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 void clear_pool_earmarks() {
   for (int n = 0; n < NATION_COUNT; ++n)

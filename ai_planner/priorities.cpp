@@ -3,7 +3,7 @@
 #include <cassert>
 #include <utility>
 
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 priority_rec allied_priorities[PRIORITY_ENTRIES];
 priority_rec axis_priorities[PRIORITY_ENTRIES];

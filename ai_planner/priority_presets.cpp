@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "ai_planner/priorities.h"
 #include "ai_planner/priority_presets.h"
 #include "ai_planner/ranking_rules.h"
-#include "model/codes.h"
-#include "model/game_over.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/map_tallies.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "strategy/conquest.h"
+#include "game/game_over.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "strategy/conquest/conquest.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ai_operations/trace_messages.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "strategy/russia_counts.h"
+#include "model/rules/russia_counts.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
 
 std::int32_t ai_spending_limit[7];
 

@@ -3,22 +3,22 @@
 #include <vector>
 
 #include "ai_operations/landing_exposure.h"
-#include "model/side_tests.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/turn_strategy.h"
 #include "ai_planner/unit_assignment.h"
-#include "model/factor_sums.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/idle.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "operations/combat_odds.h"
-#include "operations/naval_mission_predicates.h"
+#include "model/rules/combat_odds.h"
+#include "model/rules/factor_sums.h"
+#include "model/rules/rule_predicates.h"
+#include "model/rules/side_tests.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/idle.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "operations/naval/naval_mission_predicates.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ai_planner/turn_plan.h"
 
-#include "model/map_tallies.h"
 #include "ai_operations/trace_messages.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/force_tallies.h"
@@ -8,9 +7,10 @@
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/turn_strategy.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "operations/unit_reorganisation.h"
+#include "model/rules/map_tallies.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "operations/ground/unit_reorganisation.h"
 
 namespace {
 

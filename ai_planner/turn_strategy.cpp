@@ -1,17 +1,17 @@
 #include "ai_planner/turn_strategy.h"
 
-#include "model/map_tallies.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
 #include "ai_planner/turn_assignment.h"
 #include "ai_planner/unit_assignment.h"
-#include "model/front_option_costs.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "strategy/diplomacy/front_option_costs.h"
 
 std::int32_t front_option_plan[2][NATION_COUNT][3] = {};
 war_plan_rec allied_war_plan[WAR_PLAN_ENTRIES];

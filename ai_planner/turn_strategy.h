@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 struct enemy_force_rec;
 struct force_level_rec;

@@ -5,19 +5,19 @@
 
 #include <cstdlib>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/test_map.h"
-#include "ui/map_view.h"
-#include "ui/screen_buffers.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/toolkit/screen_buffers.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

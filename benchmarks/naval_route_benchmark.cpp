@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/scenario.h"
-#include "model/work_buffer.h"
-#include "operations/naval_path_search.h"
+#include "model/files/game_data.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/work_buffer.h"
+#include "operations/naval/naval_path_search.h"
 #include "tests/support/game_dir.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

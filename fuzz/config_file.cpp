@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the settings reader as "hmiset.cfg" would be read.
-#include "ui/config_file.h"
+#include "ui/toolkit/config_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Fuzzes the reader of "binmap.bin".
 #include "fuzz/model_fuzz_files.h"
-#include "model/game_data.h"
+#include "model/files/game_data.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

@@ -1,6 +1,6 @@
 // Fuzzes the reader of "info.bin", the set-up screen's choices.
 #include "fuzz/model_fuzz_files.h"
-#include "model/game_start.h"
+#include "game/game_start.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

@@ -2,8 +2,8 @@
 // first byte makes the rest "nsppline.bin", an odd one a ".con" file of
 // the nation it names.
 #include "fuzz/model_fuzz_files.h"
-#include "model/codes.h"
-#include "model/scenario.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

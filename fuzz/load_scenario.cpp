@@ -1,12 +1,12 @@
 // Fuzzes the scenario reader: the first byte picks the scenario, the rest
 // is its file; the map is blank clear land and the catalogue a fixed one.
 #include "fuzz/model_fuzz_files.h"
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/scenario.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/work_buffer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

@@ -5,13 +5,13 @@
 // the whole-map picture, drawn whole and cell by cell. The other picture is
 // a blank one of its full size.
 #include "fuzz/model_fuzz_files.h"
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/gfx.h"
-#include "ui/map_blocks.h"
-#include "ui/map_pictures.h"
-#include "ui/map_view.h"
-#include "ui/screen_buffers.h"
-#include "ui/whole_map.h"
+#include "ui/map/map_blocks.h"
+#include "ui/map/map_pictures.h"
+#include "ui/map/map_view.h"
+#include "ui/map/whole_map.h"
+#include "ui/toolkit/screen_buffers.h"
 
 namespace {
 

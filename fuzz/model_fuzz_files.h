@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_io.h"
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "platform/byte_io.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "fuzz/model_fuzz_files.h"
-#include "model/blocks.h"
-#include "model/game_data.h"
+#include "model/files/game_data.h"
+#include "model/state/blocks.h"
 #include "platform/gfx.h"
 #include "platform/pcx.h"
 

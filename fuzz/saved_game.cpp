@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "fuzz/model_fuzz_files.h"
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/hex_map.h"
-#include "model/saved_games.h"
+#include "model/files/game_data.h"
+#include "model/files/saved_games.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

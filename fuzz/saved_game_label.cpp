@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/front_end.h"
+#include "game/front_end.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   char label[100];

@@ -1,11 +1,11 @@
 // Fuzzes the reader of set-up scripts: the lines are parsed and the units
 // placed on a blank map from every nation's (empty) force pool.
 #include "fuzz/model_fuzz_files.h"
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/setup_scripts.h"
+#include "model/files/game_data.h"
+#include "model/files/setup_scripts.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

@@ -6,7 +6,7 @@
 
 #include "fuzz/model_fuzz_files.h"
 #include "platform/sound_log.h"
-#include "ui/sound.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 

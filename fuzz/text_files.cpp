@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "fuzz/model_fuzz_files.h"
-#include "strategy/nation_names.h"
-#include "model/message_files.h"
+#include "model/files/message_files.h"
+#include "strategy/diplomacy/nation_names.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   model_fuzz::prepare();

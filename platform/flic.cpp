@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/kit_state.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace {
 struct pcx_header {

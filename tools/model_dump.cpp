@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "model/game_data.h"
-#include "model/hex_geometry.h"
+#include "model/files/game_data.h"
+#include "model/map/hex_geometry.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/scenario.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
 
 namespace model_dump {
 

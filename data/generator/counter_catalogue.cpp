@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "generator/picture_sheets.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 std::vector<catalogue_counter> read_catalogue_counters(const generator_context& ctx) {
   std::ifstream in(std::filesystem::path(ctx.game_dir) / "counter.bin", std::ios::binary);

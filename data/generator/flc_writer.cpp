@@ -1,7 +1,7 @@
 #include "generator/flc_writer.h"
 
 #include "generator/generator.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "generator/generator.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 font_glyph blank_glyph(int width, int height) {
   return font_glyph{width, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), 0)};

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "model/byte_io.h"
-#include "model/hex_geometry.h"
+#include "model/map/hex_geometry.h"
+#include "platform/byte_io.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "generator/picture_files.h"
 #include "generator/picture_text.h"
 #include "generator/pictures.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace {
 

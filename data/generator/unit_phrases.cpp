@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "generator/counter_pictures.h"
 #include "generator/world_sources.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace world_data {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generator/generator.h"
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 // The world generator's own names, kept apart from the picture step's.
 namespace world_data {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "generator/world_sources.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace world_data {
 

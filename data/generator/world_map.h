@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "generator/generator.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
 
 // The world generator's own names, kept apart from the picture step's.
 namespace world_data {

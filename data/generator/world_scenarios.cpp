@@ -1,7 +1,7 @@
 #include "generator/world_scenarios.h"
 
 #include "generator/world_sources.h"
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace world_data {
 

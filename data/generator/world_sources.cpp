@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/hex_map.h"
+#include "model/state/hex_map.h"
 
 namespace world_data {
 

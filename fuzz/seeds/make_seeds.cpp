@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "fuzz/model_fuzz_files.h"
-#include "model/byte_io.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/saved_games.h"
-#include "model/setup_scripts.h"
-#include "model/units.h"
+#include "model/files/saved_games.h"
+#include "model/files/setup_scripts.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "platform/byte_io.h"
 
 namespace fs = std::filesystem;
 

@@ -6,12 +6,12 @@
 
 #include "ai_operations/ai_dispatch.h"
 #include "ai_operations/step_hooks.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/work_buffer.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

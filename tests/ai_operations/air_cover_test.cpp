@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ai_operations/air_operations.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/order_chains.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/order_chains.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "ai_operations/attack_planning.h"
 #include "ai_operations/attack_reach.h"
 #include "ai_planner/candidate_list.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/order_chains.h"
-#include "operations/combat_odds.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/combat_odds.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/order_chains.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ai_operations/attrition_answers.h"
-#include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/work_buffer.h"
-#include "model/movement_work.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/hex_lists.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

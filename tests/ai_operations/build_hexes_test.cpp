@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "ai_operations/build_hexes.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/order_chains.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/order_chains.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "ai_operations/advance_after_combat.h"
 #include "ai_operations/bridgehead_answers.h"
 #include "ai_operations/combat_losses.h"
-#include "model/order_chains.h"
-#include "model/stacking.h"
-#include "operations/combat_aftermath.h"
+#include "model/map/stacking.h"
+#include "model/state/order_chains.h"
+#include "operations/combat/combat_aftermath.h"
 #include "tests/operations/combat_fixture.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

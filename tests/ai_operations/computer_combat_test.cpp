@@ -5,10 +5,10 @@
 // fought through by both sides, each answering its own part.
 #include <gtest/gtest.h>
 
-#include "ai_planner/hex_lists.h"
 #include "ai_planner/priorities.h"
-#include "model/order_chains.h"
-#include "operations/attrition.h"
+#include "model/rules/hex_lists.h"
+#include "model/state/order_chains.h"
+#include "operations/combat/attrition.h"
 #include "tests/operations/poland_play_fixture.h"
 
 namespace {

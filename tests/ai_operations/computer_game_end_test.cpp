@@ -10,10 +10,10 @@
 
 #include <sys/wait.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/saved_games.h"
-#include "model/victory.h"
+#include "model/files/saved_games.h"
+#include "model/rules/victory.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"

@@ -13,23 +13,23 @@
 
 #include <sys/wait.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/saved_games.h"
 #include "ai_planner/objectives.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/turn_plan.h"
-#include "model/units.h"
+#include "model/files/saved_games.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/windows.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ai_planner/turn_strategy.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/work_buffer.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "ai_operations/grant_answers.h"
 #include "ai_planner/spending_limits.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/work_buffer.h"
-#include "strategy/grant_rules.h"
-#include "model/grants_work.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/work_buffer.h"
+#include "strategy/grants/grant_rules.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 

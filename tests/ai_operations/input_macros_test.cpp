@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/answer_keys.h"
 #include "ai_operations/input_macros.h"
 #include "ai_operations/sw_orders.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/grants_work.h"
-#include "model/map_tallies.h"
-#include "model/work_buffer.h"
+#include "model/rules/map_tallies.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ai_operations/objective_seas.h"
-#include "model/codes.h"
-#include "model/hex_map.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

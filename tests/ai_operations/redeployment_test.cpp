@@ -6,10 +6,10 @@
 
 #include "ai_operations/sea_redeployment.h"
 #include "ai_operations/sr_search.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "strategy/sr_allowances.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "strategy/redeployment/sr_allowances.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "ai_operations/setup_lists.h"
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/turn_assignment.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -12,16 +12,16 @@
 
 #include <sys/wait.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/saved_games.h"
+#include "game/front_end.h"
+#include "model/files/saved_games.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/front_end.h"
-#include "ui/windows.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ai_planner/candidate_list.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "ai_planner/pool_earmarks.h"
 #include "ai_planner/priorities.h"
 #include "ai_planner/unit_assignment.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // raising and fixed levels of each side.
 #include <gtest/gtest.h>
 
-#include "model/map_tallies.h"
 #include "ai_planner/force_levels.h"
 #include "ai_planner/priorities.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/rules/map_tallies.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

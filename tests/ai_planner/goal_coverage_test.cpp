@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ai_planner/level_handicap.h"
-#include "model/codes.h"
-#include "model/game_start.h"
-#include "model/game_state.h"
+#include "game/game_start.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_planner/objectives.h"
-#include "model/codes.h"
+#include "model/state/codes.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "ai_planner/plan_choice.h"
 #include "ai_planner/spending_limits.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

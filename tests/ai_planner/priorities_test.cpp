@@ -7,7 +7,7 @@
 
 #include "ai_planner/priorities.h"
 #include "ai_planner/priority_presets.h"
-#include "model/codes.h"
+#include "model/state/codes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ai_planner/priorities.h"
 #include "ai_planner/spending_limits.h"
 #include "ai_planner/turn_strategy.h"
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

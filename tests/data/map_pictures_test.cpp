@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "platform/gfx.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/kit_fixture.h"

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/files/message_files.h"
+#include "model/files/message_format.h"
 #include "tests/data/text_files.h"
 #include "tests/support/game_dir.h"
-#include "model/message_files.h"
-#include "model/message_format.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "tests/data/text_files.h"
 #include "tests/support/game_dir.h"
-#include "ui/sound.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 

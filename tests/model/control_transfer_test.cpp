@@ -2,12 +2,12 @@
 // eastern edge.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/control_transfer.h"
-#include "model/path_search.h"
-#include "model/urals_hex_pick.h"
+#include "model/map/path_search.h"
+#include "model/rules/control_transfer.h"
+#include "model/state/codes.h"
+#include "strategy/turn/urals_hex_pick.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/windows.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // out of play for good, in none).
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/elimination.h"
-#include "model/game_state.h"
-#include "model/order_chains.h"
-#include "model/random.h"
+#include "model/rules/elimination.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/order_chains.h"
+#include "model/state/random.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

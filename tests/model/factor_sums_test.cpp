@@ -1,8 +1,8 @@
 // Factor sums of unit lists and the force-pool picks that make change.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/factor_sums.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

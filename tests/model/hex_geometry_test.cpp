@@ -1,4 +1,4 @@
-#include "model/hex_geometry.h"
+#include "model/map/hex_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/map_view_calls.h"
-#include "model/units.h"
+#include "model/map/map_view_calls.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
 #include "tests/support/test_map.h"
-#include "ui/map_view.h"
+#include "ui/map/map_view.h"
 
 namespace {
 

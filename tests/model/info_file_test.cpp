@@ -1,11 +1,11 @@
 // "info.bin", the set-up screen's choices handed to the game: only the
 // choices the screen can make pass.
-#include "model/game_start.h"
+#include "game/game_start.h"
 
 #include <gtest/gtest.h>
 
-#include "model/byte_io.h"
-#include "model/game_state.h"
+#include "model/state/game_state.h"
+#include "platform/byte_io.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/model_files.h"
 

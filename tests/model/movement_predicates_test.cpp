@@ -2,8 +2,8 @@
 // path rules share.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/movement_predicates.h"
+#include "model/map/movement_predicates.h"
+#include "model/state/codes.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // buffer, and its selection reset.
 #include <gtest/gtest.h>
 
-#include "model/movement_work.h"
-#include "model/work_buffer.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/scenario.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/game_dir.h"
 #include "tools/model_dump.h"

@@ -3,11 +3,11 @@
 // kinds and the computer player's routes.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/order_chains.h"
-#include "model/path_search.h"
-#include "model/supply_rules.h"
+#include "model/map/path_search.h"
+#include "model/map/supply_rules.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/order_chains.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

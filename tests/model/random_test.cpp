@@ -1,4 +1,4 @@
-#include "model/random.h"
+#include "model/state/random.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // purpose: a change to any of them changes how the game plays.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/alliances.h"
-#include "model/game_state.h"
-#include "model/rule_predicates.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/alliances.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/saved_game_globals.h"
-#include "model/saved_games.h"
-#include "model/scenario.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/files/saved_game_globals.h"
+#include "model/files/saved_games.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/pool_deployment.h"
 

@@ -1,6 +1,6 @@
 #include "tests/model/scenario_files.h"
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 namespace {
 

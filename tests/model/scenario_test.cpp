@@ -1,16 +1,16 @@
-#include "model/scenario.h"
+#include "model/files/scenario.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "model/alliances.h"
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/state/alliances.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
 #include "tests/model/scenario_files.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/model_files.h"

@@ -1,6 +1,6 @@
 // Setup scripts: a side's deployment written to a file and placed again
 // from fresh force pools; map labels; damaged files place nothing.
-#include "model/setup_scripts.h"
+#include "model/files/setup_scripts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include <string>
 #include <tuple>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/scenario.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/pool_deployment.h"
 

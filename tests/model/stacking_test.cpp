@@ -1,12 +1,12 @@
-#include "model/stacking.h"
+#include "model/map/stacking.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/units.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
 #include "tests/support/test_map.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Capitals and the supply rules other steps ask.
 #include <gtest/gtest.h>
 
-#include "model/capitals.h"
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/path_search.h"
-#include "model/soviet_cities.h"
-#include "model/supply_rules.h"
-#include "model/unit_queries.h"
+#include "model/map/path_search.h"
+#include "model/map/supply_rules.h"
+#include "model/rules/capitals.h"
+#include "model/rules/soviet_cities.h"
+#include "model/rules/unit_queries.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

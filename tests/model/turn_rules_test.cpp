@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "model/ally_order.h"
-#include "model/game_state.h"
-#include "model/random.h"
+#include "game/ally_order.h"
+#include "model/state/game_state.h"
+#include "model/state/random.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

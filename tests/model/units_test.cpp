@@ -1,13 +1,13 @@
-#include "model/units.h"
+#include "model/state/units.h"
 
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/order_chains.h"
-#include "model/work_buffer.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/model_files.h"
 #include "tests/support/test_map.h"

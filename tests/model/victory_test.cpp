@@ -2,10 +2,10 @@
 // victory level of each scenario and the conditions that end the game.
 #include <gtest/gtest.h>
 
-#include "model/game_start.h"
-#include "model/game_state.h"
-#include "model/idle.h"
-#include "model/victory.h"
+#include "game/game_start.h"
+#include "model/rules/victory.h"
+#include "model/state/game_state.h"
+#include "model/state/idle.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

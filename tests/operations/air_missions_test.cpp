@@ -3,7 +3,7 @@
 // handlers handing the phase on step by step.
 #include <gtest/gtest.h>
 
-#include "operations/air_missions.h"
+#include "operations/air/air_missions.h"
 #include "tests/operations/air_step_fixture.h"
 
 namespace {

@@ -6,18 +6,18 @@
 #include <set>
 #include <string>
 
-#include "model/hex_map.h"
-#include "model/message_files.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
+#include "model/files/message_files.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
 #include "platform/host.h"
 #include "tests/operations/combat_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/event_loop.h"
-#include "ui/input_queue.h"
-#include "ui/messages.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 class air_step_test : public combat_test {
  protected:

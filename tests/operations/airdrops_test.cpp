@@ -2,9 +2,9 @@
 // land, what a drop does to the hex, and where each drop step leads.
 #include <gtest/gtest.h>
 
-#include "model/stacking.h"
-#include "operations/airdrops.h"
-#include "operations/exploitation.h"
+#include "model/map/stacking.h"
+#include "operations/air/airdrops.h"
+#include "operations/combat/exploitation.h"
 #include "tests/operations/air_step_fixture.h"
 
 namespace {

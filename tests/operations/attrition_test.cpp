@@ -3,17 +3,17 @@
 // the event loop as the two players click it.
 #include <gtest/gtest.h>
 
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "operations/attrition.h"
-#include "operations/attrition_fronts.h"
-#include "operations/combat_tables.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "operations/combat/attrition.h"
+#include "operations/combat/attrition_fronts.h"
+#include "operations/combat/combat_tables.h"
 #include "tests/operations/combat_fixture.h"
-#include "ui/event_loop.h"
-#include "ui/input_queue.h"
-#include "ui/messages.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

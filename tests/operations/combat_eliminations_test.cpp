@@ -1,11 +1,11 @@
 // Who a ground combat destroys, and where ground-support aircraft go home.
 #include <gtest/gtest.h>
 
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "operations/combat_eliminations.h"
-#include "operations/combat_ground_support.h"
-#include "operations/rebase_search.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "operations/air/rebase_search.h"
+#include "operations/combat/combat_eliminations.h"
+#include "operations/combat/combat_ground_support.h"
 #include "tests/operations/combat_fixture.h"
 
 namespace {

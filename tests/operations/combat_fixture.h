@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/random.h"
-#include "model/work_buffer.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/random.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/sound.h"
+#include "ui/toolkit/sound.h"
 
 class combat_test : public ui_test {
  protected:

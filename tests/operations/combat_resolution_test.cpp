@@ -3,12 +3,12 @@
 // defender rolls with the meaning of the results turned round.
 #include <gtest/gtest.h>
 
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "operations/combat_resolution.h"
-#include "operations/combat_tables.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "operations/combat/combat_resolution.h"
+#include "operations/combat/combat_tables.h"
 #include "tests/operations/combat_fixture.h"
-#include "ui/messages.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

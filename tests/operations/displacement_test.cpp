@@ -3,12 +3,12 @@
 // base or eliminated, a fleet under construction cancelled.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
-#include "operations/displacement.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "operations/ground/displacement.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

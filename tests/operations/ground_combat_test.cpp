@@ -7,17 +7,17 @@
 #include <set>
 #include <string>
 
-#include "model/hex_map.h"
-#include "model/message_files.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "operations/ground_combat.h"
+#include "model/files/message_files.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "operations/combat/ground_combat.h"
 #include "platform/host.h"
 #include "tests/operations/attack_play_fixture.h"
-#include "ui/event_loop.h"
-#include "ui/input_queue.h"
-#include "ui/messages.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

@@ -6,24 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "operations/ground_movement.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/stacking.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "operations/ground/ground_movement.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/input_queue.h"
-#include "ui/map_view.h"
-#include "ui/messages.h"
+#include "ui/map/map_view.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // restored, capitals, and the rules of take_hex_control.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/work_buffer.h"
-#include "operations/control_log.h"
-#include "operations/control_snapshot.h"
-#include "operations/hex_capture.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
+#include "operations/ground/control_log.h"
+#include "operations/ground/control_snapshot.h"
+#include "operations/ground/hex_capture.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

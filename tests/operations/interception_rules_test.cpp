@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "model/factor_sums.h"
-#include "model/movement_work.h"
-#include "model/random.h"
-#include "operations/interception_records.h"
-#include "operations/naval_paths.h"
-#include "operations/transport_losses.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/movement_work.h"
+#include "model/state/random.h"
+#include "operations/naval/interception_records.h"
+#include "operations/naval/naval_paths.h"
+#include "operations/naval/transport_losses.h"
 #include "tests/operations/combat_fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <deque>
 #include <vector>
 
-#include "model/factor_sums.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/stacking.h"
-#include "operations/naval_air_combat.h"
+#include "model/map/stacking.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "operations/naval/naval_air_combat.h"
 #include "tests/operations/combat_fixture.h"
 
 namespace {

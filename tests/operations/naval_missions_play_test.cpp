@@ -4,20 +4,20 @@
 // bombardment and its landing on the beach.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/factor_sums.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "operations/naval_missions.h"
-#include "operations/naval_path_search.h"
-#include "operations/naval_paths.h"
+#include "model/rules/factor_sums.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "operations/naval/naval_missions.h"
+#include "operations/naval/naval_path_search.h"
+#include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
-#include "ui/input_queue.h"
-#include "ui/messages.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

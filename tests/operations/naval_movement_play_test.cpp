@@ -6,23 +6,23 @@
 
 #include <cstdio>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "operations/naval_movement.h"
-#include "operations/naval_movement_step.h"
-#include "operations/naval_path_search.h"
-#include "operations/naval_paths.h"
-#include "operations/sea_areas.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "operations/naval/naval_movement.h"
+#include "operations/naval/naval_movement_step.h"
+#include "operations/naval/naval_path_search.h"
+#include "operations/naval/naval_paths.h"
+#include "operations/naval/sea_areas.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/input_queue.h"
-#include "ui/messages.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "operations/naval_path_search.h"
-#include "ui/input_queue.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "operations/naval/naval_path_search.h"
 #include "tests/support/synthetic_world.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // when combat begins.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/stacking.h"
-#include "model/work_buffer.h"
-#include "operations/overstacking.h"
+#include "model/map/stacking.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
+#include "operations/ground/overstacking.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

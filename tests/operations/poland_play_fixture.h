@@ -6,21 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/random.h"
-#include "model/units.h"
-#include "operations/combat_tables.h"
-#include "operations/ground_movement.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/random.h"
+#include "model/state/units.h"
+#include "operations/combat/combat_tables.h"
+#include "operations/ground/ground_movement.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 struct hex_point {
   int x = -1, y = -1;

@@ -1,10 +1,10 @@
 // The sea areas of the water-front codes and the questions asked of them.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "operations/sea_areas.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "operations/naval/sea_areas.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

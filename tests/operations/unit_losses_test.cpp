@@ -2,11 +2,11 @@
 // force pool, and bridgehead counters placed from the side's pool.
 #include <gtest/gtest.h>
 
-#include "model/factor_sums.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/order_chains.h"
-#include "operations/unit_losses.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "operations/combat/unit_losses.h"
 #include "tests/operations/combat_fixture.h"
 
 namespace {

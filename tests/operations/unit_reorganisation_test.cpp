@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "operations/unit_reorganisation.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "operations/ground/unit_reorganisation.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/messages.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"

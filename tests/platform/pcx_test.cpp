@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/pcx.h"

@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
-#include "strategy/year_start.h"
+#include "strategy/production/year_start.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/fonts.h"
-#include "ui/windows.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

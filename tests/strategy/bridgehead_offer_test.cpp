@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/combat_record.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/work_buffer.h"
-#include "strategy/conquest.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
+#include "strategy/conquest/conquest.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"

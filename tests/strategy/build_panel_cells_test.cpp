@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx.h"
-#include "strategy/build_panel_cells.h"
+#include "strategy/production/build_panel_cells.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/hex_info_window.h"
-#include "ui/windows.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/windows.h"
 
 class build_panel_cells_test : public ui_test {};
 

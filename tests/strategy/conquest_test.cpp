@@ -5,22 +5,22 @@
 
 #include <cstring>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/movement_work.h"
-#include "model/nations.h"
-#include "model/random.h"
-#include "model/work_buffer.h"
-#include "strategy/conquest.h"
-#include "strategy/italian_surrender.h"
-#include "strategy/special_territories.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/nations.h"
+#include "model/state/random.h"
+#include "model/state/work_buffer.h"
+#include "strategy/conquest/conquest.h"
+#include "strategy/conquest/italian_surrender.h"
+#include "strategy/conquest/special_territories.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/input_queue.h"
-#include "ui/sound.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 // arrivals of build sets, and the garrison rules checked at set-up's Done.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
-#include "strategy/build_panel.h"
-#include "strategy/build_phase.h"
-#include "strategy/construction.h"
-#include "strategy/force_pool_arrivals.h"
-#include "strategy/setup_restrictions.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "strategy/production/build_panel.h"
+#include "strategy/production/build_phase.h"
+#include "strategy/production/construction.h"
+#include "strategy/production/force_pool_arrivals.h"
+#include "strategy/setup/setup_restrictions.h"
 #include "tests/support/game_screen.h"
-#include "ui/messages.h"
-#include "ui/sound.h"
-#include "ui/windows.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

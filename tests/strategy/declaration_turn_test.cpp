@@ -8,19 +8,19 @@
 #include <fstream>
 #include <string>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "model/turn_flow.h"
-#include "model/work_buffer.h"
+#include "game/turn_flow.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/work_buffer.h"
+#include "model/files/message_files.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "platform/host.h"
-#include "strategy/declarations.h"
+#include "strategy/diplomacy/declarations.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
-#include "model/message_files.h"
-#include "ui/messages.h"
-#include "ui/sound.h"
-#include "ui/windows.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "model/work_buffer.h"
-#include "strategy/nation_presence.h"
-#include "strategy/setup_queue.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
+#include "strategy/conquest/nation_presence.h"
+#include "strategy/setup/setup_queue.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/program_run.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

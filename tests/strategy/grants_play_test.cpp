@@ -7,22 +7,22 @@
 #include <functional>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/grants_work.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/grants_work.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 #include "platform/dos.h"
-#include "strategy/murmansk_convoy.h"
-#include "strategy/year_factor.h"
+#include "strategy/grants/murmansk_convoy.h"
+#include "strategy/production/year_factor.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

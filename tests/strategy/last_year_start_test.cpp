@@ -2,16 +2,16 @@
 // year, but there is no purchase; the game turn follows at once.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
-#include "strategy/year_start.h"
+#include "strategy/production/year_start.h"
 #include "tests/support/game_harness.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

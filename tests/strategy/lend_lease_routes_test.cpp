@@ -2,12 +2,12 @@
 // overland route.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/soviet_cities.h"
-#include "strategy/lend_lease_routes.h"
+#include "model/rules/soviet_cities.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "strategy/grants/lend_lease_routes.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"

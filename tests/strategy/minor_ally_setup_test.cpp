@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/work_buffer.h"
-#include "strategy/minor_ally_setup.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
+#include "strategy/setup/minor_ally_setup.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"

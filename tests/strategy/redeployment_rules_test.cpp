@@ -3,14 +3,14 @@
 // for a unit's SR, the escort fleets and the adjacency tests.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/movement_predicates.h"
-#include "strategy/escort_fleets.h"
-#include "strategy/north_africa.h"
-#include "strategy/sea_passages.h"
-#include "strategy/sr_allowances.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "strategy/grants/escort_fleets.h"
+#include "strategy/redeployment/sea_passages.h"
+#include "strategy/redeployment/sr_allowances.h"
+#include "strategy/supply/north_africa.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -4,18 +4,18 @@
 
 #include <memory>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/redeploy_work.h"
-#include "model/work_buffer.h"
-#include "strategy/redeployment.h"
-#include "strategy/sea_passages.h"
-#include "strategy/sr_allowances.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/redeploy_work.h"
+#include "model/state/work_buffer.h"
+#include "strategy/redeployment/redeployment.h"
+#include "strategy/redeployment/sea_passages.h"
+#include "strategy/redeployment/sr_allowances.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/messages.h"
-#include "ui/sound.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 

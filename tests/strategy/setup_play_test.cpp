@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/map_view.h"
-#include "ui/messages.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

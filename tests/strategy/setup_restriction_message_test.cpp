@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "strategy/setup_restrictions.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "strategy/setup/setup_restrictions.h"
 #include "tests/support/game_harness.h"
-#include "ui/messages.h"
+#include "ui/toolkit/messages.h"
 
 class SetupRestrictionMessage : public game_test {};
 

@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "strategy/sevastopol_fortress.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "strategy/supply/sevastopol_fortress.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 #include <deque>
 #include <functional>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/factor_sums.h"
-#include "model/nations.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 #include "platform/host.h"
-#include "strategy/strategic_warfare.h"
+#include "strategy/strategic_warfare/strategic_warfare.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_map.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/map_view.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // hex clicks and keys queued and replayed through the event loop.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "strategy/redeployment.h"
-#include "strategy/sr_allowances.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "strategy/redeployment/redeployment.h"
+#include "strategy/redeployment/sr_allowances.h"
 #include "tests/operations/poland_play_fixture.h"
 
 namespace {

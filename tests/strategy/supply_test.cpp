@@ -5,18 +5,18 @@
 
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/movement_work.h"
-#include "model/work_buffer.h"
-#include "strategy/africa_supply.h"
-#include "strategy/north_africa.h"
-#include "strategy/supply.h"
-#include "strategy/supply_marking.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/movement_work.h"
+#include "model/state/work_buffer.h"
+#include "strategy/supply/africa_supply.h"
+#include "strategy/supply/north_africa.h"
+#include "strategy/supply/supply.h"
+#include "strategy/supply/supply_marking.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/sound.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // submarines with the rest, ASW against the submarines the Allies fear.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/random.h"
-#include "strategy/sw_computer_amounts.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/random.h"
+#include "strategy/strategic_warfare/sw_computer_amounts.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -5,17 +5,17 @@
 
 #include <cstring>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "strategy/sw_purchase.h"
-#include "strategy/sw_purchase_panel.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "strategy/strategic_warfare/sw_purchase.h"
+#include "strategy/strategic_warfare/sw_purchase_panel.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/buttons.h"
-#include "ui/fonts.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // hold on, and the one offer the Axis may accept; the factor counts in Russia.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "strategy/russia_counts.h"
-#include "strategy/ussr_collapse.h"
+#include "model/rules/russia_counts.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "strategy/conquest/ussr_collapse.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include <cstring>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/random.h"
-#include "strategy/fall_of_france.h"
-#include "strategy/vichy_france.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/random.h"
+#include "strategy/conquest/fall_of_france.h"
+#include "strategy/conquest/vichy_france.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"

@@ -9,19 +9,19 @@
 #include <set>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/rule_predicates.h"
-#include "model/work_buffer.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "platform/dos.h"
-#include "strategy/sw_purchase.h"
+#include "strategy/strategic_warfare/sw_purchase.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 
 #include <deque>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
+#include "model/rules/russia_counts.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "platform/host.h"
-#include "strategy/russia_counts.h"
-#include "strategy/ussr_collapse.h"
-#include "strategy/year_start.h"
+#include "strategy/conquest/ussr_collapse.h"
+#include "strategy/production/year_start.h"
 #include "tests/support/program_run.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

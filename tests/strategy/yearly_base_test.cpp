@@ -2,10 +2,10 @@
 // debt, conquests and the Soviet cities, worked out for one major at a time.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "strategy/scenario_conquests.h"
-#include "strategy/yearly_base.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "strategy/conquest/scenario_conquests.h"
+#include "strategy/production/yearly_base.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/support/catalogue_units.h"
 
-#include "model/codes.h"
-#include "model/hex_map.h"
-#include "model/units.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/host.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 dialog_answers::dialog_answers() {
   host_set_pump_hook([this] { pump(); });

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "model/hex_map.h"
+#include "model/state/hex_map.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 
 // One catalogue entry: kinds 1 and 3 carry factors, movement and category,
 // kind 2 naval factors, kinds 4 and 5 only a picture, others nothing.

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 int deploy_pools_on_own_hexes() {
   std::vector<std::pair<int, int>> held[NATION_COUNT];

@@ -5,24 +5,24 @@
 #include <cstdio>
 #include <memory>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/scenario.h"
-#include "model/work_buffer.h"
+#include "game/front_end.h"
+#include "model/files/game_data.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
+#include "program/program.h"
 #include "tests/support/setup_player.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/front_end.h"
-#include "ui/input_queue.h"
-#include "ui/program.h"
-#include "ui/screen_teardown.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/screen_teardown.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

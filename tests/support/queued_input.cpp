@@ -1,6 +1,6 @@
 #include "tests/support/queued_input.h"
 
-#include "ui/input_queue.h"
+#include "ui/toolkit/input_queue.h"
 
 std::vector<std::string> take_queue() {
   std::vector<std::string> events;

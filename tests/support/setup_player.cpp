@@ -3,17 +3,17 @@
 #include <functional>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/mode_machine.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/work_buffer.h"
-#include "strategy/build_panel.h"
-#include "ui/hex_info_window.h"
-#include "ui/windows.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "strategy/production/build_panel.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tests/support/stall_watch.h"
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/host.h"
-#include "ui/windows.h"
+#include "ui/toolkit/windows.h"
 
 bool stall_watch::step_changed() {
   const int step = current_mode * 1000 + current_sub_mode * 10 + phasing_side;

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "model/codes.h"
-#include "model/elimination.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/path_search.h"
-#include "model/scenario.h"
+#include "model/files/scenario.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/path_search.h"
+#include "model/rules/elimination.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 
 class synthetic_world {
  public:

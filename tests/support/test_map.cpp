@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/hex_map.h"
-#include "model/units.h"
-#include "ui/screen_teardown.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
+#include "ui/toolkit/screen_teardown.h"
 
 namespace {
 std::vector<std::unique_ptr<counter_type_rec>> test_types;

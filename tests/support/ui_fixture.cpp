@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/host.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/screenshot.h"
-#include "ui/fonts.h"
-#include "ui/input_queue.h"
-#include "ui/event_loop.h"
-#include "ui/exit_question.h"
-#include "ui/messages.h"
-#include "ui/windows.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/exit_question.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

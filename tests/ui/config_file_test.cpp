@@ -1,6 +1,6 @@
 // The settings reader over small files written by the test.
-#include "ui/config_edit.h"
-#include "ui/config_file.h"
+#include "ui/toolkit/config_edit.h"
+#include "ui/toolkit/config_file.h"
 
 #include <gtest/gtest.h>
 

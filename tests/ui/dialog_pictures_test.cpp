@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

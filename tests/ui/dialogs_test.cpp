@@ -1,7 +1,7 @@
 // Every dialog driven as the players drive it: the computer opponent by
 // queued keys and clicks replayed through the event loop, a person by the
 // mouse and keyboard of the host.
-#include "ui/dialogs.h"
+#include "ui/toolkit/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/fonts.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

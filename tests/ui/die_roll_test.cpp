@@ -1,13 +1,13 @@
 // The die as the player meets it: typed rolls and shown rolls.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/random.h"
+#include "model/state/codes.h"
+#include "model/state/random.h"
 #include "platform/host.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/dialogs.h"
+#include "ui/toolkit/dialogs.h"
 
 namespace {
 

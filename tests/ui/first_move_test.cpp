@@ -2,10 +2,10 @@
 // did not play last winning a tie; which majors count depends on the scenario.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/nations.h"
-#include "model/turn_flow.h"
+#include "game/turn_flow.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

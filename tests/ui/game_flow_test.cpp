@@ -7,23 +7,23 @@
 #include <filesystem>
 #include <map>
 
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/units.h"
-#include "model/us_box.h"
-#include "model/victory.h"
+#include "game/front_end.h"
+#include "model/rules/victory.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/us_box.h"
 #include "platform/dos.h"
-#include "platform/host.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "model/codes.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/front_end.h"
-#include "ui/intro.h"
-#include "ui/windows.h"
+#include "ui/screens/intro.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

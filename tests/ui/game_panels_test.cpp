@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nation_banner.h"
-#include "model/nations.h"
-#include "model/units.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 #include "platform/gfx.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/test_map.h"
-#include "ui/calendar_window.h"
-#include "ui/hex_info_window.h"
-#include "ui/input_queue.h"
-#include "ui/map_window.h"
-#include "ui/phase_name_window.h"
-#include "ui/windows.h"
+#include "ui/map/map_window.h"
+#include "ui/screens/calendar_window.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/screens/nation_banner.h"
+#include "ui/screens/phase_name_window.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

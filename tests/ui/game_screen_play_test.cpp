@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/idle.h"
-#include "model/step_dispatch.h"
+#include "game/menus.h"
+#include "game/step_dispatch.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/idle.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/event_loop.h"
-#include "ui/hex_info_window.h"
-#include "ui/input_queue.h"
-#include "ui/map_view.h"
-#include "ui/menus.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -6,24 +6,24 @@
 #include <utility>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/scenario.h"
-#include "model/units.h"
+#include "game/menus.h"
+#include "model/files/scenario.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 #include "platform/keys.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
-#include "ui/event_loop.h"
-#include "ui/hex_info_window.h"
-#include "ui/input_queue.h"
-#include "ui/map_view.h"
-#include "ui/menus.h"
-#include "ui/whole_map.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/map/whole_map.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

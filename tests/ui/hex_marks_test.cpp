@@ -8,14 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/game_state.h"
-#include "model/hex_map.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "tests/support/game_harness.h"
-#include "ui/hex_marks.h"
-#include "ui/map_blocks.h"
-#include "ui/map_view.h"
-#include "ui/map_window.h"
-#include "ui/windows.h"
+#include "ui/map/hex_marks.h"
+#include "ui/map/map_blocks.h"
+#include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
+#include "ui/toolkit/windows.h"
 
 class HexMarks : public game_test {};
 

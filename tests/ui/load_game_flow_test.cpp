@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/saved_games.h"
+#include "model/files/saved_games.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // hex into view.
 #include <gtest/gtest.h>
 
-#include "model/game_state.h"
-#include "ui/map_view.h"
-#include "ui/whole_map.h"
+#include "model/state/game_state.h"
+#include "ui/map/map_view.h"
+#include "ui/map/whole_map.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_data.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/units.h"
+#include "game/menus.h"
+#include "model/files/game_data.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/units.h"
 #include "platform/gfx.h"
 #include "platform/screen_pages.h"
 #include "platform/sound_log.h"
@@ -18,14 +19,13 @@
 #include "tests/support/kit_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_map.h"
-#include "ui/buttons.h"
-#include "ui/hex_info_window.h"
-#include "ui/input_queue.h"
-#include "ui/map_view.h"
-#include "ui/map_window.h"
-#include "ui/menus.h"
-#include "ui/whole_map.h"
-#include "ui/windows.h"
+#include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
+#include "ui/map/whole_map.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/idle.h"
-#include "model/nations.h"
+#include "game/menus.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/idle.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
@@ -21,15 +24,12 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "model/hex_map.h"
-#include "model/units.h"
-#include "ui/buttons.h"
-#include "ui/input_queue.h"
-#include "ui/charts.h"
-#include "ui/dialogs.h"
-#include "ui/menus.h"
-#include "ui/messages.h"
-#include "ui/windows.h"
+#include "ui/screens/charts.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The numbered message files, the message line, the timed pauses and the
 // fatal errors.
-#include "ui/messages.h"
+#include "ui/toolkit/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
-#include "model/message_files.h"
-#include "model/message_format.h"
+#include "model/files/message_files.h"
+#include "model/files/message_format.h"
+#include "model/state/game_state.h"
 #include "platform/host.h"
 #include "platform/sound_log.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/sound.h"
-#include "ui/windows.h"
+#include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

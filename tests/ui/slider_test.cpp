@@ -1,6 +1,6 @@
 // The slider of a window: thumb place, paging clicks, arrows and dragging,
 // driven by clicks as the event loop hands them on.
-#include "ui/slider.h"
+#include "ui/toolkit/slider.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/buttons.h"
-#include "ui/windows.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The sound layer: settings, the 40 Hz clock, samples and the speaker, as
 // the headless host's sound log records them.
-#include "ui/sound.h"
+#include "ui/toolkit/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "platform/sound_log.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <fstream>
 #include <string>
 
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/game_directory.h"
 #include "platform/host.h"
-#include "model/codes.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/dialogs.h"
-#include "ui/exit_question.h"
-#include "ui/messages.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/exit_question.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace fs = std::filesystem;
 

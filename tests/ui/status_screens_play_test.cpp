@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "tests/support/dialog_answers.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
 #include "platform/gfx.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
-#include "ui/status_screens.h"
+#include "ui/screens/status_screens.h"
 
 namespace {
 

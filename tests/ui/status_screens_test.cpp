@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/synthetic_world.h"
-#include "ui/fonts.h"
-#include "ui/status_screens.h"
+#include "ui/screens/status_screens.h"
+#include "ui/toolkit/fonts.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/state/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/bevel_box.h"
-#include "ui/buttons.h"
-#include "ui/dialogs.h"
-#include "ui/side_number.h"
-#include "ui/windows.h"
+#include "ui/screens/side_number.h"
+#include "ui/toolkit/bevel_box.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

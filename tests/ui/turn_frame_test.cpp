@@ -3,13 +3,13 @@
 // strategic-warfare losses.
 #include <gtest/gtest.h>
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/random.h"
-#include "model/turn_flow.h"
-#include "model/units.h"
+#include "game/turn_flow.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/random.h"
+#include "model/state/units.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 

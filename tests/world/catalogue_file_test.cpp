@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "tests/world/game_files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "tests/support/game_dir.h"
 
 std::vector<std::uint8_t> read_game_file(const std::string& name) {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "model/capitals.h"
-#include "model/game_data.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
+#include "model/files/game_data.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/capitals.h"
+#include "model/state/hex_map.h"
 #include "tests/support/fatal_trap.h"
 #include "tests/support/game_dir.h"
 

@@ -1,7 +1,7 @@
 // Line files, control bitmaps and the name files.
 #include <gtest/gtest.h>
 
-#include "model/byte_io.h"
+#include "platform/byte_io.h"
 #include "tests/world/game_files.h"
 
 namespace {

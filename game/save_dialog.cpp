@@ -1,0 +1,209 @@
+// Saving the game at the end of a player turn (the file chooser, the
+// description, the writing) and loading one at program start.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/files/fatal_errors.h"
+#include "model/files/game_data.h"
+#include "model/files/saved_games.h"
+#include "model/rules/objective_names.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/unit_control.h"
+#include "model/state/units.h"
+#include "platform/dos.h"
+#include "strategy/diplomacy/nation_names.h"
+#include "ui/screens/nation_banner.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
+
+char save_file_name[SAVE_FILE_NAME_BYTES] = {};
+std::int32_t save_file_known = 0;
+char save_description[SAVE_DESCRIPTION_BYTES] = {};
+
+namespace {
+
+constexpr std::uint64_t SAVE_SPACE_NEEDED = 90000;
+constexpr int LABEL_BYTES = 100;
+constexpr const char* NEW_FILE = "newfile";
+
+void copy_bounded(char* out, int size, const char* text) { std::snprintf(out, static_cast<std::size_t>(size), "%s", text); }
+
+// The description at the start of a saved-game file ("" when it has none).
+std::string stored_description(const char* name) {
+  char text[SAVE_DESCRIPTION_BYTES] = {};
+  std::FILE* f = dos_fopen(name, "rb");
+  if (!f) return "";
+  std::size_t got = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[got] = '\0';
+  return text;
+}
+
+// "mvsave03.mvg: 1942Scen, Sum42 - description", bounded to a label.
+std::string file_label(const std::string& name) {
+  std::vector<std::uint8_t> bytes;
+  char label[LABEL_BYTES];
+  if (!dos_read_file(name.c_str(), &bytes) || bytes.size() < 208) {
+    std::snprintf(label, sizeof label, "%s - [file not found]", name.c_str());
+    return label;
+  }
+  byte_reader in(bytes);
+  in.seek(192);
+  std::int32_t scen = in.s32();
+  in.seek(204);
+  std::int32_t turn = in.s32();
+  static const char* const scenario_texts[] = {"", ": 1939Scen, ", ": 1942Scen, ", ": 1944Scen, ", ": Campaign, "};
+  static const char* const seasons[] = {"Spr", "Sum", "Fall", "Win"};
+  std::string description = stored_description(name.c_str());
+  std::snprintf(label, sizeof label, "%s%s%s%d - %s", name.c_str(),
+                scen >= SCENARIO_1939 && scen <= SCENARIO_CAMPAIGN ? scenario_texts[scen] : "",
+                seasons[((turn % 4) + 4) % 4], turn / 4 + 39, description.c_str());
+  return label;
+}
+
+// The first free "mvsave%02d.mvg", or false when all 100 are taken.
+bool first_free_file(char* name) {
+  for (int k = 0; k < SAVED_GAME_FILES; ++k) {
+    std::snprintf(name, SAVE_FILE_NAME_BYTES, "mvsave%02d.mvg", k);
+    std::FILE* f = dos_fopen(name, "rb");
+    if (!f) return true;
+    std::fclose(f);
+  }
+  return false;
+}
+
+void discard_waiting_keys() {
+  while (dos_key_waiting()) dos_read_key();
+}
+
+bool ask(const char* text) { return ask_yes_no(&text, 1) == 1; }
+
+// Steps 2-4 of a save: the target file name, or false when cancelled.
+bool choose_target(char* target) {
+  target[0] = '\0';
+  if (save_file_known || save_file_name[0]) {
+    char question[80];
+    std::snprintf(question, sizeof question, "Do you want to overwrite the current saved-game file( \"%s\")?",
+                  save_file_name);
+    if (ask(question)) {
+      copy_bounded(target, SAVE_FILE_NAME_BYTES, save_file_name);
+      save_file_known = 1;
+    } else {
+      save_description[0] = '\0';
+    }
+  }
+  while (!target[0]) {
+    choose_save_file(target, SAVE_FILE_NAME_BYTES);
+    if (!target[0] && ask("Are you sure you don't want to save the game?")) return false;
+  }
+  if (std::strcmp(target, NEW_FILE) == 0 && !first_free_file(target)) {
+    show_message_box("At least 100 save game files!  Delete or move some.");
+    return false;
+  }
+  return true;
+}
+
+void edit_description(const char* target) {
+  char text[SAVE_DESCRIPTION_TYPED + 1] = {};
+  if (save_description[0]) {
+    copy_bounded(text, sizeof text, save_description);
+    enter_text("Enter description for this game", text, sizeof text);
+  } else {
+    copy_bounded(text, sizeof text, stored_description(target).c_str());
+    enter_text("Enter description for this game", text, sizeof text);
+    save_file_known = 1;
+  }
+  copy_bounded(save_description, SAVE_DESCRIPTION_BYTES, text);
+}
+
+}  // namespace
+
+void choose_save_file(char* name, int size) {
+  std::vector<std::string> found;
+  for (const std::string& file : dos_find_files("mvsave*.mvg", SAVED_GAME_FILES))
+    if (file.size() < SAVE_FILE_NAME_BYTES) found.push_back(file);  // longer names would not fit the game's buffer
+  if (found.empty()) {
+    copy_bounded(name, size, NEW_FILE);
+    return;
+  }
+  std::vector<std::string> labels{"New Save Game File"};
+  std::vector<std::string> names{NEW_FILE};
+  for (const std::string& file : found) {
+    labels.push_back(file_label(file));
+    names.push_back(file);
+  }
+  std::vector<const char*> entries;
+  for (const std::string& label : labels) entries.push_back(label.c_str());
+  std::int16_t first = 0, last = 0;
+  int k = choose_from_list("Choose a file for saving the game", entries.data(), static_cast<int>(entries.size()),
+                           &first, &last);
+  copy_bounded(name, size, k >= 1 && k <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(k - 1)].c_str() : "");
+}
+
+void save_game() {
+  discard_waiting_keys();
+  if (dos_free_disk_space() < SAVE_SPACE_NEEDED) {
+    show_message_box("Out of disk space.  Could not save game.");
+    return;
+  }
+  char target[SAVE_FILE_NAME_BYTES];
+  if (!choose_target(target)) {
+    show_message_box("Game not saved");
+    return;
+  }
+  edit_description(target);
+  std::vector<std::uint8_t> bytes = saved_game_bytes(save_description);
+  char text[96];
+  // The old file stays whole unless the new one was written completely.
+  if (!write_file_atomically(target, bytes.data(), bytes.size())) {
+    std::snprintf(text, sizeof text, "Could not write file '%s' to save game.  Game not saved", target);
+    show_message_box(text);
+    return;
+  }
+  copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, target);
+  std::snprintf(text, sizeof text, "Game saved to file '%s'", target);
+  show_message_box(text);
+}
+
+void load_game(const char* file_name) {
+  game_just_loaded = 1;
+  save_file_known = 1;
+  banner_frame = 7;
+  // A game started from a file has the map but not yet the catalogue.
+  if (!counter_templates[0]) load_counter_catalogue();
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file(file_name, &bytes)) fatal_error3(58, file_name, "", "");
+  copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, file_name);
+  std::string error;
+  if (!read_saved_game(bytes, error)) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Cannot load the saved game '%s': %s.", file_name, error.c_str());
+    abort_with_message(text);
+  }
+  read_nation_names();
+  load_ai_names();
+  show_nation_banner(SIDE_BANNER);
+  redraw_window(WIN_CALENDAR);
+}
+
+bool saved_game_file_acceptable(const char* file_name, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file(file_name, &bytes)) {
+    error = "the file cannot be read";
+    return false;
+  }
+  bool had_catalogue = counter_templates[0] != nullptr;
+  if (!had_catalogue) load_counter_catalogue();
+  bool acceptable = saved_game_acceptable(bytes, error);
+  if (!had_catalogue) free_counter_catalogue();
+  return acceptable;
+}
+
+void restore_minor_control() {
+  for (int n = 7; n < NATION_COUNT; ++n)
+    if (nation_table[n].status == STATUS_MINOR_ALLY) set_units_controller(n, nation_table[n].occupier);
+}

@@ -1,0 +1,552 @@
+// The saved-game file image: written from the game field by field, and read
+// back in two steps, first taken apart and checked whole (so that a damaged
+// or foreign file changes nothing), then put into the game.
+#include <cstring>
+#include <memory>
+
+#include "model/files/saved_game_globals.h"
+#include "model/files/saved_games.h"
+#include "model/files/scenario.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+
+namespace {
+
+constexpr std::uint8_t OWN_RECORD_MARK = 0x4d;
+constexpr std::uint8_t OWN_RECORD_VERSION = 1;
+// Offsets within the own record.
+constexpr int OWN_SEVASTOPOL = 2;
+constexpr int OWN_SIBERIAN = 3;
+// From offset 7 (after the four bytes of the Siberian transfer): 6 majors x
+// the three high bytes of this year's grants.
+constexpr int OWN_CHECKSUM = 25;   // CRC-32 of the file with these four bytes zero
+constexpr int MAX_LIST_UNITS = 255;  // units of one pool or set list, or of one hex
+constexpr int SET_BYTES = 5;
+
+struct saved_unit {
+  stack_rec unit;
+  std::uint8_t stage = 0;
+};
+
+struct saved_fleet_build {
+  fleet_build_rec build;
+  stack_rec fleet;
+};
+
+struct saved_image {
+  std::uint8_t globals[SAVED_GLOBALS_BYTES] = {};
+  std::vector<saved_fleet_build> fleets;
+  nation_rec nations[NATION_COUNT];
+  std::uint8_t set_bytes[MAJOR_COUNT][BUILD_SETS][SET_BYTES] = {};
+  std::uint32_t counts[NATION_COUNT][POOL_SLOT_COUNT][1 + BUILD_SETS] = {};
+  hex_rec hexes[MAP_COLUMNS][MAP_ROWS];
+  std::vector<saved_unit> units[MAP_COLUMNS][MAP_ROWS];  // top unit first
+};
+
+bool is_major(int nation) { return nation >= FIRST_MAJOR && nation <= LAST_MAJOR; }
+
+// The catalogue class a nation's units are made from.
+int nation_class(int nation) {
+  if (is_major(nation)) return nation;
+  switch (nation) {
+    case 0: return 4;
+    case 8: case 10: case 12: case 16: return 8;
+    case NATION_VICHY: case NATION_FREE_FRENCH: return 1;
+    default: return 7;
+  }
+}
+
+// The catalogue entry of a unit, or null when its class has no such entry
+// or the entry is of another kind.
+counter_type_rec* catalogue_type(int nationality, int slot, int kind) {
+  int c = nation_class(nationality) - 1;
+  if (!counter_templates[c] || slot >= counter_type_counts[c]) return nullptr;
+  const counter_template_rec& entry = counter_templates[c][slot];
+  return entry.kind == kind ? entry.type : nullptr;
+}
+
+std::uint32_t crc32(const std::vector<std::uint8_t>& bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (std::uint8_t b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::size_t own_offset(int field) { return OWN_RECORD_OFFSET + static_cast<std::size_t>(field); }
+
+std::uint32_t get_u32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  byte_reader in(bytes);
+  in.seek(at);
+  return in.u32();
+}
+
+void put_u32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v) {
+  if (bytes.size() < at + 4) return;
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// This program's record in the spare bytes: what the fixed fields leave out.
+void fill_own_record() {
+  std::uint8_t* own = carried_global_bytes() + (OWN_RECORD_OFFSET - SAVED_GLOBALS_OFFSET);
+  std::memset(own, 0, OWN_RECORD_BYTES);
+  own[0] = OWN_RECORD_MARK;
+  own[1] = OWN_RECORD_VERSION;
+  own[OWN_SEVASTOPOL] = static_cast<std::uint8_t>(sevastopol_fortress);
+  byte_writer w;
+  w.s32(free_siberian_transfer);
+  for (int major = FIRST_MAJOR; major <= LAST_MAJOR; ++major) {
+    std::uint32_t granted = static_cast<std::uint32_t>(schedule_table[major].sets[0].brps_granted);
+    for (int i = 1; i < 4; ++i) w.u8(static_cast<std::uint8_t>(granted >> (8 * i)));
+  }
+  std::memcpy(own + OWN_SIBERIAN, w.out.data(), w.out.size());
+}
+
+void write_fleet_builds(byte_writer& out) {
+  int count = 0;
+  for (const fleet_build_rec* b = fleet_build_list; b; b = b->next) ++count;
+  out.u32(static_cast<std::uint32_t>(count));
+  for (const fleet_build_rec* b = fleet_build_list; b; b = b->next) {
+    out.s32(b->x);
+    out.s32(b->y);
+    out.u32(0);
+    out.s32(b->completion_turn);
+    out.u32(0);
+    write_stack_rec(out, *b->fleet);
+  }
+}
+
+void write_nations(byte_writer& out) {
+  for (int n = 0; n < NATION_COUNT; ++n) {
+    write_nation_rec(out, nation_table[n]);
+    if (is_major(n)) {
+      for (const build_set_rec& set : schedule_table[n].sets) {
+        out.u8(set.grants_made);
+        out.u8(set.arrival_turn);
+        out.u8(set.air_allowance);
+        out.u8(set.naval_allowance);
+        out.u8(static_cast<std::uint8_t>(set.brps_granted));
+      }
+    }
+    for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
+      out.u32(static_cast<std::uint32_t>(unit_list_length(nation_table[n].pool[slot])));
+      for (int set = 0; set < BUILD_SETS; ++set)
+        out.u32(is_major(n) ? static_cast<std::uint32_t>(unit_list_length(schedule_table[n].sets[set].units[slot])) : 0);
+    }
+  }
+}
+
+void write_saved_map(byte_writer& out) {
+  for (int x = 0; x < MAP_COLUMNS; ++x) {
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      write_hex_rec(out, h);
+      out.u32(static_cast<std::uint32_t>(unit_list_length(h.units)));
+      for (const stack_rec* u = h.units; u; u = u->next) {
+        write_stack_rec(out, *u);
+        if (u->kind == KIND_BUILDER) out.u8(u->type ? u->type->stage : 0);
+      }
+    }
+  }
+}
+
+// --- Taking a file apart ---
+
+struct image_reader {
+  byte_reader in;
+  std::string& error;
+
+  bool fail(const char* why) {
+    if (error.empty()) error = why;
+    return false;
+  }
+  bool short_file() { return fail("the file is shorter than a saved game"); }
+};
+
+bool nation_index(std::int32_t v) { return v >= 0 && v < NATION_COUNT; }
+
+// The legal range of a saved global: every element of it lies in lo..hi.
+struct global_range {
+  const void* value;
+  int count;
+  std::int32_t lo, hi;
+  bool is_byte;
+  const char* fault;
+};
+
+// Counts of strategic-warfare factors, BRPs and redeployments: far above
+// any that play reaches, low enough that no sum of them overflows.
+constexpr std::int32_t MAX_SAVED_AMOUNT = 99999;
+
+const global_range global_ranges[] = {
+    {&scenario, 1, SCENARIO_1939, SCENARIO_CAMPAIGN, false, "its scenario is unknown"},
+    {&first_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_turn, 1, 1, 32, false, "its last turn is out of range"},
+    {&current_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&pushed_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&phase_caption_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
+    {&view_column, 1, 0, MAX_VIEW_COLUMN, false, "the map view lies off the map"},
+    {&view_row, 1, 0, MAX_VIEW_ROW, false, "the map view lies off the map"},
+    {&computer_control, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&allied_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&axis_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&sw_submarines, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {sw_brp_losses, 6, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_limit, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_due, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_held, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&ussr_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {&frozen_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {sr_left, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
+    {fleet_builds_free, MAJOR_COUNT, 0, BUILDER_COUNTERS, false, "a count of fleet builds is out of range"},
+    {&sw_buy_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&banner_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&persian_route_nation, 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+    {minor_conqueror, NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+};
+
+bool known_mode(std::int32_t mode) {
+  switch (mode) {
+    case 0: case MODE_SETUP: case MODE_SW_LOSSES: case MODE_TURN_START: case MODE_DIPLOMACY: case MODE_ALLY_ORDER:
+    case MODE_MOVEMENT: case MODE_COMBAT: case MODE_CONSTRUCTION: case MODE_SR: case MODE_YEAR_START:
+    case MODE_SUPPLY: case MODE_UNIT_DIALOG: case MODE_GAME_OVER: case MODE_ELIMINATE: case MODE_URALS_HEX:
+    case MODE_ITALIAN_FLEET_PORT: case MODE_PLACE_SEIZED_FLEET: case MODE_SUEZ_FLEET: case MODE_FORCED_REBASE:
+    case MODE_PLACE_BOX_FLEETS: case MODE_PLACE_BOX_AIR: case MODE_SILENT: return true;
+    default: return false;
+  }
+}
+
+// The selected hex: one on the grid, the US Box (254, 254) or none (255).
+// A cleared selection keeps its row, so with x 255 any row of the grid or
+// marker may stand.
+bool selection_in_range(std::int32_t x, std::int32_t y) {
+  bool row_or_marker = (y >= 0 && y < MAP_ROWS) || y == 254 || y == 255;
+  return hex_in_grid(x, y) || (x == 254 && y == 254) || (x == 255 && row_or_marker);
+}
+
+// Every global that a table, a loop or a sum uses later is in its range, so
+// that a file which passes here cannot break the game after it is loaded.
+bool check_globals(image_reader& r, const std::uint8_t* g) {
+  byte_reader in(g, SAVED_GLOBALS_BYTES);
+  auto value_of = [&](const void* value, int index, bool is_byte) -> std::int32_t {
+    std::size_t at = saved_global_offset(value, index) - SAVED_GLOBALS_OFFSET;
+    if (is_byte) return g[at];
+    in.seek(at);
+    return in.s32();
+  };
+  auto int_of = [&](const void* value) { return value_of(value, 0, false); };
+  for (const global_range& range : global_ranges)
+    for (int k = 0; k < range.count; ++k) {
+      std::int32_t v = value_of(range.value, k, range.is_byte);
+      if (v < range.lo || v > range.hi) return r.fail(range.fault);
+    }
+  if (int_of(&turn_number) < 0 || int_of(&turn_number) > int_of(&last_turn))
+    return r.fail("its turn lies outside the scenario's dates");
+  for (const void* mode : {static_cast<const void*>(&current_mode), static_cast<const void*>(&pushed_mode),
+                           static_cast<const void*>(&phase_caption_mode)})
+    if (!known_mode(int_of(mode))) return r.fail("a mode of play is unknown");
+  std::int32_t winter = int_of(&russian_winter);
+  if ((winter & ~0x80) < 0 || (winter & ~0x80) > 3) return r.fail("the Russian Winter state is out of range");
+  std::int32_t vichy = int_of(&vichy_state);
+  if (vichy != VICHY_UNDECIDED && vichy != VICHY_DEACTIVATED && vichy != VICHY_ACTIVATED &&
+      vichy != VICHY_BEING_CREATED && vichy != VICHY_AT_WAR)
+    return r.fail("the state of Vichy France is unknown");
+  if (!selection_in_range(int_of(&selected_hex_x), int_of(&selected_hex_y)))
+    return r.fail("the selected hex lies off the map");
+  return true;
+}
+
+bool check_own_record(image_reader& r, const std::vector<std::uint8_t>& bytes) {
+  const std::uint8_t* own = bytes.data() + OWN_RECORD_OFFSET;
+  if (own[0] == OWN_RECORD_MARK && own[1] == OWN_RECORD_VERSION) {
+    std::vector<std::uint8_t> copy = bytes;
+    put_u32(copy, own_offset(OWN_CHECKSUM), 0);
+    if (crc32(copy) != get_u32(bytes, own_offset(OWN_CHECKSUM))) return r.fail("the file is damaged (checksum)");
+    return true;
+  }
+  // A file without this program's record keeps those bytes zero.
+  for (std::size_t i = 0; i < OWN_RECORD_BYTES; ++i)
+    if (own[i]) return r.fail("it is not a saved game of this program");
+  return true;
+}
+
+bool read_fleet_builds(image_reader& r, saved_image& image) {
+  std::uint32_t count = r.in.u32();
+  if (!r.in.ok()) return r.short_file();
+  if (count > BUILDER_COUNTERS) return r.fail("it lists too many fleets under construction");
+  for (std::uint32_t i = 0; i < count; ++i) {
+    saved_fleet_build f;
+    f.build.x = r.in.s32();
+    f.build.y = r.in.s32();
+    r.in.skip(4);
+    f.build.completion_turn = r.in.s32();
+    r.in.skip(4);
+    read_stack_rec(r.in, f.fleet);
+    if (!r.in.ok()) return r.short_file();
+    if (!hex_in_grid(f.build.x, f.build.y)) return r.fail("a fleet under construction lies off the map");
+    if (f.fleet.kind != KIND_NAVAL || !nation_index(f.fleet.nationality) || !nation_index(f.fleet.controller) ||
+        !catalogue_type(f.fleet.nationality, f.fleet.slot, KIND_NAVAL))
+      return r.fail("a fleet under construction is not a fleet of the catalogue");
+    image.fleets.push_back(f);
+  }
+  return true;
+}
+
+bool check_nation(image_reader& r, const nation_rec& n) {
+  if (!nation_index(n.occupier) || !nation_index(n.activating_major)) return r.fail("a nation number is out of range");
+  if (n.setup_order > ORDER_AXIS_MINOR_NEW || n.status > STATUS_OCCUPIED) return r.fail("a nation's state is out of range");
+  return true;
+}
+
+bool read_nations(image_reader& r, saved_image& image) {
+  for (int n = 0; n < NATION_COUNT; ++n) {
+    read_nation_rec(r.in, image.nations[n]);
+    if (is_major(n))
+      for (auto& set : image.set_bytes[n]) r.in.bytes(set, SET_BYTES);
+    for (auto& slot : image.counts[n]) {
+      for (int k = 0; k <= BUILD_SETS; ++k) {
+        slot[k] = r.in.u32();
+        if (slot[k] > MAX_LIST_UNITS || (k > 0 && slot[k] && !is_major(n)))
+          return r.fail("a force-pool count is out of range");
+      }
+    }
+    if (!r.in.ok()) return r.short_file();
+    if (!check_nation(r, image.nations[n])) return false;
+  }
+  return true;
+}
+
+// Counters the loader takes from fixed stocks: no more of them may stand
+// on the map than there are.
+struct stock_counts {
+  int air_bases[NATION_COUNT] = {};
+  int bridgeheads[2] = {};
+  int builders = 0;
+};
+
+bool check_map_unit(image_reader& r, const saved_image& image, const saved_unit& s, stock_counts& used) {
+  const stack_rec& u = s.unit;
+  if (!nation_index(u.controller)) return r.fail("a unit's controller is out of range");
+  switch (u.kind) {
+    case KIND_AIR_BASE: {
+      if (!is_major(u.nationality)) return r.fail("an air base belongs to no major power");
+      int holder = u.nationality;
+      if (holder == NATION_FRANCE && image.nations[NATION_FRANCE].status == STATUS_CONQUERED) holder = NATION_VICHY;
+      if (++used.air_bases[holder] > AIR_BASES_PER_MAJOR) return r.fail("too many air bases stand on the map");
+      return true;
+    }
+    case KIND_BRIDGEHEAD: {
+      int side = u.nationality == NATION_VICHY ? 1 : u.nationality;
+      if (side > 1) return r.fail("a bridgehead belongs to no side");
+      if (++used.bridgeheads[side] > BRIDGEHEADS_PER_SIDE) return r.fail("too many bridgeheads stand on the map");
+      return true;
+    }
+    case KIND_BUILDER:
+      if (s.stage >= BUILDER_STAGES) return r.fail("a fleet under construction has an unknown stage");
+      if (++used.builders > BUILDER_COUNTERS) return r.fail("too many fleets under construction stand on the map");
+      return true;
+    case KIND_GROUND: case KIND_NAVAL: case KIND_AIR:
+      if (!nation_index(u.nationality) || !catalogue_type(u.nationality, u.slot, u.kind))
+        return r.fail("a unit is not a counter of the catalogue");
+      return true;
+    default: return r.fail("a unit is of an unknown kind");
+  }
+}
+
+bool check_hex(image_reader& r, const hex_rec& h) {
+  if (const char* fault = hex_fields_fault(h)) return r.fail((std::string("a hex holds ") + fault).c_str());
+  return true;
+}
+
+bool read_saved_map(image_reader& r, saved_image& image) {
+  stock_counts used;
+  for (int x = 0; x < MAP_COLUMNS; ++x) {
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      read_hex_rec(r.in, image.hexes[x][y]);
+      std::uint32_t count = r.in.u32();
+      if (!r.in.ok()) return r.short_file();
+      if (!check_hex(r, image.hexes[x][y])) return false;
+      if (count > MAX_LIST_UNITS) return r.fail("a hex holds too many units");
+      for (std::uint32_t i = 0; i < count; ++i) {
+        saved_unit s;
+        read_stack_rec(r.in, s.unit);
+        if (s.unit.kind == KIND_BUILDER) s.stage = r.in.u8();
+        if (!r.in.ok()) return r.short_file();
+        if (!check_map_unit(r, image, s, used)) return false;
+        image.units[x][y].push_back(s);
+      }
+    }
+  }
+  return true;
+}
+
+bool take_apart(const std::vector<std::uint8_t>& bytes, saved_image& image, std::string& error) {
+  image_reader r{byte_reader(bytes), error};
+  if (bytes.size() < SAVED_GAME_BASE_SIZE) return r.short_file();
+  r.in.seek(SAVED_GLOBALS_OFFSET);
+  r.in.bytes(image.globals, SAVED_GLOBALS_BYTES);
+  if (!check_own_record(r, bytes) || !check_globals(r, image.globals)) return false;
+  if (!read_fleet_builds(r, image) || !read_nations(r, image) || !read_saved_map(r, image)) return false;
+  if (!r.in.at_end()) return r.fail("the file is longer than its saved game");
+  return true;
+}
+
+// --- Putting it into the game ---
+
+void apply_own_record() {
+  const std::uint8_t* own = carried_global_bytes() + (OWN_RECORD_OFFSET - SAVED_GLOBALS_OFFSET);
+  if (own[0] != OWN_RECORD_MARK) return;  // an older file: the values of a new game stay
+  sevastopol_fortress = own[OWN_SEVASTOPOL];
+  byte_reader in(own + OWN_SIBERIAN, OWN_RECORD_BYTES - OWN_SIBERIAN);
+  free_siberian_transfer = in.s32();
+  for (int major = FIRST_MAJOR; major <= LAST_MAJOR; ++major) {
+    std::int32_t& granted = schedule_table[major].sets[0].brps_granted;
+    for (int i = 1; i < 4; ++i) granted |= static_cast<std::int32_t>(static_cast<std::uint32_t>(in.u8()) << (8 * i));
+  }
+}
+
+stack_rec* copy_unit(const stack_rec& stored) {
+  stack_rec* unit = alloc_stack();
+  *unit = stored;
+  unit->type = catalogue_type(unit->nationality, unit->slot, unit->kind);
+  if (unit->kind == KIND_GROUND && unit->type->category != CATEGORY_REPLACEMENT) attach_control_log(unit);
+  return unit;
+}
+
+stack_rec* take_first(stack_rec*& list) {
+  stack_rec* unit = list;
+  list = unit->next;
+  unit->next = nullptr;
+  return unit;
+}
+
+void apply_fleet_builds(const saved_image& image) {
+  for (const saved_fleet_build& f : image.fleets) {
+    fleet_build_rec* b = fleet_build_free_list;
+    fleet_build_free_list = b->next;
+    b->x = f.build.x;
+    b->y = f.build.y;
+    b->completion_turn = f.build.completion_turn;
+    b->fleet = copy_unit(f.fleet);
+    b->next = fleet_build_list;
+    fleet_build_list = b;
+  }
+}
+
+void apply_nations(const saved_image& image) {
+  for (int n = 0; n < NATION_COUNT; ++n) {
+    nation_table[n] = image.nations[n];
+    int class_number = nation_class(n);
+    for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
+      const std::uint32_t* counts = image.counts[n][slot];
+      nation_table[n].pool[slot] = make_stack(n, class_number, slot, static_cast<int>(counts[0]));
+      if (!is_major(n)) continue;
+      for (int set = 0; set < BUILD_SETS; ++set)
+        schedule_table[n].sets[set].units[slot] = make_stack(n, class_number, slot, static_cast<int>(counts[1 + set]));
+    }
+    if (!is_major(n)) continue;
+    for (int set = 0; set < BUILD_SETS; ++set) {
+      build_set_rec& s = schedule_table[n].sets[set];
+      const std::uint8_t* b = image.set_bytes[n][set];
+      s.grants_made = b[0];
+      s.arrival_turn = b[1];
+      s.air_allowance = b[2];
+      s.naval_allowance = b[3];
+      s.brps_granted = b[4];
+    }
+  }
+}
+
+stack_rec* stocked_counter(const saved_unit& s) {
+  const stack_rec& u = s.unit;
+  switch (u.kind) {
+    case KIND_AIR_BASE: {
+      int holder = u.nationality;
+      if (holder == NATION_FRANCE && nation_table[NATION_FRANCE].status == STATUS_CONQUERED) holder = NATION_VICHY;
+      return take_first(nation_table[holder].air_bases);
+    }
+    case KIND_BRIDGEHEAD: return take_first(bridgehead_pool[u.nationality == NATION_VICHY ? 1 : u.nationality]);
+    case KIND_BUILDER: {
+      stack_rec* unit = take_first(builder_free_list);
+      unit->type = builder_stage_types[s.stage];
+      return unit;
+    }
+    default: return copy_unit(u);
+  }
+}
+
+void apply_saved_map(const saved_image& image) {
+  for (int x = 0; x < MAP_COLUMNS; ++x) {
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      hex_rec& h = hex_at(x, y);
+      h = image.hexes[x][y];
+      h.units = nullptr;
+      // Each unit goes on top of those read before it: a stack comes back
+      // in the reverse of its saved order.
+      for (const saved_unit& s : image.units[x][y]) {
+        stack_rec* unit = stocked_counter(s);
+        push_unit(h.units, unit);
+      }
+    }
+  }
+}
+
+void reload_hexside_lines() {
+  if (scenario == SCENARIO_1942) load_hexside_lines("1942line.bin");
+  if (scenario == SCENARIO_1944) load_hexside_lines("1944line.bin");
+  load_hexside_lines("nsppline.bin");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> saved_game_bytes(const char* description) {
+  fill_own_record();
+  byte_writer out;
+  out.fixed_string(description ? std::string(description, strnlen(description, SAVE_DESCRIPTION_BYTES - 1)) : "",
+                   SAVE_DESCRIPTION_BYTES);
+  write_saved_globals(out);
+  write_fleet_builds(out);
+  write_nations(out);
+  write_saved_map(out);
+  put_u32(out.out, own_offset(OWN_CHECKSUM), crc32(out.out));
+  return out.out;
+}
+
+bool saved_game_acceptable(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  error.clear();
+  auto image = std::make_unique<saved_image>();
+  return take_apart(bytes, *image, error);
+}
+
+bool read_saved_game(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  error.clear();
+  auto image = std::make_unique<saved_image>();
+  if (!take_apart(bytes, *image, error)) return false;
+  byte_reader globals(image->globals, SAVED_GLOBALS_BYTES);
+  read_saved_globals(globals);
+  if (!nation_table) create_nation_table();
+  apply_fleet_builds(*image);
+  apply_nations(*image);
+  apply_own_record();
+  create_air_base_counters();
+  apply_saved_map(*image);
+  restore_minor_control();
+  calendar_turn = 999;
+  reload_hexside_lines();
+  return true;
+}

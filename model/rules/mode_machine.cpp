@@ -1,0 +1,58 @@
+#include "model/rules/mode_machine.h"
+
+#include "model/state/game_state.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/messages.h"
+
+namespace {
+
+bool push_pending() { return pushed_mode != 0 || pushed_sub_mode != 0; }
+
+}  // namespace
+
+void set_mode(int mode, int sub_mode) {
+  if (current_mode == MODE_GAME_OVER) {
+    set_message_line("The Game has ended");
+    return;
+  }
+  if (push_pending()) fatal_error5(61, mode, sub_mode, current_mode, current_sub_mode, 0);
+  collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTED);
+  bool changed = false;
+  if (mode > 0 && mode != current_mode) {
+    current_mode = mode;
+    current_sub_mode = 0;
+    changed = true;
+  }
+  if (sub_mode > 0 && sub_mode != current_sub_mode) {
+    current_sub_mode = sub_mode;
+    changed = true;
+  }
+  if (changed) {
+    ai_dispatch_pending = 1;
+    if (!phase_uses_info_window()) unit_panel_shown = 0;
+  }
+  set_message_line("");
+}
+
+// Only one pair can be kept. A picking step that is still pending when
+// another is pushed is ended by its Done routine when it has one (which pops
+// it); one without a Done routine is dropped, and the pair it had kept is
+// kept for the new one, so popping always leads back to the step the player
+// was in rather than to a picking step that nothing would pop again.
+void push_mode(int mode, int sub_mode) {
+  if (push_pending()) finish_step(current_mode, current_sub_mode);
+  if (!push_pending()) {
+    pushed_mode = current_mode;
+    pushed_sub_mode = current_sub_mode;
+  }
+  current_mode = mode;
+  current_sub_mode = sub_mode;
+}
+
+void pop_mode() {
+  if (!push_pending()) return;
+  current_mode = pushed_mode;
+  current_sub_mode = pushed_sub_mode;
+  pushed_mode = 0;
+  pushed_sub_mode = 0;
+}

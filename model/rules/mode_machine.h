@@ -1,0 +1,23 @@
+// The mode machine: the state of play is the pair (current_mode,
+// current_sub_mode) (model/state/game_state.h), and it moves on only through these
+// calls. Two dispatchers turn the player's input into step actions:
+// finish_step for Done and dispatch_hex_click for a click on the map.
+#pragma once
+
+// A value of 0 (or less) keeps that element of the pair. Refused with a note
+// on the message line once the game is over; fatal 61 while a pushed pair
+// is pending.
+void set_mode(int mode, int sub_mode);
+// Enters a modal picking pair, keeping the current one to come back to.
+void push_mode(int mode, int sub_mode);
+// Back to the pair kept by push_mode; nothing when none is kept.
+void pop_mode();
+// Runs the routine that ends the step of the pair (the Done button; callers
+// pass the current pair).
+void finish_step(int mode, int sub_mode);
+// Runs the current step's map-click handler for hex (x, y); button 1 is the
+// left button. `selection` goes to the unit-placement handlers only.
+void dispatch_hex_click(int selection, int x, int y, int button);
+// The computer player's end of a choice made by clicks (the attrition hexes
+// it takes); nothing in a step without such a choice.
+void dispatch_end_choice();

@@ -1,0 +1,23 @@
+#include "model/state/movement_work.h"
+
+#include "model/files/fatal_errors.h"
+#include "model/state/work_buffer.h"
+
+movement_work_rec* movement_work() {
+  if (work_buffer_type != WORKBUF_MOVEMENT) return nullptr;
+  return static_cast<movement_work_rec*>(work_buffer);
+}
+
+movement_work_rec* alloc_movement_work() {
+  if (!set_work_buffer(WORKBUF_MOVEMENT)) fatal_error(39);
+  return movement_work();
+}
+
+void reset_movement_selection() {
+  movement_work_rec* work = movement_work();
+  if (!work) return;
+  work->selected_unit = nullptr;
+  work->current_path = nullptr;
+  work->selected_x = work->selected_y = NO_HEX;
+  work->current_x = work->current_y = NO_HEX;
+}

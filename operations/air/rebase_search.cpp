@@ -1,0 +1,70 @@
+#include "operations/air/rebase_search.h"
+
+#include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
+#include "model/map/stacking.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "operations/naval/sea_areas.h"
+
+namespace {
+
+constexpr int SEARCH_SQUARE = 8;
+constexpr int FARTHEST_BASE = 9;
+constexpr int SUEZ_X = 33, SUEZ_Y = 38;
+
+// A hex held by an activated minor ally takes only that minor's own units.
+bool minor_ally_admits(int holder, int nation) {
+  if (holder < 1 || holder >= NATION_COUNT) return true;
+  int order = nation_table[holder].setup_order;
+  if (order != ORDER_ALLIED_MINOR && order != ORDER_AXIS_MINOR) return true;
+  return holder == nation;
+}
+
+}  // namespace
+
+bool nearest_air_base(int& x, int& y, int nation, int factors) {
+  int best_x = -1, best_y = -1, best = FARTHEST_BASE + 1;
+  for (int cx = x - SEARCH_SQUARE; cx <= x + SEARCH_SQUARE; ++cx)
+    for (int cy = y - SEARCH_SQUARE; cy <= y + SEARCH_SQUARE; ++cy) {
+      if ((cx == x && cy == y) || !hex_on_map(cx, cy)) continue;
+      if (air_capacity_left(cx, cy, nation) < factors || !cooperation_hex_allowed(cx, cy, nation)) continue;
+      if (!hex_friendly_to_nation(nation, cx, cy)) continue;
+      const hex_rec& h = hex_at(cx, cy);
+      if (!minor_ally_admits(hex_controller(h), nation) || (h.marks & HEX_MARK_STEP)) continue;
+      int d = hex_distance(x, y, cx, cy);
+      if (d >= best) continue;
+      best = d;
+      best_x = cx;
+      best_y = cy;
+    }
+  if (best_x < 0) return false;
+  x = best_x;
+  y = best_y;
+  return true;
+}
+
+bool nearest_port(int& x, int& y, int nation, int factors) {
+  if (suez_state == 0 && x == SUEZ_X && y == SUEZ_Y) return false;
+  int best_x = -1, best_y = -1, best = 0;
+  for (int cx = 0; cx < MAP_COLUMNS; ++cx)
+    for (int cy = 0; cy < MAP_ROWS; ++cy) {
+      const hex_rec& h = hex_at(cx, cy);
+      if ((cx == x && cy == y) || !(h.terrain_word & HEX_PORT)) continue;
+      if (naval_capacity_left(cx, cy) < factors || !cooperation_hex_allowed(cx, cy, nation)) continue;
+      if (!hex_friendly_to_nation(nation, cx, cy) || !minor_ally_admits(hex_controller(h), nation)) continue;
+      if (!hexes_share_sea_area(x, y, cx, cy) || (h.marks & HEX_MARK_STEP)) continue;
+      int d = hex_distance(x, y, cx, cy);
+      if (best_x >= 0 && d >= best) continue;
+      best = d;
+      best_x = cx;
+      best_y = cy;
+    }
+  if (best_x < 0) return false;
+  x = best_x;
+  y = best_y;
+  return true;
+}

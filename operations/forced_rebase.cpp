@@ -1,4 +1,0 @@
-#include "operations/forced_rebase.h"
-
-// not built yet: the step waits for the player and does nothing.
-void forced_rebase_click(int, int) {}

@@ -1,0 +1,312 @@
+#include "program/computer_game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ai_operations/ai_dispatch.h"
+#include "game/game_start.h"
+#include "model/rules/victory.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "platform/host.h"
+#include "ui/screens/pool_picks.h"
+#include "ui/toolkit/screen_buffers.h"
+#include "ui/toolkit/sound.h"
+
+namespace {
+
+struct options {
+  int scenario = 0;
+  const char* scenario_name = "";
+  int allies = 5, axis = 5;
+  long seed = 1;
+  const char* load = nullptr;
+  int max_turn = 0;
+  bool timings = false;
+};
+
+options chosen;
+std::string outcome;
+std::uint64_t final_digest = 0;
+int final_turn = 0;
+
+// Watchdog: the dispatcher passes and the clock at the last change of step,
+// turn or map.
+constexpr std::uint64_t STALL_PASSES = 400;
+constexpr std::uint64_t STALL_MS = 10 * 60 * 1000;
+std::uint64_t progress_fingerprint = 0;
+std::uint64_t passes_at_progress = 0;
+std::uint64_t ms_at_progress = 0;
+unsigned pump_count = 0;
+
+constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
+
+struct digest {
+  std::uint64_t h = FNV_OFFSET;
+  void add(std::int64_t v) {
+    for (int i = 0; i < 8; i++) {
+      h ^= static_cast<std::uint8_t>(v >> (8 * i));
+      h *= FNV_PRIME;
+    }
+  }
+};
+
+void add_unit(digest& d, const stack_rec* u) {
+  d.add(u->kind);
+  d.add(u->slot);
+  d.add(u->nationality);
+  d.add(u->controller);
+  d.add(u->type ? u->type->factors + 256 * u->type->naval_factors : -1);
+  d.add(u->supply);
+}
+
+void add_map(digest& d) {
+  if (!hex_map) return;
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      const hex_rec& h = hex_at(x, y);
+      d.add(h.owner_word);
+      for (const stack_rec* u = h.units; u; u = u->next) add_unit(d, u);
+    }
+}
+
+int scenario_of(const char* name) {
+  const char* names[] = {"1939", "1942", "1944", "campaign"};
+  for (int i = 0; i < 4; i++)
+    if (std::strcmp(name, names[i]) == 0) return i + 1;
+  return 0;
+}
+
+bool parse_level(const char* text, int& level) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!end || *end || v < 1 || v > 8) return false;
+  level = static_cast<int>(v);
+  return true;
+}
+
+bool parse(int argc, char** argv, options& o) {
+  if (argc < 3) return false;
+  o.scenario_name = argv[2];
+  o.scenario = scenario_of(argv[2]);
+  if (!o.scenario) return false;
+  for (int i = 3; i < argc; i += 2) {
+    const char* key = argv[i];
+    if (std::strcmp(key, "--timings") == 0) {
+      o.timings = true;
+      i--;
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    const char* value = argv[i + 1];
+    char* end = nullptr;
+    if (std::strcmp(key, "--allies") == 0) {
+      if (!parse_level(value, o.allies)) return false;
+    } else if (std::strcmp(key, "--axis") == 0) {
+      if (!parse_level(value, o.axis)) return false;
+    } else if (std::strcmp(key, "--seed") == 0) {
+      o.seed = std::strtol(value, &end, 10);
+      if (!end || *end) return false;
+    } else if (std::strcmp(key, "--load") == 0) {
+      o.load = value;
+    } else if (std::strcmp(key, "--max-turn") == 0) {
+      o.max_turn = static_cast<int>(std::strtol(value, &end, 10));
+      if (!end || *end || o.max_turn < 1) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The real time each player turn takes (the game runs on a virtual clock),
+// from the first pump of the turn to the first pump of the next.
+using steady = std::chrono::steady_clock;
+std::vector<double> turn_ms;
+steady::time_point game_started, turn_started;
+int timed_turn = -1, timed_side = -1;
+
+double ms_between(steady::time_point a, steady::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void time_player_turns() {
+  steady::time_point now = steady::now();
+  if (timed_turn < 0) game_started = now;
+  if (turn_number == timed_turn && phasing_side == timed_side) return;
+  if (timed_turn >= 0) turn_ms.push_back(ms_between(turn_started, now));
+  timed_turn = turn_number;
+  timed_side = phasing_side;
+  turn_started = now;
+}
+
+double percentile(std::vector<double> sorted, double p) {
+  if (sorted.empty()) return 0;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[i];
+}
+
+void print_timings() {
+  if (!chosen.timings || timed_turn < 0) return;
+  std::printf("timings player_turns=%zu p50_ms=%.2f p99_ms=%.2f max_ms=%.2f game_ms=%.1f\n", turn_ms.size(),
+              percentile(turn_ms, 0.5), percentile(turn_ms, 0.99), percentile(turn_ms, 1.0),
+              ms_between(game_started, steady::now()));
+}
+
+int nation_in_hand() {
+  int n = handled_nation();
+  return n ? n : side_banner_nation(phasing_side);
+}
+
+void note_result(const std::string& how) {
+  if (!outcome.empty()) return;
+  outcome = how;
+  final_digest = game_state_digest();
+  final_turn = turn_number;
+}
+
+[[noreturn]] void print_result_and_exit(int status) {
+  print_timings();
+  std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
+              chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
+              final_digest);
+  std::fflush(stdout);
+  std::_Exit(status);
+}
+
+void on_exit(int status) {
+  if (outcome.empty()) {
+    note_result(status == 0 ? "left" : "fatal error");
+    print_result_and_exit(status == 0 ? 0 : 1);
+  }
+  print_result_and_exit(outcome.rfind("stalled", 0) == 0 ? 2 : 0);
+}
+
+void report_stall() {
+  char text[120];
+  std::snprintf(text, sizeof text, "stalled at mode %d sub-mode %d side %d nation %d", current_mode,
+                current_sub_mode, phasing_side, nation_in_hand());
+  note_result(text);
+  dos_exit(2);
+}
+
+// Both sides to the computer, as the keys Q and W hand them over, once a
+// loaded game is under way. Each key toggles its side, so a key is queued
+// only once until it has been taken: a second Q queued before the first
+// was read would hand the side back (and on for ever).
+constexpr unsigned HAND_OVER_RETRY_PUMPS = 256;
+int sides_asked = 0;
+unsigned pumps_since_asked = 0;
+
+void hand_over_both_sides() {
+  sides_asked &= ~computer_control;
+  if (computer_control == (SIDE_ALLIES | SIDE_AXIS) || !hex_map || current_mode == 0) return;
+  if (sides_asked && ++pumps_since_asked < HAND_OVER_RETRY_PUMPS) return;
+  pumps_since_asked = 0;
+  sides_asked = 0;
+  if (!(computer_control & SIDE_ALLIES)) host_queue_key('Q', 0), sides_asked |= SIDE_ALLIES;
+  if (!(computer_control & SIDE_AXIS)) host_queue_key('W', 0), sides_asked |= SIDE_AXIS;
+}
+
+std::uint64_t step_fingerprint() {
+  digest d;
+  d.add(current_mode);
+  d.add(current_sub_mode);
+  d.add(turn_number);
+  d.add(phasing_side);
+  d.add(nation_in_hand());
+  add_map(d);
+  return d.h;
+}
+
+void watch_the_game() {
+  if (current_mode == MODE_GAME_OVER) {
+    note_result(victory_level_names[current_victory_level()]);
+    return;
+  }
+  if (!hex_map || current_mode == 0) return;
+  time_player_turns();
+  hand_over_both_sides();
+  if (chosen.max_turn && turn_number > chosen.max_turn) {
+    char text[40];
+    std::snprintf(text, sizeof text, "stopped at turn %d", chosen.max_turn);
+    note_result(text);
+    dos_exit(0);
+  }
+  // The fingerprint reads the whole map: taken now and then, it keeps the
+  // watchdog from weighing on the turns it times.
+  if (++pump_count % 1024) return;
+  std::uint64_t now = host_clock_ms();
+  std::uint64_t f = step_fingerprint();
+  if (f != progress_fingerprint) {
+    progress_fingerprint = f;
+    passes_at_progress = ai_dispatch_passes;
+    ms_at_progress = now;
+    return;
+  }
+  if (ai_dispatch_passes - passes_at_progress > STALL_PASSES || now - ms_at_progress > STALL_MS) report_stall();
+}
+
+}  // namespace
+
+std::uint64_t game_state_digest() {
+  digest d;
+  d.add(scenario);
+  d.add(turn_number);
+  d.add(phasing_side);
+  d.add(current_mode);
+  d.add(current_sub_mode);
+  if (nation_table)
+    for (int n = 0; n < NATION_COUNT; n++) {
+      const nation_rec& r = nation_table[n];
+      d.add(r.brps);
+      d.add(r.status);
+      d.add(r.setup_order);
+      for (int m = 0; m < NATION_COUNT; m++) d.add(r.relation[m]);
+      for (const stack_rec* head : r.pool)
+        for (const stack_rec* u = head; u; u = u->next) add_unit(d, u);
+    }
+  add_map(d);
+  return d.h;
+}
+
+bool is_computer_game_request(int argc, char** argv) {
+  return argc >= 2 && std::strcmp(argv[1], "--computer-game") == 0;
+}
+
+void run_computer_game(int argc, char** argv) {
+  if (!parse(argc, argv, chosen)) {
+    std::fprintf(stderr,
+                 "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
+                 "--seed <n> [--load <file>] [--max-turn <t>] [--timings]\n");
+    std::exit(1);
+  }
+  setenv("MORVANE_HOST", "headless", 1);
+  setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
+  dos_set_exit_hook(on_exit);
+  host_set_pump_hook(watch_the_game);
+  start_video_mode = gfx_get_video_mode();
+  gfx_protected_mode_init();
+  alloc_work_buffers();
+  init_sound();
+  gfx_set_video_mode(GFX_MODE_GAME);
+  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
+  allied_computer_level = chosen.allies;
+  axis_computer_level = chosen.axis;
+  if (chosen.load)
+    start_game(START_LOAD, chosen.load, chosen.scenario, 3, chosen.axis, chosen.allies, 0, 0);
+  start_game(START_NEW, nullptr, chosen.scenario, 3, chosen.axis, chosen.allies, 0, 0);
+}

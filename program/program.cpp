@@ -1,0 +1,64 @@
+#include "program/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/front_end.h"
+#include "model/state/game_state.h"
+#include "platform/dos.h"
+#include "platform/game_directory.h"
+#include "platform/gfx.h"
+#include "platform/host.h"
+#include "program/computer_game.h"
+#include "ui/map/hex_marks.h"
+#include "ui/screens/intro.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/screen_buffers.h"
+#include "ui/toolkit/sound.h"
+
+namespace {
+
+// Started from another folder, the game looks for its files beside the
+// program; without them it says which folder it needs.
+void find_game_directory(const char* program) {
+  std::string executable = running_executable();
+  if (executable.empty() && program) executable = program;
+  std::string needed = enter_game_directory(executable, "palette.pcx");
+  if (needed.empty()) return;
+  std::string text = "Morvane cannot find its game files. Start it in its game directory (" + needed +
+                     "), which the build writes.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  host_show_error_box(text.c_str());
+  dos_exit(1);
+}
+
+}  // namespace
+
+void run_program(int argc, char** argv) {
+  install_fatal_reporter(report_fatal_on_screen);
+  find_game_directory(argc > 0 ? argv[0] : nullptr);
+  // The developer's tools and the computer opponent's traces, on request only.
+  if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
+  read_hex_marking_switch();
+  if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
+  start_video_mode = gfx_get_video_mode();
+  gfx_protected_mode_init();
+  alloc_work_buffers();
+  init_sound();
+  if (argc == 2) {
+    svga_chipset = std::atoi(argv[1]);
+    play_intro();
+  }
+  gfx_set_video_mode(GFX_MODE_GAME);
+  // Every colour of the game comes from this picture: without it nothing
+  // would look right, so the game says so and stops.
+  if (int shown = gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION)) {
+    if (shown == 1) fatal_error3(10, "palette.pcx", "", "");
+    abort_with_message("The file palette.pcx is damaged or too short.");
+  }
+  gfx_show_mouse(1);
+  run_front_end();
+  // The set-up screen ends only through one of its buttons.
+  dos_exit(0);
+}

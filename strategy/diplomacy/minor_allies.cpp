@@ -1,0 +1,56 @@
+#include "strategy/diplomacy/minor_allies.h"
+
+#include <cstdio>
+
+#include "model/rules/rule_predicates.h"
+#include "model/state/alliances.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/nations.h"
+#include "model/state/unit_control.h"
+#include "ui/toolkit/dialogs.h"
+
+namespace {
+
+void announce_activation(int minor, int major) {
+  if (current_mode == MODE_SILENT || minor == NATION_POLAND) return;
+  char text[80];
+  if (nation_table[minor].status == STATUS_MINOR_ALLY)
+    std::snprintf(text, sizeof text, "%s is activated as a Minor-Ally of %s", nation_names[minor], nation_names[major]);
+  else
+    std::snprintf(text, sizeof text, "%s has Intervened in %s", nation_names[major], nation_names[minor]);
+  show_message_box(text);
+}
+
+}  // namespace
+
+void activate_minor_ally(int minor, int major) {
+  nation_rec& m = nation_table[minor];
+  nation_rec& j = nation_table[major];
+  if (m.status == STATUS_CONQUERED) return;
+  m.setup_order = j.setup_order;
+  for (int k = 1; k < NATION_COUNT; ++k) {
+    m.relation[k] = j.relation[k];
+    nation_table[k].relation[minor] = j.relation[k];
+  }
+  switch (minor) {
+    case 8: case 10: case 12: case 16: case 17: case 19: case NATION_VICHY: case NATION_FREE_FRENCH:
+      m.status = STATUS_MINOR_ALLY;
+      break;
+    default:
+      m.status = STATUS_INTERVENED;
+      break;
+  }
+  m.occupier = static_cast<std::uint8_t>(major);
+  set_units_controller(minor, major);
+  make_allies(minor, major);
+  if (m.status == STATUS_MINOR_ALLY) {
+    j.brps = static_cast<std::int16_t>(j.brps + m.brp_base);
+    m.activating_major = static_cast<std::uint8_t>(major);
+  }
+  announce_activation(minor, major);
+}
+
+bool minor_may_activate(int nation) {
+  return at_war_both_ways(NATION_GERMANY, NATION_USSR) || !at_war_both_ways(nation, NATION_USSR);
+}

@@ -1,4 +1,0 @@
-// The program's entry point.
-#include "ui/program.h"
-
-int main(int argc, char** argv) { run_program(argc, argv); }

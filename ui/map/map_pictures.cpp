@@ -1,0 +1,44 @@
+#include "ui/map/map_pictures.h"
+
+#include <string>
+
+#include "model/files/fatal_errors.h"
+#include "model/files/game_data.h"
+#include "model/state/game_state.h"
+#include "ui/map/map_blocks.h"
+#include "ui/map/map_view.h"
+#include "ui/map/small_map.h"
+#include "ui/toolkit/windows.h"
+
+std::vector<std::uint8_t> map_picture;
+std::FILE* whole_map_picture_file = nullptr;
+
+void open_map_pictures() {
+  close_map_pictures();
+  const char* detailed = map_style == 1 ? "fullmap.jsf" : "relifmap.jsf";
+  map_picture = read_file_or_fail(detailed);
+  // The view reaches the bottom band of the picture: a shorter file would
+  // leave whatever was drawn before in the pieces it lacks.
+  if (map_picture.size() < static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES)
+    abort_with_message((std::string("The file ") + detailed + " is damaged or too short.").c_str());
+  const char* whole = map_style == 1 ? "storig.jsf" : "strelif.jsf";
+  whole_map_picture_file = open_or_fail(whole, "rb");
+  if (std::fseek(whole_map_picture_file, 0, SEEK_END) != 0 ||
+      std::ftell(whole_map_picture_file) < WHOLE_MAP_PICTURE_BYTES)
+    abort_with_message((std::string("The file ") + whole + " is damaged or too short.").c_str());
+}
+
+void close_map_pictures() {
+  std::vector<std::uint8_t>().swap(map_picture);
+  if (whole_map_picture_file) std::fclose(whole_map_picture_file);
+  whole_map_picture_file = nullptr;
+}
+
+void toggle_map_style() {
+  map_style = map_style == 1 ? 2 : 1;
+  open_map_pictures();
+  load_small_map_picture();
+  redraw_window(WIN_MAP);
+  redraw_window(WIN_SMALL_MAP);
+  redraw_window(WIN_HEX_INFO);
+}

@@ -1,0 +1,114 @@
+// The selected hex's description in the hex information window.
+#include <cstdio>
+#include <cstring>
+
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "ui/screens/hex_info_window.h"
+#include "ui/toolkit/fonts.h"
+
+namespace {
+
+constexpr const char* landform_names[] = {"Impassable", "Clear",  "Mountain",    "Island",   "Beach",
+                                          "Swamp",      "Fortress", "Island Fort", "Quattera", "Ocean"};
+
+void append(char* text, int size, const char* more) {
+  const std::size_t used = std::strlen(text);
+  if (used + 1 >= static_cast<std::size_t>(size)) return;
+  std::snprintf(text + used, size - used, "%s", more);
+}
+
+struct text_lines {
+  int y = 368;
+  void draw(const char* text) {
+    gfx_move_to(130, y);
+    draw_text(text);
+    y += 8;
+  }
+};
+
+void draw_hex_lines(int x, int y) {
+  const hex_rec& hex = hex_at(x, y);
+  text_lines lines;
+  char letters[4], number[8], text[96];
+  hex_label_letters(x, y, letters);
+  hex_label_number(x, y, number, sizeof number);
+  if (debug_mode)
+    std::snprintf(text, sizeof text, "Hex: %s%s [%d,%d]", letters, number, x, y);
+  else
+    std::snprintf(text, sizeof text, "Hex: %s%s", letters, number);
+  lines.draw(text);
+  if (hex_ocean_sides(hex) || hex_ocean_sides_second(hex)) {
+    std::snprintf(text, sizeof text, "Water Front: ");
+    append_front_names(hex_water_fronts(hex), text, sizeof text);
+    lines.draw(text);
+  }
+  if (hex_land_sides(hex)) {
+    std::snprintf(text, sizeof text, "Land Front: ");
+    append_front_names(hex_land_fronts(hex), text, sizeof text);
+    lines.draw(text);
+  }
+  if (hex_owner(hex) != 0) {
+    std::snprintf(text, sizeof text, "Owner: %s", nation_names[hex_owner(hex)]);
+    lines.draw(text);
+  }
+  if (hex_controller(hex) != 0) {
+    std::snprintf(text, sizeof text, "Controller: %s", nation_names[hex_controller(hex)]);
+    lines.draw(text);
+  }
+  std::snprintf(text, sizeof text, "Landform: ");
+  if (hex_landform(hex) <= 9) append(text, sizeof text, landform_names[hex_landform(hex)]);
+  lines.draw(text);
+  const std::uint32_t t = hex.terrain_word;
+  if (t & (HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT | HEX_CITY | HEX_DUAL_CITY | HEX_DUAL_PORT)) {
+    text[0] = '\0';
+    if (t & HEX_CAPITAL) append(text, sizeof text, "Capital/");
+    if (t & HEX_OBJECTIVE) append(text, sizeof text, "Objective/");
+    if (t & HEX_PORT)
+      append(text, sizeof text, (t & HEX_DUAL_PORT) ? "Dual Port" : "Port");
+    else if (t & HEX_CITY)
+      append(text, sizeof text, (t & HEX_DUAL_CITY) ? "Dual City" : "City");
+    lines.draw(text);
+  }
+}
+
+}  // namespace
+
+void hex_label_letters(int x, int y, char* out) {
+  const int c = hex_at(x, y).label_letter;
+  if (c == 0) {
+    out[0] = '\0';  // an unlabelled hex
+  } else if (c < 27) {
+    out[0] = static_cast<char>(c + 64);
+    out[1] = '\0';
+  } else {
+    out[0] = out[1] = static_cast<char>(c + 38);
+    out[2] = '\0';
+  }
+}
+
+void hex_label_number(int x, int y, char* out, int size) {
+  std::snprintf(out, size, "%d", hex_at(x, y).label_number);
+}
+
+void append_front_names(unsigned mask, char* text, int size) {
+  if (mask & 1) append(text, size, "West");
+  if (mask & 2) append(text, size, "East");
+  if (mask & 4) append(text, size, "Med");
+}
+
+void draw_hex_info_text() {
+  if (selected_hex_x == NO_HEX_SELECTED) return;
+  gfx_set_colour(0);
+  if (small_font) font_select(small_font);
+  font_justify(-1, 1);
+  if (selected_hex_x == US_BOX_SELECTED) {
+    text_lines lines;
+    lines.draw("US Box");
+    return;
+  }
+  if (!hex_map || !hex_in_grid(selected_hex_x, selected_hex_y)) return;
+  draw_hex_lines(selected_hex_x, selected_hex_y);
+}

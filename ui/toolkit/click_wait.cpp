@@ -1,0 +1,39 @@
+#include "ui/toolkit/click_wait.h"
+
+#include "model/state/idle.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "ui/toolkit/event_loop.h"
+
+namespace {
+
+// Ticks a full-screen notice stays up when nobody is at the machine.
+constexpr std::uint32_t UNATTENDED_NOTICE_TICKS = 55;
+
+}  // namespace
+
+void discard_waiting_key() {
+  unsigned char ascii = 0, extended = 0;
+  if (dos_key_waiting()) gfx_poll_key(&ascii, &extended);
+}
+
+void wait_for_click_or_key(bool any_button, bool idle) {
+  const int last_button = any_button ? 2 : 1;
+  int count = 0, x = 0, y = 0;
+  // Presses made before the wait began do not count.
+  for (int b = 1; b <= last_button; b++) gfx_mouse_buttons(b, &count, &x, &y);
+  const std::uint32_t shown_at = dos_bios_ticks();
+  for (;;) {
+    if (nobody_at_machine() && dos_bios_ticks() - shown_at >= UNATTENDED_NOTICE_TICKS) return;
+    if (dos_key_waiting()) {
+      discard_waiting_key();
+      return;
+    }
+    for (int b = 1; b <= last_button; b++) {
+      gfx_mouse_buttons(b, &count, &x, &y);
+      if (count > 0) return;
+    }
+    if (idle) idle_tick();
+    delay_ms(1);
+  }
+}

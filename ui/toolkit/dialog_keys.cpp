@@ -1,0 +1,66 @@
+#include "ui/toolkit/dialog_keys.h"
+
+#include <cctype>
+
+#include "platform/keys.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
+
+namespace {
+
+// The first button of the dialog's window, as a click at its corner.
+void press_dialog_button(unsigned id, int mouse_button) {
+  if (window_list) press_button(window_list->id, id, mouse_button);
+}
+
+void press_list_done() {
+  button_rec* done = find_button(1, static_cast<unsigned>(list_done_id));
+  if (!done) return;
+  draw_button_down(1, done->id);
+  if (done->callback) done->callback(done->id, 1);
+}
+
+int done_key() {
+  if (dialog_mode == DIALOG_NUMBER) {
+    press_dialog_button(NUMBER_DONE_ID, 1);
+    return 1;
+  }
+  if (dialog_mode == DIALOG_LIST) {
+    press_list_done();
+    return 1;
+  }
+  return 0;
+}
+
+int ok_key() {
+  switch (dialog_mode) {
+    case DIALOG_MESSAGE: press_dialog_button(1, 3); return 1;
+    case DIALOG_YES_NO: press_dialog_button(1, 1); return 1;
+    case DIALOG_CHECK_GRID:
+    case DIALOG_RADIO_GRID: press_dialog_button(static_cast<unsigned>(grid_okay_id), 1); return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int dialog_key_command(int ascii) {
+  if (dialog_mode == 0) return 0;
+  if (ascii == KEY_ENTER) return ok_key();
+  switch (std::tolower(ascii)) {
+    case 'b':
+    case 'd':
+    case 'h': return done_key();
+    case 'o': return ok_key();
+    case 'y':
+      if (dialog_mode != DIALOG_YES_NO) return 0;
+      press_dialog_button(1, 1);
+      return 1;
+    case 'n':
+      if (dialog_mode != DIALOG_YES_NO) return 0;
+      press_dialog_button(2, 2);
+      return 1;
+    default: return 0;
+  }
+}
