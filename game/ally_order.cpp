@@ -106,14 +106,6 @@ void advance_suez_state() {
 
 }  // namespace
 
-bool has_units_on_map(int nation) {
-  for (int x = 0; x < MAP_COLUMNS; x++)
-    for (int y = 0; y < MAP_ROWS; y++)
-      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-        if (u->nationality == nation && u->kind != KIND_BRIDGEHEAD) return true;
-  return false;
-}
-
 void start_movement() {
   if ((computer_control & 1) && phasing_side == SIDE_AXIS) allied_rank_priorities();
   if ((computer_control & 2) && phasing_side == SIDE_ALLIES) axis_rank_priorities();

@@ -4,8 +4,6 @@
 
 struct stack_rec;
 
-// Whether the nation has a unit other than a bridgehead on the map.
-bool has_units_on_map(int nation);
 // The step after the last front options.
 void start_movement();
 // Fills `out` with the `count` nations in movement order: the highest BRP

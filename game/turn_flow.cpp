@@ -7,6 +7,7 @@
 #include "model/rules/hex_lists.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/rules/us_forces.h"
 #include "model/rules/victory.h"
 #include "model/state/game_state.h"
@@ -29,6 +30,7 @@
 #include "strategy/strategic_warfare/sw_purchase.h"
 #include "strategy/supply/sevastopol_fortress.h"
 #include "strategy/turn/phase_caption.h"
+#include "strategy/turn/russian_winter.h"
 #include "ui/screens/calendar_window.h"
 #include "ui/screens/nation_banner.h"
 #include "ui/screens/side_number.h"
@@ -41,6 +43,11 @@
 namespace {
 
 bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
+
+// The steps hand the turn on through these from the start of the program.
+struct hand_the_turn_on {
+  hand_the_turn_on() { hand_on = {end_player_turn, start_game_turn, start_first_turn, start_movement}; }
+} handing_on;
 bool winter_turn() { return turn_number % 4 == 3; }
 const char* side_words(int side) { return side == SIDE_AXIS ? "The Axis" : "The Allies"; }
 
@@ -169,16 +176,6 @@ bool next_minor_sub_turn() {
 
 }  // namespace
 
-void announce_russian_winter() {
-  russian_winter = 1;
-  // The notice waits for a person even while the computer replays its input.
-  int replaying = replaying_input;
-  replaying_input = 0;
-  show_text("Russian Winter rules are in effect this Game Turn");
-  replaying_input = replaying;
-  play_sound("winter.raw");
-}
-
 const char* capital_name(int nation) {
   switch (nation) {
     case NATION_FRANCE: return "Paris";
@@ -188,11 +185,6 @@ const char* capital_name(int nation) {
     case NATION_ITALY: return "Rome";
     default: return "Poughkeepsie";
   }
-}
-
-void zero_conquered_brps() {
-  for (int n = FIRST_MAJOR; n <= LAST_MAJOR; n++)
-    if (conquered(n)) nation_table[n].brps = 0;
 }
 
 void mark_airborne_bases() {

@@ -16,12 +16,8 @@ void start_declarations();
 void finish_declarations();
 // The last step of every player turn and of every minor ally's movement.
 void end_player_turn();
-// Russian Winter rules hold this game turn; the notice says so.
-void announce_russian_winter();
 // The United States enters the war on the Allied side.
 void us_enters_war();
-// Every conquered major's BRPs become 0.
-void zero_conquered_brps();
 // Airborne units away from any base, capital, objective, port or city get
 // their mark set.
 void mark_airborne_bases();

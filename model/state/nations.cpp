@@ -134,3 +134,8 @@ int side_banner_nation(int side) {
   }
   return best;
 }
+
+void zero_conquered_brps() {
+  for (int n = FIRST_MAJOR; n <= LAST_MAJOR; n++)
+    if (nation_table[n].status == STATUS_CONQUERED) nation_table[n].brps = 0;
+}

@@ -74,6 +74,8 @@ void write_nation_rec(byte_writer& out, const nation_rec& n);
 // Adds to the nation's BRPs (a negative amount takes away), kept within
 // the treasury's 16 bits.
 void add_brps(int nation, int amount);
+// Every conquered major's BRPs become 0.
+void zero_conquered_brps();
 // BRPs the nation may still spend this player turn.
 int spendable_brps(int nation);
 // The nation whose banner stands for the side.

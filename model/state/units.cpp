@@ -3,6 +3,7 @@
 #include "model/files/game_data.h"
 #include "model/state/blocks.h"
 #include "model/state/codes.h"
+#include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
 
@@ -208,4 +209,12 @@ void write_stack_rec(byte_writer& out, const stack_rec& unit) {
   out.u8(unit.supply_y);
   out.u32(0);
   out.u32(0);
+}
+
+bool has_units_on_map(int nation) {
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->nationality == nation && u->kind != KIND_BRIDGEHEAD) return true;
+  return false;
 }

@@ -135,3 +135,6 @@ void write_stack_rec(byte_writer& out, const stack_rec& unit);
 
 // List helpers: the number of units of a list, and the last unit.
 int unit_list_length(const stack_rec* head);
+
+// Whether the nation has a unit other than a bridgehead on the map.
+bool has_units_on_map(int nation);

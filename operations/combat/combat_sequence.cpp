@@ -1,7 +1,7 @@
 #include "operations/combat/combat_sequence.h"
 
-#include "game/turn_flow.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
@@ -73,5 +73,5 @@ void close_combat_step() {
   }
   free_combat_record();
   end_turn_conquest_checks();
-  end_player_turn();
+  hand_on.end_player_turn();
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/turn_flow.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -12,6 +11,7 @@
 #include "strategy/conquest/nation_presence.h"
 #include "strategy/diplomacy/relation_bits.h"
 #include "strategy/diplomacy/war_alliances.h"
+#include "strategy/turn/russian_winter.h"
 #include "ui/map/map_window.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "game/ally_order.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "strategy/diplomacy/front_options.h"
 #include "ui/screens/nation_banner.h"
@@ -121,7 +122,7 @@ void finish_front_options() {
   front_grid_choices = nullptr;
   set_work_buffer(WORKBUF_NONE);
   set_mode(MODE_ALLY_ORDER, 1);
-  start_movement();
+  hand_on.start_movement();
   redraw_window(WIN_HEX_INFO);
 }
 

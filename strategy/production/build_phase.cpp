@@ -1,7 +1,7 @@
 #include "strategy/production/build_phase.h"
 
-#include "game/turn_flow.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
@@ -53,7 +53,7 @@ void start_build_phase() {
   free_combat_record();
   clear_attacked_marks();
   if (minor_sub_turn) {
-    end_player_turn();
+    hand_on.end_player_turn();
     return;
   }
   if (!set_work_buffer(WORKBUF_SETUP)) fatal_error(37);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "game/turn_flow.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -50,7 +50,7 @@ void run_year_start() {
   gfx_show_mouse(1);
   if (turn_number > 24) {
     reset_spending_limits();
-    start_game_turn();
+    hand_on.start_game_turn();
   } else {
     open_sw_purchase();
   }

@@ -4,10 +4,10 @@
 
 #include "ai_planner/level_handicap.h"
 #include "ai_planner/spending_limits.h"
-#include "game/turn_flow.h"
 #include "model/files/scenario.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -107,7 +107,7 @@ void finish_new_game_setup() {
     for (hexside_line_entry& entry : front_line) entry = hexside_line_entry{};
     redraw_window(WIN_MAP);
   }
-  start_first_turn();
+  hand_on.start_first_turn();
 }
 
 void finish_ally_setup() {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ai_operations/sw_orders.h"
-#include "game/turn_flow.h"
 #include "model/files/game_data.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
@@ -102,7 +102,7 @@ void finish_year_purchase() {
   }
   remove_purchase_buttons();
   reset_spending_limits();
-  start_game_turn();
+  hand_on.start_game_turn();
 }
 
 // After Britain (or after Germany when Britain has fallen): the USA's turn

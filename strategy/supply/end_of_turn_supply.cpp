@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "game/turn_flow.h"
 #include "model/map/path_search.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/elimination.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -111,5 +111,5 @@ void end_supply_phase() {
   set_work_buffer(WORKBUF_NONE);
   if (phasing_side == SIDE_ALLIES) check_ussr_surrender_at_build();
   clear_unit_outlines();
-  end_player_turn();
+  hand_on.end_player_turn();
 }

@@ -1,7 +1,7 @@
 #include "strategy/turn/end_of_turn.h"
 
-#include "game/turn_flow.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/work_buffer.h"
 #include "operations/ground/overstacking.h"
 #include "strategy/redeployment/sr_allowances.h"
@@ -16,7 +16,7 @@
 void finish_redeployment() {
   set_work_buffer(WORKBUF_NONE);
   reset_sr_allowances();
-  if (!check_land_supply_end_of_turn()) end_player_turn();
+  if (!check_land_supply_end_of_turn()) hand_on.end_player_turn();
 }
 
 void finish_overstack_elimination() {

@@ -3,7 +3,6 @@
 // ground units still in its force pool.
 #include <cstdio>
 
-#include "game/turn_flow.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"

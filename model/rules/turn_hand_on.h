@@ -1,0 +1,14 @@
+// Where a step of play hands the turn on to the flow of play: the end of a
+// player turn, the start of the next game turn or of the first one, and
+// movement after the last front options. The flow puts its routines here as
+// the program starts, so that the steps need not look up at it; without the
+// flow nothing is handed on.
+#pragma once
+
+struct turn_hand_on_calls {
+  void (*end_player_turn)();
+  void (*start_game_turn)();
+  void (*start_first_turn)();
+  void (*start_movement)();
+};
+extern turn_hand_on_calls hand_on;
