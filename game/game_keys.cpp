@@ -15,6 +15,7 @@
 #include "strategy/diplomacy/front_option_costs.h"
 #include "ui/map/edge_scrolling.h"
 #include "ui/map/map_pictures.h"
+#include "ui/map/map_window.h"
 #include "ui/map/whole_map.h"
 #include "ui/screens/command_window.h"
 #include "ui/toolkit/dialog_keys.h"

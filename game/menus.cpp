@@ -17,7 +17,6 @@
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
 
-std::uint8_t control_overlay = 0;
 
 namespace {
 
@@ -103,11 +102,6 @@ void show_actions_menu(unsigned, int) {
   std::int16_t first = 0, last = 0;
   int entry = choose_from_list("Actions Menu", action_titles, ACTION_ENTRIES, &first, &last);
   if (entry >= 1 && entry <= ACTION_ENTRIES) actions[entry - 1]();
-}
-
-void toggle_control_overlay() {
-  control_overlay = control_overlay ? 0 : 1;
-  redraw_window(WIN_MAP);
 }
 
 void modify_growth_percentages() {

@@ -5,17 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// 1 while the map shows who controls each hex (key H).
-extern std::uint8_t control_overlay;
-
 // Callbacks of the Tables, Status and Actions buttons (also keys F7, F9
 // and F8). Tables and Status come back after each chart or screen until
 // Done; Actions closes after one choice.
 void show_tables_menu(unsigned button_id, int mouse_button);
 void show_status_menu(unsigned button_id, int mouse_button);
 void show_actions_menu(unsigned button_id, int mouse_button);
-// Key H: flips control_overlay and redraws the map window.
-void toggle_control_overlay();
 // Keys X and Z: each major's growth percentage, and its BRP base (with its
 // BRPs and spending limit) by a percentage, chosen major by major until
 // Done. The computer player's level handicap runs both in turn.

@@ -1,22 +1,26 @@
 #include "model/rules/mode_machine.h"
 
+#include "model/files/fatal_errors.h"
 #include "model/state/game_state.h"
-#include "ui/screens/hex_info_window.h"
-#include "ui/toolkit/messages.h"
 
 namespace {
+
+void no_line(const char*) {}
+void no_panel() {}
 
 bool push_pending() { return pushed_mode != 0 || pushed_sub_mode != 0; }
 
 }  // namespace
 
+mode_screen_calls mode_screen = {no_line, no_panel, no_panel};
+
 void set_mode(int mode, int sub_mode) {
   if (current_mode == MODE_GAME_OVER) {
-    set_message_line("The Game has ended");
+    mode_screen.show_line("The Game has ended");
     return;
   }
   if (push_pending()) fatal_error5(61, mode, sub_mode, current_mode, current_sub_mode, 0);
-  collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTED);
+  mode_screen.leaving_step();
   bool changed = false;
   if (mode > 0 && mode != current_mode) {
     current_mode = mode;
@@ -29,9 +33,9 @@ void set_mode(int mode, int sub_mode) {
   }
   if (changed) {
     ai_dispatch_pending = 1;
-    if (!phase_uses_info_window()) unit_panel_shown = 0;
+    mode_screen.step_changed();
   }
-  set_message_line("");
+  mode_screen.show_line("");
 }
 
 // Only one pair can be kept. A picking step that is still pending when

@@ -21,3 +21,14 @@ void dispatch_hex_click(int selection, int x, int y, int button);
 // The computer player's end of a choice made by clicks (the attrition hexes
 // it takes); nothing in a step without such a choice.
 void dispatch_end_choice();
+
+// What a change of step asks of the screen: the message line, the counter
+// panel letting go of its hex before the change, and the unit panel closing
+// after it where the new step has no use for it. The screen puts its
+// routines here as the program starts; without a screen nothing is shown.
+struct mode_screen_calls {
+  void (*show_line)(const char* text);
+  void (*leaving_step)();
+  void (*step_changed)();
+};
+extern mode_screen_calls mode_screen;

@@ -20,6 +20,7 @@
 #include "tests/support/test_map.h"
 #include "ui/map/map_pictures.h"
 #include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/exit_question.h"
 #include "ui/toolkit/fonts.h"

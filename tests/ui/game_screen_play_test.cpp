@@ -18,6 +18,7 @@
 #include "tests/support/kit_fixture.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/input_queue.h"

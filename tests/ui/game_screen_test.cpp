@@ -19,6 +19,7 @@
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
 #include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
 #include "ui/map/whole_map.h"
 #include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/event_loop.h"

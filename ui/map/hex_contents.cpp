@@ -2,7 +2,6 @@
 // movement, and the order of everything drawn over one hex.
 #include "ui/map/hex_contents.h"
 
-#include "game/menus.h"
 #include "model/files/game_data.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -10,6 +9,7 @@
 #include "model/state/units.h"
 #include "platform/gfx.h"
 #include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
 
 namespace {
 

@@ -114,3 +114,10 @@ void redraw_moved_unit_hexes() {
           break;
         }
 }
+
+std::uint8_t control_overlay = 0;
+
+void toggle_control_overlay() {
+  control_overlay = control_overlay ? 0 : 1;
+  redraw_window(WIN_MAP);
+}

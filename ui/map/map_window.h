@@ -3,6 +3,8 @@
 // to the current step.
 #pragma once
 
+#include <cstdint>
+
 // Creates window 1 at (5, 14)-(634, 363), showing the whole map on the
 // relief pictures with the view at its top-left.
 void create_map_window();
@@ -16,3 +18,8 @@ void map_window_click(int window_id, int sx, int sy, int mouse_button);
 void select_hex(int x, int y);
 // Redraws every hex that holds a unit which has moved.
 void redraw_moved_unit_hexes();
+
+// 1 while the map shows who controls each hex (key H).
+extern std::uint8_t control_overlay;
+// Key H: flips control_overlay and redraws the map window.
+void toggle_control_overlay();

@@ -1,7 +1,6 @@
 // What the whole map shows over each cell: control dots, the border of
 // Vichy France, the front and partition lines, a mark for the top unit with
 // its state frame, and the hex marks.
-#include "game/menus.h"
 #include "model/files/game_data.h"
 #include "model/files/scenario.h"
 #include "model/map/hex_geometry.h"
@@ -14,6 +13,7 @@
 #include "platform/gfx.h"
 #include "strategy/conquest/vichy_france.h"
 #include "ui/map/hex_contents.h"
+#include "ui/map/map_window.h"
 #include "ui/map/whole_map.h"
 
 namespace {

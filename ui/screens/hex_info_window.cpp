@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -16,6 +17,7 @@
 #include "ui/map/hex_contents.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/messages.h"
 #include "ui/toolkit/radio_grid_window.h"
 #include "ui/toolkit/slider.h"
 #include "ui/toolkit/windows.h"
@@ -94,6 +96,21 @@ bool in_list(int value, std::initializer_list<int> values) {
     if (v == value) return true;
   return false;
 }
+
+}  // namespace
+
+namespace {
+
+void let_go_of_the_hex() { collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTED); }
+void close_unused_unit_panel() {
+  if (!phase_uses_info_window()) unit_panel_shown = 0;
+}
+
+// A change of step updates the panels and the message line from the start
+// of the program.
+struct follow_the_steps {
+  follow_the_steps() { mode_screen = {set_message_line, let_go_of_the_hex, close_unused_unit_panel}; }
+} following;
 
 }  // namespace
 
