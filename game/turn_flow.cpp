@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/ally_order.h"
+#include "game/game_over.h"
 #include "model/files/saved_games.h"
 #include "model/rules/hex_lists.h"
 #include "model/rules/mode_machine.h"
@@ -46,7 +47,10 @@ bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUE
 
 // The steps hand the turn on through these from the start of the program.
 struct hand_the_turn_on {
-  hand_the_turn_on() { hand_on = {end_player_turn, start_game_turn, start_first_turn, start_movement}; }
+  hand_the_turn_on() {
+    hand_on = {end_player_turn,   start_game_turn,      start_first_turn,      start_movement,
+               end_game_at_level, destroy_listed_units, clear_destruction_list};
+  }
 } handing_on;
 bool winter_turn() { return turn_number % 4 == 3; }
 const char* side_words(int side) { return side == SIDE_AXIS ? "The Axis" : "The Allies"; }

@@ -10,5 +10,10 @@ struct turn_hand_on_calls {
   void (*start_game_turn)();
   void (*start_first_turn)();
   void (*start_movement)();
+  // The end of the game at a victory level decided by a step's rule.
+  void (*end_game_at_level)(int level);
+  // The units listed for voluntary destruction go, and the list is emptied.
+  void (*destroy_listed_units)();
+  void (*clear_destruction_list)();
 };
 extern turn_hand_on_calls hand_on;

@@ -1,6 +1,8 @@
 #include "model/state/movement_work.h"
 
 #include "model/files/fatal_errors.h"
+#include "model/state/combat_record.h"
+#include "model/state/naval_path_records.h"
 #include "model/state/work_buffer.h"
 
 movement_work_rec* movement_work() {
@@ -20,4 +22,11 @@ void reset_movement_selection() {
   work->current_path = nullptr;
   work->selected_x = work->selected_y = NO_HEX;
   work->current_x = work->current_y = NO_HEX;
+}
+
+void release_movement_records(movement_work_rec& work) {
+  free_naval_path_list(work.path_list);
+  work.path_list = work.current_path = nullptr;
+  delete work.combat;
+  work.combat = nullptr;
 }

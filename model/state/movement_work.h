@@ -65,3 +65,6 @@ movement_work_rec* movement_work();
 movement_work_rec* alloc_movement_work();
 // No unit, path or hex selected.
 void reset_movement_selection();
+// The sea paths and the combat record hung on the record are freed; the
+// work buffer does it before it releases or replaces the record.
+void release_movement_records(movement_work_rec& work);

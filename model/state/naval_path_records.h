@@ -35,3 +35,7 @@ struct naval_path_rec {
 // The interception number of the route with that task-force id, 0 when no
 // route has the id.
 int interception_of_path(int id);
+// Frees a path that was never appended.
+void delete_naval_path(naval_path_rec* path);
+// Frees every path of a list.
+void free_naval_path_list(naval_path_rec* list);

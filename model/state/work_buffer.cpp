@@ -39,6 +39,8 @@ void construct_record(int type, void* block) {
 }
 
 void release_work_buffer() {
+  if (work_buffer && work_buffer_type == WORKBUF_MOVEMENT)
+    release_movement_records(*static_cast<movement_work_rec*>(work_buffer));
   int size = work_buffer_size(work_buffer_type);
   if (work_buffer && size > 0) release_block(work_buffer, static_cast<std::size_t>(size));
   work_buffer = nullptr;

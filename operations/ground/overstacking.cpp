@@ -47,27 +47,6 @@ void deselect_moving_unit(movement_work_rec& work) {
   work.selected_unit = nullptr;
 }
 
-// The player brings every overstacked hex within its limit; false when he
-// would rather go on moving.
-bool remove_overstacks() {
-  int x = 0, y = 0;
-  if (!find_overstacked_hex(y, x)) return true;
-  outline_ground_units(x, y, true);
-  if (!phasing_side_is_computer() && !ask("There are overstacked units that will be removed. Continue?")) {
-    show_hex(x, y);
-    outline_ground_units(x, y, false);
-    return false;
-  }
-  redraw_hex(x, y);
-  begin_overstack_elimination();
-  run_event_loop();
-  dialog_done = 0;
-  gfx_show_mouse(0);
-  clear_unit_outlines();
-  gfx_show_mouse(1);
-  return true;
-}
-
 }  // namespace
 
 bool find_overstacked_hex(int& y, int& x) {
@@ -81,6 +60,38 @@ bool find_overstacked_hex(int& y, int& x) {
       return true;
     }
   return false;
+}
+
+bool overstack_removal_confirmed() {
+  int x = 0, y = 0;
+  if (!find_overstacked_hex(y, x)) return true;
+  outline_ground_units(x, y, true);
+  if (!phasing_side_is_computer() && !ask("There are overstacked units that will be removed. Continue?")) {
+    show_hex(x, y);
+    outline_ground_units(x, y, false);
+    return false;
+  }
+  redraw_hex(x, y);
+  return true;
+}
+
+void eliminate_overstacks() {
+  int x = 0, y = 0;
+  if (!find_overstacked_hex(y, x)) return;
+  outline_ground_units(x, y, true);
+  show_hex(x, y);
+  begin_overstack_elimination();
+  run_event_loop();
+  dialog_done = 0;
+  gfx_show_mouse(0);
+  clear_unit_outlines();
+  gfx_show_mouse(1);
+}
+
+bool remove_overstacks() {
+  if (!overstack_removal_confirmed()) return false;
+  eliminate_overstacks();
+  return true;
 }
 
 void begin_overstack_elimination() {

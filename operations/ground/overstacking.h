@@ -9,6 +9,16 @@ bool find_overstacked_hex(int& y, int& x);
 // Enters the elimination step; the caller has outlined the ground units of
 // the first overstacked hex and runs the event loop until the step ends.
 void begin_overstack_elimination();
+// An overstacked hex of the phasing side has its ground units outlined and
+// the player is asked whether they may go (the computer always agrees);
+// false, with the hex in view and its outlines cleared, when he declines.
+// True when no hex is overstacked.
+bool overstack_removal_confirmed();
+// While a hex of the phasing side is overstacked, the player eliminates
+// outlined units there until it is within its limit.
+void eliminate_overstacks();
+// Both: false when the player would rather go on moving.
+bool remove_overstacks();
 // A click choosing an outlined unit of an overstacked hex to eliminate.
 void overstack_elimination_click(int x, int y);
 // Done of ground and air movement: overstacks are removed, then combat begins.

@@ -70,16 +70,6 @@ void free_naval_path(int id) {
     }
 }
 
-void delete_naval_path(naval_path_rec* path) { delete_record(path); }
-
-void free_naval_path_list(naval_path_rec* list) {
-  while (list) {
-    naval_path_rec* next = list->next;
-    delete_naval_path(list);
-    list = next;
-  }
-}
-
 namespace {
 
 void set_path_marks(const naval_path_rec* path, bool on) {

@@ -34,10 +34,6 @@ naval_path_rec* new_naval_path(int x, int y);
 void append_naval_path(naval_path_rec*& list, naval_path_rec* path);
 // Unlinks the path with that id from the work record's list and frees it.
 void free_naval_path(int id);
-// Frees a path that was never appended.
-void delete_naval_path(naval_path_rec* path);
-// Frees every path of a list.
-void free_naval_path_list(naval_path_rec* list);
 
 // Sets (clears) the step mark on every point of the path and redraws them.
 void mark_path_hexes(const naval_path_rec* path);

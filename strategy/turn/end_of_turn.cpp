@@ -2,21 +2,99 @@
 
 #include "model/rules/mode_machine.h"
 #include "model/rules/turn_hand_on.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/order_chains.h"
 #include "model/state/work_buffer.h"
+#include "operations/bridgehead_removal.h"
+#include "operations/combat/combat_sequence.h"
 #include "operations/ground/overstacking.h"
+#include "operations/ground/stranded_units.h"
+#include "operations/ground/unit_outlines.h"
+#include "strategy/conquest/ussr_collapse.h"
+#include "strategy/diplomacy/minor_allies.h"
+#include "strategy/diplomacy/soviet_war_permission.h"
+#include "strategy/production/excess_air.h"
+#include "strategy/redeployment/redeployment.h"
 #include "strategy/redeployment/sr_allowances.h"
 #include "strategy/supply/supply.h"
+#include "strategy/turn/phase_caption.h"
+#include "strategy/turn_end_air.h"
 #include "ui/map/map_view.h"
+#include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/windows.h"
 
-// not built yet: the rest of the end-of-turn sequence. The SR record goes,
-// the allowances start again and the land supply check runs; with every
-// unit supplied the player turn ends at once.
+namespace {
+
+bool phasing_side_is_computer() { return (computer_control & phasing_side) != 0; }
+
+bool ask(const char* question) {
+  const char* lines[] = {question};
+  return ask_yes_no(lines, 1) != 0;
+}
+
+// A resumed pass ends with its Done: the sequence that opened it goes on.
+void end_resumed_redeployment() {
+  set_mode(MODE_SR, SUB_SR_REDEPLOY);
+  dialog_done = 1;
+}
+
+// Air units left beyond their hex's capacity may still be redeployed in a
+// resumed pass; whatever is left over is lost.
+void settle_excess_air() {
+  int x = 0, y = 0;
+  if (find_air_over_capacity(x, y) && !ask("There are air factors that are not in a city or airbase. Continue?")) {
+    show_hex(x, y);
+    resume_redeployment();
+    run_event_loop();
+    dialog_done = 0;
+  }
+  eliminate_excess_air();
+}
+
+}  // namespace
+
 void finish_redeployment() {
+  if (current_sub_mode == SUB_SR_RESUMED) {
+    end_resumed_redeployment();
+    return;
+  }
+  const bool axis = phasing_side == SIDE_AXIS;
+  if (axis) {
+    check_soviet_dow_permission(2);
+    check_soviet_dow_permission(4);
+  }
+  if (turn_number == 2 && axis) {
+    if (phasing_side_is_computer()) queue_yes_no_key(1);
+    show_message_box("All units in East Europe will be eliminated");
+  }
+  if (!ask("Have you finished the SR of all units?")) return;
+  remove_stranded_ground_units();
+  if (!overstack_removal_confirmed()) return;
   set_work_buffer(WORKBUF_NONE);
+  place_pending_air_bases();
+  hand_on.destroy_listed_units();
+  hand_on.clear_destruction_list();
+  activate_entered_minor_allies();
+  const bool cut_off = check_land_supply_end_of_turn() != 0;
+  if (!cut_off) {
+    show_reinter_picture();
+    clear_unit_outlines();
+  }
+  settle_excess_air();
+  remove_idle_bridgeheads();
+  eliminate_overstacks();
+  settle_soviet_dow_captures();
+  if (axis) {
+    check_soviet_dow_permission(0);
+    check_russian_garrison();
+  }
+  show_phase_name("END PLAYER-TURN");
+  clear_all_orders();
   reset_sr_allowances();
-  if (!check_land_supply_end_of_turn()) hand_on.end_player_turn();
+  if (!cut_off) hand_on.end_player_turn();
 }
 
 void finish_overstack_elimination() {

@@ -103,13 +103,14 @@ TEST_F(scenario_conquest, ParisTakenAndNotRetakenMakesVichyFrance) {
 }
 
 // Warsaw taken as movement takes a hex: at the close of combat Poland falls
-// to Germany, whose turn it is.
+// to Germany, whose turn it is, and construction follows.
 TEST_F(scenario_conquest, TakingWarsawConquersPolandWhenCombatCloses) {
   for (auto [a, b] : {std::pair{NATION_POLAND, NATION_GERMANY}, {NATION_GERMANY, NATION_POLAND}})
     nation_table[a].relation[b] = static_cast<std::uint8_t>((nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR);
   int wx, wy;
   capital_hex(NATION_POLAND, wx, wy);
   ASSERT_TRUE(hex_at(wx, wy).terrain_word & HEX_CAPITAL);
+  nation_table[NATION_GERMANY].relation[NATION_POLAND] &= ~REL_DECLARED;  // the war has been fought
   phasing_side = SIDE_AXIS;
   current_mode = MODE_COMBAT;
   current_sub_mode = SUB_COMBAT_ATTRITION_LATE;
@@ -126,8 +127,8 @@ TEST_F(scenario_conquest, TakingWarsawConquersPolandWhenCombatCloses) {
   EXPECT_EQ(poland.setup_order, ORDER_CONQUERED_IN_AXIS_TURN);
   EXPECT_EQ(minor_conqueror[NATION_POLAND], NATION_GERMANY);
   EXPECT_EQ(answers.count(shown_kind::notice), 1);
-  EXPECT_EQ(answers.count(shown_kind::question), 1) << "then the turn ends with the save question";
-  EXPECT_EQ(phasing_side, SIDE_ALLIES);
+  EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
+  EXPECT_EQ(phasing_side, SIDE_AXIS);
 }
 
 TEST_F(scenario_conquest, TheFallOfTheLastAlliedMajorEndsTheGame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "game/front_end.h"
@@ -18,6 +19,9 @@
 #include "platform/mouse_keys.h"
 #include "program/program.h"
 #include "tests/support/setup_player.h"
+#include "game/front_end.h"
+#include "program/program.h"
+#include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/input_queue.h"
@@ -101,6 +105,9 @@ void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
 // Germany may not pass in the East while Poland stands: its front options
 // then take Attrition there, which costs nothing.
+// The save question is asked as the turn ends.
+bool turn_ending() { return current_phase_name && std::strcmp(current_phase_name, "END PLAYER-TURN") == 0; }
+
 bool germany_must_fight() {
   if (current_mode != MODE_DIPLOMACY || current_sub_mode != SUB_DIPLOMACY_FRONT_OPTIONS) return false;
   const fronts_work_rec* work = fronts_work();
@@ -108,16 +115,35 @@ bool germany_must_fight() {
          nation_table[NATION_GERMANY].option_east == OPTION_PASS;
 }
 
+// After an answer or a Done the game may pump while it still serves it (the
+// pressed button shows for a while): nothing more is given until then, or
+// until a few pumps have passed where the clock stands still.
+bool still_serving_last_input() {
+  constexpr std::uint64_t serving_ms = 400;
+  constexpr int serving_pumps = 50;
+  static std::uint64_t given_at = 0;
+  static int pumps = 0;
+  std::uint64_t now = host_clock_ms();
+  if (now >= given_at && now < given_at + serving_ms && ++pumps < serving_pumps) return true;
+  given_at = now;
+  pumps = 0;
+  return false;
+}
+
 void answer_or_press_done() {
-  if (setup_player_busy()) return;
+  if (setup_player_busy() || still_serving_last_input() || attack_poland_when_due()) return;
   // The Done of naval and of ground movement asks whether the moves are
   // finished.
-  bool done_question = current_mode == MODE_MOVEMENT &&
-                       (current_sub_mode == SUB_MOVE_NAVAL || current_sub_mode == SUB_MOVE_GROUND_AIR);
+  bool done_question = (current_mode == MODE_MOVEMENT &&
+                        (current_sub_mode == SUB_MOVE_NAVAL || current_sub_mode == SUB_MOVE_GROUND_AIR)) ||
+                       current_mode == MODE_COMBAT || (current_mode == MODE_SR && !turn_ending()) ||
+                       (current_mode == MODE_SUPPLY && work_buffer_type != WORKBUF_NONE);
   if (dialog_mode == 0 && germany_must_fight()) {
     press_button(WIN_HEX_INFO, 3, 1);
   } else if (dialog_mode == DIALOG_YES_NO) {
     press_key(done_question ? 'y' : 'n');
+  } else if (dialog_mode == DIALOG_NUMBER) {
+    press_key('d');
   } else if (dialog_mode != 0) {
     press_key('\r');
   } else if (current_mode == MODE_ITALIAN_FLEET_PORT) {

@@ -26,10 +26,12 @@ bool input_pending();
 void click_at(int x, int y);
 void press_key(unsigned char ascii);
 // Answers whatever dialog is up as a player who wants to go on: No to a
-// question (Yes to naval and ground movement's "finished?"), Ok to a message; with no
+// question (Yes to naval and ground movement's "finished?", to the
+// questions of combat, to the end of redeployment and of the supply phase), Ok to a message; with no
 // dialog up, Done of the current step, after placing the forces of the
 // nation being set up (Germany's front options first take Attrition in the
-// East, where it may not pass while Poland stands).
+// East, where it may not pass while Poland stands), after attacking Poland
+// when Germany must.
 void answer_or_press_done();
 
 // Screen points of the set-up screen's buttons.
@@ -38,6 +40,11 @@ struct screen_point {
 };
 screen_point setup_scenario_box(int scenario_number);  // 1..4
 screen_point setup_button(unsigned id);                 // the screen's button ids 5..19
+
+// In the first combat after Germany declared war on Poland, the test player
+// attacks the first Polish-held hex next to German ground units with every
+// such neighbour, on a six; true when it gave input.
+bool attack_poland_when_due();
 
 // The set-up screen stands (its Exit Game button is there).
 bool setup_screen_up();

@@ -106,13 +106,27 @@ std::vector<requirement> garrison_plan(int nation) {
   return plan;
 }
 
-// Where the rest of a nation's forces go first: Germany's 1939 army faces
-// Poland and the East.
-hex_test preferred_hexes(int nation) {
+// A neighbour is a Polish hex with Polish ground units in it.
+hex_test facing_polish_units() {
+  return [](int x, int y) {
+    for (int d = 1; d <= 6; d++) {
+      int nx = x, ny = y;
+      hex_neighbour(nx, ny, d);
+      if (!hex_on_map(nx, ny) || hex_owner(hex_at(nx, ny)) != NATION_POLAND) continue;
+      for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
+        if (u->kind == KIND_GROUND && u->nationality == NATION_POLAND) return true;
+    }
+    return false;
+  };
+}
+
+// Where the rest of a nation's forces go first, best first: Germany's 1939
+// army faces the Polish army, then Poland and the East.
+std::vector<hex_test> preferred_hexes(int nation) {
   int s = scenario == SCENARIO_CAMPAIGN ? SCENARIO_1939 : scenario;
   if (s == SCENARIO_1939 && nation == NATION_GERMANY) {
     hex_test east = land_front(FRONT_EAST), poland = next_to_poland();
-    return [east, poland](int x, int y) { return east(x, y) || poland(x, y); };
+    return {facing_polish_units(), [east, poland](int x, int y) { return east(x, y) || poland(x, y); }};
   }
   return {};
 }
@@ -249,10 +263,13 @@ bool place_all() {
       // A rule may be met already by the units the scenario stands on the
       // map; else a unit of the slot is taken back from elsewhere first.
       if (!place_one(r.cell, r.where) && !(take_back_one(r.cell, r.where) && place_one(r.cell, r.where))) break;
-  hex_test preferred = preferred_hexes(work().nation);
+  const std::vector<hex_test> preferred = preferred_hexes(work().nation);
   while (left_to_place() > 0) {
     int kind = next_cell_kind();
-    if (preferred && place_one(kind, [&](int x, int y) { return held_by_nation(x, y) && preferred(x, y); })) continue;
+    bool placed = false;
+    for (const hex_test& first : preferred)
+      if (!placed) placed = place_one(kind, [&](int x, int y) { return held_by_nation(x, y) && first(x, y); });
+    if (placed) continue;
     if (place_one(kind, [](int x, int y) { return held_by_nation(x, y); })) continue;
     // Minor allies and some nations of the later scenarios set up in hexes
     // their friends hold.
