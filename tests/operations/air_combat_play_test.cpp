@@ -120,10 +120,10 @@ TEST_F(air_combat_play, ParatroopsDropOnAnEmptyPolishHexAndHoldItToTheEndOfComba
   ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
   EXPECT_EQ(combat_record()->mission_unit, nullptr);
 
+  confirm_polish_war();
   keys("dy");  // no attack: normal combat, and with it the phase, ends
   replay();
-  EXPECT_NE(current_mode, MODE_COMBAT);
-  EXPECT_EQ(phasing_side, SIDE_ALLIES);
+  EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
   EXPECT_EQ(hex_at(target.x, target.y).units, paratroops);
   EXPECT_EQ(hex_controller(hex_at(target.x, target.y)), NATION_GERMANY);
 }

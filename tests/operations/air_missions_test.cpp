@@ -219,7 +219,8 @@ TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
   EXPECT_EQ(world.where(interceptor), "hex 21,19");
   EXPECT_EQ(world.where(das), "pool 1/0");
   EXPECT_EQ(current_mode, MODE_COMBAT);
-  EXPECT_EQ(current_sub_mode, SUB_COMBAT_AIRDROP);
+  // No airborne unit on the map: the airdrops are passed over.
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
 }
 
 TEST_F(air_missions, MissionsOverTheEnemyConfirmTheWarDeclaredThisTurn) {

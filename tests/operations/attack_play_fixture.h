@@ -21,6 +21,9 @@ class attack_play_test : public combat_test {
  protected:
   void SetUp() override {
     combat_test::SetUp();
+    // The USSR still neutral: the construction that follows combat does not
+    // ask whether this near-empty map makes it surrender.
+    world.set_order(NATION_USSR, 0);
     world.set_hex(TARGET_X, TARGET_Y, NATION_FRANCE, NATION_FRANCE);
     world.set_land_fronts(TARGET_X, TARGET_Y, FRONT_WEST);
     nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;

@@ -24,6 +24,9 @@ class attrition : public combat_test {
   void SetUp() override {
     combat_test::SetUp();
     world.at_war(NATION_GERMANY, NATION_POLAND);
+    // The USSR still neutral, as in 1939: the construction that follows
+    // combat does not ask whether this near-empty map makes it surrender.
+    world.set_order(NATION_USSR, 0);
     nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
     work = alloc_movement_work();
     attrition_all_chosen = 0;

@@ -108,13 +108,11 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   ASSERT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
   keys("dd");  // no defensive air, no interception of it
   replay();
-  ASSERT_EQ(current_sub_mode, SUB_COMBAT_AIRDROP);
+  // No airborne unit on the map: the airdrops are passed over.
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
   bool landed = false;
   for (const stack_rec* u = hex_at(ESSEX_X, ESSEX_Y).units; u; u = u->next) landed = landed || u == invader;
   EXPECT_TRUE(landed) << "the invaders are ashore";
-  keys("d");
-  replay();
-  ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
 
   click(ESSEX_X, ESSEX_Y);  // the target
   click(ESSEX_X, ESSEX_Y);  // the invader, brought to the top, attacks

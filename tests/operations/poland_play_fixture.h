@@ -124,6 +124,10 @@ class poland_play_test : public game_test {
     start_ground_movement();
     keys("Doy");
   }
+  // Germany's war on Poland counts as confirmed, as by an attack elsewhere:
+  // the close of combat then goes on to construction instead of ending the
+  // game.
+  void confirm_polish_war() { nation_table[NATION_GERMANY].relation[NATION_POLAND] &= ~REL_DECLARED; }
   void click(hex_point p) { queue_hex_click(p.x, p.y); }
   void keys(const char* typed) {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);

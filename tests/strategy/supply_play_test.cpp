@@ -89,7 +89,9 @@ TEST_F(SupplyPlay, ASurroundedUnitIsMarkedCannotMoveAndIsEliminatedAtTheEnd) {
   EXPECT_EQ(movement_work()->selected_unit, supplied) << "a supplied one may";
 
   start_redeployment();
-  queue_key('d', 0);  // no redeployment
+  queue_key('d', 0);   // no redeployment,
+  queue_key('\r', 0);  // the warning that the East is bare of Germans,
+  queue_key('y', 0);   // and that is all
   replay();
   ASSERT_EQ(current_mode, MODE_SUPPLY) << "still cut off at the end of the turn";
   EXPECT_EQ(hex_at(pocket.x, pocket.y).units, cut_off);

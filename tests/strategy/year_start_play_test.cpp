@@ -77,6 +77,7 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
       {NATION_BRITAIN, {first_plus, second_plus, second_plus, first_minus, first_plus}},
   };
   int base_screens = 0, sub_choosers = 0, asw_choosers = 0;
+  bool in_base_screen = false, space_given = false;
   std::set<int> done_pressed;
   std::map<int, std::pair<int, int>> bought = {{NATION_GERMANY, {2, 2}}, {NATION_BRITAIN, {1, 2}}};
   // Each answer is given once: the game may poll again before it has acted on it.
@@ -85,11 +86,16 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
       answer_or_press_done();
       return;
     }
-    if (in_base_calculation()) {
-      if (base_screens++ > 0) return;
+    // The game may pump before the screen is drawn: the figures are read
+    // on every poll (the last is the screen's) and the key given once.
+    const bool base_screen_up = in_base_calculation();
+    if (base_screen_up && !in_base_screen) ++base_screens;
+    in_base_screen = base_screen_up;
+    if (base_screen_up) {
       after_bases = read_majors();
-      keep_screenshot("year_start_1940_bases");
-      press_key(' ');
+      if (!space_given) keep_screenshot("year_start_1940_bases");
+      if (!space_given) press_key(' ');
+      space_given = true;
       return;
     }
     if (in_purchase()) {

@@ -11,8 +11,12 @@
 #include "model/files/scenario.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "model/state/work_buffer.h"
+#include "operations/combat/attrition_fronts.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
@@ -103,16 +107,19 @@ void click_at(int x, int y) { host_queue_mouse_press(1, x, y); }
 
 void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 
-// Germany may not pass in the East while Poland stands: its front options
-// then take Attrition there, which costs nothing.
 // The save question is asked as the turn ends.
 bool turn_ending() { return current_phase_name && std::strcmp(current_phase_name, "END PLAYER-TURN") == 0; }
 
-bool germany_must_fight() {
-  if (current_mode != MODE_DIPLOMACY || current_sub_mode != SUB_DIPLOMACY_FRONT_OPTIONS) return false;
+// The Eastern option Germany must take before Done is accepted: the
+// Offensive in its opening turn, else Attrition (free) while it would pass
+// with Poland standing; 0 when its choice stands.
+int germany_eastern_option_due() {
+  if (current_mode != MODE_DIPLOMACY || current_sub_mode != SUB_DIPLOMACY_FRONT_OPTIONS) return 0;
   const fronts_work_rec* work = fronts_work();
-  return work && work->nations[work->nation_index] == NATION_GERMANY &&
-         nation_table[NATION_GERMANY].option_east == OPTION_PASS;
+  if (!work || work->nations[work->nation_index] != NATION_GERMANY) return 0;
+  const int east = nation_table[NATION_GERMANY].option_east;
+  if (turn_number == 2) return east == OPTION_OFFENSIVE ? 0 : OPTION_OFFENSIVE;
+  return east == OPTION_PASS ? OPTION_ATTRITION : 0;
 }
 
 // After an answer or a Done the game may pump while it still serves it (the
@@ -130,20 +137,59 @@ bool still_serving_last_input() {
   return false;
 }
 
+// The defender of an attrition front gives up the first ground unit along
+// it, as many times as the roll asks.
+bool give_up_attrition_losses_when_due() {
+  if (dialog_mode != 0 || current_mode != MODE_COMBAT ||
+      (current_sub_mode != SUB_COMBAT_ATTRITION && current_sub_mode != SUB_COMBAT_ATTRITION_LATE))
+    return false;
+  const movement_work_rec* work = movement_work();
+  int x = 0, y = 0;
+  if (!work || work->attrition_stage != 2 || work->units_to_lose <= 0 || !find_attrition_target(x, y)) return false;
+  queue_hex_click(x, y);
+  return true;
+}
+
+// Germany gives its air to the interceptors from the first hex where a
+// German air unit is on top.
+bool give_up_german_air_when_due() {
+  if (dialog_mode != 0 || current_mode != MODE_SW_LOSSES) return false;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const stack_rec* top = hex_at(x, y).units;
+      if (top && top->kind == KIND_AIR && top->nationality == NATION_GERMANY) {
+        queue_hex_click(x, y);
+        return true;
+      }
+    }
+  return false;
+}
+
+// A number chosen where factors are owed (losses, the seized Italian fleet)
+// is taken whole; any other (purchases, grants) is left at none.
+bool number_owed() {
+  return current_mode == MODE_COMBAT || current_mode == MODE_SW_LOSSES || current_mode == MODE_ITALIAN_FLEET_PORT;
+}
+
 void answer_or_press_done() {
-  if (setup_player_busy() || still_serving_last_input() || attack_poland_when_due()) return;
+  if (setup_player_busy() || still_serving_last_input() || attack_poland_when_due() ||
+      give_up_attrition_losses_when_due() || give_up_german_air_when_due())
+    return;
   // The Done of naval and of ground movement asks whether the moves are
   // finished.
   bool done_question = (current_mode == MODE_MOVEMENT &&
                         (current_sub_mode == SUB_MOVE_NAVAL || current_sub_mode == SUB_MOVE_GROUND_AIR)) ||
                        current_mode == MODE_COMBAT || (current_mode == MODE_SR && !turn_ending()) ||
                        (current_mode == MODE_SUPPLY && work_buffer_type != WORKBUF_NONE);
-  if (dialog_mode == 0 && germany_must_fight()) {
-    press_button(WIN_HEX_INFO, 3, 1);
+  if (dialog_mode == 0 && germany_eastern_option_due()) {
+    press_button(WIN_HEX_INFO, static_cast<unsigned>(germany_eastern_option_due()), 1);
   } else if (dialog_mode == DIALOG_YES_NO) {
     press_key(done_question ? 'y' : 'n');
   } else if (dialog_mode == DIALOG_NUMBER) {
-    press_key('d');
+    if (chooser_value < chooser_max && number_owed())
+      press_button(1, 1, 2);
+    else
+      press_key('d');
   } else if (dialog_mode != 0) {
     press_key('\r');
   } else if (current_mode == MODE_ITALIAN_FLEET_PORT) {

@@ -26,12 +26,14 @@ bool input_pending();
 void click_at(int x, int y);
 void press_key(unsigned char ascii);
 // Answers whatever dialog is up as a player who wants to go on: No to a
-// question (Yes to naval and ground movement's "finished?", to the
-// questions of combat, to the end of redeployment and of the supply phase), Ok to a message; with no
-// dialog up, Done of the current step, after placing the forces of the
-// nation being set up (Germany's front options first take Attrition in the
-// East, where it may not pass while Poland stands), after attacking Poland
-// when Germany must.
+// question (Yes to naval and ground movement's "finished?", to the questions
+// of combat, to the end of redeployment and of the supply phase), Ok to a
+// message, none in a number chooser unless factors are owed (then all);
+// with no dialog up, Done of the current step, after placing the forces of
+// the nation being set up. Where a step needs a pick first it makes the
+// first legal one: Germany's Eastern Offensive in its opening turn and
+// Attrition while Poland stands, the attack on Poland when due, the
+// defender's attrition losses, the German air given to the interceptors.
 void answer_or_press_done();
 
 // Screen points of the set-up screen's buttons.

@@ -92,3 +92,18 @@ TEST_F(whole_turns_test, A1939GameWalksEveryStepAndEndsAfterItsLastTurn) {
       {MODE_CONSTRUCTION, SUB_BUILD_UNITS}, {MODE_SR, SUB_SR_REDEPLOY}};
   EXPECT_TRUE(in_order(player_turn(game, 2, SIDE_ALLIES), allies));
 }
+
+// Every other scenario ends too, after the second player turn of its last
+// turn, as a two-person game.
+TEST_F(whole_turns_test, EveryScenarioEndsAfterItsLastTurn) {
+  struct scenario_case {
+    int number, last_turn;
+  };
+  for (scenario_case sc : {scenario_case{2, 20}, scenario_case{3, 28}, scenario_case{4, 28}}) {
+    SCOPED_TRACE(sc.number);
+    played_game game = play_through(sc.number);
+    EXPECT_TRUE(game.end.ended);
+    EXPECT_EQ(game.end.status, -1);
+    EXPECT_EQ(game.last_turn_seen, sc.last_turn);
+  }
+}
