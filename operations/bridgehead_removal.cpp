@@ -7,7 +7,7 @@
 #include "model/hex_map.h"
 #include "model/rule_predicates.h"
 #include "model/units.h"
-#include "strategy/supply_rules.h"
+#include "model/supply_rules.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
 

@@ -7,7 +7,7 @@
 #include "model/nations.h"
 #include "model/stacking.h"
 #include "model/units.h"
-#include "strategy/capitals.h"
+#include "model/capitals.h"
 #include "ui/map_view.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "strategy/turn/end_of_turn.h"
 
+#include "game/ally_order.h"
+#include "game/turn_flow.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/turn_hand_on.h"
 #include "model/state/codes.h"
@@ -20,10 +22,12 @@
 #include "strategy/supply/supply.h"
 #include "strategy/turn/phase_caption.h"
 #include "strategy/turn_end_air.h"
+#include "strategy/conquest/ussr_collapse.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
@@ -67,7 +71,10 @@ void finish_redeployment() {
     check_soviet_dow_permission(4);
   }
   if (turn_number == 2 && axis) {
-    if (phasing_side_is_computer()) queue_yes_no_key(1);
+    if (phasing_side_is_computer()) {  // the box's OK, and a yes for the question that follows
+      queue_key('o', 0);
+      queue_key('y', 0);
+    }
     show_message_box("All units in East Europe will be eliminated");
   }
   if (!ask("Have you finished the SR of all units?")) return;

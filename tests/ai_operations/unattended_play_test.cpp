@@ -65,7 +65,10 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
   stall_watch watch(STALLED, STALL_MS);
   auto in_game = [&] {
     if (!handed_over) {
-      if (current_mode == MODE_SETUP || current_mode == 0) {
+      // The person sets up and fights Germany's opening attack on Poland,
+      // which the declaration made in set-up demands.
+      const bool opening_combat = turn_number == 2 && phasing_side == SIDE_AXIS && current_mode <= MODE_COMBAT;
+      if (current_mode == MODE_SETUP || current_mode == 0 || opening_combat) {
         answer_or_press_done();
         return;
       }
@@ -84,8 +87,9 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
     }
   };
   program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
-  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << "\n" << end.printed;
-  EXPECT_GE(turns_started, 21) << "both player turns of turns 2 to 11 and the first of 12";
+  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << "
+" << end.printed;
+  EXPECT_GE(turns_started, 20) << "the Allied turn of 2, both of turns 3 to 11 and the first of 12";
 
   // The runner plays the saved game on by itself, the same way each time.
   runner_result first = run_runner("1939 --allies 5 --axis 5 --seed 7 --load mvsave00.mvg --max-turn 12");

@@ -7,7 +7,7 @@
 #include "model/nations.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "operations/combat_record.h"
+#include "model/combat_record.h"
 #include "tests/support/program_run.h"
 #include "ui/dialogs.h"
 #include "ui/input_queue.h"
