@@ -46,10 +46,12 @@ void end_resumed_redeployment() {
 }
 
 // Air units left beyond their hex's capacity may still be redeployed in a
-// resumed pass; whatever is left over is lost.
+// resumed pass; whatever is left over is lost. A computer-run side has
+// redeployed what it meant to and goes on.
 void settle_excess_air() {
   int x = 0, y = 0;
-  if (find_air_over_capacity(x, y) && !ask("There are air factors that are not in a city or airbase. Continue?")) {
+  if (find_air_over_capacity(x, y) && !phasing_side_is_computer() &&
+      !ask("There are air factors that are not in a city or airbase. Continue?")) {
     show_hex(x, y);
     resume_redeployment();
     run_event_loop();

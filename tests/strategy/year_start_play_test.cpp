@@ -238,16 +238,24 @@ TEST_F(year_start_play_test, The1942GameOpensWithThePurchaseOfAllThree) {
 // A computer-run Axis makes its purchase by queued presses of the same
 // buttons, spending its tenth; the human Britain then buys nothing.
 TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
-  constexpr unsigned AXIS_COMPUTER = 6;
   sw_pools pools;
-  int german_brps = 0, german_brps_before = -1;
-  bool british_done = false;
+  int german_brps = 0, brps_before_purchase = 0;
+  bool british_done = false, handed_over = false;
   auto in_game = [&] {
-    if (turn_number == 4 && german_brps_before < 0 && in_purchase() && sw_buy_nation == NATION_GERMANY)
-      german_brps_before = nation_table[NATION_GERMANY].brps;
-    if (input_queue || replaying_input || current_mode == 0) return;  // the computer's input is replayed
-    const setup_work_rec* setting_up = current_mode == MODE_SETUP ? setup_work() : nullptr;
-    if (setting_up && nation_side(setting_up->nation) == SIDE_AXIS) return;  // the computer sets up the Axis
+    if (in_purchase() && sw_buy_nation == NATION_GERMANY && !brps_before_purchase)
+      brps_before_purchase = nation_table[NATION_GERMANY].brps;
+    if (input_queue || current_mode == 0) return;  // the computer's input is replayed
+    // The person sets up and fights Germany's opening attack on Poland, then
+    // hands the Axis to the computer.
+    if (!handed_over) {
+      if (turn_number == 2 && phasing_side == SIDE_AXIS && current_mode == MODE_CONSTRUCTION && dialog_mode == 0) {
+        press_key('W');
+        handed_over = true;
+        return;
+      }
+      answer_or_press_done();
+      return;
+    }
     if (turn_number >= 4 && in_purchase() && sw_buy_nation == NATION_BRITAIN) {
       if (!british_done) press_key('d');
       british_done = true;
@@ -259,18 +267,21 @@ TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
       dos_exit(TEST_STOP);
     }
     if (turn_number >= 4 && in_purchase()) return;
+    if (phasing_side == SIDE_AXIS) {
+      answer_in_computer_turn();
+      return;
+    }
     answer_or_press_done();
   };
   program_end end = run_whole_program(
-      {}, setup_then({setup_scenario_box(1), setup_button(AXIS_COMPUTER), setup_button(NEW_GAME)}, in_game));
+      {}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
   ASSERT_EQ(end.status, TEST_STOP) << end.printed;
   EXPECT_TRUE(british_done);
-  // A tenth of 210 BRPs at 2 a factor: ten factors, the limit.
-  EXPECT_EQ(pools.interceptors + pools.subs, 10);
+  // A tenth of Germany's BRPs at 2 a factor: the limit, all bought.
+  const int factors = brps_before_purchase / 10 / 2;
+  EXPECT_GT(factors, 0);
+  EXPECT_EQ(pools.interceptors + pools.subs, factors);
   EXPECT_EQ(pools.murmansk_subs, 0) << "the computer keeps its submarines at home";
-  // What the year gave Germany depends on what its plan spent before; the
-  // purchase itself takes its tenth.
-  ASSERT_GE(german_brps_before, 0) << "Germany's purchase was seen";
-  EXPECT_EQ(german_brps, german_brps_before - 20);
+  EXPECT_EQ(german_brps, brps_before_purchase - 2 * factors);
   EXPECT_EQ(pools.asw + pools.sac, 0);
 }

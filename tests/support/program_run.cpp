@@ -201,6 +201,14 @@ void answer_or_press_done() {
   }
 }
 
+void answer_in_computer_turn() {
+  if (still_serving_last_input() || give_up_attrition_losses_when_due()) return;
+  if (dialog_mode == DIALOG_MESSAGE)
+    press_key('\r');
+  else if (dialog_mode == DIALOG_YES_NO)
+    press_key('n');
+}
+
 screen_point setup_scenario_box(int scenario_number) { return {81 + 21, 128 + 36 + 25 * (scenario_number - 1)}; }
 
 screen_point setup_button(unsigned id) {

@@ -35,6 +35,10 @@ void press_key(unsigned char ascii);
 // Attrition while Poland stands, the attack on Poland when due, the
 // defender's attrition losses, the German air given to the interceptors.
 void answer_or_press_done();
+// In the computer's player turn the person at the machine reads its notices,
+// says no to its questions (saving the game) and gives up the attrition
+// losses owed on its fronts; it presses no Done.
+void answer_in_computer_turn();
 
 // Screen points of the set-up screen's buttons.
 struct screen_point {
