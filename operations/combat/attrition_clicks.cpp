@@ -169,6 +169,7 @@ int retreat_refusal(const stack_rec* u, int sx, int sy, int x, int y) {
 }
 
 void after_retreat_click(movement_work_rec& work) {
+  ai_dispatch_pending = 1;  // a computer-run defender retreats the next unit
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
       if (marked(x, y) && hex_at(x, y).units) return;

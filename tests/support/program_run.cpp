@@ -203,10 +203,14 @@ void answer_or_press_done() {
 
 void answer_in_computer_turn() {
   if (still_serving_last_input() || give_up_attrition_losses_when_due()) return;
+  const bool persons_air_step = current_mode == MODE_COMBAT && (current_sub_mode == SUB_COMBAT_DEFENDER_DAS ||
+                                                                current_sub_mode == SUB_COMBAT_EXPLOIT_DAS);
   if (dialog_mode == DIALOG_MESSAGE)
     press_key('\r');
   else if (dialog_mode == DIALOG_YES_NO)
-    press_key('n');
+    press_key(persons_air_step ? 'y' : 'n');
+  else if (dialog_mode == 0 && persons_air_step)
+    press_key('d');
 }
 
 screen_point setup_scenario_box(int scenario_number) { return {81 + 21, 128 + 36 + 25 * (scenario_number - 1)}; }
