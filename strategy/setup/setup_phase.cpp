@@ -4,6 +4,7 @@
 
 #include "ai_planner/level_handicap.h"
 #include "ai_planner/spending_limits.h"
+#include "game/turn_flow.h"
 #include "model/files/scenario.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
@@ -67,20 +68,19 @@ bool capital_check_applies(const setup_work_rec& work) {
 bool setup_may_leave(const setup_work_rec& work) {
   const nation_rec& n = *work.handled;
   if (current_mode == MODE_SETUP && check_setup_restrictions(work.nation)) return false;
-  if (capital_check_applies(work) && !capital_has_ground_unit(work.nation)) {
-    show_message_box("You must place a ground unit in the capital of the country");
-    return false;
+  const bool capital_bare = capital_check_applies(work) && !capital_has_ground_unit(work.nation);
+  const bool factors_left = current_mode == MODE_SETUP && (n.air_to_place > 0 || n.naval_to_place > 0);
+  const bool units_left = has_ground_unit_in_pool(n) || factors_left;
+  if (!capital_bare && !units_left) return true;
+  // The computer places all it can before its Done: what found no legal
+  // hex stays in the force pool rather than the set-up waiting for it.
+  if (side_is_computer(work.side)) {
+    set_message_line("Units that found no room stay in the force pool");
+    return true;
   }
-  // Factors no counter left in the pool can take cannot be placed; they
-  // must not hold the set-up for ever.
-  const bool air_left = n.air_to_place > 0 && largest_pool_air(work.nation, n.air_to_place) != NO_POOL_SLOT;
-  const bool naval_left = n.naval_to_place > 0 && largest_pool_fleet(work.nation, n.naval_to_place) != NO_POOL_SLOT;
-  bool factors_left = current_mode == MODE_SETUP && (air_left || naval_left);
-  if (has_ground_unit_in_pool(n) || factors_left) {
-    show_message_box("You must setup all of this nations units");
-    return false;
-  }
-  return true;
+  show_message_box(capital_bare ? "You must place a ground unit in the capital of the country"
+                                 : "You must setup all of this nations units");
+  return false;
 }
 
 // After Germany's 1944 set-up the Axis places the Italian fleet it holds.

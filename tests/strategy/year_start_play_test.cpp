@@ -245,10 +245,10 @@ TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
     if (in_purchase() && sw_buy_nation == NATION_GERMANY && !brps_before_purchase)
       brps_before_purchase = nation_table[NATION_GERMANY].brps;
     if (input_queue || current_mode == 0) return;  // the computer's input is replayed
-    // The person sets up and fights Germany's opening attack on Poland, then
-    // hands the Axis to the computer.
+    // The person plays both sides to the last redeployment of 1939, then
+    // hands the Axis to the computer for the new year.
     if (!handed_over) {
-      if (turn_number == 2 && phasing_side == SIDE_AXIS && current_mode == MODE_CONSTRUCTION && dialog_mode == 0) {
+      if (turn_number == 3 && phasing_side == SIDE_ALLIES && current_mode == MODE_SR && dialog_mode == 0) {
         press_key('W');
         handed_over = true;
         return;

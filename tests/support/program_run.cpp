@@ -203,13 +203,18 @@ void answer_or_press_done() {
 
 void answer_in_computer_turn() {
   if (still_serving_last_input() || give_up_attrition_losses_when_due()) return;
-  const bool persons_air_step = current_mode == MODE_COMBAT && (current_sub_mode == SUB_COMBAT_DEFENDER_DAS ||
-                                                                current_sub_mode == SUB_COMBAT_EXPLOIT_DAS);
+  const movement_work_rec* work = movement_work();
+  const bool in_attrition = current_mode == MODE_COMBAT && (current_sub_mode == SUB_COMBAT_ATTRITION ||
+                                                            current_sub_mode == SUB_COMBAT_ATTRITION_LATE);
+  // Its units that must retreat are given up rather than moved.
+  const bool retreat_due = in_attrition && work && work->attrition_stage == 4;
+  const bool persons_step = retreat_due || (current_mode == MODE_COMBAT && (current_sub_mode == SUB_COMBAT_DEFENDER_DAS ||
+                                                                            current_sub_mode == SUB_COMBAT_EXPLOIT_DAS));
   if (dialog_mode == DIALOG_MESSAGE)
     press_key('\r');
   else if (dialog_mode == DIALOG_YES_NO)
-    press_key(persons_air_step ? 'y' : 'n');
-  else if (dialog_mode == 0 && persons_air_step)
+    press_key(persons_step ? 'y' : 'n');
+  else if (dialog_mode == 0 && persons_step)
     press_key('d');
 }
 
