@@ -49,11 +49,6 @@ bool offensive_follows(const movement_work_rec& work) {
 void start_offensive(movement_work_rec& work) {
   if (combat_rec* c = combat_record()) c->mission_unit = nullptr;
   reset_movement_selection();
-  free_naval_path_list(work.path_list);
-  work.path_list = nullptr;
-  work.current_path = nullptr;
-  work.interception_list = nullptr;
-  work.selected_unit = nullptr;
   work.intercept_side = 0;
   set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
   show_mess_message(44);

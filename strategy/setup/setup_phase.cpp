@@ -69,7 +69,11 @@ bool setup_may_leave(const setup_work_rec& work) {
   const nation_rec& n = *work.handled;
   if (current_mode == MODE_SETUP && check_setup_restrictions(work.nation)) return false;
   const bool capital_bare = capital_check_applies(work) && !capital_has_ground_unit(work.nation);
-  const bool factors_left = current_mode == MODE_SETUP && (n.air_to_place > 0 || n.naval_to_place > 0);
+  // Factors no counter left in the pool can take cannot be placed; they
+  // must not hold the set-up for ever.
+  const bool air_left = n.air_to_place > 0 && largest_pool_air(work.nation, n.air_to_place) != NO_POOL_SLOT;
+  const bool naval_left = n.naval_to_place > 0 && largest_pool_fleet(work.nation, n.naval_to_place) != NO_POOL_SLOT;
+  const bool factors_left = current_mode == MODE_SETUP && (air_left || naval_left);
   const bool units_left = has_ground_unit_in_pool(n) || factors_left;
   if (!capital_bare && !units_left) return true;
   // The computer places all it can before its Done: what found no legal

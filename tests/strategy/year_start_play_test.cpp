@@ -244,7 +244,7 @@ TEST_F(year_start_play_test, AComputerAxisBuysThroughTheButtons) {
   auto in_game = [&] {
     if (in_purchase() && sw_buy_nation == NATION_GERMANY && !brps_before_purchase)
       brps_before_purchase = nation_table[NATION_GERMANY].brps;
-    if (input_queue || current_mode == 0) return;  // the computer's input is replayed
+    if (input_queue || replaying_input || current_mode == 0) return;  // the computer's input is replayed
     // The person plays both sides to the last redeployment of 1939, then
     // hands the Axis to the computer for the new year.
     if (!handed_over) {
