@@ -41,6 +41,9 @@ TEST_F(computer_combat, GermanyTakesAPolishHexWithNoInput) {
   stack_rec* armour = german_unit(CATEGORY_ARMOR);
   ASSERT_TRUE(defender && infantry && armour);
   dice({6, 6, 6, 6, 6, 6});
+  // A war declared in an earlier turn: the close of combat does not end the
+  // game for want of an attack on Poland.
+  confirm_polish_war();
   end_ground_movement();
   const loop_outcome out = run_game_until([] { return current_mode != MODE_COMBAT && current_mode != MODE_MOVEMENT; });
   computer_control = 0;
