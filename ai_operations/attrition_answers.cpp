@@ -501,8 +501,12 @@ bool retreat_hex_choice(int nation, int x, int y, int& rx, int& ry) {
 
 void ai_attrition_step() {
   const movement_work_rec* w = movement_work();
-  if (!w || !current_attrition_option() || input_queue) return;
+  if (!w || input_queue) return;
   const bool attacker = side_is_computer(phasing_side), defender = side_is_computer(non_phasing_side());
+  if (!current_attrition_option()) {
+    if (attacker) queue_ai_done();  // every front is resolved
+    return;
+  }
   switch (w->attrition_stage) {
     case 1:
       if (attacker) queue_ai_done();

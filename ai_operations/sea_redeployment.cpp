@@ -339,7 +339,11 @@ bool ai_move_one_box_unit(progress_guard& guard) {
 void ai_empty_off_map_boxes() {
   // A unit whose move the handler refused stops the driver instead of
   // being picked again for ever.
+  // A move that does not count as deployed (a unit put down where it stood,
+  // or moved within the box) must not keep the driver going either: no more
+  // moves are tried than the box could hold units.
   progress_guard guard;
-  while (us_units_deployed() < US_UNITS_OUT && ai_move_one_box_unit(guard)) {
-  }
+  constexpr int MOST_BOX_MOVES = 64;
+  for (int moves = 0; moves < MOST_BOX_MOVES && us_units_deployed() < US_UNITS_OUT; ++moves)
+    if (!ai_move_one_box_unit(guard)) break;
 }

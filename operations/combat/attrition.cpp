@@ -311,7 +311,12 @@ void start_attrition_combat() {
 
 void attrition_step() {
   movement_work_rec* work = movement_work();
-  if (!work || !current_attrition_option()) return;
+  if (!work) return;
+  // Every front resolved: Done closes the step rather than leaving it open.
+  if (!current_attrition_option()) {
+    close_combat_step();
+    return;
+  }
   switch (work->attrition_stage) {
     case 1: roll_front(*work); break;
     case 2: units_lost(*work); break;

@@ -50,6 +50,11 @@ TEST_F(computer_turn_plan_play, TheAxisOpensOnItsPresetsThenPlansItsTurns) {
       planned_later = plan[NATION_GERMANY][PLAN_FRONT_EAST] != 0 || plan[NATION_GERMANY][PLAN_FRONT_WEST] != 0;
       dos_exit(TEST_STOP);
     }
+    // The person plays the Allies; in the Axis turns the computer moves.
+    if (phasing_side == SIDE_AXIS && current_mode != MODE_SETUP) {
+      answer_in_computer_turn();
+      return;
+    }
     answer_or_press_done();
   };
   program_end end = run_whole_program(

@@ -27,6 +27,7 @@
 #include "program/program.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/buttons.h"
+#include "ui/toolkit/click_wait.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/screen_teardown.h"
@@ -172,7 +173,7 @@ bool number_owed() {
 }
 
 void answer_or_press_done() {
-  if (setup_player_busy() || still_serving_last_input() || attack_poland_when_due() ||
+  if (setup_player_busy() || (current_mode != MODE_SETUP && still_serving_last_input()) || attack_poland_when_due() ||
       give_up_attrition_losses_when_due() || give_up_german_air_when_due())
     return;
   // The Done of naval and of ground movement asks whether the moves are
@@ -210,7 +211,7 @@ void answer_in_computer_turn() {
   const bool retreat_due = in_attrition && work && work->attrition_stage == 4;
   const bool persons_step = retreat_due || (current_mode == MODE_COMBAT && (current_sub_mode == SUB_COMBAT_DEFENDER_DAS ||
                                                                             current_sub_mode == SUB_COMBAT_EXPLOIT_DAS));
-  if (dialog_mode == DIALOG_MESSAGE)
+  if (dialog_mode == DIALOG_MESSAGE || notice_waiting())
     press_key('\r');
   else if (dialog_mode == DIALOG_YES_NO)
     press_key(persons_step ? 'y' : 'n');

@@ -35,10 +35,11 @@ void press_key(unsigned char ascii);
 // Attrition while Poland stands, the attack on Poland when due, the
 // defender's attrition losses, the German air given to the interceptors.
 void answer_or_press_done();
-// In the computer's player turn the person at the machine reads its notices,
-// says no to its questions (saving the game), gives up the attrition losses
-// owed on its fronts (the units that must retreat are given up), and ends
-// its defensive air support with Done; it presses no other Done.
+// In the computer's player turn the person at the machine reads its notices
+// (full-screen ones too), says no to its questions (saving the game), gives
+// up the attrition losses owed on its fronts (the units that must retreat
+// are given up), and ends its defensive air support with Done; it presses no
+// other Done.
 void answer_in_computer_turn();
 
 // Screen points of the set-up screen's buttons.

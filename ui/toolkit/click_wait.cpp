@@ -10,7 +10,17 @@ namespace {
 // Ticks a full-screen notice stays up when nobody is at the machine.
 constexpr std::uint32_t UNATTENDED_NOTICE_TICKS = 55;
 
+bool waiting = false;
+
+// Marks the wait for as long as it lasts.
+struct notice_wait {
+  notice_wait() { waiting = true; }
+  ~notice_wait() { waiting = false; }
+};
+
 }  // namespace
+
+bool notice_waiting() { return waiting; }
 
 void discard_waiting_key() {
   unsigned char ascii = 0, extended = 0;
@@ -23,6 +33,7 @@ void wait_for_click_or_key(bool any_button, bool idle) {
   // Presses made before the wait began do not count.
   for (int b = 1; b <= last_button; b++) gfx_mouse_buttons(b, &count, &x, &y);
   const std::uint32_t shown_at = dos_bios_ticks();
+  const notice_wait marked;
   for (;;) {
     if (nobody_at_machine() && dos_bios_ticks() - shown_at >= UNATTENDED_NOTICE_TICKS) return;
     if (dos_key_waiting()) {

@@ -8,3 +8,5 @@ void discard_waiting_key();
 // pressed or a key is typed; the key is consumed. Without `idle` the side
 // banner stands still meanwhile (for pictures that cover it).
 void wait_for_click_or_key(bool any_button, bool idle = true);
+// A full-screen notice is waiting to be read.
+bool notice_waiting();
