@@ -4,7 +4,6 @@
 
 #include "ai_planner/level_handicap.h"
 #include "ai_planner/spending_limits.h"
-#include "game/turn_flow.h"
 #include "model/files/scenario.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"

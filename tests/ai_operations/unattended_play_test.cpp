@@ -87,8 +87,7 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
     }
   };
   program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
-  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << "
-" << end.printed;
+  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << "\n" << end.printed;
   EXPECT_GE(turns_started, 20) << "the Allied turn of 2, both of turns 3 to 11 and the first of 12";
 
   // The runner plays the saved game on by itself, the same way each time.

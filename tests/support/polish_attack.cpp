@@ -1,17 +1,17 @@
 // The test player's attack on Poland: Germany must fight the war it declared
 // in the turn it declared it, or the game ends.
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/random.h"
-#include "model/units.h"
-#include "model/combat_record.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/random.h"
+#include "model/state/units.h"
+#include "model/state/combat_record.h"
 #include "tests/support/program_run.h"
-#include "ui/dialogs.h"
-#include "ui/input_queue.h"
-#include "ui/windows.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 

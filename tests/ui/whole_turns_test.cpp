@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/codes.h"
-#include "model/game_state.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"

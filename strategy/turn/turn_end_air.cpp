@@ -1,14 +1,14 @@
-#include "strategy/turn_end_air.h"
+#include "strategy/turn/turn_end_air.h"
 
-#include "model/codes.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/nations.h"
-#include "model/stacking.h"
-#include "model/units.h"
-#include "model/capitals.h"
-#include "ui/map_view.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/map/stacking.h"
+#include "model/state/units.h"
+#include "model/rules/capitals.h"
+#include "ui/map/map_view.h"
 
 namespace {
 

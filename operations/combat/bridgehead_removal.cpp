@@ -1,15 +1,15 @@
-#include "operations/bridgehead_removal.h"
+#include "operations/combat/bridgehead_removal.h"
 
-#include "model/codes.h"
-#include "model/elimination.h"
-#include "model/game_state.h"
-#include "model/hex_geometry.h"
-#include "model/hex_map.h"
-#include "model/rule_predicates.h"
-#include "model/units.h"
-#include "model/supply_rules.h"
-#include "ui/dialogs.h"
-#include "ui/map_view.h"
+#include "model/state/codes.h"
+#include "model/rules/elimination.h"
+#include "model/state/game_state.h"
+#include "model/map/hex_geometry.h"
+#include "model/state/hex_map.h"
+#include "model/rules/rule_predicates.h"
+#include "model/state/units.h"
+#include "model/map/supply_rules.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/map/map_view.h"
 
 namespace {
 
