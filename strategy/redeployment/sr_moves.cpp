@@ -79,6 +79,7 @@ bool air_landing_hex(int x, int y, int nationality) {
 // The unit arrives: supplied, in its escort group when it has one, and paid.
 void complete_sr(redeploy_work_rec& work, int x, int y) {
   stack_rec* unit = work.unit;
+  if (!unit) return;  // called off while a question of the move was open
   unit->outline = 0;
   if (unit->kind != KIND_NAVAL) unit->supply = SUPPLY_IN;
   if (sr_escort_group) unit->mission = static_cast<std::int16_t>(sr_escort_group);
