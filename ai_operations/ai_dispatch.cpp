@@ -10,6 +10,7 @@
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
 #include "model/state/movement_work.h"
+#include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "platform/gfx.h"
 #include "ui/toolkit/event_loop.h"

@@ -24,8 +24,6 @@
 #include "model/state/work_buffer.h"
 #include "ui/toolkit/answer_keys.h"
 
-std::int32_t ai_placement_goal_allied = 0;
-std::int32_t ai_placement_goal_axis = 0;
 
 namespace {
 

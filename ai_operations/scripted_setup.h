@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// Goals the computer player gives the units it places while it deploys;
-// every unit placed at set-up takes their low 16 bits.
-extern std::int32_t ai_placement_goal_allied;
-extern std::int32_t ai_placement_goal_axis;
 
 // Germany's 1939 opening group from its three route tests: 'A' all found,
 // 'C' the first and third only, 'B' otherwise.

@@ -6,6 +6,7 @@
 #include "ai_operations/scripted_setup.h"
 #include "ai_planner/candidate_list.h"
 #include "model/map/stacking.h"
+#include "model/rules/vichy_core.h"
 #include "model/state/codes.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"

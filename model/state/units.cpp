@@ -211,6 +211,9 @@ void write_stack_rec(byte_writer& out, const stack_rec& unit) {
   out.u32(0);
 }
 
+std::int32_t ai_placement_goal_allied = 0;
+std::int32_t ai_placement_goal_axis = 0;
+
 bool has_units_on_map(int nation) {
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++)

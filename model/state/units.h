@@ -138,3 +138,8 @@ int unit_list_length(const stack_rec* head);
 
 // Whether the nation has a unit other than a bridgehead on the map.
 bool has_units_on_map(int nation);
+
+// Goals the computer player gives the units it places while it deploys;
+// every unit placed at set-up takes their low 16 bits.
+extern std::int32_t ai_placement_goal_allied;
+extern std::int32_t ai_placement_goal_axis;

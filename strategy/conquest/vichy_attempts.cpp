@@ -7,6 +7,7 @@
 #include "model/rules/control_transfer.h"
 #include "model/rules/elimination.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/vichy_core.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -98,11 +99,6 @@ void british_attempt() {
 }
 
 }  // namespace
-
-bool is_vichy_core_hex(int x, int y) {
-  return ((x == 13 || x == 14) && y >= 18 && y <= 21) || ((x == 11 || x == 12) && y >= 17 && y <= 20) ||
-         (x == 10 && y == 19);
-}
 
 bool hex_has_air_unit(int x, int y) { return hex_in_grid(x, y) && kind_in_hex(x, y, KIND_AIR); }
 

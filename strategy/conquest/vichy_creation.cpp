@@ -7,6 +7,7 @@
 #include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/vichy_core.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"

@@ -12,6 +12,3 @@ int vichy_attempt_modifier();
 bool axis_presence_in_north_africa();
 bool allied_units_near_vichy();
 bool hex_has_air_unit(int x, int y);
-// The hexes around Vichy: x 13-14 with y 18-21, x 11-12 with y 17-20, and
-// (10,19).
-bool is_vichy_core_hex(int x, int y);

@@ -1,6 +1,5 @@
 #include "strategy/production/construction.h"
 
-#include "ai_operations/scripted_setup.h"
 #include "model/map/path_search.h"
 #include "model/map/stacking.h"
 #include "model/map/supply_rules.h"
