@@ -128,10 +128,8 @@ treasuries now() {
 
 }  // namespace
 
-// Disabled until the player turn runs from the Murmansk box step through
-// movement and combat to construction: until then no grant step opens in
-// play.
-TEST_F(grants_play, DISABLED_EachKindOfGrantIn1942) {
+// The grant steps of a 1942 game reached through the whole player turn.
+TEST_F(grants_play, EachKindOfGrantIn1942) {
   enum stage { TO_FIRST_STEP, GRANTING, TO_NEXT_STEP, FINISHED } at = TO_FIRST_STEP;
   treasuries before{}, after_step{}, before_delivery{}, after_delivery{};
   int srs_before[MAJOR_COUNT] = {}, srs_after[MAJOR_COUNT] = {};
