@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "model/files/message_files.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
 #include "model/state/work_buffer.h"
 #include "platform/host.h"
 #include "strategy/diplomacy/declarations.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/messages.h"
@@ -25,17 +25,6 @@
 namespace {
 
 constexpr int DENMARK = 9, NORWAY = 14, RUMANIA = 16, BALTIC = 23, SWITZERLAND = 25;
-
-std::vector<std::string> shown_lines;
-void record_message_line(int, int, int) {
-  if (message_line_text[0]) shown_lines.emplace_back(message_line_text);
-}
-
-std::string error_line(int n) {
-  char text[200];
-  read_message_line("error.txt", n, 150, text, sizeof text);
-  return text;
-}
 
 void name_nations() {
   const struct {
@@ -61,7 +50,7 @@ class declarations : public ui_test {
   void SetUp() override {
     ui_test::SetUp();
     init_sound();  // the 40 Hz clock that times error lines
-    create_window(WIN_MESSAGE_LINE, 67, 465, 495, 478, 11, nullptr, record_message_line);
+    record_message_lines();
     fresh_world();
   }
   void TearDown() override {

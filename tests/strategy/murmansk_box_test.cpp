@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "model/files/message_files.h"
 #include "model/map/stacking.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -19,12 +18,11 @@
 #include "strategy/grants/murmansk_box.h"
 #include "strategy/grants/murmansk_box_step.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/input_queue.h"
-#include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
-#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -40,17 +38,6 @@ constexpr hex WARSAW{26, 12};    // a Soviet port
 constexpr hex NARVIK{19, 2};     // a Norwegian port, German-held
 constexpr hex OSLO{17, 4};       // a Norwegian hex, Norwegian-held
 
-std::vector<std::string> shown_lines;
-void record_message_line(int, int, int) {
-  if (message_line_text[0]) shown_lines.emplace_back(message_line_text);
-}
-
-std::string error_line(int n) {
-  char text[200];
-  read_message_line("error.txt", n, 150, text, sizeof text);
-  return text;
-}
-
 bool shown(const std::string& line) {
   for (const std::string& s : shown_lines)
     if (s == line) return true;
@@ -65,7 +52,7 @@ class murmansk_box : public ui_test {
   void SetUp() override {
     ui_test::SetUp();
     init_sound();  // the 40 Hz tick that times the error lines
-    create_window(WIN_MESSAGE_LINE, 67, 465, 495, 478, 11, nullptr, record_message_line);
+    record_message_lines();
     fresh();
   }
   void TearDown() override {
