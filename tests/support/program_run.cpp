@@ -195,6 +195,8 @@ void answer_or_press_done() {
     press_key('\r');
   } else if (current_mode == MODE_ITALIAN_FLEET_PORT) {
     place_italian_fleet_in_a_port();
+  } else if (current_mode == MODE_PLACE_BOX_FLEETS || current_mode == MODE_PLACE_BOX_AIR) {
+    send_murmansk_box_unit_home();
   } else {
     if (current_mode == MODE_SETUP || (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP))
       place_current_nation_forces();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "model/map/hex_geometry.h"
+#include "model/map/stacking.h"
+#include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -288,4 +290,21 @@ bool place_italian_fleet_in_a_port() {
       if (hex_controller(h) == NATION_GERMANY && (h.terrain_word & HEX_PORT)) dispatch_hex_click(1, x, y, 1);
     }
   return current_mode != MODE_ITALIAN_FLEET_PORT;
+}
+
+bool send_murmansk_box_unit_home() {
+  const int mode = current_mode;
+  const stack_rec* unit = hex_at(MURMANSK_BOX_X, MURMANSK_BOX_Y).units;
+  if (!unit) return false;
+  const int factors = unit_factors(unit);
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      if (current_mode != mode || hex_at(MURMANSK_BOX_X, MURMANSK_BOX_Y).units != unit) return true;
+      const hex_rec& h = hex_at(x, y);
+      if (hex_owner(h) != NATION_GERMANY || (x == MURMANSK_BOX_X && y == MURMANSK_BOX_Y)) continue;
+      bool room = mode == MODE_PLACE_BOX_FLEETS ? (h.terrain_word & HEX_PORT) && naval_capacity_left(x, y) >= factors
+                                                : air_capacity_left(x, y, unit->nationality) >= factors;
+      if (room) dispatch_hex_click(1, x, y, 1);
+    }
+  return current_mode != mode || hex_at(MURMANSK_BOX_X, MURMANSK_BOX_Y).units != unit;
 }

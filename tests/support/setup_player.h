@@ -16,3 +16,6 @@ bool place_italian_fleet_in_a_port();
 // The screen point of the panel's cell (0-based), scrolling the panel's
 // slider value so that it is shown.
 void panel_cell_point(int cell, int* x, int* y);
+// While a German unit of the Murmansk box waits for its way home: clicks the
+// German hexes with room for it until one takes it.
+bool send_murmansk_box_unit_home();
