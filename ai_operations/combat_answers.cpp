@@ -62,5 +62,10 @@ void ai_answer_combat_step() {
   } else if (c->resolved) {
     ai_advance_after_combat(&combat_guard);
     replay_checked_click();
+  } else {
+    // A target marked with no declaration under way (the game marked it,
+    // or the planned attackers were refused): Done fights it with the units
+    // outlined, or calls it off when none can attack.
+    queue_done_key();
   }
 }

@@ -103,6 +103,7 @@ void reset_combat_target() {
     c->armor_count = 0;
   }
   if (movement_work_rec* work = movement_work()) work->mission_flags = 0;
+  ai_dispatch_pending = 1;  // the next target is chosen now
 }
 
 void finish_attack(bool abort, bool take_over) {

@@ -113,6 +113,7 @@ void take_target(combat_rec& c, int x, int y) {
     redraw_hex(x, y);
   }
   set_message_line("Select units to attack marked hex.");
+  ai_dispatch_pending = 1;  // a computer-run attacker names its attackers
 }
 
 bool is_category(const stack_rec* u, int category) { return u->type && u->type->category == category; }
