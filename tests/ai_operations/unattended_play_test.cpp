@@ -40,7 +40,9 @@ struct runner_result {
 };
 
 runner_result run_runner(const std::string& arguments) {
-  std::string command = std::string(MORVANE_BINARY) + " --computer-game " + arguments + " 2>/dev/null";
+  // A wall-clock bound besides the runner's own stall watch, for a loop that
+  // never pumps.
+  std::string command = "timeout 900 " + std::string(MORVANE_BINARY) + " --computer-game " + arguments + " 2>/dev/null";
   runner_result r;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
@@ -116,6 +118,25 @@ TEST_F(unattended_play, TheRunnerSetsUpEveryScenarioWithNoInput) {
   }
   runner_result bad = run_runner("1939 --allies 9 --axis 5 --seed 1");
   EXPECT_EQ(bad.status, 1);
+}
+
+// New games with both sides computer-run at level 5 play from their set-up
+// to the end of their last turn, where the game grades them.
+TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
+  struct row {
+    const char* scenario;
+    int last_turn;
+  };
+  for (const row& r : {row{"1939", 12}, row{"1942", 20}, row{"1944", 28}, row{"campaign", 28}}) {
+    SCOPED_TRACE(r.scenario);
+    runner_result run = run_runner(std::string(r.scenario) + " --allies 5 --axis 5 --seed 3");
+    EXPECT_EQ(run.status, 0) << run.last_line;
+    EXPECT_EQ(field(run.last_line, "turn"), std::to_string(r.last_turn)) << run.last_line;
+    const std::string outcome = field(run.last_line, "outcome");
+    const bool graded = outcome == "Stalemate" || outcome.find(" Decisive") != std::string::npos ||
+                        outcome.find(" Tactical") != std::string::npos || outcome.find(" Marginal") != std::string::npos;
+    EXPECT_TRUE(graded) << run.last_line;
+  }
 }
 
 }  // namespace
