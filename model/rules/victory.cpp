@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game_over.h"
+#include "model/rules/turn_hand_on.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
@@ -116,6 +116,7 @@ int game_end_reached() {
 }
 
 int check_game_end() {
-  if (game_end_reached()) end_game();
+  // The flow of play grades the game, shows its end and leaves the program.
+  if (game_end_reached()) hand_on.end_game_at_level(current_victory_level());
   return 0;
 }

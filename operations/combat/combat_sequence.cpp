@@ -30,8 +30,6 @@ namespace {
 
 constexpr int GAME_OVER_LEVEL_NO_POLISH_WAR = 3;
 
-bool phasing_side_is_computer() { return (computer_control & phasing_side) != 0; }
-
 bool has_offensive(int nation) {
   const nation_rec& r = nation_table[nation];
   return r.option_east == OPTION_OFFENSIVE || r.option_west == OPTION_OFFENSIVE || r.option_med == OPTION_OFFENSIVE;
@@ -56,7 +54,7 @@ void start_offensive(movement_work_rec& work) {
 
 // Germany's war on Poland must be fought in the turn it was declared.
 void end_game_for_poland() {
-  if (!phasing_side_is_computer()) show_message_box("The game will end because Germany has not attacked Poland");
+  if (!side_is_computer(phasing_side)) show_message_box("The game will end because Germany has not attacked Poland");
   hand_on.end_game_at_level(GAME_OVER_LEVEL_NO_POLISH_WAR);
 }
 

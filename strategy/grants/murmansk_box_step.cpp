@@ -17,7 +17,7 @@
 #include "strategy/grants/murmansk_box.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/dialogs.h"
-#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
 
@@ -51,7 +51,7 @@ int choose_factors_to_move(const char* title_format, const char* text_format, in
   char title[80], text[80];
   std::snprintf(title, sizeof title, title_format, count);
   std::snprintf(text, sizeof text, text_format, text_value);
-  if (phasing_side == SIDE_AXIS && side_is_computer(SIDE_AXIS)) queue_key('d', 0);
+  if (phasing_side == SIDE_AXIS && side_is_computer(SIDE_AXIS)) queue_done_key();
   return choose_number(title, text, count);
 }
 

@@ -25,17 +25,9 @@
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
-#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
-
-bool phasing_side_is_computer() { return (computer_control & phasing_side) != 0; }
-
-bool ask(const char* question) {
-  const char* lines[] = {question};
-  return ask_yes_no(lines, 1) != 0;
-}
 
 // A resumed pass ends with its Done: the sequence that opened it goes on.
 void end_resumed_redeployment() {
@@ -48,8 +40,8 @@ void end_resumed_redeployment() {
 // redeployed what it meant to and goes on.
 void settle_excess_air() {
   int x = 0, y = 0;
-  if (find_air_over_capacity(x, y) && !phasing_side_is_computer() &&
-      !ask("There are air factors that are not in a city or airbase. Continue?")) {
+  if (find_air_over_capacity(x, y) && !side_is_computer(phasing_side) &&
+      !ask_yes_no_line("There are air factors that are not in a city or airbase. Continue?")) {
     show_hex(x, y);
     resume_redeployment();
     run_event_loop();
@@ -71,13 +63,13 @@ void finish_redeployment() {
     check_soviet_dow_permission(4);
   }
   if (turn_number == 2 && axis) {
-    if (phasing_side_is_computer()) {  // the box's OK, and a yes for the question that follows
-      queue_key('o', 0);
-      queue_key('y', 0);
+    if (side_is_computer(phasing_side)) {  // the box's OK, and a yes for the question that follows
+      queue_ok_key();
+      queue_yes_no_key(1);
     }
     show_message_box("All units in East Europe will be eliminated");
   }
-  if (!ask("Have you finished the SR of all units?")) return;
+  if (!ask_yes_no_line("Have you finished the SR of all units?")) return;
   remove_stranded_ground_units();
   if (!overstack_removal_confirmed()) return;
   set_work_buffer(WORKBUF_NONE);

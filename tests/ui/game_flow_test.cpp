@@ -190,9 +190,8 @@ int usa_ground_units_in_pool() {
   return count;
 }
 
-// A 1939 game of empty player turns: every step that is not built yet ends
-// at once, so Done, No to the save question and Ok to every notice carry the
-// game from turn to turn.
+// A 1939 game of empty player turns: Done of every step, No to the save
+// question and Ok to every notice carry the game from turn to turn.
 TEST_F(game_flow_test, EmptyPlayerTurnsOf1939ToTurn12) {
   struct turn_seen {
     int first_side = 0;
