@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ai_planner/plan_choice.h"
+#include "ai_planner/plans/plan_choice.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/elimination.h"

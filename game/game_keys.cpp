@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ai_planner/plan_choice.h"
+#include "ai_planner/plans/plan_choice.h"
 #include "game/menus.h"
 #include "model/files/setup_scripts.h"
 #include "model/state/codes.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ai_planner/spending_limits.h"
+#include "ai_planner/plans/spending_limits.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/ai_dispatch.h"
+#include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
 #include "model/rules/victory.h"
 #include "model/state/codes.h"

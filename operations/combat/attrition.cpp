@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ai_operations/attrition_answers.h"
+#include "ai_operations/combat/attrition_answers.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ai_planner/level_handicap.h"
-#include "ai_planner/spending_limits.h"
+#include "ai_planner/plans/level_handicap.h"
+#include "ai_planner/plans/spending_limits.h"
 #include "model/files/scenario.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ai_operations/sw_orders.h"
+#include "ai_operations/economy/sw_orders.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"

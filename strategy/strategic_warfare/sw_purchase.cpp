@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ai_operations/sw_orders.h"
+#include "ai_operations/economy/sw_orders.h"
 #include "model/files/game_data.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"

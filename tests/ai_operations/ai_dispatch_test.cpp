@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ai_operations/ai_dispatch.h"
-#include "ai_operations/step_hooks.h"
+#include "ai_operations/turn/ai_dispatch.h"
+#include "ai_operations/turn/step_hooks.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/movement_work.h"

@@ -2,7 +2,7 @@
 // counter-air, with the step left as it was.
 #include <gtest/gtest.h>
 
-#include "ai_operations/air_operations.h"
+#include "ai_operations/air/air_operations.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/order_chains.h"

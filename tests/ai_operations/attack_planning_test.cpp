@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "ai_operations/attack_evaluation.h"
-#include "ai_operations/attack_planning.h"
-#include "ai_operations/attack_reach.h"
-#include "ai_planner/candidate_list.h"
+#include "ai_operations/combat/attack_evaluation.h"
+#include "ai_operations/combat/attack_planning.h"
+#include "ai_operations/combat/attack_reach.h"
+#include "ai_planner/assignment/candidate_list.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/combat_odds.h"
 #include "model/state/codes.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ai_operations/attrition_answers.h"
-#include "ai_planner/priorities.h"
+#include "ai_operations/combat/attrition_answers.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/hex_lists.h"
 #include "model/state/codes.h"

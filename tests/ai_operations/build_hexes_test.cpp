@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ai_operations/build_hexes.h"
+#include "ai_operations/economy/build_hexes.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"

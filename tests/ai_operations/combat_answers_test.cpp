@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/advance_after_combat.h"
-#include "ai_operations/bridgehead_answers.h"
-#include "ai_operations/combat_losses.h"
+#include "ai_operations/combat/advance_after_combat.h"
+#include "ai_operations/combat/bridgehead_answers.h"
+#include "ai_operations/combat/combat_losses.h"
 #include "model/map/stacking.h"
 #include "model/state/order_chains.h"
 #include "operations/combat/combat_aftermath.h"

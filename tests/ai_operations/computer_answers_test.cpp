@@ -3,10 +3,10 @@
 // eliminated, and the guard that ends a loop of refused replays.
 #include <gtest/gtest.h>
 
-#include "ai_operations/attrition_answers.h"
-#include "ai_operations/replay.h"
-#include "ai_operations/step_hooks.h"
-#include "ai_operations/sw_orders.h"
+#include "ai_operations/combat/attrition_answers.h"
+#include "ai_operations/turn/replay.h"
+#include "ai_operations/turn/step_hooks.h"
+#include "ai_operations/economy/sw_orders.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"

@@ -5,7 +5,7 @@
 // fought through by both sides, each answering its own part.
 #include <gtest/gtest.h>
 
-#include "ai_planner/priorities.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/rules/hex_lists.h"
 #include "model/state/order_chains.h"
 #include "operations/combat/attrition.h"

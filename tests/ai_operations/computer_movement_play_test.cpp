@@ -13,9 +13,9 @@
 
 #include <sys/wait.h>
 
-#include "ai_planner/objectives.h"
-#include "ai_planner/priorities.h"
-#include "ai_planner/turn_plan.h"
+#include "ai_planner/objectives/objectives.h"
+#include "ai_planner/priorities/priorities.h"
+#include "ai_planner/plans/turn_plan.h"
 #include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/rule_predicates.h"

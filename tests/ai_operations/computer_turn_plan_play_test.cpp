@@ -3,7 +3,7 @@
 // (no declaration), and plans its later turns itself.
 #include <gtest/gtest.h>
 
-#include "ai_planner/turn_strategy.h"
+#include "ai_planner/plans/turn_strategy.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

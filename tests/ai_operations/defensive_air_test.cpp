@@ -2,7 +2,7 @@
 // against the threat, by the odds it must hold.
 #include <gtest/gtest.h>
 
-#include "ai_operations/defensive_air.h"
+#include "ai_operations/air/defensive_air.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

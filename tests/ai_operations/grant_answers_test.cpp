@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/grant_answers.h"
-#include "ai_planner/spending_limits.h"
+#include "ai_operations/economy/grant_answers.h"
+#include "ai_planner/plans/spending_limits.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/grants_work.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "ai_operations/sea_redeployment.h"
-#include "ai_operations/sr_search.h"
+#include "ai_operations/redeployment/sea_redeployment.h"
+#include "ai_operations/redeployment/sr_search.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"

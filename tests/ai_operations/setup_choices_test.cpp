@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "ai_operations/minor_deployments.h"
-#include "ai_operations/movement_hex_lists.h"
-#include "ai_operations/scripted_setup.h"
-#include "ai_operations/setup_lists.h"
-#include "ai_planner/candidate_list.h"
-#include "ai_planner/turn_assignment.h"
+#include "ai_operations/setup/minor_deployments.h"
+#include "ai_operations/movement/movement_hex_lists.h"
+#include "ai_operations/setup/scripted_setup.h"
+#include "ai_operations/setup/setup_lists.h"
+#include "ai_planner/assignment/candidate_list.h"
+#include "ai_planner/assignment/turn_assignment.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

@@ -2,13 +2,13 @@
 // earmark rules at their edges, and the operators of Italian air.
 #include <gtest/gtest.h>
 
-#include "ai_planner/build_allocation.h"
-#include "ai_planner/earmark_rules.h"
-#include "ai_planner/force_levels.h"
-#include "ai_planner/force_tallies.h"
-#include "ai_planner/pool_earmarks.h"
-#include "ai_planner/priorities.h"
-#include "ai_planner/spending_limits.h"
+#include "ai_planner/builds/build_allocation.h"
+#include "ai_planner/builds/earmark_rules.h"
+#include "ai_planner/objectives/force_levels.h"
+#include "ai_planner/objectives/force_tallies.h"
+#include "ai_planner/builds/pool_earmarks.h"
+#include "ai_planner/priorities/priorities.h"
+#include "ai_planner/plans/spending_limits.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "ai_planner/candidate_list.h"
-#include "ai_planner/priorities.h"
+#include "ai_planner/assignment/candidate_list.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/state/codes.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // raising and fixed levels of each side.
 #include <gtest/gtest.h>
 
-#include "ai_planner/force_levels.h"
-#include "ai_planner/priorities.h"
+#include "ai_planner/objectives/force_levels.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/rules/map_tallies.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

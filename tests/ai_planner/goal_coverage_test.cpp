@@ -1,6 +1,6 @@
 // Which goals cover which objectives: fixed pairs, pairs of opposed sides,
 // and pairs that hold only while a nation stands or has fallen.
-#include "ai_planner/goal_coverage.h"
+#include "ai_planner/objectives/goal_coverage.h"
 
 #include <gtest/gtest.h>
 

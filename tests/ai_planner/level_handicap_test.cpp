@@ -1,7 +1,7 @@
 // The computer opponent's handicap by level.
 #include <gtest/gtest.h>
 
-#include "ai_planner/level_handicap.h"
+#include "ai_planner/plans/level_handicap.h"
 #include "game/game_start.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

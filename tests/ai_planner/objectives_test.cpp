@@ -1,7 +1,7 @@
 // The side the computer player gives each objective.
 #include <gtest/gtest.h>
 
-#include "ai_planner/objectives.h"
+#include "ai_planner/objectives/objectives.h"
 #include "model/state/codes.h"
 #include "tests/support/synthetic_world.h"
 

@@ -1,8 +1,8 @@
 // The computer player's plans and the BRPs it may spend per player turn.
 #include <gtest/gtest.h>
 
-#include "ai_planner/plan_choice.h"
-#include "ai_planner/spending_limits.h"
+#include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/plans/spending_limits.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

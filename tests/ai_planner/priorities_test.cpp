@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai_planner/priorities.h"
-#include "ai_planner/priority_presets.h"
+#include "ai_planner/priorities/priorities.h"
+#include "ai_planner/priorities/priority_presets.h"
 #include "model/state/codes.h"
 
 namespace {

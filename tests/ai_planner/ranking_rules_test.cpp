@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai_planner/plan_choice.h"
-#include "ai_planner/priorities.h"
-#include "ai_planner/ranking_rules.h"
+#include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/priorities/priorities.h"
+#include "ai_planner/priorities/ranking_rules.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

@@ -1,0 +1,71 @@
+#include "ai_operations/combat/combat_answers.h"
+
+#include "ai_operations/combat/advance_after_combat.h"
+#include "ai_operations/combat/attack_planning.h"
+#include "ai_operations/combat/bridgehead_answers.h"
+#include "ai_operations/combat/combat_losses.h"
+#include "ai_operations/turn/replay.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/side_tests.h"
+#include "model/state/codes.h"
+#include "model/state/combat_record.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
+
+namespace {
+
+// Units whose click changed nothing are passed over for the rest of the
+// step, so that a refused loss or advance is never offered again.
+progress_guard combat_guard;
+
+bool computer_runs(int side) { return side_is_computer(side); }
+
+// The click just queued is replayed at once; when the handler refused it,
+// the answer is asked again and looks past the unit.
+void replay_checked_click() {
+  const input_event_rec* e = input_queue;
+  if (!e || e->kind != EVENT_HEX_CLICK || !hex_on_map(e->x, e->y) || e->next) return;
+  combat_guard.before(hex_at(e->x, e->y).units, e->x, e->y);
+  replay_queued_input_now();
+  if (!combat_guard.replay_made_progress()) ai_dispatch_pending = 1;
+}
+
+void answer_losses(const combat_rec& c) {
+  const int side = c.loser == LOSER_DEFENDER ? enemy_side(phasing_side) : phasing_side;
+  if (!computer_runs(side)) return;
+  if (ai_take_combat_losses(side, &combat_guard)) replay_checked_click();
+}
+
+}  // namespace
+
+void ai_answer_combat_step() {
+  const combat_rec* c = combat_record();
+  // An answer already waiting (the attacker's and the defender's hooks run
+  // in the same pass) is not given twice.
+  if (!c || input_queue) return;
+  if (c->casualties_pending) {
+    answer_losses(*c);
+    return;
+  }
+  if (!computer_runs(phasing_side)) return;
+  if (c->bridgehead_choice) {
+    ai_choose_bridgehead_to_remove();
+  } else if (c->target_x == NO_HEX && !c->resolved) {
+    ai_pick_next_attack();
+  } else if (c->invasion_state == INVASION_SENDING_BACK) {
+    queue_done_key();
+  } else if (c->resolved && c->breakthrough_stage) {
+    ai_advance_exploiters_after_combat();
+    replay_checked_click();
+  } else if (c->resolved) {
+    ai_advance_after_combat(&combat_guard);
+    replay_checked_click();
+  } else {
+    // A target marked with no declaration under way (the game marked it,
+    // or the planned attackers were refused): Done fights it with the units
+    // outlined, or calls it off when none can attack.
+    queue_done_key();
+  }
+}

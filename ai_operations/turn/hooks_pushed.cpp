@@ -1,0 +1,104 @@
+// The computer player's answers in the steps pushed over the turn's steps:
+// units to eliminate, ports for the Italian fleet, the Suez blockade fleet
+// and forced rebasing.
+#include "ai_operations/combat/combat_losses.h"
+#include "ai_operations/turn/input_macros.h"
+#include "ai_operations/turn/replay.h"
+#include "ai_operations/turn/step_hooks.h"
+#include "ai_operations/turn/trace_messages.h"
+#include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
+
+namespace {
+
+constexpr int LOSS_PREFERENCE_ENTRIES = 11;
+constexpr int BLOCKADE_FLEET_FACTORS = 9;
+
+int planner_category(const stack_rec& u) { return u.kind == KIND_GROUND && u.type ? u.type->category : 0; }
+
+// The outlined unit of the hex that the fixed preference names first.
+stack_rec* preferred_outlined_unit(int x, int y) {
+  int factors = 0;
+  for (int i = 0; i < LOSS_PREFERENCE_ENTRIES; i++) {
+    int category = loss_preference_fixed(i, factors);
+    for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+      if (u->outline && u->kind != KIND_NAVAL && planner_category(*u) == category && unit_factors(u) == factors)
+        return u;
+  }
+  return nullptr;
+}
+
+bool hex_has_outlined_unit(int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->outline) return true;
+  return false;
+}
+
+// A step that would wait for a person to pick a port: each candidate hex is
+// clicked in map order until the step ends.
+template <typename hex_test>
+void click_until_done(hex_test candidate) {
+  for (int x = 0; x < MAP_COLUMNS && !dialog_done; x++)
+    for (int y = 0; y < MAP_ROWS && !dialog_done; y++) {
+      if (!candidate(x, y)) continue;
+      queue_hex_click(x, y);
+      queue_done_key();  // a chooser of how many factors takes the amount it shows
+      replay_queued_input_now();
+    }
+}
+
+bool german_port(int x, int y) {
+  const hex_rec& h = hex_at(x, y);
+  return (h.terrain_word & HEX_PORT) && hex_controller(h) == NATION_GERMANY;
+}
+
+}  // namespace
+
+void ai_hook_eliminate() {
+  show_ai_message(96);
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      if (!hex_has_outlined_unit(x, y)) continue;
+      if (stack_rec* u = preferred_outlined_unit(x, y)) bring_unit_to_top(u, x, y);
+      queue_hex_click(x, y);
+      return;
+    }
+}
+
+void ai_hook_italian_fleet_port() {
+  click_until_done([](int x, int y) { return german_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); });
+}
+
+void ai_hook_italian_fleet_seizure() {
+  show_ai_message(97);
+  click_until_done(german_port);
+}
+
+// The blockade would wait for a person to pick its fleet: the first Allied
+// 9-factor fleet on the map is taken.
+void ai_hook_suez_blockade() {
+  show_ai_message(98);
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++)
+      for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->kind == KIND_NAVAL && nation_table[u->nationality].setup_order == ORDER_ALLIED_MAJOR &&
+            unit_factors(u) == BLOCKADE_FLEET_FACTORS) {
+          bring_unit_to_top(u, x, y);
+          queue_hex_click(x, y);
+          return;
+        }
+}
+
+void ai_hook_forced_rebase() {
+  show_ai_message(95);
+  queue_marked_base_clicks();
+  queue_ai_done();
+}
