@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/movement/unit_choice.h"
+#include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/priorities/priorities.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "ai_operations/movement/per_hex_movers.h"
-#include "ai_operations/turn/trace_messages.h"
 #include "ai_operations/movement/unit_choice.h"
+#include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/goal_coverage.h"
 #include "ai_planner/objectives/objectives.h"
@@ -30,26 +30,9 @@ bool enemy_counts_for(const stack_rec* u, int nation, int side, int objective) {
   return line_test_any_enemy == 1 || goal_covers_objective(unit_goal_for_side(u, side), objective);
 }
 
-struct line_hexes {
-  int xs[18], ys[18];
-  int count = 0;
-  bool has(int x, int y) const {
-    for (int i = 0; i < count; ++i)
-      if (xs[i] == x && ys[i] == y) return true;
-    return false;
-  }
-  void add(int x, int y) {
-    if (count < 18 && !has(x, y)) {
-      xs[count] = x;
-      ys[count] = y;
-      ++count;
-    }
-  }
-};
-
 // The hexes at exactly `ring` steps from (hx, hy) reached by land (and
 // crossing) steps, in direction order.
-void collect_ring(line_hexes& out, int hx, int hy, bool crossing, int ring, int depth, int x, int y) {
+void collect_ring(ring_hexes& out, int hx, int hy, bool crossing, int ring, int depth, int x, int y) {
   for (int d = 1; d <= 6; ++d) {
     int nx = x, ny = y;
     hex_neighbour(nx, ny, d);
@@ -64,9 +47,9 @@ void collect_ring(line_hexes& out, int hx, int hy, bool crossing, int ring, int 
 
 void run_line(int nation, int hx, int hy, bool crossing, int objective, const candidate_hex_list& list,
               std::int32_t& counter, int mode, int ring) {
-  line_hexes line;
+  ring_hexes line;
   collect_ring(line, hx, hy, crossing, ring, 1, hx, hy);
-  intersect_hex_lists(line.count, line.xs, line.ys, list.x, list.y, list.count);
+  line.keep_listed(list);
   for (int i = 0; i < line.count; ++i) {
     const int x = line.xs[i], y = line.ys[i];
     switch (mode) {
@@ -224,6 +207,24 @@ void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const in
     ya[i] = ry[i];
   }
   count_a = taken;
+}
+
+bool ring_hexes::has(int x, int y) const {
+  for (int i = 0; i < count; ++i)
+    if (xs[i] == x && ys[i] == y) return true;
+  return false;
+}
+
+void ring_hexes::add(int x, int y) {
+  if (count < 18 && !has(x, y)) {
+    xs[count] = x;
+    ys[count] = y;
+    ++count;
+  }
+}
+
+void ring_hexes::keep_listed(const candidate_hex_list& list) {
+  intersect_hex_lists(count, xs, ys, list.x, list.y, list.count);
 }
 
 namespace {

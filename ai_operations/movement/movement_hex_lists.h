@@ -25,6 +25,17 @@ int covered_hexsides(int x, int y);
 int hex_threat_weight(int x, int y, int side);
 // Keeps in A (at most 18 entries) only the hexes that stand in B, in B's order.
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b);
+
+// The distinct hexes of the two rings around a hex (6 + 12 at most), in the
+// order they were found.
+struct ring_hexes {
+  int xs[18], ys[18];
+  int count = 0;
+  bool has(int x, int y) const;
+  void add(int x, int y);
+  // Keeps only the hexes the list holds, in the list's order.
+  void keep_listed(const candidate_hex_list& list);
+};
 bool ai_line_hex_test(int nation, int x, int y, int objective);
 bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective);
 // The same, reading the enemy units' goal for the side the nation fights

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/economy/build_placement.h"
+#include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/movement/hex_tests.h"
 #include "ai_operations/movement/landing_exposure.h"
 #include "ai_operations/movement/movement_hex_lists.h"

@@ -1,8 +1,8 @@
 #include "ai_operations/movement/mover_actions.h"
 
 #include "ai_operations/movement/ai_routes.h"
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/movement/unit_choice.h"
+#include "ai_operations/turn/replay.h"
 #include "model/map/hex_geometry.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"

@@ -1,9 +1,9 @@
 #include "ai_operations/redeployment/redeployment.h"
 
 #include "ai_operations/movement/movement_hex_lists.h"
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/redeployment/sea_redeployment.h"
 #include "ai_operations/redeployment/sr_search.h"
+#include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/rule_predicates.h"

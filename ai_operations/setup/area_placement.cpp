@@ -1,8 +1,8 @@
 #include "ai_operations/setup/area_placement.h"
 
 #include "ai_operations/movement/hex_tests.h"
-#include "ai_operations/turn/input_macros.h"
 #include "ai_operations/movement/movement_hex_lists.h"
+#include "ai_operations/turn/input_macros.h"
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/goal_coverage.h"
@@ -32,24 +32,6 @@ bool step(int x, int y, int d, int& nx, int& ny) {
   return hex_on_map(nx, ny);
 }
 
-struct hex_set {
-  int xs[18], ys[18];
-  int count = 0;
-  bool has(int x, int y) const {
-    for (int i = 0; i < count; ++i)
-      if (xs[i] == x && ys[i] == y) return true;
-    return false;
-  }
-  void add(int x, int y) {
-    if (count < 18 && !has(x, y)) {
-      xs[count] = x;
-      ys[count] = y;
-      ++count;
-    }
-  }
-  void keep_listed(const candidate_hex_list& list) { intersect_hex_lists(count, xs, ys, list.x, list.y, list.count); }
-};
-
 struct placement {
   int objective, nation, slot, side;
   int& remaining;
@@ -62,7 +44,7 @@ struct placement {
 
   template <typename Step>
   void around_line_hex(int x, int y, Step step_on) {
-    hex_set around;
+    ring_hexes around;
     for (int d = 1; d <= 6; ++d) {
       int nx, ny;
       if (step(x, y, d, nx, ny)) around.add(nx, ny);
@@ -87,7 +69,7 @@ struct placement {
   }
 
   void place_second_line(int x, int y) {
-    hex_set second;
+    ring_hexes second;
     for (int d = 1; d <= 6; ++d) {
       int nx, ny;
       if (!step(x, y, d, nx, ny) || nation_side(hex_controller(hex_at(nx, ny))) != nation_side(nation)) continue;

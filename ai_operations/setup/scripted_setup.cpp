@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/setup/area_placement.h"
 #include "ai_operations/setup/default_placement.h"
-#include "ai_operations/turn/input_macros.h"
-#include "ai_operations/movement/movement_hex_lists.h"
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/setup/setup_lists.h"
 #include "ai_operations/setup/setup_placements.h"
+#include "ai_operations/turn/input_macros.h"
+#include "ai_operations/turn/replay.h"
 #include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/plans/plan_choice.h"

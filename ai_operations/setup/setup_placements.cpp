@@ -4,10 +4,10 @@
 
 #include "ai_operations/setup/area_placement.h"
 #include "ai_operations/setup/default_placement.h"
-#include "ai_operations/turn/input_macros.h"
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/setup/scripted_setup.h"
 #include "ai_operations/setup/setup_lists.h"
+#include "ai_operations/turn/input_macros.h"
+#include "ai_operations/turn/replay.h"
 #include "model/state/codes.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"

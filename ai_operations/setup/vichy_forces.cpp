@@ -1,9 +1,9 @@
 // Vichy France's forces set up in play, when France falls: each pool unit
 // on the first hex of Vichy's area that takes it.
-#include "ai_operations/turn/input_macros.h"
 #include "ai_operations/movement/movement_hex_lists.h"
-#include "ai_operations/turn/replay.h"
 #include "ai_operations/setup/scripted_setup.h"
+#include "ai_operations/turn/input_macros.h"
+#include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "model/map/stacking.h"
 #include "model/rules/vichy_core.h"

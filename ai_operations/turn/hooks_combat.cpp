@@ -1,9 +1,9 @@
 // The computer player's hooks of the combat steps.
 #include "ai_operations/air/air_operations.h"
+#include "ai_operations/air/defensive_air.h"
 #include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/combat/attrition_answers.h"
 #include "ai_operations/combat/combat_answers.h"
-#include "ai_operations/air/defensive_air.h"
 #include "ai_operations/combat/exploitation_movement.h"
 #include "ai_operations/naval/naval_operations.h"
 #include "ai_operations/turn/step_hooks.h"

@@ -4,11 +4,11 @@
 
 #include "ai_operations/movement/landing_exposure.h"
 #include "ai_planner/assignment/candidate_list.h"
+#include "ai_planner/assignment/unit_assignment.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/objectives.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/plans/turn_strategy.h"
-#include "ai_planner/assignment/unit_assignment.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/rules/combat_odds.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"

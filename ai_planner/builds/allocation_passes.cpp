@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "ai_planner/assignment/unit_assignment.h"
 #include "ai_planner/builds/earmark_rules.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/force_tallies.h"
 #include "ai_planner/priorities/priorities.h"
-#include "ai_planner/assignment/unit_assignment.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/idle.h"

@@ -1,10 +1,10 @@
 #include "ai_planner/builds/earmark_rules.h"
 
+#include "ai_planner/builds/pool_earmarks.h"
 #include "ai_planner/objectives/force_tallies.h"
 #include "ai_planner/objectives/objectives.h"
-#include "ai_planner/builds/pool_earmarks.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/plans/spending_limits.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"

@@ -5,8 +5,8 @@
 
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/force_tallies.h"
-#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/objectives/objectives.h"
+#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/objective_names.h"
 #include "model/rules/rule_predicates.h"

@@ -1,8 +1,8 @@
 // The first ranking of a computer side's priorities, made by its scripted
 // set-up once the side's plan is chosen.
 #include "ai_operations/turn/trace_messages.h"
-#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "ai_planner/priorities/priority_presets.h"
 #include "ai_planner/priorities/ranking_rules.h"

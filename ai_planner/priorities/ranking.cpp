@@ -1,9 +1,9 @@
 // The re-ranking of a computer-run side's priorities: a preset chosen by
 // the side's plan and situation, then the rules in a fixed order.
 #include "ai_operations/turn/trace_messages.h"
-#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "ai_planner/priorities/priority_presets.h"
 #include "ai_planner/priorities/ranking_rules.h"

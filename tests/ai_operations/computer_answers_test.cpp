@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ai_operations/combat/attrition_answers.h"
+#include "ai_operations/economy/sw_orders.h"
 #include "ai_operations/turn/replay.h"
 #include "ai_operations/turn/step_hooks.h"
-#include "ai_operations/economy/sw_orders.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"

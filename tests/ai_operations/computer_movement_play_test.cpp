@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 
 #include "ai_planner/objectives/objectives.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/plans/turn_plan.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/rule_predicates.h"

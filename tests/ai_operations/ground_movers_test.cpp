@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/combat/exploitation_movement.h"
+#include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/movement/hex_tests.h"
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/movement/movement_steps.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai_operations/turn/input_macros.h"
 #include "ai_operations/economy/sw_orders.h"
+#include "ai_operations/turn/input_macros.h"
 #include "model/rules/map_tallies.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

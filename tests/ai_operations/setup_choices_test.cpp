@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ai_operations/setup/minor_deployments.h"
 #include "ai_operations/movement/movement_hex_lists.h"
+#include "ai_operations/setup/minor_deployments.h"
 #include "ai_operations/setup/scripted_setup.h"
 #include "ai_operations/setup/setup_lists.h"
 #include "ai_planner/assignment/candidate_list.h"

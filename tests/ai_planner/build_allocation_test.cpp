@@ -4,11 +4,11 @@
 
 #include "ai_planner/builds/build_allocation.h"
 #include "ai_planner/builds/earmark_rules.h"
+#include "ai_planner/builds/pool_earmarks.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/force_tallies.h"
-#include "ai_planner/builds/pool_earmarks.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/plans/spending_limits.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

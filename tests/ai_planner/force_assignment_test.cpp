@@ -3,10 +3,10 @@
 // in which force-pool counters are earmarked.
 #include <gtest/gtest.h>
 
-#include "ai_planner/objectives/force_tallies.h"
-#include "ai_planner/builds/pool_earmarks.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/assignment/unit_assignment.h"
+#include "ai_planner/builds/pool_earmarks.h"
+#include "ai_planner/objectives/force_tallies.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"

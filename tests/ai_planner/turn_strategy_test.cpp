@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ai_planner/objectives/force_levels.h"
-#include "ai_planner/priorities/priorities.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "ai_planner/plans/turn_strategy.h"
+#include "ai_planner/priorities/priorities.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
