@@ -22,11 +22,19 @@ progress_guard combat_guard;
 
 bool computer_runs(int side) { return side_is_computer(side); }
 
-// The click just queued is replayed at once; when the handler refused it,
-// the answer is asked again and looks past the unit.
+// Keys only (a chooser's answer), or nothing.
+bool only_keys(const input_event_rec* e) {
+  for (; e; e = e->next)
+    if (e->kind != EVENT_KEY) return false;
+  return true;
+}
+
+// The click just queued, with the keys that answer what it asks, is
+// replayed at once; when the handler refused it, the answer is asked again
+// and looks past the unit.
 void replay_checked_click() {
   const input_event_rec* e = input_queue;
-  if (!e || e->kind != EVENT_HEX_CLICK || !hex_on_map(e->x, e->y) || e->next) return;
+  if (!e || e->kind != EVENT_HEX_CLICK || !hex_on_map(e->x, e->y) || !only_keys(e->next)) return;
   combat_guard.before(hex_at(e->x, e->y).units, e->x, e->y);
   replay_queued_input_now();
   if (!combat_guard.replay_made_progress()) ai_dispatch_pending = 1;

@@ -85,10 +85,11 @@ loss_pick best_covering_unit(int side, int owed, progress_guard* guard) {
 void click_loss(int x, int y) {
   queue_hex_click(x, y);
   // An air unit that may give up more than one factor is asked how many:
-  // the chooser takes the amount it offers.
+  // it gives up all that is owed, as far as its factors go (the chooser
+  // stops at that). The chooser starts at none, which would pay nothing.
   const stack_rec* top = hex_at(x, y).units;
   const int owed = owed_factors();
-  if (top && top->kind == KIND_AIR && unit_factors(top) > 1 && owed > 1) queue_done_key();
+  if (top && top->kind == KIND_AIR && unit_factors(top) > 1 && owed > 1) queue_amount_keys(owed);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "strategy/conquest/italian_surrender.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/windows.h"
@@ -43,14 +44,15 @@ bool hex_has_outlined_unit(int x, int y) {
 }
 
 // A step that would wait for a person to pick a port: each candidate hex is
-// clicked in map order until the step ends.
-template <typename hex_test>
-void click_until_done(hex_test candidate) {
+// clicked in map order until the step ends. A chooser of how many factors
+// the port takes is given what is still to place (it stops at what fits).
+template <typename hex_test, typename amount_left>
+void click_until_done(hex_test candidate, amount_left amount) {
   for (int x = 0; x < MAP_COLUMNS && !dialog_done; x++)
     for (int y = 0; y < MAP_ROWS && !dialog_done; y++) {
       if (!candidate(x, y)) continue;
       queue_hex_click(x, y);
-      queue_done_key();  // a chooser of how many factors takes the amount it shows
+      queue_amount_keys(amount());
       replay_queued_input_now();
     }
 }
@@ -74,12 +76,13 @@ void ai_hook_eliminate() {
 }
 
 void ai_hook_italian_fleet_port() {
-  click_until_done([](int x, int y) { return german_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); });
+  click_until_done([](int x, int y) { return german_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); },
+                   [] { return 0; });
 }
 
 void ai_hook_italian_fleet_seizure() {
   show_ai_message(97);
-  click_until_done(german_port);
+  click_until_done(german_port, [] { return seized_factors_left; });
 }
 
 // The blockade would wait for a person to pick its fleet: the first Allied

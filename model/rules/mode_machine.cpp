@@ -42,7 +42,8 @@ void set_mode(int mode, int sub_mode) {
 // another is pushed is ended by its Done routine when it has one (which pops
 // it); one without a Done routine is dropped, and the pair it had kept is
 // kept for the new one, so popping always leads back to the step the player
-// was in rather than to a picking step that nothing would pop again.
+// was in rather than to a picking step that nothing would pop again. The
+// picking step is new: a computer-run side is asked to answer it.
 void push_mode(int mode, int sub_mode) {
   if (push_pending()) finish_step(current_mode, current_sub_mode);
   if (!push_pending()) {
@@ -51,6 +52,7 @@ void push_mode(int mode, int sub_mode) {
   }
   current_mode = mode;
   current_sub_mode = sub_mode;
+  ai_dispatch_pending = 1;
 }
 
 void pop_mode() {

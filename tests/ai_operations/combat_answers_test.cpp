@@ -7,6 +7,7 @@
 
 #include "ai_operations/combat/advance_after_combat.h"
 #include "ai_operations/combat/bridgehead_answers.h"
+#include "ai_operations/combat/combat_answers.h"
 #include "ai_operations/combat/combat_losses.h"
 #include "model/map/stacking.h"
 #include "model/state/order_chains.h"
@@ -116,6 +117,39 @@ TEST_F(combat_answers, TheDefenderPaysWithItsOwnOutlinedUnits) {
   hex_at(TARGET_X, TARGET_Y).units->outline = 0;
   EXPECT_FALSE(ai_take_combat_losses(SIDE_ALLIES)) << "nothing of the defender's left to click";
   EXPECT_EQ(input_queue, nullptr);
+}
+
+// A loss paid by an air unit asks how many of its factors go: the computer
+// gives all that is owed, as far as the unit's factors reach, and the
+// exchange is settled (answering the chooser with its starting 0 paid
+// nothing and left the step waiting for ever).
+TEST_F(combat_answers, AnAirUnitPaysWhatIsOwedThroughTheFactorChooser) {
+  struct row {
+    const char* name;
+    int factors, owed;
+  };
+  const row rows[] = {{"more factors than owed", 5, 3}, {"fewer factors than owed", 3, 4}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TARGET_X += 3;
+    world.set_hex(TARGET_X, TARGET_Y, NATION_FRANCE, NATION_FRANCE);
+    stack_rec* air = outlined(TARGET_X, TARGET_Y, KIND_AIR, r.factors, 0, NATION_FRANCE);
+    air->mission = MISSION_GROUND_SUPPORT;
+    world.pool_unit(NATION_FRANCE, 10, KIND_AIR, 2, 0);  // the counter left after a loss of 3 from 5
+    record->target_x = TARGET_X;
+    record->target_y = TARGET_Y;
+    record->loser = LOSER_DEFENDER;
+    record->casualties_pending = 1;
+    record->factors_to_remove = r.owed;
+    current_mode = MODE_COMBAT;
+    current_sub_mode = SUB_COMBAT_EXPLOIT_ATTACK;
+    computer_control = SIDE_ALLIES | SIDE_AXIS;
+    ai_answer_combat_step();
+    computer_control = 0;
+    EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
+    EXPECT_EQ(record->factors_to_remove, 0);
+    EXPECT_EQ(world.where(air).rfind("pool", 0), 0u) << world.where(air);
+  }
 }
 
 // London holds three British units; exploiters waiting within two hexes

@@ -108,15 +108,19 @@ TEST_F(ModeMachine, NothingLeavesTheEndOfTheGame) {
   }
 }
 
-TEST_F(ModeMachine, PushAndPopComeBackToTheStepAndTouchNothingElse) {
+// The picking step pushed is new: the computer is asked to answer it (a
+// computer-run side would otherwise leave it waiting for ever).
+TEST_F(ModeMachine, PushAndPopComeBackToTheStepAndOnlyThePushAsksTheComputer) {
   current_mode = MODE_MOVEMENT;
   current_sub_mode = SUB_MOVE_GROUND_AIR;
   push_mode(MODE_ELIMINATE, 0);
   EXPECT_EQ(current(), (pair_t{MODE_ELIMINATE, 0}));
-  EXPECT_EQ(ai_dispatch_pending, 0);
+  EXPECT_EQ(ai_dispatch_pending, 1);
   EXPECT_STREQ(message_line_text, "old line");
+  ai_dispatch_pending = 0;
   pop_mode();
   EXPECT_EQ(current(), (pair_t{6, 4}));
+  EXPECT_EQ(ai_dispatch_pending, 0);
   pop_mode();
   EXPECT_EQ(current(), (pair_t{6, 4})) << "a second pop does nothing";
   EXPECT_EQ(pushed_mode, 0);

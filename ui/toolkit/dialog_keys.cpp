@@ -33,6 +33,14 @@ int done_key() {
   return 0;
 }
 
+// '+' and '-' step the number chooser's amount by one, as a left click on
+// its plus or minus does.
+int amount_key(unsigned id) {
+  if (dialog_mode != DIALOG_NUMBER) return 0;
+  press_dialog_button(id, 1);
+  return 1;
+}
+
 int ok_key() {
   switch (dialog_mode) {
     case DIALOG_MESSAGE: press_dialog_button(1, 3); return 1;
@@ -53,6 +61,8 @@ int dialog_key_command(int ascii) {
     case 'd':
     case 'h': return done_key();
     case 'o': return ok_key();
+    case '+': return amount_key(NUMBER_PLUS_ID);
+    case '-': return amount_key(NUMBER_MINUS_ID);
     case 'y':
       if (dialog_mode != DIALOG_YES_NO) return 0;
       press_dialog_button(1, 1);

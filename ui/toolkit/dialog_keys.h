@@ -1,4 +1,5 @@
-// What the keys Done ('d'), Yes ('y'), No ('n') and Ok ('o' or Enter) do
+// What the keys Done ('d'), Yes ('y'), No ('n'), Ok ('o' or Enter) and the
+// number chooser's plus and minus ('+', '-') do
 // while a modal dialog is up: each presses the dialog's button as a click on
 // it would, so a key the computer opponent queues answers a dialog exactly
 // as a person's click does.

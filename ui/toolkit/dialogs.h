@@ -22,7 +22,9 @@ constexpr int DIALOG_RADIO_GRID = 69;
 constexpr int DIALOG_NUMBER_SETUP = 77;
 constexpr int DIALOG_CHECK_GRID = 105;
 
-// Id of the number chooser's Done button.
+// Ids of the number chooser's plus, minus and Done buttons.
+constexpr unsigned NUMBER_PLUS_ID = 1;
+constexpr unsigned NUMBER_MINUS_ID = 2;
 constexpr unsigned NUMBER_DONE_ID = 99;
 
 // Result of a question (1 Yes, 0 No) or of the list chooser (entry, 0 Done).

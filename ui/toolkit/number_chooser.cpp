@@ -17,8 +17,6 @@ int chooser_value_x = 0;
 
 namespace {
 
-const int plus_id = 1;
-const int minus_id = 2;
 const int big_step = 10;
 
 const char* chooser_title = "";
@@ -56,10 +54,10 @@ void draw_chooser(int id, int x0, int y0) {
 void chooser_pressed(unsigned button_id, int mouse_button) {
   int step = mouse_button == 1 ? 1 : big_step;
   int value = chooser_value;
-  if (button_id == plus_id && value < chooser_max) {
+  if (button_id == NUMBER_PLUS_ID && value < chooser_max) {
     value += step;
     if (value > chooser_max) value = chooser_max;
-  } else if (button_id == minus_id && value > 0) {
+  } else if (button_id == NUMBER_MINUS_ID && value > 0) {
     value -= step;
     if (value < 0) value = 0;
   } else if (button_id == NUMBER_DONE_ID) {
@@ -90,8 +88,8 @@ int choose_number(const char* title, const char* text, int max) {
   int x0 = centred_left(width);
   create_window(1, x0, 197, width - width / 2 + 319, 282, 7, dialog_window_click, draw_chooser);
   int q = 3 * width / 4;
-  add_image_button(1, plus_id, q - 9, 15, q + 12, 36, 7, "plusbut.img", 9, 18, 0, chooser_pressed);
-  add_image_button(1, minus_id, q - 9, 38, q + 12, 59, 7, "minbut.img", 9, 18, 0, chooser_pressed);
+  add_image_button(1, NUMBER_PLUS_ID, q - 9, 15, q + 12, 36, 7, "plusbut.img", 9, 18, 0, chooser_pressed);
+  add_image_button(1, NUMBER_MINUS_ID, q - 9, 38, q + 12, 59, 7, "minbut.img", 9, 18, 0, chooser_pressed);
   add_text_button(1, NUMBER_DONE_ID, width / 2 - 20, 61, width / 2 + 20, 73, 7, "Done", 0, 0, chooser_pressed);
   run_dialog(DIALOG_NUMBER);
   close_dialog_frame();
