@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ai_planner/plans/spending_limits.h"
+#include "game/developer_menu.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
@@ -29,14 +30,17 @@ constexpr int STATUS_ENTRIES = 6;
 const char* const status_titles[STATUS_ENTRIES] = {"BRP List", "DoW List",           "SW List",
                                                    "Special Conditions", "SR List", "Victory & Objectives"};
 
-constexpr int ACTION_ENTRIES = 7;
+// The developer's menu stands before "Change Map Size" only while the
+// developer's tools are on.
+constexpr int ACTION_ENTRIES = 8;
+constexpr int DEVELOPER_ACTION = 5;
 const char* const action_titles[ACTION_ENTRIES] = {"Place Airbase",       "Split Air Unit",
                                                    "Combine Air Units",   "Combine Naval Units",
-                                                   "Recall Lend-Lease Grant", "Change Map Size",
-                                                   "Change Map Color"};
-void (*const actions[ACTION_ENTRIES])() = {begin_place_airbase, begin_break_up_air, begin_combine_air,
-                                           begin_combine_naval, recall_lend_lease,  toggle_whole_map_view,
-                                           toggle_map_style};
+                                                   "Recall Lend-Lease Grant", "Change AI Values",
+                                                   "Change Map Size",     "Change Map Color"};
+void (*const actions[ACTION_ENTRIES])() = {begin_place_airbase, begin_break_up_air,  begin_combine_air,
+                                           begin_combine_naval, recall_lend_lease,   show_developer_menu,
+                                           toggle_whole_map_view, toggle_map_style};
 
 const char* const major_titles[LAST_MAJOR] = {"France", "Britain", "United States", "Russia", "Germany", "Italy"};
 
@@ -99,9 +103,17 @@ void show_actions_menu(unsigned, int) {
     show_message_box("You are already performing an action");
     return;
   }
+  const char* titles[ACTION_ENTRIES];
+  void (*chosen[ACTION_ENTRIES])();
+  int count = 0;
+  for (int i = 0; i < ACTION_ENTRIES; i++) {
+    if (i == DEVELOPER_ACTION && !debug_mode) continue;
+    titles[count] = action_titles[i];
+    chosen[count++] = actions[i];
+  }
   std::int16_t first = 0, last = 0;
-  int entry = choose_from_list("Actions Menu", action_titles, ACTION_ENTRIES, &first, &last);
-  if (entry >= 1 && entry <= ACTION_ENTRIES) actions[entry - 1]();
+  int entry = choose_from_list("Actions Menu", titles, count, &first, &last);
+  if (entry >= 1 && entry <= count) chosen[entry - 1]();
 }
 
 void modify_growth_percentages() {

@@ -58,6 +58,7 @@ void reset_play_state() {
   view_column = view_row = 0;
   whole_map_view = 0;
   control_overlay = 0;
+  debug_mode = 0;
   selected_hex_x = selected_hex_y = 255;
 }
 

@@ -23,10 +23,14 @@
 #include "platform/keys.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/list_chooser_view.h"
+#include "tests/support/text_check.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/screens/charts.h"
+#include "ui/map/map_window.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
@@ -38,27 +42,8 @@ constexpr int TABLES_X = 19, TABLES_Y = 459;
 constexpr int STATUS_X = 50, STATUS_Y = 459;
 constexpr int ACTIONS_X = 19, ACTIONS_Y = 472;
 
-bool list_up() { return dialog_mode == DIALOG_LIST && window_list && window_list->id == 1; }
 bool chart_up() { return dialog_mode == DIALOG_NONE && !window_list && parked_window_lists() > 0; }
 bool game_screen_back() { return dialog_mode == DIALOG_NONE && parked_window_lists() == 0 && window_list; }
-
-std::vector<std::string> list_entries() {
-  std::vector<std::string> labels;
-  if (!list_up()) return labels;
-  for (const button_rec* b = window_list->buttons; b; b = b->next)
-    if (static_cast<int>(b->id) != list_done_id) labels.push_back(reinterpret_cast<const char*>(b->picture));
-  return labels;
-}
-
-// Clicks the list entry with that label, as a person would.
-void click_entry(const std::string& label) {
-  for (const button_rec* b = window_list->buttons; b; b = b->next)
-    if (label == reinterpret_cast<const char*>(b->picture)) {
-      player_clicks(window_list->x0 + b->x0 + 4, window_list->y0 + b->y0 + 4);
-      return;
-    }
-  ADD_FAILURE() << "no entry " << label;
-}
 
 // A player following a script: each step waits until its state holds
 // (and has held for a moment of the game's clock, so that a screen is
@@ -228,6 +213,45 @@ TEST_F(MenusPlay, TheActionsMenuStartsAnActionAndRefusesASecond) {
     EXPECT_STREQ(message_line_text, "Move your units");
   });
   play(player);
+}
+
+TEST_F(MenusPlay, UnderTheDevelopersToolsTheActionsMenuOpensTheDevelopersMenu) {
+  debug_mode = 1;
+  turn_number = 9;
+  // The map as the hex-control switch redraws it, so that the screen after
+  // two flips is the one before.
+  redraw_window(WIN_MAP);
+  scripted_player player;
+  player.then([] { return true; }, [] { player_clicks(ACTIONS_X, ACTIONS_Y); });
+  player.then(list_up, [] {
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Place Airbase", "Split Air Unit", "Combine Air Units",
+                                                        "Combine Naval Units", "Recall Lend-Lease Grant",
+                                                        "Change AI Values", "Change Map Size", "Change Map Color"}));
+    click_entry("Change AI Values");
+  });
+  player.then([] { return list_up() && list_entries().size() == 7; }, [] {
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Show Axis Long Term Goals", "Show Allied Long Term Goals",
+                                                        "Show Axis Immediate Goals", "Show Allied Immediate Goals",
+                                                        "Show Axis Spending Limits", "Show Allied Spending Limits",
+                                                        "Toggle Drawing of Hex Control"}));
+    EXPECT_TRUE(list_title_shows("Developers' Info [Summer 1941]"));
+    EXPECT_FALSE(list_title_shows("Developers' Info [Spring 1939]"));
+    keep_screenshot("menu_developer");
+    click_entry("Toggle Drawing of Hex Control");
+  });
+  // The list comes back after each entry until Done.
+  player.then([] { return list_up() && control_overlay == 1; }, [] { click_entry("Show Allied Long Term Goals"); });
+  player.then([] { return dialog_mode == DIALOG_MESSAGE; }, [] {
+    EXPECT_TRUE(text_shown("The top ten Allied priorities are:", {message_font, 0, 0, 320, window_list->y0 + 35, 7}));
+    keep_screenshot("menu_developer_goals");
+    player_types(KEY_ENTER);
+  });
+  player.then([] { return list_up() && list_entries().size() == 7; }, [] {
+    click_entry("Toggle Drawing of Hex Control");
+  });
+  player.then([] { return list_up() && control_overlay == 0; }, [] { player_types('d'); });
+  play(player);
+  EXPECT_EQ(current_mode, MODE_MOVEMENT) << "the developer's menu changes no step";
 }
 
 TEST_F(MenusPlay, TheKeysStartTheActions) {
