@@ -123,6 +123,94 @@ int font_text_width(const char* text, int length) {
   return width;
 }
 
+namespace {
+// A glyph set on the line: its rows (bottom first), the bytes of them that
+// hold columns inside the clipping region with those columns' bits, and
+// its ink.
+struct placed_glyph {
+  const std::uint8_t* rows;
+  int bytes_per_row, height;
+  int x;  // page column of its left edge
+  int first_byte, last_byte;
+  std::uint8_t first_mask, last_mask;
+  std::uint8_t ink;
+};
+
+// The glyphs of the line being drawn, kept to spare an allocation a line.
+std::vector<placed_glyph> line_glyphs;
+
+// The ink of glyphs as bits, row r of the line (from the bottom) in
+// ink_bits[r]: a byte for each eight page columns, the leftmost the top
+// bit, after a spare byte for the bits of a glyph byte that starts left of
+// the page (page column c is bit c + 8).
+constexpr int INK_ROW_BYTES = GFX_PAGE_WIDTH / 8 + 2;
+std::uint8_t ink_bits[256][INK_ROW_BYTES];
+
+// Adds the glyph's rows [r0, r1] to ink_bits.
+void add_glyph_bits(const placed_glyph& p, int r0, int r1) {
+  r1 = std::min(r1, p.height - 1);
+  for (int k = p.first_byte; k <= p.last_byte; ++k) {
+    unsigned mask = 0xFF;
+    if (k == p.first_byte) mask &= p.first_mask;
+    if (k == p.last_byte) mask &= p.last_mask;
+    const int at = p.x + 8 * k + 8, byte = at >> 3, shift = 8 - (at & 7);
+    const std::uint8_t* bits = p.rows + k;
+    for (int r = r0; r <= r1; ++r) {
+      const unsigned two = (bits[r * p.bytes_per_row] & mask) << shift;
+      ink_bits[r][byte] |= static_cast<std::uint8_t>(two >> 8);
+      ink_bits[r][byte + 1] |= static_cast<std::uint8_t>(two);
+    }
+  }
+}
+
+// Inks the page row `line` where bytes [lo, hi] of `bits` are set, eight
+// pixels at a time on whole words of the page, and clears them.
+void ink_row(std::uint8_t* line, std::uint8_t* bits, int lo, int hi, std::uint8_t ink) {
+  const std::uint64_t ink8 = ink * 0x0101010101010101ull;
+  for (int i = lo; i <= hi; ++i) {
+    if (!bits[i]) continue;
+    const std::uint64_t mask = bit_spread[bits[i]] * 0xFF;
+    bits[i] = 0;
+    std::uint64_t page;
+    std::memcpy(&page, line + 8 * (i - 1), 8);
+    page = (page & ~mask) | (mask & ink8);
+    std::memcpy(line + 8 * (i - 1), &page, 8);
+  }
+}
+
+// Rows [r0, r1] of the glyphs [first, end), which share one ink, on the
+// line standing on page row `bottom`.
+void draw_glyph_run(const placed_glyph* first, const placed_glyph* end, int bottom, int r0, int r1) {
+  int lo = INK_ROW_BYTES, hi = -1, tallest = 0;
+  for (const placed_glyph* p = first; p != end; ++p) {
+    add_glyph_bits(*p, r0, r1);
+    lo = std::min(lo, (p->x + 8 * p->first_byte + 8) >> 3);
+    hi = std::max(hi, ((p->x + 8 * p->last_byte + 8) >> 3) + 1);
+    tallest = std::max(tallest, p->height);
+  }
+  for (int r = r0; r <= std::min(r1, tallest - 1); ++r) ink_row(active_row(bottom - r), ink_bits[r], lo, hi, first->ink);
+}
+
+// Where a glyph lands with its left edge at x, and what of it the clipping
+// region shows; false when none of it.
+bool place_glyph(const font_rec& f, int g, int x, placed_glyph* p) {
+  const int from = std::max(0, kit.clip_min_x - x), to = std::min(f.widths[g] - 1, kit.clip_max_x - x);
+  if (from > to || f.heights[g] <= 0) return false;
+  p->rows = f.glyphs[g].data();
+  p->bytes_per_row = f.bytes_per_row[g];
+  p->height = f.heights[g];
+  p->x = x;
+  p->first_byte = from >> 3;
+  p->last_byte = to >> 3;
+  p->first_mask = static_cast<std::uint8_t>(0xFF >> (from & 7));
+  p->last_mask = static_cast<std::uint8_t>(0xFF << (7 - (to & 7)));
+  return true;
+}
+}  // namespace
+
+// The line is drawn row by row across all its glyphs, each run of glyphs in
+// one ink at once; no two glyphs share a column, so the pixels are those of
+// drawing glyph by glyph.
 void font_draw_text(const char* text, int length) {
   const font_rec* f = current_font();
   if (!f || !text) return;
@@ -134,31 +222,16 @@ void font_draw_text(const char* text, int length) {
                                 : kit.y + f->max_height - 1;
   int underline_y = bottom - f->descent + 1;
   bool underline = false;
+  line_glyphs.clear();
   walk_text(
       text, length,
       [&](int g) {
-        // The glyph's columns inside the clipping region, found once.
-        const int from = std::max(0, kit.clip_min_x - x), to = std::min(f->widths[g] - 1, kit.clip_max_x - x);
-        const std::uint8_t ink = mode_colour(kit.colour);
-        for (int r = 0; r < f->heights[g] && from <= to; ++r) {
-          const int y = bottom - r;
-          if (y < kit.clip_min_y || y > kit.clip_max_y) continue;
-          const std::uint8_t* row = f->glyphs[g].data() + r * f->bytes_per_row[g];
-          std::uint8_t* out = active_row(y) + x;
-          int c = from;
-          for (; c <= to && c % 8 != 0; ++c)
-            if (row[c >> 3] & (0x80 >> (c & 7))) out[c] = ink;
-          // Then a glyph byte, eight columns, at a time, masked to the clip.
-          for (; c <= to && x + c + 8 <= kit.width; c += 8) {
-            std::uint64_t mask = bit_spread[row[c >> 3]] * 0xFF, page;
-            if (to - c < 7) mask &= (std::uint64_t{1} << (8 * (to - c + 1))) - 1;
-            std::memcpy(&page, out + c, 8);
-            page = (page & ~mask) | (mask & (ink * 0x0101010101010101ull));
-            std::memcpy(out + c, &page, 8);
-          }
-          for (; c <= to; ++c)
-            if (row[c >> 3] & (0x80 >> (c & 7))) out[c] = ink;
+        placed_glyph p;
+        if (place_glyph(*f, g, x, &p)) {
+          p.ink = mode_colour(kit.colour);
+          line_glyphs.push_back(p);
         }
+        // Drawn in the glyph's own ink, so before or after its rows alike.
         if (underline)
           for (int c = 0; c < f->widths[g]; ++c) put_pixel_clipped(x + c, underline_y, kit.colour);
         x += f->widths[g];
@@ -170,4 +243,14 @@ void font_draw_text(const char* text, int length) {
           kit.colour = b;
       });
   kit.x = x;
+  // The rows of the line inside the clipping region.
+  const int r0 = std::max(0, bottom - kit.clip_max_y), r1 = std::min(255, bottom - kit.clip_min_y);
+  if (r0 > r1) return;
+  const placed_glyph* end = line_glyphs.data() + line_glyphs.size();
+  for (const placed_glyph* run = line_glyphs.data(); run != end;) {
+    const placed_glyph* run_end = run;
+    while (run_end != end && run_end->ink == run->ink) ++run_end;
+    draw_glyph_run(run, run_end, bottom, r0, r1);
+    run = run_end;
+  }
 }

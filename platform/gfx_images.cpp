@@ -19,9 +19,9 @@ int packed_pixel(const std::uint8_t* row, int col) {
 }
 
 #ifdef __SSE2__
-// Sixteen pixels of a packed row (eight bytes) over the page, colour 0
-// leaving the page's pixel.
-void put_packed16(const std::uint8_t* packed, std::uint8_t* pixels) {
+// Sixteen pixels of a packed row (eight bytes) over the page's sixteen as
+// they will stand, colour 0 leaving the page's pixel.
+__m128i over_page16(const std::uint8_t* packed, const std::uint8_t* pixels) {
   const __m128i low = _mm_set1_epi16(0x000F);
   __m128i lanes =
       _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(packed)), _mm_setzero_si128());
@@ -30,38 +30,50 @@ void put_packed16(const std::uint8_t* packed, std::uint8_t* pixels) {
       _mm_or_si128(_mm_and_si128(_mm_srli_epi16(lanes, 4), low), _mm_slli_epi16(_mm_and_si128(lanes, low), 8));
   __m128i page = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
   __m128i transparent = _mm_cmpeq_epi8(v, _mm_setzero_si128());
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_or_si128(_mm_and_si128(transparent, page), v));
+  return _mm_or_si128(_mm_and_si128(transparent, page), v);
 }
+
+void store16(std::uint8_t* pixels, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), v); }
 #endif
+
+// One row of a packed image whose left edge is at column x0 of the page row
+// `line`: its pixels [from, to].
+void put_packed_row(const std::uint8_t* row, std::uint8_t* line, int x0, int from, int to) {
+  int c = from;
+  if (c <= to && (c & 1)) {
+    if (int v = packed_pixel(row, c)) line[x0 + c] = static_cast<std::uint8_t>(v);
+    ++c;
+  }
+#ifdef __SSE2__
+  if (to - c >= 15) {
+    // The last sixteen pixels, which may overlap the groups before them,
+    // are made from the page as it stands before any of them is stored: a
+    // pixel made twice comes out the same both times, and no load waits on
+    // a store just made over it.
+    const int last = (to - 15) & ~1;
+    const __m128i tail = over_page16(row + (last >> 1), line + (x0 + last));
+    for (; c + 15 <= to; c += 16) store16(line + (x0 + c), over_page16(row + (c >> 1), line + (x0 + c)));
+    store16(line + (x0 + last), tail);
+    c = std::max(c, last + 16);
+  }
+#endif
+  for (; c <= to; ++c) {
+    int v = packed_pixel(row, c);
+    if (v) line[x0 + c] = static_cast<std::uint8_t>(v);
+  }
+}
 
 // Draws a packed image inside the given bounds; returns whether any pixel
 // position fell inside them.
 bool put_packed(const std::uint8_t* buffer, int width_bytes, int rows, int min_x, int max_x,
                 int min_y, int max_y) {
   if (!buffer || width_bytes <= 0 || rows <= 0) return false;
-  bool visible = false;
-  int width = width_bytes * 2;
-  for (int r = 0; r < rows; ++r) {
-    int y = kit.y - r;
-    if (y < min_y || y > max_y) continue;
-    const std::uint8_t* row = buffer + static_cast<long>(r) * width_bytes;
-    std::uint8_t* out = active_row(y);
-    int from = std::max(0, min_x - kit.x), to = std::min(width - 1, max_x - kit.x);
-    if (from <= to) visible = true;
-    int c = from;
-    if (c <= to && (c & 1)) {
-      if (int v = packed_pixel(row, c)) out[kit.x + c] = static_cast<std::uint8_t>(v);
-      ++c;
-    }
-#ifdef __SSE2__
-    for (; c + 15 <= to; c += 16) put_packed16(row + (c >> 1), out + kit.x + c);
-#endif
-    for (; c <= to; ++c) {
-      int v = packed_pixel(row, c);
-      if (v) out[kit.x + c] = static_cast<std::uint8_t>(v);
-    }
-  }
-  return visible;
+  const int from = std::max(0, min_x - kit.x), to = std::min(width_bytes * 2 - 1, max_x - kit.x);
+  const int first = std::max(0, kit.y - max_y), last = std::min(rows - 1, kit.y - min_y);
+  if (from > to || first > last) return false;
+  for (int r = first; r <= last; ++r)
+    put_packed_row(buffer + static_cast<long>(r) * width_bytes, active_row(kit.y - r), kit.x, from, to);
+  return true;
 }
 }  // namespace
 

@@ -9,9 +9,9 @@
 #include "platform/screen_pages.h"
 
 kit_state kit;
+std::uint8_t kit_pages[GFX_PAGES][GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT];
 
 namespace {
-std::uint8_t pages[GFX_PAGES][GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT];
 std::uint8_t dac[256 * 3];
 
 struct mode_info {
@@ -36,10 +36,8 @@ constexpr std::uint8_t default_16[16 * 3] = {
     21, 21, 21, 21, 21, 63, 21, 63, 21, 21, 63, 63, 63, 21, 21, 63, 21, 63, 63, 63, 21, 63, 63, 63};
 }  // namespace
 
-std::uint8_t* page_pixels(int page) { return pages[page == 1 ? 1 : 0]; }
+std::uint8_t* page_pixels(int page) { return kit_pages[page == 1 ? 1 : 0]; }
 const std::uint8_t* dac_entries() { return dac; }
-
-std::uint8_t* active_row(int y) { return pages[kit.page] + y * GFX_PAGE_WIDTH; }
 
 void put_pixel(int x, int y, int colour) {
   if (on_screen(x, y)) active_row(y)[x] = mode_colour(colour);
@@ -72,7 +70,7 @@ void gfx_set_video_mode(int mode) {
   kit.width = m->width;
   kit.height = m->height;
   kit.colours = m->colours;
-  std::memset(pages, 0, sizeof pages);
+  std::memset(kit_pages, 0, sizeof kit_pages);
   std::memset(dac, 0, sizeof dac);
   std::memcpy(dac, default_16, sizeof default_16);
   reset_kit_state();
@@ -112,8 +110,8 @@ void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, i
   max_y = std::min({max_y, kit.height - 1, min_y + (kit.height - 1 - dy)});
   int w = max_x - min_x + 1, h = max_y - min_y + 1;
   if (w <= 0 || h <= 0) return;
-  std::uint8_t* src = pages[source_page];
-  std::uint8_t* dst = pages[destination_page];
+  std::uint8_t* src = kit_pages[source_page];
+  std::uint8_t* dst = kit_pages[destination_page];
   // Rows in the order that never reads a row already overwritten; memmove
   // takes care of overlap within a row.
   bool upwards = source_page == destination_page && dy > min_y;
@@ -148,7 +146,7 @@ void set_dac_from_8bit(int first, int count, const std::uint8_t* rgb) {
 }
 
 void kit_reset_pages_for_test() {
-  std::memset(pages, 0, sizeof pages);
+  std::memset(kit_pages, 0, sizeof kit_pages);
   std::memset(dac, 0, sizeof dac);
   kit = kit_state{};
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/gfx.h"
+
 struct kit_state {
   int mode = 3;  // GFX_MODE_TEXT
   int width = 640, height = 480;
@@ -15,13 +17,14 @@ struct kit_state {
 };
 
 extern kit_state kit;
+extern std::uint8_t kit_pages[GFX_PAGES][GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT];
 
 // Pixel write and read on the active page, bounded by the mode's screen.
 inline bool on_screen(int x, int y) { return x >= 0 && y >= 0 && x < kit.width && y < kit.height; }
 inline bool in_clip(int x, int y) {
   return x >= kit.clip_min_x && x <= kit.clip_max_x && y >= kit.clip_min_y && y <= kit.clip_max_y;
 }
-std::uint8_t* active_row(int y);
+inline std::uint8_t* active_row(int y) { return kit_pages[kit.page] + y * GFX_PAGE_WIDTH; }
 void put_pixel(int x, int y, int colour);          // bounded by the screen
 void put_pixel_clipped(int x, int y, int colour);  // bounded by the clip region too
 // Colour index as the current mode stores it.

@@ -1,6 +1,7 @@
 // Planar picture rows into a page.
 #include "platform/planar.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/bit_spread.h"
@@ -20,22 +21,25 @@ void planar_put_rows(const std::uint8_t* source, int source_stride, int x, int b
                      int ncols, int rows, int page) {
   if (!source || ncols <= 0 || rows <= 0 || page < 0 || page >= GFX_PAGES) return;
   std::uint8_t* pixels = page_pixels(page);
+  const long width = kit.width, height = kit.height, left0 = x;
+  // The groups that reach onto the page, [first, last] (C++20 shifts
+  // negative values arithmetically: these are floor divisions by 8).
+  const long first = std::max(0L, -left0 >> 3), last = std::min(ncols - 1L, (width - left0 - 1) >> 3);
   for (int r = 0; r < rows; ++r) {
-    int y = bottom_y - r;
-    if (y < 0 || y >= kit.height) continue;
+    const long y = static_cast<long>(bottom_y) - r;
+    if (y < 0 || y >= height) continue;
     const std::uint8_t* group = source + static_cast<long>(r) * source_stride;
     std::uint8_t* out = pixels + y * GFX_PAGE_WIDTH;
-    for (int g = 0; g < ncols; ++g, group += 4) {
-      int left = x + 8 * g;
-      if (left + 8 <= 0 || left >= kit.width) continue;
-      std::uint64_t eight = group_pixels(group);
-      if (left >= 0 && left + 8 <= kit.width) {
+    for (long g = first; g <= last; ++g) {
+      const long left = left0 + 8 * g;
+      const std::uint64_t eight = group_pixels(group + 4 * g);
+      if (left >= 0 && left + 8 <= width) {
         std::memcpy(out + left, &eight, 8);
         continue;
       }
       for (int bit = 0; bit < 8; ++bit) {
-        int px = left + bit;
-        if (px >= 0 && px < kit.width) out[px] = static_cast<std::uint8_t>(eight >> (8 * bit));
+        const long px = left + bit;
+        if (px >= 0 && px < width) out[px] = static_cast<std::uint8_t>(eight >> (8 * bit));
       }
     }
   }
