@@ -5,6 +5,7 @@
 #include "model/map/hex_geometry.h"
 #include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
+#include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -254,7 +255,10 @@ bool break_air_into_ones(int x, int y) {
   const int nation = unit->nationality;
   const int factors = unit_factors(unit);
   if (count_ones_in_pool(nation) < factors) {
-    show_message_box("Counters not available");
+    // The computer breaks its air up on its own; a box would stop a person
+    // watching its turn for something he did not do.
+    if (side_is_computer(nation_side(nation))) set_message_line("Counters not available");
+    else show_message_box("Counters not available");
     return false;
   }
   for (int i = 0; i < factors; i++) {

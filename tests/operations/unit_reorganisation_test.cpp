@@ -387,6 +387,14 @@ TEST_F(Reorganisation, TheComputerBreaksASidesAirIntoOnes) {
   replaying_input = 0;
   EXPECT_EQ(hex_at(X, Y).units->type->factors, 5);
   EXPECT_EQ(factors_of(KIND_AIR), total + 5);
+  // A computer-run side says so on the message line: no box waits for a
+  // person watching its turn.
+  computer_control = 2;
+  set_message_line("");
+  break_up_side_air(ORDER_AXIS_MAJOR);
+  computer_control = 0;
+  EXPECT_STREQ(message_line_text, "Counters not available");
+  EXPECT_EQ(hex_at(X, Y).units->type->factors, 5);
 }
 
 }  // namespace
