@@ -124,7 +124,11 @@ bool evaluate(evaluation& v) {
   int d = d0 + friendly_air_support_factors(v.controller, h.units);
   if (v.air) d += drop_air_cover_orders(v.x, v.y);
   if (v.e == evaluator::france) {
-    if (step_allows_support(v.e)) v.a += assign_air_support(v.x, v.y, S(5, d) - v.a, v.objective);
+    // Support given is withdrawn with the rest when the attack is refused.
+    if (const int s = step_allows_support(v.e) ? assign_air_support(v.x, v.y, S(5, d) - v.a, v.objective) : 0; s > 0) {
+      v.a += s;
+      v.air = true;
+    }
     return v.a >= S(2, d) ? accept(v) : refuse(v);
   }
   const int target = lead_hex(v.x, v.y, v.list) || v.a - d < 4 || current_sub_mode > SUB_COMBAT_ATTACK ? 5 : 4;

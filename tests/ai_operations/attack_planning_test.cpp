@@ -3,9 +3,11 @@
 // boundaries, with no order left behind by a refused hex.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ai_operations/combat/attack_evaluation.h"
+#include "ai_operations/combat/attack_orders.h"
 #include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/combat/attack_reach.h"
 #include "ai_planner/assignment/candidate_list.h"
@@ -152,6 +154,104 @@ TEST_F(attack_planning, TheEvaluatorsAcceptAtTheirColumnsAndRefusedHexesKeepNoOr
       EXPECT_TRUE(one->orders && two->orders) << "both attackers keep their orders";
       free_unit_orders(one);
       free_unit_orders(two);
+    }
+    EXPECT_TRUE(no_orders_left());
+  }
+}
+
+// Each evaluator in the attack step (no air there) accepts at the lowest
+// odds it takes and refuses one factor short, keeping no order then. The
+// target holds one Polish factor (two on clear ground, four in a fortress)
+// unless the row says otherwise; infantry attacks from direction 1, armour
+// from direction 2 with a second armour unit there to exploit through.
+TEST_F(attack_planning, EachEvaluatorAcceptsAtItsLowestOddsAndRefusesOneFactorShort) {
+  struct attempt {
+    const char* name;
+    bool (*evaluate)(int, int, int, const candidate_hex_list&, bool);
+    unsigned landform;
+    int defenders, armour, dropped;  // Polish factors; German armour and dropped airborne factors
+    int needed;                      // infantry factors at which the attack is accepted
+  };
+  auto france = [](int x, int y, int o, const candidate_hex_list& l, bool) { return evaluate_attack_france(x, y, o, l); };
+  const attempt attempts[] = {
+      {"combined arms at 2-1", evaluate_attack_first, LAND_CLEAR, 1, 1, 0, 3},
+      {"general at 2-1", evaluate_attack_second, LAND_CLEAR, 1, 0, 0, 4},
+      {"general against a fortress at 1-1", evaluate_attack_second, LAND_FORTRESS, 1, 0, 0, 4},
+      {"general with airborne dropped in the hex", evaluate_attack_second, LAND_CLEAR, 1, 0, 1, 3},
+      {"France's capital at 1-2", france, LAND_CLEAR, 3, 0, 0, 3},
+  };
+  for (const attempt& a : attempts)
+    for (int short_by : {0, 1}) {
+      SCOPED_TRACE(std::string(a.name) + (short_by ? ", one factor short" : ""));
+      synthetic_world w;
+      shape(w);
+      w.set_landform(TX, TY, a.landform);
+      w.place(TX, TY, KIND_GROUND, NATION_POLAND, a.defenders);
+      if (a.dropped) {
+        stack_rec* drop = w.place(TX, TY, KIND_GROUND, NATION_GERMANY, a.dropped, CATEGORY_AIRBORNE);
+        drop->mission = MISSION_AIRDROP;
+      }
+      stack_rec* infantry = german_in(w, 1, a.needed - short_by);
+      stack_rec* armour[2] = {};
+      if (a.armour)
+        for (stack_rec*& u : armour) u = german_in(w, 2, a.armour, CATEGORY_ARMOR);
+      const bool accepted = a.evaluate(TX, TY, NATION_POLAND, list, false);
+      EXPECT_EQ(accepted, !short_by);
+      if (!accepted) {
+        EXPECT_TRUE(no_orders_left());
+        continue;
+      }
+      EXPECT_TRUE(order_aims_at(infantry, AI_ORDER_ATTACK, 0, TX, TY));
+      if (a.armour) {
+        EXPECT_TRUE(order_aims_at(armour[0], AI_ORDER_ATTACK, 0, TX, TY) ||
+                    order_aims_at(armour[1], AI_ORDER_ATTACK, 0, TX, TY))
+            << "one armour unit attacks, the other exploits";
+      }
+      clear_all_orders();
+    }
+}
+
+TEST_F(attack_planning, CombinedArmsNeedBothInfantryAndArmour) {
+  world.place(TX, TY, KIND_GROUND, NATION_POLAND, 1);
+  german(1, 9);
+  EXPECT_FALSE(evaluate_attack_first(TX, TY, NATION_POLAND, list, false)) << "infantry alone";
+  EXPECT_TRUE(no_orders_left());
+  EXPECT_TRUE(evaluate_attack_second(TX, TY, NATION_POLAND, list, false)) << "the general evaluator takes it";
+}
+
+// In the mission step the evaluators ask for air support to reach their
+// odds: two ground factors attack, an air unit stands two hexes off. The
+// general evaluator needs 2-1 against one Polish factor (two); France's
+// capital 1-2 against five (ten). Air that falls short is withdrawn with
+// the attack.
+TEST_F(attack_planning, AirSupportCarriesTheAttackOrIsWithdrawnWithIt) {
+  struct row {
+    const char* name;
+    bool (*evaluate)(int, int, int, const candidate_hex_list&, bool);
+    int defenders, air;
+    bool accepted;
+  };
+  auto france = [](int x, int y, int o, const candidate_hex_list& l, bool) { return evaluate_attack_france(x, y, o, l); };
+  const row rows[] = {
+      {"general, enough air", evaluate_attack_second, 1, 2, true},
+      {"general, too little air", evaluate_attack_second, 1, 1, false},
+      {"France's capital, enough air", france, 5, 3, true},
+      {"France's capital, too little air", france, 5, 1, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    synthetic_world w;
+    shape(w);
+    current_sub_mode = SUB_COMBAT_MISSIONS;
+    w.place(TX, TY, KIND_GROUND, NATION_POLAND, r.defenders);
+    german_in(w, 1, 2);
+    stack_rec* air = w.place(TX - 2, TY, KIND_AIR, NATION_GERMANY, r.air, 0);
+    air->axis_goal = NATION_POLAND;
+    const bool accepted = r.evaluate(TX, TY, NATION_POLAND, list, false);
+    EXPECT_EQ(accepted, r.accepted);
+    if (accepted) {
+      EXPECT_TRUE(order_aims_at(air, AI_ORDER_ATTACK, 1, TX, TY)) << "the air unit supports the attack";
+      clear_all_orders();
     }
     EXPECT_TRUE(no_orders_left());
   }
