@@ -201,14 +201,28 @@ bool queue_defender_loss() {
   return false;
 }
 
+// Nothing in the objectives' hexes fits: of the ground units the game
+// takes along the front (in the enemy hexes next to committed attackers),
+// the smallest pays, one unit a call.
+bool queue_smallest_front_loss() {
+  const int side = defending_side();
+  auto along_the_front = [side](const stack_rec& u, int x, int y) {
+    return u.kind == KIND_GROUND && nation_side(u.controller) == side && setup_order_of(u.nationality) != phasing_side &&
+           enemy_hex_on_option_front(x, y) && adjacent_to_committed_attacker(hex_controller(hex_at(x, y)), x, y, true);
+  };
+  int x = 0, y = 0;
+  if (!best_covering_unit(1, along_the_front, x, y)) return false;
+  set_message_line("No preferred attrition loss: the smallest unit along the front is given up");
+  queue_hex_click(x, y);
+  return true;
+}
+
 void ai_attrition_defender_losses() {
-  if (queue_defender_loss()) {
+  if (queue_defender_loss() || queue_smallest_front_loss()) {
     replay_or_close();
     return;
   }
-  // Nothing in the objectives' hexes fits: the game's own choice, the
-  // first unit along the front, is taken.
-  set_message_line("No preferred attrition loss: the first unit along the front is given up");
+  // No unit along the front: Done lets the game close the choice.
   queue_done_key();
 }
 

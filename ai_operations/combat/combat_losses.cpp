@@ -1,5 +1,7 @@
 #include "ai_operations/combat/combat_losses.h"
 
+#include <functional>
+
 #include "ai_operations/combat/front_tests.h"
 #include "ai_operations/turn/replay.h"
 #include "model/map/hex_geometry.h"
@@ -56,32 +58,6 @@ bool may_pay(const stack_rec* u, int side, progress_guard* guard) {
          !(guard && guard->tried(u));
 }
 
-struct loss_pick {
-  stack_rec* unit = nullptr;
-  int x = 0, y = 0;
-};
-
-// Where no preference fits: the smallest outlined unit that covers what is
-// owed, else the largest.
-loss_pick best_covering_unit(int side, int owed, progress_guard* guard) {
-  loss_pick best;
-  int best_factors = 0;
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y) {
-      if (!hex_on_map(x, y)) continue;
-      for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
-        if (!may_pay(u, side, guard)) continue;
-        const int f = unit_factors(u);
-        const bool covers = f >= owed, best_covers = best_factors >= owed;
-        if (!best.unit || (covers && (!best_covers || f < best_factors)) || (!covers && !best_covers && f > best_factors)) {
-          best = {u, x, y};
-          best_factors = f;
-        }
-      }
-    }
-  return best;
-}
-
 void click_loss(int x, int y) {
   queue_hex_click(x, y);
   // An air unit that may give up more than one factor is asked how many:
@@ -105,6 +81,29 @@ int loss_preference_fixed(int index, int& factors) {
   if (index < 0 || index >= FIXED_ENTRIES) return 0;
   factors = fixed[index].factors;
   return fixed[index].category;
+}
+
+stack_rec* best_covering_unit(int owed, const std::function<bool(const stack_rec&, int, int)>& may_pay, int& x,
+                              int& y) {
+  stack_rec* best = nullptr;
+  int best_factors = 0;
+  for (int hx = 0; hx < MAP_COLUMNS; ++hx)
+    for (int hy = 0; hy < MAP_ROWS; ++hy) {
+      if (!hex_on_map(hx, hy)) continue;
+      for (stack_rec* u = hex_at(hx, hy).units; u; u = u->next) {
+        if (!may_pay(*u, hx, hy)) continue;
+        const int f = unit_factors(u);
+        const bool covers = f >= owed, best_covers = best_factors >= owed;
+        if (!best || (covers && (!best_covers || f < best_factors)) || (!covers && !best_covers && f > best_factors)) {
+          best = u;
+          best_factors = f;
+          x = hx;
+          y = hy;
+        }
+      }
+    }
+  if (best) bring_unit_to_top(best, x, y);
+  return best;
 }
 
 bool find_loss_unit(int category, int& x, int& y, int factors, int side, progress_guard* guard) {
@@ -167,9 +166,9 @@ bool ai_take_combat_losses(int side, progress_guard* guard) {
     click_loss(x, y);
     return true;
   }
-  loss_pick pick = best_covering_unit(side, owed_factors(), guard);
-  if (!pick.unit || !bring_unit_to_top(pick.unit, pick.x, pick.y)) return false;
+  auto outlined = [side, guard](const stack_rec& u, int, int) { return may_pay(&u, side, guard); };
+  if (!best_covering_unit(owed_factors(), outlined, x, y)) return false;
   set_message_line("No preferred loss fits: the unit that best covers the factors owed is given up");
-  click_loss(pick.x, pick.y);
+  click_loss(x, y);
   return true;
 }

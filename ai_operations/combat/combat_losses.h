@@ -2,6 +2,8 @@
 // a lost attack, in attrition, and when units must be eliminated.
 #pragma once
 
+#include <functional>
+
 struct stack_rec;
 class progress_guard;
 
@@ -17,6 +19,11 @@ int loss_preference_fixed(int index, int& factors);
 // it is brought to the top and its hex returned. Units the guard has tried
 // are passed over.
 bool find_loss_unit(int category, int& x, int& y, int factors, int side, progress_guard* guard = nullptr);
+// Where no preference fits: of the units `may_pay` accepts (unit, its hex),
+// the smallest that covers the factors owed, else the largest, brought to
+// the top of its hex; null when there is none.
+stack_rec* best_covering_unit(int owed, const std::function<bool(const stack_rec&, int, int)>& may_pay, int& x,
+                              int& y);
 // 1 plus the front-line hexes the side's outlined ground units hold alone
 // (a capital also when one other unit holds it with them).
 int exposed_front_hex_count(int side);

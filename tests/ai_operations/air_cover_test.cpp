@@ -40,6 +40,13 @@ TEST(air_cover, EnemyAirBesideTheTargetDrawsCounterAirAndTheStepIsKept) {
     EXPECT_EQ(g->orders->points[1].y, 20);
   }
   EXPECT_EQ(french_air->orders, nullptr) << "its cover mark is gone once it is answered";
+  // No enemy air near a second target: nothing is marked, and the step is
+  // set back on that path too.
+  found = false;
+  w.place(26, 24, KIND_GROUND, NATION_FRANCE, 2);
+  ai_plan_air_cover(26, 24, NATION_FRANCE, found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
   current_mode = current_sub_mode = 0;
 }
 

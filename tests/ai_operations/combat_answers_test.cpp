@@ -184,6 +184,29 @@ TEST_F(combat_answers, TheAdvanceLeavesRoomForTheExploiters) {
   EXPECT_EQ(advance_unit_limit(NATION_BRITAIN, LONDON_X, LONDON_Y), 3) << "exploitation: the full limit";
 }
 
+// The advance into a taken hex: a unit of an outlined attacker's hex goes
+// in; with no outlined unit beside the hex nobody can, and Done ends it
+// at once.
+TEST_F(combat_answers, TheAdvanceTakesAnAttackerOrEndsWhenNoneStandsBeside) {
+  french_target({});
+  record->resolved = 1;
+  attack_hex_occupied = 1;
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  int x, y;
+  neighbour(3, x, y);
+  stack_rec* attacker = german_attacker(3, 2);
+  world.place(x, y, KIND_GROUND, NATION_GERMANY, 1);  // stays behind
+  ai_advance_after_combat();
+  EXPECT_EQ(clicked(), std::make_pair(x, y));
+  EXPECT_EQ(hex_at(x, y).units, attacker);
+  clear_input_queue();
+  attacker->outline = 0;
+  ai_advance_after_combat();
+  ASSERT_NE(input_queue, nullptr);
+  EXPECT_EQ(input_queue->kind, EVENT_KEY) << "no attacker beside the hex: Done";
+  attack_hex_occupied = 0;
+}
+
 TEST_F(combat_answers, OnlyAnOverstackedHexOffersAUnitInTheFirstMode) {
   french_target({});
   int x, y;

@@ -32,6 +32,32 @@ class computer_combat : public poland_play_test {
     if (u) u->axis_goal = NATION_POLAND;
     return u;
   }
+  // Germany's Attrition on the East with four armour units beside the
+  // Polish hex; the die that takes one unit and one hex, 0 when none does.
+  int german_attrition_die() {
+    nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
+    nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+    int factors = 0;
+    for (int i = 0; i < 2; ++i)
+      if (stack_rec* u = german_unit(CATEGORY_ARMOR)) factors += u->type->factors;
+    const hex_point flank = land_neighbour_of(polish, NATION_GERMANY, german);
+    for (int i = 0; i < 2 && flank.x >= 0; ++i) {
+      stack_rec* u = place_ground(flank.x, flank.y, NATION_GERMANY, CATEGORY_ARMOR);
+      u->axis_goal = NATION_POLAND;
+      factors += u->type->factors;
+    }
+    return die_taking_a_hex(factors);
+  }
+  loop_outcome fight_the_attrition_fronts(int die) {
+    dice({die, die, die, die, die, die, die, die});
+    // The combat phase opens with the attrition fronts.
+    alloc_movement_work();
+    set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION);
+    start_attrition_combat();
+    const loop_outcome out = run_game_until([] { return current_mode != MODE_COMBAT && current_mode != MODE_MOVEMENT; });
+    computer_control = 0;
+    return out;
+  }
 };
 
 TEST_F(computer_combat, GermanyTakesAPolishHexWithNoInput) {
@@ -56,32 +82,15 @@ TEST_F(computer_combat, GermanyTakesAPolishHexWithNoInput) {
 // give up a unit and retreat, the Germans name the hex and go in.
 TEST_F(computer_combat, AnAttritionFrontIsFoughtToItsEndWithNoInput) {
   germany_attacks_poland();
-  nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
-  nation_table[NATION_GERMANY].option_west = OPTION_PASS;
   for (priority_rec& p : allied_priorities) p = priority_rec{};
   allied_priority_count = 1;
   allied_priorities[NATION_POLAND].precedence = 1;
   stack_rec* retreating = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
   stack_rec* lost = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
-  stack_rec* first = german_unit(CATEGORY_ARMOR);
-  stack_rec* second = german_unit(CATEGORY_ARMOR);
-  ASSERT_TRUE(retreating && lost && first && second);
-  int factors = first->type->factors + second->type->factors;
-  const hex_point flank = land_neighbour_of(polish, NATION_GERMANY, german);
-  for (int i = 0; i < 2 && flank.x >= 0; ++i) {
-    stack_rec* u = place_ground(flank.x, flank.y, NATION_GERMANY, CATEGORY_ARMOR);
-    u->axis_goal = NATION_POLAND;
-    factors += u->type->factors;
-  }
-  const int d = die_taking_a_hex(factors);
+  ASSERT_TRUE(retreating && lost);
+  const int d = german_attrition_die();
   if (d == 0) GTEST_SKIP() << "these factors take no hex";
-  dice({d, d, d, d, d, d, d, d});
-  // The combat phase opens with the attrition fronts.
-  alloc_movement_work();
-  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION);
-  start_attrition_combat();
-  const loop_outcome out = run_game_until([] { return current_mode != MODE_COMBAT && current_mode != MODE_MOVEMENT; });
-  computer_control = 0;
+  const loop_outcome out = fight_the_attrition_fronts(d);
   ASSERT_TRUE(out.condition_met) << "attrition ended by itself, at step " << current_mode << "/" << current_sub_mode;
   EXPECT_EQ(in_force_pool(lost, NATION_POLAND) + in_force_pool(retreating, NATION_POLAND), 1) << "one unit lost";
   EXPECT_EQ(hex_controller(hex_at(polish.x, polish.y)), NATION_GERMANY) << "the hex given up was taken";
@@ -89,6 +98,29 @@ TEST_F(computer_combat, AnAttritionFrontIsFoughtToItsEndWithNoInput) {
   ASSERT_NE(top, nullptr) << "German armour advanced into it";
   EXPECT_EQ(top->controller, NATION_GERMANY);
   EXPECT_EQ(top->type->category, CATEGORY_ARMOR);
+}
+
+// The Poles rank no objective, so their preferences find no unit to give
+// up: the smaller of their two units on the front goes, with no input.
+TEST_F(computer_combat, WithNoPreferenceFittingTheDefenderGivesUpItsSmallestUnitOnTheFront) {
+  germany_attacks_poland();
+  for (priority_rec& p : allied_priorities) p = priority_rec{};
+  allied_priority_count = 0;
+  stack_rec* infantry = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
+  stack_rec* armour = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_ARMOR);
+  ASSERT_TRUE(infantry && armour);
+  ASSERT_NE(infantry->type->factors, armour->type->factors);
+  stack_rec* smaller = infantry->type->factors < armour->type->factors ? infantry : armour;
+  stack_rec* larger = smaller == infantry ? armour : infantry;
+  // The smaller unit stands under the larger: the game's own choice would
+  // be the top one.
+  bring_unit_to_top(larger, polish.x, polish.y);
+  const int d = german_attrition_die();
+  if (d == 0) GTEST_SKIP() << "these factors take no hex";
+  const loop_outcome out = fight_the_attrition_fronts(d);
+  ASSERT_TRUE(out.condition_met) << "attrition ended by itself, at step " << current_mode << "/" << current_sub_mode;
+  EXPECT_TRUE(in_force_pool(smaller, NATION_POLAND)) << "the smaller unit was given up";
+  EXPECT_FALSE(in_force_pool(larger, NATION_POLAND));
 }
 
 }  // namespace
