@@ -11,8 +11,10 @@
 
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
+#include "model/map/hex_geometry.h"
 #include "model/rules/victory.h"
 #include "model/state/codes.h"
+#include "model/state/combat_record.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
@@ -34,6 +36,7 @@ struct options {
   const char* load = nullptr;
   int max_turn = 0;
   bool timings = false;
+  bool battles = false;
 };
 
 options chosen;
@@ -104,8 +107,11 @@ bool parse(int argc, char** argv, options& o) {
   if (!o.scenario) return false;
   for (int i = 3; i < argc; i += 2) {
     const char* key = argv[i];
-    if (std::strcmp(key, "--timings") == 0) {
-      o.timings = true;
+    if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0) {
+      if (std::strcmp(key, "--timings") == 0)
+        o.timings = true;
+      else
+        o.battles = true;
       i--;
       continue;
     }
@@ -166,6 +172,44 @@ void print_timings() {
               ms_between(game_started, steady::now()));
 }
 
+// The ground attacks of each player turn, for --battles: one is counted
+// when its target is marked in an attack step, with the nation holding the
+// hex then.
+struct turn_attacks {
+  int turn = 0, side = 0, count = 0;
+  std::vector<int> defenders;  // nations, in the order first attacked
+};
+std::vector<turn_attacks> attacks;
+bool target_was_marked = false;
+
+bool attack_step() {
+  return current_mode == MODE_COMBAT &&
+         (current_sub_mode == SUB_COMBAT_ATTACK || current_sub_mode == SUB_COMBAT_EXPLOIT_ATTACK);
+}
+
+void count_attacks() {
+  const combat_rec* c = attack_step() ? combat_record() : nullptr;
+  const bool marked = c && c->target_x != NO_HEX && hex_on_map(c->target_x, c->target_y);
+  if (marked && !target_was_marked) {
+    if (attacks.empty() || attacks.back().turn != turn_number || attacks.back().side != phasing_side)
+      attacks.push_back({turn_number, phasing_side, 0, {}});
+    turn_attacks& t = attacks.back();
+    ++t.count;
+    const int defender = hex_controller(hex_at(c->target_x, c->target_y));
+    if (std::find(t.defenders.begin(), t.defenders.end(), defender) == t.defenders.end()) t.defenders.push_back(defender);
+  }
+  target_was_marked = marked;
+}
+
+void print_battles() {
+  if (!chosen.battles) return;
+  for (const turn_attacks& t : attacks) {
+    std::printf("attacks turn=%d side=%d count=%d defenders=", t.turn, t.side, t.count);
+    for (std::size_t i = 0; i < t.defenders.size(); ++i) std::printf(i ? ",%d" : "%d", t.defenders[i]);
+    std::printf("\n");
+  }
+}
+
 int nation_in_hand() {
   int n = handled_nation();
   return n ? n : side_banner_nation(phasing_side);
@@ -180,6 +224,7 @@ void note_result(const std::string& how) {
 
 [[noreturn]] void print_result_and_exit(int status) {
   print_timings();
+  print_battles();
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
@@ -239,6 +284,7 @@ void watch_the_game() {
   }
   if (!hex_map || current_mode == 0) return;
   time_player_turns();
+  if (chosen.battles) count_attacks();
   hand_over_both_sides();
   if (chosen.max_turn && turn_number > chosen.max_turn) {
     char text[40];
@@ -291,7 +337,7 @@ void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--max-turn <t>] [--timings]\n");
+                 "--seed <n> [--load <file>] [--max-turn <t>] [--timings] [--battles]\n");
     std::exit(1);
   }
   setenv("MORVANE_HOST", "headless", 1);

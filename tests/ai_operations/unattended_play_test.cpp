@@ -37,6 +37,7 @@ class unattended_play : public ui_test {};
 struct runner_result {
   int status = -1;
   std::string last_line;
+  std::string printed;
 };
 
 runner_result run_runner(const std::string& arguments) {
@@ -47,7 +48,10 @@ runner_result run_runner(const std::string& arguments) {
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
   std::array<char, 512> line{};
-  while (std::fgets(line.data(), line.size(), p)) r.last_line = line.data();
+  while (std::fgets(line.data(), line.size(), p)) {
+    r.last_line = line.data();
+    r.printed += r.last_line;
+  }
   int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
@@ -118,6 +122,24 @@ TEST_F(unattended_play, TheRunnerSetsUpEveryScenarioWithNoInput) {
   }
   runner_result bad = run_runner("1939 --allies 9 --axis 5 --seed 1");
   EXPECT_EQ(bad.status, 1);
+}
+
+// 1939 with both sides computer-run: Germany attacks Poland in the combat
+// phase of its first turn, and every combat, loss, advance and attrition
+// step of the turn is answered with no input (the runner gives none); the
+// same seed fights the same battles to the same state.
+TEST_F(unattended_play, GermanyAttacksPolandInItsFirstTurnTheSameWayEachTime) {
+  const std::string arguments = "1939 --allies 5 --axis 5 --seed 3 --max-turn 2 --battles";
+  runner_result first = run_runner(arguments);
+  runner_result again = run_runner(arguments);
+  EXPECT_EQ(first.status, 0) << first.printed;
+  EXPECT_EQ(field(first.last_line, "outcome"), "stopped at turn 2") << first.printed;
+  const std::size_t at = first.printed.find("attacks turn=2 side=" + std::to_string(SIDE_AXIS) + " ");
+  ASSERT_NE(at, std::string::npos) << "no German attack in turn 2:\n" << first.printed;
+  const std::string line = first.printed.substr(at, first.printed.find('\n', at) - at);
+  const std::string defenders = "," + field(line + "\n", "defenders") + ",";
+  EXPECT_NE(defenders.find("," + std::to_string(NATION_POLAND) + ","), std::string::npos) << line;
+  EXPECT_EQ(first.printed, again.printed);
 }
 
 // New games with both sides computer-run at level 5 play from their set-up
