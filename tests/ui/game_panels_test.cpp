@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "model/files/game_data.h"
+#include "model/rules/objective_names.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/order_chains.h"
 #include "model/state/units.h"
+#include "platform/font.h"
 #include "platform/gfx.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/game_screen.h"
@@ -24,6 +27,7 @@
 #include "ui/screens/hex_info_window.h"
 #include "ui/screens/nation_banner.h"
 #include "ui/screens/phase_name_window.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/windows.h"
 
@@ -175,6 +179,65 @@ TEST_F(game_panels, SelectingAHexShowsItsTextAndTerrain) {
   char fronts[32] = "";
   append_front_names(7, fronts, sizeof fronts);
   EXPECT_STREQ(fronts, "WestEastMed");
+}
+
+// The hex text reads exactly these lines: the panel drawn afresh with them
+// on the hidden page, cut at the panel's edges, equals the shown one.
+bool hex_text_reads(const std::vector<std::string>& lines) {
+  gfx_set_page(1);
+  gfx_set_colour(7);
+  gfx_fill_rect(127, 214, 368, 462);
+  gfx_set_clip(127, 214, 368, 462);
+  gfx_set_colour(0);
+  font_select(small_font);
+  font_justify(-1, 1);
+  for (std::size_t k = 0; k < lines.size(); k++) {
+    gfx_move_to(130, 368 + 8 * static_cast<int>(k));
+    draw_text(lines[k].c_str());
+  }
+  gfx_set_clip(0, 639, 0, 479);
+  gfx_set_page(0);
+  return page_picture(127, 214, 368, 462, 0) == page_picture(127, 214, 368, 462, 1);
+}
+
+TEST_F(game_panels, TheDevelopersLinesShowTheHexsidesAndTheTopUnitsOrders) {
+  hex_at(9, 9).terrain_word |= 0x5u << HEX_RIVER_SHIFT | 0x21u << HEX_CROSSING_SHIFT;
+  hex_at(10, 9).terrain_word |= HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT | HEX_DUAL_PORT;
+  stack_rec* top = put_test_unit(9, 9, KIND_GROUND, 1, 2);
+  top->axis_goal = 7;
+  top->allied_goal = 300;  // no objective has that number
+  top->turn_flags = 5;
+  ai_order_rec order;
+  order.kind = AI_ORDER_INTERCEPT;
+  order.points[0] = {12, 7};
+  top->orders = &order;
+  stack_rec* busy = put_test_unit(10, 9, KIND_GROUND, 1, 2);
+  busy->orders = &order;
+  char kept_name[AI_NAME_LENGTH];
+  std::memcpy(kept_name, ai_names[7], sizeof kept_name);
+  std::snprintf(ai_names[7], sizeof ai_names[7], "Rome");
+  struct row {
+    int debug, x;
+    std::vector<std::string> lines;
+  } const rows[] = {
+      {0, 9, {"Hex: 0", "Landform: Clear"}},
+      {1, 9, {"Hex: 0 [9,9]", "Landform: Clear", "River: 1 3   ", "Ocean:       /      ", "Land:       ",
+              "Crossing: 1    6", "City: ", "Axis goal: Rome", "Allied goal: ", "Mark:5", "P:Inter(12,7)"}},
+      // Twelve lines: the last is cut at the panel's edge.
+      {1, 10, {"Hex: 0 [10,9]", "Landform: Clear", "Capital/Objective/Dual Port", "River:       ", "Ocean:       /      ",
+               "Land:       ", "Crossing:       ", "City: CO-DP-", "Axis goal: ", "Allied goal: ", "Mark:0",
+               "P:Inter(12,7)"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.debug) + " " + std::to_string(r.x));
+    debug_mode = r.debug;
+    select_hex(r.x, 9);
+    EXPECT_TRUE(hex_text_reads(r.lines));
+  }
+  EXPECT_EQ(page_pixel(130, 463), 8) << "the panel's lower edge stays";
+  debug_mode = 0;
+  busy->orders = top->orders = nullptr;
+  std::memcpy(ai_names[7], kept_name, sizeof kept_name);
 }
 
 TEST_F(game_panels, TheUsBoxShowsOneLineAndWashington) {

@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "model/state/game_state.h"
+#include "model/rules/objective_names.h"
 #include "model/state/hex_map.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "ui/screens/hex_info_window.h"
@@ -28,6 +31,70 @@ struct text_lines {
     y += 8;
   }
 };
+
+// The digit of each hexside 1..6 whose bit is set, a space for the others.
+void append_side_digits(char* text, int size, unsigned mask) {
+  for (int side = 1; side <= 6; ++side) {
+    const char digit[2] = {(mask >> (side - 1)) & 1 ? static_cast<char>('0' + side) : ' ', '\0'};
+    append(text, size, digit);
+  }
+}
+
+const char* goal_name(int goal) { return goal >= 0 && goal < AI_NAME_COUNT ? ai_names[goal] : ""; }
+
+// The first order of the computer player hung on a unit.
+void describe_order(const ai_order_rec& order, char* text, int size) {
+  const ai_order_point& p = order.points[0];
+  switch (order.kind) {
+    case AI_ORDER_EXPLOIT: std::snprintf(text, size, "P:Exp(%d,%d)", p.x, p.y); break;
+    case AI_ORDER_SR: std::snprintf(text, size, "P:SR"); break;
+    case AI_ORDER_INTERCEPT: std::snprintf(text, size, "P:Inter(%d,%d)", p.x, p.y); break;
+    default: std::snprintf(text, size, "P:Grd(%d,%d)", p.x, p.y); break;
+  }
+}
+
+void draw_side_line(text_lines& lines, const char* name, unsigned mask) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s", name);
+  append_side_digits(text, sizeof text, mask);
+  lines.draw(text);
+}
+
+// The developer's lines: the hexsides and city flags as the map file holds
+// them, and what the computer player has in mind for the top unit. They
+// run below the panel's room on a busy hex, so they are kept inside it.
+void draw_debug_lines(const hex_rec& hex, text_lines& lines) {
+  gfx_set_clip(127, 214, 368, 462);
+  draw_side_line(lines, "River: ", hex_river_sides(hex));
+  char text[64];
+  std::snprintf(text, sizeof text, "Ocean: ");
+  append_side_digits(text, sizeof text, hex_ocean_sides(hex));
+  append(text, sizeof text, "/");
+  append_side_digits(text, sizeof text, hex_ocean_sides_second(hex));
+  lines.draw(text);
+  draw_side_line(lines, "Land: ", hex_land_sides(hex));
+  draw_side_line(lines, "Crossing: ", hex_crossing_sides(hex));
+  const std::uint32_t t = hex.terrain_word;
+  std::snprintf(text, sizeof text, "City: ");
+  if (t & HEX_CAPITAL) append(text, sizeof text, "C");
+  if (t & HEX_OBJECTIVE) append(text, sizeof text, "O");
+  if (t & HEX_PORT) append(text, sizeof text, (t & HEX_DUAL_PORT) ? "-DP-" : "P");
+  if (t & HEX_CITY) append(text, sizeof text, (t & HEX_DUAL_CITY) ? "-Dc" : "c");
+  lines.draw(text);
+  if (const stack_rec* top = hex.units) {
+    std::snprintf(text, sizeof text, "Axis goal: %s", goal_name(top->axis_goal));
+    lines.draw(text);
+    std::snprintf(text, sizeof text, "Allied goal: %s", goal_name(top->allied_goal));
+    lines.draw(text);
+    std::snprintf(text, sizeof text, "Mark:%d", top->turn_flags);
+    lines.draw(text);
+    if (top->orders) {
+      describe_order(*top->orders, text, sizeof text);
+      lines.draw(text);
+    }
+  }
+  gfx_set_clip(0, 639, 0, 479);
+}
 
 void draw_hex_lines(int x, int y) {
   const hex_rec& hex = hex_at(x, y);
@@ -72,6 +139,7 @@ void draw_hex_lines(int x, int y) {
       append(text, sizeof text, (t & HEX_DUAL_CITY) ? "Dual City" : "City");
     lines.draw(text);
   }
+  if (debug_mode) draw_debug_lines(hex, lines);
 }
 
 }  // namespace
