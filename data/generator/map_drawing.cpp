@@ -311,6 +311,14 @@ void draw_vichy_line(canvas& c, const world_map& map, map_style style) {
   }
 }
 
+// The largest lettering at which a place name, with its halo, fits the
+// width of the zoom window (the hex's box, 55 pixels about its middle).
+int place_name_size(const std::string& name) {
+  int size = 10;
+  while (size > 7 && text_width(typeface::sans_bold, size, name) > PLACE_NAME_WIDTH) --size;
+  return size;
+}
+
 // Place names under their hexes, capitals and objectives first; a name
 // that would run into one already written is left out.
 void draw_labels(canvas& c, const world_map& map, const std::vector<map_label>& labels, const map_style_colours& colours) {
@@ -326,13 +334,14 @@ void draw_labels(canvas& c, const world_map& map, const std::vector<map_label>& 
     for (const map_label& label : labels) {
       if (label.sea || label.major != major) continue;
       hex_position corner = detailed_hex_corner(label.x, label.y);
-      int half = text_width(typeface::sans_bold, 10, label.name) / 2 + 2;
-      taken box = {corner.x + 27 - half, corner.x + 27 + half, corner.y + 49, corner.y + 62};
+      int size = place_name_size(label.name);
+      int half = text_width(typeface::sans_bold, size, label.name) / 2 + 2;
+      taken box = {corner.x + 27 - half, corner.x + 27 + half, corner.y + PLACE_NAME_TOP + 1, corner.y + 62};
       bool clear = true;
       for (const taken& t : used) clear = clear && (box.x1 < t.x0 || box.x0 > t.x1 || box.y1 < t.y0 || box.y0 > t.y1);
       if (!clear) continue;
       used.push_back(box);
-      draw_text_halo(c, typeface::sans_bold, 10, corner.x + 27, corner.y + 59, label.name, colour_black, colour_white);
+      draw_text_halo(c, typeface::sans_bold, size, corner.x + 27, corner.y + 59, label.name, colour_black, colour_white);
     }
   for (const map_label& label : labels)
     if (label.sea) {

@@ -20,6 +20,11 @@ struct map_layers {
   bool vichy_line = true;   // the demarcation line the game hides until Vichy France exists
 };
 
+// A place name is written under its hex, from this row of the hex's box
+// down to its last row, at most this many pixels wide before its halo.
+constexpr int PLACE_NAME_TOP = 48;
+constexpr int PLACE_NAME_WIDTH = 48;
+
 canvas draw_detailed_map(const world_map& map, const std::vector<map_label>& labels, map_style style,
                          const map_layers& layers = {});
 

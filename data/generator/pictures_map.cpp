@@ -95,11 +95,13 @@ canvas draw_small_map(const world_map& map, map_style style) {
 }
 
 // The zoom window's mask: set outside the hex; column 0 is one pixel left
-// of the hex box.
+// of the hex box. The rows of the place name written under a hex are left
+// open across the box, so that the zoom shows the whole name and not the
+// part the hex's narrowing point would leave.
 std::vector<std::uint8_t> hex_mask() {
   canvas c(56, 63, colour_black);
   hex_position corner = detailed_hex_corner(2, 2);
-  for (int row = 0; row < 63; ++row)
+  for (int row = 0; row < PLACE_NAME_TOP; ++row)
     for (int col = 0; col < 56; ++col) {
       hex_position hex = detailed_pixel_to_hex(corner.x + col - 1, corner.y + row);
       if (hex.x != 2 || hex.y != 2) c.plot(col, row, colour_white);

@@ -203,3 +203,26 @@ TEST_F(game_screen, GameKeysByQueuedInput) {
 }
 
 }  // namespace
+
+// The zoomed hex shows the whole place name written under the hex: the
+// name's rows are not masked in the panel's grey, and its halo stops short
+// of the zoom's edges on both sides.
+TEST_F(game_screen, TheZoomedHexShowsWholePlaceNames) {
+  constexpr int left = 69, right = 123, name_top = 368 + 48, bottom = 430, halo = 15, mask = 7;
+  const std::pair<int, int> places[] = {{25, 12}, {30, 19}, {20, 11}};  // Warsaw, Odessa, Berlin
+  for (auto [x, y] : places) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    select_hex(x, y);
+    int first = 999, last = -1, masked = 0;
+    for (int py = name_top; py <= bottom; py++)
+      for (int px = left; px < right; px++) {
+        masked += page_pixel(px, py) == mask;
+        if (page_pixel(px, py) == halo) first = std::min(first, px), last = std::max(last, px);
+      }
+    EXPECT_EQ(masked, 0) << "the name's rows are masked";
+    ASSERT_LE(first, last) << "no name";
+    EXPECT_GT(first, left);
+    EXPECT_LT(last, right - 1);
+  }
+  keep_screenshot("zoom_warsaw_berlin");
+}
