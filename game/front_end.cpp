@@ -98,13 +98,13 @@ void draw_setup_window(int, int x0, int y0) {
   font_select(front_end_font);
   font_justify(-1, -1);
   gfx_set_colour(0);
-  text_at(x0 + 12, y0 + 16, "Choose Scenario");
+  text_at(x0 + 6, y0 + 16, "Choose Scenario");
   text_at(x0 + 49, y0 + 39, "1939");
   text_at(x0 + 49, y0 + 64, "1942");
   text_at(x0 + 49, y0 + 89, "1944");
   text_at(x0 + 48, y0 + 114, "Campaign");
-  text_at(x0 + 11, y0 + 144, "Choose Opponents");
-  text_at(x0 + 11, y0 + 249, "Choose Setup Preference");
+  text_at(x0 + 6, y0 + 144, "Choose Opponents");
+  text_at(x0 + 6, y0 + 249, "Choose Setup Preference");
   text_at(x0 + 19, y0 + 181, "Axis");
   text_at(x0 + 19, 408, "Axis");
   text_at(x0 + 15, y0 + 211, "Allies");

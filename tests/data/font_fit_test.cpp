@@ -35,13 +35,13 @@ struct placed_text {
 };
 
 // The set-up screen (window corner (81, 128)) in its dialog font: the
-// scenario picture stands from x 201 beside the scenario words; the level
-// names start at x 331 on a fill that ends at 424.
+// scenario picture stands from x 201 and its heading keeps 4 pixels clear
+// of it; the level names start at x 331 on a fill that ends at 424.
 const placed_text set_up_texts[] = {
     {"Human", 81 + 58, 81 + 124},      {"Computer", 81 + 124, 81 + 224}, {"Manual", 81 + 154, 81 + 204},
-    {"File", 81 + 204, 525},           {"Choose Scenario", 81 + 12, 201},
+    {"File", 81 + 204, 525},           {"Choose Scenario", 81 + 6, 201 - 4},
     {"Campaign", 81 + 48, 201},        {"Computer Level", 81 + 224, 525},
-    {"Choose Setup Preference", 81 + 11, 525},
+    {"Choose Setup Preference", 81 + 6, 525},
     {"None", 331, 425},     {"Novice", 331, 425},   {"Easy", 331, 425},   {"Normal", 331, 425},
     {"Challenging", 331, 425}, {"Difficult", 331, 425}, {"Expert", 331, 425}, {"Hard", 331, 425},
     {"Master", 331, 425},

@@ -44,9 +44,9 @@ struct label {
   const char* text;
   int x, y;  // start of the baseline, relative to the window
 };
-const label labels[] = {{"Choose Scenario", 12, 16}, {"1939", 49, 39},        {"1942", 49, 64},
-                        {"1944", 49, 89},           {"Campaign", 48, 114},   {"Choose Opponents", 11, 144},
-                        {"Choose Setup Preference", 11, 249}, {"Axis", 19, 181}, {"Axis", 19, 280},
+const label labels[] = {{"Choose Scenario", 6, 16}, {"1939", 49, 39},        {"1942", 49, 64},
+                        {"1944", 49, 89},           {"Campaign", 48, 114},   {"Choose Opponents", 6, 144},
+                        {"Choose Setup Preference", 6, 249}, {"Axis", 19, 181}, {"Axis", 19, 280},
                         {"Allies", 15, 211},        {"Allies", 19, 320},     {"Human", 58, 162},
                         {"Computer", 124, 162},     {"Computer Level", 224, 144}, {"Manual", 154, 262},
                         {"File", 204, 262}};
@@ -99,6 +99,11 @@ TEST(SetUpScreenPictures, ButtonsAndLabelsLieOnPlainFace) {
     SCOPED_TRACE(labels[k].text);
     ASSERT_LE(ink[k].x0, ink[k].x1);
     expect_plain_face({ink[k].x0 - 1, ink[k].y0 - 1, ink[k].x1 + 1, ink[k].y1 + 1}, "the label");
+    // A label beside the scenario picture keeps a clear gap before it.
+    constexpr int gap = 4;
+    const bool at_picture = ink[k].x1 + gap >= scenario_picture.x0 && ink[k].x0 - gap <= scenario_picture.x1 &&
+                            ink[k].y1 >= scenario_picture.y0 && ink[k].y0 <= scenario_picture.y1;
+    EXPECT_FALSE(at_picture) << "the label runs up to the scenario picture: x " << ink[k].x0 << ".." << ink[k].x1;
   }
 
   // The rest of the screen as the window draws it, for people to look at.
