@@ -178,8 +178,9 @@ TEST(MapPictures, ReliefOverlaysHideFortressRingsAndTheVichyLine) { check_overla
 
 // The zoom window paints everything outside the hex grey through this mask;
 // its column 0 is one pixel left of the hex box, so the hex's 54 columns
-// are columns 1..54 across its middle.
-TEST(MapPictures, ZoomMaskLeavesExactlyTheHexOpen) {
+// are columns 1..54 across its middle. The rows of the place name under
+// the hex (48 down) stay open across the box.
+TEST(MapPictures, ZoomMaskLeavesTheHexAndItsNameRowsOpen) {
   std::vector<std::uint8_t> mask = read_file("hex.map");
   ASSERT_EQ(mask.size(), 441u);
   auto open_columns = [&](int row_from_top) {
@@ -195,11 +196,10 @@ TEST(MapPictures, ZoomMaskLeavesExactlyTheHexOpen) {
     EXPECT_EQ(open.front(), 1);
     EXPECT_EQ(open.back(), 54);
   }
-  for (int row : {0, 62}) {
-    std::vector<int> open = open_columns(row);
-    EXPECT_LE(open.size(), 6u) << "the hex narrows to its point at row " << row;
-    for (int col : open) EXPECT_NEAR(col, 28, 3);
-  }
+  std::vector<int> top = open_columns(0);
+  EXPECT_LE(top.size(), 6u) << "the hex narrows to its point at the top";
+  for (int col : top) EXPECT_NEAR(col, 28, 3);
+  for (int row : {48, 55, 62}) EXPECT_EQ(open_columns(row).size(), 56u) << "row " << row;
 }
 
 }  // namespace
