@@ -1,0 +1,22 @@
+// The main of every test program: each test starts from the state a fresh
+// program starts with, whichever tests ran before it in the same process,
+// so that a test program passes when run whole as it does test by test.
+#include <gtest/gtest.h>
+
+#include "tests/support/fresh_state.h"
+
+namespace {
+
+class fresh_state_keeper : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { restore_fresh_state(); }
+  void OnTestSuiteEnd(const testing::TestSuite&) override { restore_start_directory(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  remember_fresh_state();
+  testing::UnitTest::GetInstance()->listeners().Append(new fresh_state_keeper);
+  return RUN_ALL_TESTS();
+}
