@@ -115,6 +115,13 @@ TEST_F(attack_planning, WhichUnitMayAttackTheHex) {
   EXPECT_TRUE(unit_can_reach_hex(u, TX, TY, x, y, false)) << "over a crossing";
   int far_x = TX + 3, far_y = TY;
   EXPECT_FALSE(unit_can_reach_hex(u, TX, TY, far_x, far_y, false)) << "not beside the target";
+  current_sub_mode = SUB_COMBAT_EXPLOIT_ATTACK;
+  EXPECT_FALSE(unit_can_reach_hex(u, TX, TY, x, y, false)) << "in exploitation only units on a mission attack";
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  for (int i = 0; i < 2; ++i) world.place(x, y, KIND_GROUND, NATION_GERMANY, 1)->outline = 1;
+  EXPECT_FALSE(unit_can_reach_hex(u, TX, TY, x, y, false)) << "two others of its hex attack already";
+  u->outline = 1;
+  EXPECT_TRUE(unit_can_reach_hex(u, TX, TY, x, y, false)) << "unless it is one of the attackers";
   hex_at(TX, TY).units->kind = KIND_AIR;
   EXPECT_FALSE(unit_can_reach_hex(u, TX, TY, x, y, false)) << "infantry attacks only ground units";
 }
