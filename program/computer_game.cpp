@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ai_operations/naval/fleet_invasions.h"
+#include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
 #include "model/map/hex_geometry.h"
@@ -225,6 +227,7 @@ void note_result(const std::string& how) {
 [[noreturn]] void print_result_and_exit(int status) {
   print_timings();
   print_battles();
+  std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);

@@ -4,7 +4,7 @@
 #include "ai_operations/combat/attack_orders.h"
 #include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/combat/attack_reach.h"
-#include "ai_operations/naval/naval_operations.h"
+#include "ai_operations/naval/landing_planning.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/map/hex_geometry.h"
@@ -61,6 +61,10 @@ struct evaluation {
   bool air = false;
   int ground = 0;
   int controller = 0;
+  // A landing weighed by the general evaluator, and the attack factors its
+  // fleets gave when the troops embarked.
+  bool landing = false;
+  int naval = 0;
 };
 
 bool refuse(evaluation& v) {
@@ -73,6 +77,13 @@ bool accept(const evaluation& v) {
   return true;
 }
 
+// A landing accepted: its orders settle to what the accepted odds need.
+bool accept_landing(const evaluation& v, int need) {
+  accept(v);
+  settle_landing_orders(v.x, v.y, need);
+  return true;
+}
+
 int multiplied_defence(const evaluation& v) { return defence_multiplier(v.x, v.y, v.mask) * v.ground; }
 
 bool gather_attackers(evaluation& v) {
@@ -82,19 +93,36 @@ bool gather_attackers(evaluation& v) {
     v.a = assign_combined_arms_attackers(v.x, v.y, v.objective, v.mask, infantry, armour);
     return infantry && armour;
   }
-  const int defence = defence_multiplier(v.x, v.y, 0) * v.ground;
+  // Troops landing from the sea meet the defence tripled.
+  const int defence = (v.landing ? 3 : defence_multiplier(v.x, v.y, 0)) * v.ground;
   v.a = gather_ground_attackers(v.x, v.y, v.objective, v.mask, defence);
   return true;
 }
 
 void add_airborne(evaluation& v) {
   if (v.e == evaluator::in_combat || !step_allows_support(v.e)) return;
-  if (!attack_sides_all_water(v.x, v.y, v.mask) && !lead_hex(v.x, v.y, v.list)) return;
+  if (!attack_sides_all_water(v.x, v.y, v.mask) && !lead_hex(v.x, v.y, v.list) && !v.landing) return;
   const int dropped = assign_airborne_drop(v.x, v.y, v.list, v.objective);
   if (dropped <= 0) return;
   v.a += dropped;
-  v.mask = ALL_SIDES;
+  if (!v.landing) v.mask = ALL_SIDES;
   v.air = true;
+}
+
+// The odds a landing settles for: the target column when reached, else 2-1
+// when reached, else the middle column.
+int landing_need(const evaluation& v, int target, int middle, int d) {
+  if (v.a >= S(target, d)) return S(target, d);
+  if (v.a >= S(4, d)) return S(4, d);
+  return S(middle, d);
+}
+
+// A landing short of its odds: false below the minimum column, else more
+// fleets sail in support where troops embarked.
+bool landing_supported(evaluation& v, int target, int minimum, int d) {
+  if (v.a < S(minimum, d)) return false;
+  if (v.naval > 0) v.a += plan_naval_support(v.x, v.y, v.objective, S(target, d) - v.a, 0);
+  return true;
 }
 
 bool evaluate(evaluation& v) {
@@ -104,13 +132,17 @@ bool evaluate(evaluation& v) {
   v.ground = stack_ground_factors(v.controller, h.units);
   if (!gather_attackers(v)) return refuse(v);
   if (v.minor && v.e != evaluator::france && !hex_borders_enemy_major(phasing_side, v.x, v.y)) return refuse(v);
+  if (v.landing) {
+    v.naval = plan_naval_support(v.x, v.y, v.objective, S(5, 0) - v.a, 1);
+    v.a += v.naval;
+  }
   if (const int dropped = dropped_airborne_factors(v.x, v.y); dropped > 0) {
     v.a += dropped;
     v.mask = ALL_SIDES;
   }
   if (v.e == evaluator::in_combat ? v.a < 5 : v.a == 0) return refuse(v);
   add_airborne(v);
-  const int d0 = multiplied_defence(v);
+  const int d0 = v.landing ? 3 * v.ground : multiplied_defence(v);
   int middle = 4, minimum = 3;
   if (v.e == evaluator::second) second_columns(v.x, v.y, v.objective, v.list, middle, minimum);
   if (v.e == evaluator::in_combat) {
@@ -118,7 +150,7 @@ bool evaluate(evaluation& v) {
     return v.a >= S(3, d) && d > 0 ? accept(v) : refuse(v);
   }
   if (v.e == evaluator::first && v.a < S(3, d0)) return refuse(v);
-  if (v.e == evaluator::second && (v.a < S(minimum, d0) || d0 == 0)) return refuse(v);
+  if (v.e == evaluator::second && !v.landing && (v.a < S(minimum, d0) || d0 == 0)) return refuse(v);
   if (step_allows_support(v.e)) ai_plan_air_cover(v.x, v.y, v.objective, v.air);
   v.a += enemy_air_support_factors(v.controller, h.units);
   int d = d0 + friendly_air_support_factors(v.controller, h.units);
@@ -131,28 +163,33 @@ bool evaluate(evaluation& v) {
     }
     return v.a >= S(2, d) ? accept(v) : refuse(v);
   }
-  const int target = lead_hex(v.x, v.y, v.list) || v.a - d < 4 || current_sub_mode > SUB_COMBAT_ATTACK ? 5 : 4;
-  if (v.a >= S(target, d)) return accept(v);
+  const int target =
+      lead_hex(v.x, v.y, v.list) || v.a - d < 4 || current_sub_mode > SUB_COMBAT_ATTACK || v.landing ? 5 : 4;
+  if (v.a >= S(target, d)) return v.landing ? accept_landing(v, S(target, d)) : accept(v);
   if (step_allows_support(v.e)) {
     const int s = assign_air_support(v.x, v.y, S(target, d) - v.a, v.objective);
     if (s > 0) {
       v.a += s;
       v.air = true;
+      if (v.landing && !landing_supported(v, target, minimum, d)) return refuse(v);
       if (v.a >= S(middle, d)) {
         if (v.a < S(target, d)) {
           const int freed = cancel_air_support_at(v.x, v.y, v.a - S(4, d));
           if (v.e == evaluator::second) v.a -= freed;
         }
-        return accept(v);
+        return v.landing ? accept_landing(v, landing_need(v, target, middle, d)) : accept(v);
       }
     }
   }
-  return v.a >= S(middle, d) ? accept(v) : refuse(v);
+  if (v.landing && !landing_supported(v, target, minimum, d)) return refuse(v);
+  if (v.a < S(middle, d)) return refuse(v);
+  return v.landing ? accept_landing(v, landing_need(v, target, middle, d)) : accept(v);
 }
 
 bool run(evaluator e, int x, int y, int objective, const candidate_hex_list& list, bool minor) {
   if (!hex_on_map(x, y)) return false;
   evaluation v{e, x, y, objective, list, minor};
+  v.landing = e == evaluator::second && ai_planning_landings;
   return evaluate(v);
 }
 

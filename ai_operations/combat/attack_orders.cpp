@@ -3,6 +3,7 @@
 #include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/combat/attack_reach.h"
 #include "ai_operations/movement/movement_hex_lists.h"
+#include "ai_operations/naval/landing_planning.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
@@ -310,6 +311,8 @@ void plan_exploitation(int tx, int ty, int objective) {
       if (category_of(u) == CATEGORY_ARMOR && u->orders && u->orders->points[0].x == tx && u->orders->points[0].y == ty)
         armour = true;
   }
+  // A landing takes armour (then infantry) aboard to exploit from the beach.
+  if (ai_planning_landings) plan_landing_fleets(tx, ty, objective);
   if (!armour) return;
   for (int d = 1; d <= 6; ++d) {
     int nx, ny;

@@ -6,8 +6,9 @@
 #include "ai_operations/combat/attack_evaluation.h"
 #include "ai_operations/combat/attack_orders.h"
 #include "ai_operations/combat/attack_reach.h"
+#include "ai_operations/movement/landing_exposure.h"
 #include "ai_operations/movement/movement_hex_lists.h"
-#include "ai_operations/naval/naval_operations.h"
+#include "ai_operations/naval/objective_seas.h"
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/objectives.h"
@@ -17,6 +18,7 @@
 #include "model/rules/combat_odds.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/side_tests.h"
 #include "model/state/codes.h"
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
@@ -55,6 +57,20 @@ void build_list(candidate_hex_list& list, int o) {
 void accept_hex(int x, int y) {
   ai_fly_air_orders();
   hex_at(x, y).owner_word |= HEX_ATTACKED;
+}
+
+// Beaches and islands of the objective that its fleets and troops could
+// take from the sea, where the other side has no 9-factor fleet on guard.
+void plan_landings(int o, const candidate_hex_list& list, bool minor) {
+  ai_planning_landings = 1;
+  for (int i = 0; i < list.count; ++i) {
+    const int x = list.x[i], y = list.y[i];
+    if (!hex_on_map(x, y) || flagged(x, y) || hex_has_nine_factor_fleet(enemy_side(phasing_side), x, y) ||
+        !hex_open_to_invasion(x, y))
+      continue;
+    if (evaluate_attack_second(x, y, o, list, minor)) accept_hex(x, y);
+  }
+  ai_planning_landings = 0;
 }
 
 bool paris_axis_held() {
@@ -344,11 +360,7 @@ void ai_plan_attacks_for_objective(int o) {
   ai_order_hexes_by_threat(list, phasing_side);
   if (current_sub_mode <= SUB_COMBAT_ATTACK) ai_widen_hex_list(list, phasing_side);
   if (!plan_lead_hex(o, list, minor)) return;
-  if (current_sub_mode <= SUB_COMBAT_ATTACK && objective_has_sea_approach(o)) {
-    // Landings are weighed only where the fleets can carry them.
-    ai_planning_landings = 1;
-    ai_planning_landings = 0;
-  }
+  if (current_sub_mode <= SUB_COMBAT_ATTACK && objective_has_sea_approach(o)) plan_landings(o, list, minor);
   const bool exploitation = current_sub_mode == SUB_COMBAT_EXPLOIT_MISSIONS;
   for (int i = 0; i < list.count; ++i) {
     const int x = list.x[i], y = list.y[i];

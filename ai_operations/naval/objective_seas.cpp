@@ -2,9 +2,13 @@
 
 #include <initializer_list>
 
+#include "model/rules/map_tallies.h"
 #include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "operations/naval/naval_mission_predicates.h"
+#include "strategy/conquest/conquest.h"
 
 namespace {
 
@@ -48,4 +52,22 @@ bool port_serves_objective(int x, int y, int objective) {
   if (objective_on_baltic(objective)) return baltic;
   if (objective_on_black_sea(objective)) return black_sea;
   return true;
+}
+
+bool objective_has_sea_approach(int objective) {
+  const unsigned areas = objective_sea_areas(objective);
+  const std::int32_t* allies = fleet_factors_by_sea;
+  const std::int32_t* axis = fleet_factors_by_sea + SEA_AREAS;
+  int axis_total = 0, allied_total = 0;
+  if (areas & FRONT_WEST) {
+    axis_total += axis[SEA_ATLANTIC] + (axis[SEA_ATLANTIC] ? 9 : 0);
+    allied_total += allies[SEA_ATLANTIC];
+  }
+  if (areas & FRONT_MED) {
+    axis_total += axis[SEA_MEDITERRANEAN];
+    allied_total += allies[SEA_MEDITERRANEAN] + (allies[SEA_MEDITERRANEAN] ? 18 : 0);
+  }
+  if (phasing_side == SIDE_AXIS) return axis_total >= allied_total;
+  if (nation_conquered(NATION_FRANCE) && nation_conquered(NATION_BRITAIN) && !western_allied_port_exists()) return true;
+  return allied_total >= axis_total;
 }

@@ -5,15 +5,26 @@
 #include "ai_operations/combat/attrition_answers.h"
 #include "ai_operations/combat/combat_answers.h"
 #include "ai_operations/combat/exploitation_movement.h"
-#include "ai_operations/naval/naval_operations.h"
+#include "ai_operations/naval/fleet_invasions.h"
+#include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/step_hooks.h"
 #include "ai_operations/turn/trace_messages.h"
 #include "model/state/codes.h"
+#include "model/rules/side_tests.h"
 #include "model/state/game_state.h"
+#include "model/state/movement_work.h"
 #include "strategy/conquest/conquest.h"
 #include "ui/toolkit/answer_keys.h"
 
 namespace {
+
+// The air steps pass the naval designation to one side and then the
+// other; the computer designates interceptions only in the pass of the
+// side whose step it is playing, never the opponent's fleets.
+void intercept_fleets_for(int side) {
+  const movement_work_rec* work = movement_work();
+  if (work && work->intercept_side == side) ai_intercept_fleet_missions();
+}
 
 void offensive_missions(int trace, bool invasions) {
   show_ai_message(trace);
@@ -28,7 +39,7 @@ void offensive_missions(int trace, bool invasions) {
 void defensive_air(int trace, bool fleets) {
   show_ai_message(trace);
   ai_defend_objectives_by_air();
-  if (fleets) ai_intercept_fleet_missions();
+  if (fleets) intercept_fleets_for(enemy_side(phasing_side));
   queue_ai_done();
 }
 
@@ -36,7 +47,7 @@ void counter_interception(int trace, bool fleets) {
   show_ai_message(trace);
   ai_intercept_air_missions();
   ai_reinforce_counter_air();
-  if (fleets) ai_intercept_fleet_missions();
+  if (fleets) intercept_fleets_for(phasing_side);
   queue_ai_done();
 }
 

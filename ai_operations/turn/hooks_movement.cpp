@@ -1,7 +1,7 @@
 // The computer player's hooks of the movement steps.
 #include "ai_operations/economy/supply_answers.h"
 #include "ai_operations/movement/objective_movers.h"
-#include "ai_operations/naval/naval_operations.h"
+#include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/step_hooks.h"
 #include "ai_operations/turn/trace_messages.h"
 #include "ui/toolkit/answer_keys.h"

@@ -7,7 +7,10 @@
 #include "model/state/units.h"
 #include "ui/toolkit/event_loop.h"
 
+void (*replay_watch)() = nullptr;
+
 void replay_queued_input_now() {
+  if (replay_watch) replay_watch();
   std::int32_t previous = replaying_input;
   replaying_input = 1;
   run_event_loop();

@@ -11,6 +11,9 @@ struct stack_rec;
 // Replays the queued input now, through a nested event loop with
 // replaying_input set, and gives replaying_input back its previous value.
 void replay_queued_input_now();
+// When set, called with each batch just before it is replayed now: the
+// tests read the computer's input in the order it gives it.
+extern void (*replay_watch)();
 
 // A loop that picks a unit, replays an action for it and picks again takes
 // a snapshot before each replay; a replay that changed nothing of the unit

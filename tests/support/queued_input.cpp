@@ -3,6 +3,12 @@
 #include "ui/toolkit/input_queue.h"
 
 std::vector<std::string> take_queue() {
+  std::vector<std::string> events = queued_events();
+  clear_input_queue();
+  return events;
+}
+
+std::vector<std::string> queued_events() {
   std::vector<std::string> events;
   for (const input_event_rec* e = input_queue; e; e = e->next) {
     switch (e->kind) {
@@ -15,6 +21,5 @@ std::vector<std::string> take_queue() {
       default: events.push_back("?"); break;
     }
   }
-  clear_input_queue();
   return events;
 }

@@ -1,0 +1,299 @@
+// The computer's fleets: the odds it weighs at sea, which fleets it sends
+// against a task force (and the orders it takes back when they cannot
+// suffice), when it may land on an objective's coast, and one invasion on
+// the 1939 map as the exact input it replays, from the mission dialog to
+// the troops aboard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai_operations/naval/fleet_invasions.h"
+#include "ai_operations/naval/naval_balance.h"
+#include "ai_operations/naval/naval_interception.h"
+#include "ai_operations/naval/objective_seas.h"
+#include "ai_operations/turn/replay.h"
+#include "model/rules/factor_sums.h"
+#include "model/rules/map_tallies.h"
+#include "model/rules/mode_machine.h"
+#include "model/state/blocks.h"
+#include "model/state/combat_record.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
+#include "model/state/naval_path_records.h"
+#include "model/state/nations.h"
+#include "model/state/order_chains.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "operations/naval/naval_paths.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/queued_input.h"
+#include "tests/support/synthetic_world.h"
+#include "ui/toolkit/input_queue.h"
+
+namespace {
+
+using events = std::vector<std::string>;
+
+TEST(NavalBalance, OddsClassesAndSeaAreaMargins) {
+  struct ratio {
+    int a, b, expected;
+  } const ratios[] = {{3, 2, 1},  {9, 5, 2}, {4, 3, 1},  {10, 9, 0}, {6, 2, 4},  {12, 3, 5},
+                      {2, 3, -1}, {1, 4, -5}, {0, 5, 0}, {5, 0, 0},  {5, 10, -3}};
+  for (const ratio& r : ratios) EXPECT_EQ(strength_ratio_class(r.a, r.b), r.expected) << r.a << " against " << r.b;
+
+  std::int32_t saved[2 * SEA_AREAS];
+  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved);
+  // The Allies' Baltic, Black Sea, Atlantic, Mediterranean, then the Axis's.
+  const std::int32_t tally[2 * SEA_AREAS] = {1, 2, 30, 4, 5, 7, 12, 20};
+  std::copy(std::begin(tally), std::end(tally), fleet_factors_by_sea);
+  struct area {
+    unsigned fronts;
+    int side, expected;
+  } const areas[] = {{FRONT_WEST, SIDE_ALLIES, 18},
+                     {FRONT_WEST | FRONT_MED, SIDE_AXIS, -18},  // the Atlantic first
+                     {FRONT_MED, SIDE_AXIS, 16},
+                     {FRONT_EAST, SIDE_ALLIES, -4},
+                     {FRONT_EAST | WATER_BLACK_SEA_MARK, SIDE_AXIS, 5},
+                     {0, SIDE_ALLIES, 0}};
+  for (const area& a : areas) EXPECT_EQ(sea_area_naval_balance(a.fronts, a.side), a.expected) << a.fronts;
+  std::copy(std::begin(saved), std::end(saved), fleet_factors_by_sea);
+}
+
+TEST(NavalInterception, BritishFrenchAndSovietFleetsSailApartAsTheTurnAllows) {
+  struct row {
+    int turn, last_ordered, nationality;
+    bool ok;
+  } const rows[] = {
+      {11, 1, NATION_BRITAIN, false}, {12, 1, NATION_BRITAIN, true}, {11, 2, NATION_FRANCE, false},
+      {12, 2, NATION_FRANCE, true},   {14, 4, NATION_BRITAIN, false}, {14, 4, NATION_FRANCE, false},
+      {5, 0, NATION_USSR, true},      {5, 4, NATION_USSR, true},     {14, 2, NATION_USSR, false},
+      {14, 42, NATION_USSR, false},   {5, 4, NATION_USA, true},      {5, 1, NATION_FRANCE, true},
+  };
+  const std::int32_t saved_turn = turn_number;
+  for (const row& r : rows) {
+    turn_number = r.turn;
+    interceptor_nationality = r.last_ordered;
+    EXPECT_EQ(interceptor_nationality_ok(r.nationality), r.ok)
+        << "turn " << r.turn << ", last " << r.last_ordered << ", nationality " << r.nationality;
+  }
+  turn_number = saved_turn;
+  interceptor_nationality = 0;
+}
+
+// A German task force of 10 factors has sailed along row 20 to (23, 20);
+// the Allies intercept on the Atlantic with a French fleet close by and
+// two British fleets farther off.
+class naval_interception : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.standard_alignments();
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
+    movement_work_rec* work = alloc_movement_work();
+    work->intercept_side = SIDE_ALLIES;
+    route = new_record<naval_path_rec>(40);
+    route->nation = NATION_GERMANY;
+    for (int x = 20; x <= 23; ++x) route->points[route->point_count++] = {static_cast<std::uint8_t>(x), 20};
+    append_naval_path(work->path_list, route);
+    world.place(23, 20, KIND_NAVAL, NATION_GERMANY, 10)->movement_used = static_cast<std::int16_t>(route->id);
+    french = world.place(23, 22, KIND_NAVAL, NATION_FRANCE, 6);
+    british = world.place(23, 25, KIND_NAVAL, NATION_BRITAIN, 9);
+    far_british = world.place(30, 30, KIND_NAVAL, NATION_BRITAIN, 5);
+    interceptor_nationality = 0;
+  }
+  void TearDown() override {
+    turn_number = 0;
+    interceptor_nationality = 0;
+    set_work_buffer(WORKBUF_NONE);
+  }
+  bool aims_at_task_force(const stack_rec* u) const {
+    return u->orders && u->orders->kind == AI_ORDER_NAVAL_INTERCEPT && u->orders->points[0].x == 23 &&
+           u->orders->points[0].y == 20;
+  }
+  synthetic_world world;
+  naval_path_rec* route = nullptr;
+  stack_rec *french = nullptr, *british = nullptr, *far_british = nullptr;
+};
+
+TEST_F(naval_interception, TheNearestFleetGoesFirstAndMoreFollowUntilTheOddsSuffice) {
+  turn_number = 12;  // British and French fleets may sail together
+  int x = 0, y = 0;
+  ASSERT_TRUE(pick_interceptor(route->points, route->point_count, SIDE_ALLIES, x, y, route->id));
+  EXPECT_EQ(std::to_string(x) + "," + std::to_string(y), "23,22") << "two hexes from the route";
+  int px = 0, py = 0;
+  EXPECT_EQ(nearest_eligible_fleet(23, 25, route->points, route->point_count, &px, &py, NATION_BRITAIN, british,
+                                   SIDE_ALLIES, route->id),
+            5);
+  EXPECT_EQ(std::to_string(px) + "," + std::to_string(py), "21,20") << "the route's first point at that distance";
+
+  // 6 against 10 is short (class -1, Germany's 2 against France's 0), so is
+  // 15 with the British 9 (class 1, Britain's 1); 20 (class 3) suffices and
+  // makes this attempt the last.
+  int attempts = 3;
+  EXPECT_EQ(ai_assign_interceptors(23, 20, 0, SIDE_ALLIES, route->id, attempts), 1);
+  EXPECT_EQ(attempts, 1);
+  for (const stack_rec* f : {french, british, far_british}) EXPECT_TRUE(aims_at_task_force(f));
+  EXPECT_EQ(interceptor_nationality, 2) << "the last ordered was British";
+}
+
+TEST_F(naval_interception, AnAttemptThatCannotSufficeLeavesNoOrdersBehind) {
+  turn_number = 11;  // after the French fleet, no British one may join
+  int attempts = 1;
+  EXPECT_EQ(ai_assign_interceptors(23, 20, 0, SIDE_ALLIES, route->id, attempts), 0);
+  for (const stack_rec* f : {french, british, far_british}) EXPECT_EQ(f->orders, nullptr);
+
+  // A fleet already committed from its port, or already used, is passed over.
+  turn_number = 12;
+  french->step_state = INTERCEPT_COMMITTED;
+  british->used = USE_USED;
+  int x = 0, y = 0;
+  ASSERT_TRUE(pick_interceptor(route->points, route->point_count, SIDE_ALLIES, x, y, route->id));
+  EXPECT_EQ(std::to_string(x) + "," + std::to_string(y), "30,30");
+  // A task force of its own side is no target.
+  movement_work()->intercept_side = SIDE_AXIS;
+  EXPECT_EQ(ai_intercept_fleet_at(23, 20, route->id, route->points, route->point_count, NATION_GERMANY), 0);
+  EXPECT_EQ(input_queue, nullptr);
+}
+
+TEST(ObjectiveSeaApproach, TheSideMustMatchTheEnemyFleetsOnTheObjectivesSeas) {
+  synthetic_world w;
+  std::int32_t saved[2 * SEA_AREAS];
+  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved);
+  struct row {
+    const char* what;
+    int objective, side;
+    std::int32_t allied_atlantic, allied_med, axis_atlantic, axis_med;
+    bool approach;
+  } const rows[] = {
+      {"no Atlantic or Mediterranean coast", 7, SIDE_ALLIES, 0, 0, 50, 50, true},
+      {"Axis Atlantic with its 9 more", 2, SIDE_AXIS, 20, 0, 11, 0, true},
+      {"Axis Atlantic short", 2, SIDE_AXIS, 21, 0, 11, 0, false},
+      {"no Axis fleet there gets no 9", 2, SIDE_AXIS, 1, 0, 0, 0, false},
+      {"Allied Mediterranean with its 18 more", 6, SIDE_ALLIES, 0, 2, 0, 20, true},
+      {"Allied Mediterranean short", 6, SIDE_ALLIES, 0, 1, 0, 20, false},
+  };
+  for (const row& r : rows) {
+    fleet_factors_by_sea[SEA_ATLANTIC] = r.allied_atlantic;
+    fleet_factors_by_sea[SEA_MEDITERRANEAN] = r.allied_med;
+    fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = r.axis_atlantic;
+    fleet_factors_by_sea[SEA_AREAS + SEA_MEDITERRANEAN] = r.axis_med;
+    phasing_side = r.side;
+    EXPECT_EQ(objective_has_sea_approach(r.objective), r.approach) << r.what;
+  }
+  std::copy(std::begin(saved), std::end(saved), fleet_factors_by_sea);
+  phasing_side = SIDE_ALLIES;
+}
+
+// ---- One invasion on the 1939 map: from Bremen to the beach of Essex ----
+
+constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+constexpr int ESSEX_X = 13, ESSEX_Y = 10;
+
+stack_rec* take_pool_infantry_or_fleet(int nation, int kind) {
+  stack_rec** best = nullptr;
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == kind && (kind != KIND_GROUND || list->type->category == CATEGORY_INFANTRY) &&
+        (!best || unit_factors(list) > unit_factors(*best)))
+      best = &list;
+  if (!best) return nullptr;
+  stack_rec* unit = pop_unit(*best);
+  unit->controller = static_cast<std::uint8_t>(nation);
+  return unit;
+}
+
+bool in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
+}
+
+std::vector<events> replayed;
+
+class fleet_invasion : public game_test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    computer_control = 0;
+    phasing_side = SIDE_AXIS;
+    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
+      nation_table[allied].relation[NATION_GERMANY] =
+          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
+      nation_table[NATION_GERMANY].relation[allied] =
+          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
+    }
+    alloc_movement_work()->minor_subturns = 0;
+    reset_movement_selection();
+    combat_rec* record = alloc_combat_record();
+    record->target_x = record->target_y = NO_HEX;
+    set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+    replayed.clear();
+    replay_watch = [] { replayed.push_back(queued_events()); };
+  }
+  void TearDown() override {
+    replay_watch = nullptr;
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
+  stack_rec* unit_at(int kind, int x, int y, int order) {
+    stack_rec* unit = take_pool_infantry_or_fleet(NATION_GERMANY, kind);
+    EXPECT_NE(unit, nullptr);
+    if (!unit) return nullptr;
+    place_unit_in_hex(unit, x, y);
+    unit->orders = new_order();
+    unit->orders->kind = static_cast<std::uint8_t>(order);
+    unit->orders->points[0] = {ESSEX_X, ESSEX_Y};
+    return unit;
+  }
+};
+
+TEST_F(fleet_invasion, TheFleetSailsForTheBeachAndTheOrderedTroopsBoard) {
+  stack_rec* second = unit_at(KIND_GROUND, BREMEN_X, BREMEN_Y, AI_ORDER_EXPLOIT);
+  stack_rec* first = unit_at(KIND_GROUND, BREMEN_X, BREMEN_Y, AI_ORDER_ATTACK);
+  stack_rec* fleet = unit_at(KIND_NAVAL, BREMEN_X, BREMEN_Y, AI_ORDER_NAVAL_INVASION);
+  ASSERT_TRUE(fleet && first && second);
+  const int f1 = unit_factors(first), f2 = unit_factors(second), naval = unit_factors(fleet);
+  ASSERT_TRUE(3 * f1 <= naval && 3 * (f1 + f2) > naval) << naval << ": " << f1 << " and " << f2 << " factors";
+
+  ai_execute_fleet_invasions();
+
+  const std::vector<events> expected = {
+      {"hex 17,10", "click 315,243", "key o", "hex 13,10", "hex 13,10"},  // Invasion, to Essex
+      {"hex 17,10"},  // the troops from the top: the first boards
+      {"hex 17,10"},  // the second is too many for the fleet, and is not clicked again
+      {"key d"},      // it stays: the boarding ends
+  };
+  EXPECT_EQ(replayed, expected);
+  EXPECT_TRUE(in_hex(fleet, ESSEX_X, ESSEX_Y));
+  EXPECT_EQ(fleet->mission, MISSION_INVASION);
+  EXPECT_EQ(fleet->orders, nullptr) << "its order spent";
+  EXPECT_FALSE(in_hex(first, BREMEN_X, BREMEN_Y));
+  EXPECT_EQ(first->mission, MISSION_INVADER);
+  EXPECT_TRUE(in_hex(second, BREMEN_X, BREMEN_Y));
+  EXPECT_NE(second->orders, nullptr) << "the troops' orders are left for the attack";
+  EXPECT_EQ(movement_work()->current_path, nullptr) << "the mission is complete";
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS) << "the step goes on";
+  EXPECT_EQ(input_queue, nullptr);
+}
+
+TEST_F(fleet_invasion, AnInvasionTheStepRefusesLetsItsFleetGo) {
+  stack_rec* fleet = unit_at(KIND_NAVAL, BREMEN_X, BREMEN_Y, AI_ORDER_NAVAL_INVASION);
+  ASSERT_NE(fleet, nullptr);
+  fleet->orders->points[0] = {BREMEN_X + 3, BREMEN_Y + 3};  // inland: no beach
+  ai_execute_fleet_invasions();
+  ASSERT_EQ(replayed.size(), 2u);
+  EXPECT_EQ(replayed[1], (events{"hex 17,10", "key n"})) << "its own port declined as the destination";
+  EXPECT_TRUE(in_hex(fleet, BREMEN_X, BREMEN_Y));
+  EXPECT_EQ(fleet->mission, MISSION_NONE);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(fleet->orders, nullptr);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+}
+
+}  // namespace
