@@ -99,11 +99,12 @@ void invaders_captured(combat_rec& c) {
   displace_units_from_hex(x, y);
   offer_bridgehead_on(c, BEACH_BRIDGEHEAD);
   int first = first_outlined_ground_controller();
+  // A computer-run attacker is asked as well: it advances or presses Done.
+  ai_dispatch_pending = 1;
   if (stacking_state(first, x, y) == 0 && outlined_friendly_unit_adjacent(first, x, y)) {
     set_message_line("Click on a unit to advance or press done");
     return;
   }
-  ai_dispatch_pending = 1;
   c.advanced = c.breakthrough_stage = 1;
   if (c.armor_count && !in_exploitation_combat())
     set_message_line("Select armor unit(s) to move to Breakthrough hex");
