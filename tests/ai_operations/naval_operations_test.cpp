@@ -26,7 +26,10 @@
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
+#include "model/state/random.h"
 #include "model/state/work_buffer.h"
+#include "operations/naval/interception_records.h"
+#include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/queued_input.h"
@@ -294,6 +297,96 @@ TEST_F(fleet_invasion, AnInvasionTheStepRefusesLetsItsFleetGo) {
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
   EXPECT_EQ(fleet->orders, nullptr);
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+}
+
+// ---- One interception on the 1939 map: a German task force from Kiel to
+// Bremen, and the computer's British fleet at Hull ----
+
+constexpr int KIEL_PORT_X = 18, KIEL_PORT_Y = 9;
+constexpr int HULL_X = 13, HULL_Y = 8;
+
+class fleet_interception : public game_test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    phasing_side = SIDE_AXIS;
+    computer_control = 0;
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
+      nation_table[allied].relation[NATION_GERMANY] =
+          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
+      nation_table[NATION_GERMANY].relation[allied] =
+          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
+    }
+    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
+    alloc_movement_work()->minor_subturns = 0;
+    set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+    replayed.clear();
+  }
+  void TearDown() override {
+    replay_watch = nullptr;
+    clear_scripted_rolls();
+    std::copy(std::begin(saved_tally), std::end(saved_tally), fleet_factors_by_sea);
+    if (movement_work_rec* work = movement_work()) {
+      free_naval_path_list(work->path_list);
+      delete_naval_path(work->current_path);
+      work->path_list = work->current_path = nullptr;
+    }
+    game_test::TearDown();
+  }
+  stack_rec* fleet_at(int nation, int x, int y) {
+    stack_rec* unit = take_pool_infantry_or_fleet(nation, KIND_NAVAL);
+    EXPECT_NE(unit, nullptr);
+    if (unit) place_unit_in_hex(unit, x, y);
+    return unit;
+  }
+  // Each click replayed by itself: a distant click queues the route it finds.
+  void sail(int x1, int y1, int x2, int y2) {
+    for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}, std::pair{x2, y2}}) {
+      queue_hex_click(x, y);
+      replay_queued_input();
+    }
+    queue_key('d', 0);
+    queue_key('y', 0);
+    replay_queued_input();
+  }
+  std::int32_t saved_tally[2 * SEA_AREAS] = {};
+};
+
+TEST_F(fleet_interception, TheComputersFleetSailsToTheNearestPointOfTheTaskForcesRoute) {
+  stack_rec* german = fleet_at(NATION_GERMANY, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = fleet_at(NATION_BRITAIN, HULL_X, HULL_Y);
+  ASSERT_TRUE(german && british);
+  start_naval_movement();
+  sail(KIEL_PORT_X, KIEL_PORT_Y, BREMEN_X, BREMEN_Y);
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
+
+  // The Allies far the stronger in the Atlantic: one fleet is enough.
+  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
+  fleet_factors_by_sea[SEA_ATLANTIC] = 90;
+  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
+  computer_control = SIDE_ALLIES;
+  const int rolls[] = {1};  // the British fleet reaches its point
+  script_die_rolls(rolls, 1);
+  replay_watch = [] { replayed.push_back(queued_events()); };
+
+  EXPECT_EQ(ai_intercept_fleet_missions(), 1);
+
+  const std::string point = "hex " + std::to_string(intercept_point_x) + "," + std::to_string(intercept_point_y);
+  const std::vector<events> expected = {
+      {"hex 17,10", "key y", "hex 13,8"},  // the task force, yes to its route, the fleet
+      {point},                             // the point of interception
+      {point, "key y"},                    // the fleet's own route there
+      {},                                  // no other fleet is ordered
+      {"key d", "key y"},                  // Done: implement this interception
+  };
+  EXPECT_EQ(replayed, expected);
+  const movement_work_rec* work = movement_work();
+  ASSERT_NE(work->interception_list, nullptr);
+  EXPECT_EQ(work->design_interception, nullptr);
+  EXPECT_TRUE(in_hex(british, intercept_point_x, intercept_point_y)) << "waiting on the German route";
+  EXPECT_EQ(british->orders, nullptr);
+  EXPECT_EQ(work->path_list->interception_barred, 1);
 }
 
 }  // namespace
