@@ -239,6 +239,9 @@ class fleet_invasion : public game_test {
   void TearDown() override {
     replay_watch = nullptr;
     if (movement_work_rec* work = movement_work()) {
+      // The troops still aboard land back in port, where the game ends.
+      for (naval_path_rec* r = work->path_list; r; r = r->next)
+        while (stack_rec* u = pop_unit(r->carried_units)) place_unit_in_hex(u, BREMEN_X, BREMEN_Y);
       free_naval_path_list(work->path_list);
       work->path_list = work->current_path = nullptr;
     }
@@ -327,6 +330,11 @@ class fleet_interception : public game_test {
     clear_scripted_rolls();
     std::copy(std::begin(saved_tally), std::end(saved_tally), fleet_factors_by_sea);
     if (movement_work_rec* work = movement_work()) {
+      // The interception is never fought here; its fleet already waits on the map.
+      while (interception_rec* r = work->interception_list) {
+        work->interception_list = r->next;
+        delete_interception(r);
+      }
       free_naval_path_list(work->path_list);
       delete_naval_path(work->current_path);
       work->path_list = work->current_path = nullptr;
