@@ -3,38 +3,24 @@
 // put_to_memcpy are how many times longer the block copies take.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <vector>
 
+#include "benchmarks/page_timing.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-double seconds_of(const std::function<void()>& body, int times) {
-  auto start = clock_type::now();
-  for (int i = 0; i < times; ++i) body();
-  return std::chrono::duration<double>(clock_type::now() - start).count();
-}
-
 void full_screen_blocks(benchmark::State& state) {
   setenv("MORVANE_HOST", "headless", 1);
   host_reset_for_test();
   gfx_set_video_mode(GFX_MODE_GAME);
-  std::vector<std::uint8_t> page(640 * 480, 7), copy(640 * 480);
   std::vector<std::uint8_t> block(static_cast<std::size_t>(gfx_block_bytes(640, 480)));
   constexpr int times = 20;
   double memcpy_s = 0, get_s = 0, put_s = 0;
   for (auto _ : state) {
-    memcpy_s += seconds_of([&] {
-      std::memcpy(copy.data(), page.data(), page.size());
-      benchmark::ClobberMemory();
-    }, times);
+    memcpy_s += page_memcpy_seconds(times);
     get_s += seconds_of([&] {
       gfx_move_to(0, 479);
       gfx_get_block(block.data(), 640, 480);

@@ -1,11 +1,14 @@
 // A whole game screen composed by the graphics kit each frame: a fill, 300
 // counters (packed 30x30 images), 40 lines of text and the whole-map
-// picture decoded from its planes. Reports frames a second.
+// picture decoded from its planes. Reports frames a second and, beside a
+// memcpy of one 640x480 page in the same run, how many page copies one
+// screen costs (compose_to_memcpy).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "benchmarks/page_timing.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
@@ -26,7 +29,7 @@ void compose_game_screen(benchmark::State& state) {
   for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::uint8_t>(i * 131 + (i >> 7));
   static const char line[] = "Germany: 3-3 Armour, 2 Infantry, 1 Air  BRPs 150  Turn Spring 1940";
 
-  for (auto _ : state) {
+  auto compose = [&] {
     gfx_set_colour(7);
     gfx_fill_rect(0, 639, 0, 479);
     planar_put_rows(map.data(), map_columns * 4, 8, 360, map_columns, map_rows, 0);
@@ -41,9 +44,17 @@ void compose_game_screen(benchmark::State& state) {
       font_draw_text(line, sizeof line - 1);
     }
     benchmark::ClobberMemory();
+  };
+  constexpr int times = 10;
+  double compose_s = 0, memcpy_s = 0;
+  for (auto _ : state) {
+    compose_s += seconds_of(compose, times);
+    memcpy_s += page_memcpy_seconds(times);
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  const double frames = times * static_cast<double>(state.iterations());
+  state.counters["fps"] = frames / compose_s;
+  state.counters["compose_to_memcpy"] = compose_s / memcpy_s;
+  state.counters["memcpy_us"] = memcpy_s * 1e6 / frames;
 }
 BENCHMARK(compose_game_screen)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -19,6 +19,7 @@ host_kind kind = host_kind::headless;
 std::uint64_t virtual_us = 0;
 std::chrono::steady_clock::time_point real_start;
 std::uint64_t last_present_us = 0;
+std::uint64_t last_frame_shown_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
 bool hold_close = false;
@@ -41,7 +42,7 @@ host_kind host_start() {
   started = true;
   kind = (!headless_requested() && sdl_window_open()) ? host_kind::sdl : host_kind::headless;
   real_start = std::chrono::steady_clock::now();
-  last_present_us = 0;
+  last_present_us = last_frame_shown_us = 0;
   return kind;
 }
 
@@ -81,12 +82,8 @@ void host_pump() {
   struct pump_end {
     ~pump_end() { pumping = false; }
   } end_of_pump;
-  bool input = false;
-  if (host_start() == host_kind::sdl) {
-    input = sdl_window_events();
-  } else if (pump_hook) {
-    pump_hook();
-  }
+  if (pump_hook) pump_hook();
+  bool input = host_start() == host_kind::sdl && sdl_window_events();
   run_due_timer_events();
   if (kind == host_kind::sdl) {
     std::uint64_t now = host_clock_us();
@@ -99,7 +96,7 @@ void host_pump() {
     // answered, else at most about 60 times a second.
     if (answering_input || now - last_present_us >= present_interval_us) {
       if (sdl_window_present()) {
-        last_present_us = now;
+        last_present_us = last_frame_shown_us = now;
         answering_input = false;
       } else if (!answering_input) {
         last_present_us = now;
@@ -111,9 +108,11 @@ void host_pump() {
 void host_present() {
   if (host_start() == host_kind::sdl) {
     last_present_us = host_clock_us();
-    sdl_window_present();
+    if (sdl_window_present()) last_frame_shown_us = last_present_us;
   }
 }
+
+std::uint64_t host_last_frame_shown_us() { return last_frame_shown_us; }
 
 void host_warp_mouse(int x, int y) {
   if (host_start() == host_kind::sdl) sdl_window_warp_mouse(x, y);

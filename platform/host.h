@@ -32,6 +32,10 @@ void host_advance_clock(std::uint64_t ms);
 void host_pump();
 // Shows the visible page now.
 void host_present();
+// When the window last showed a frame that differed from the one before, in
+// microseconds on the platform clock (0 before the first; never under the
+// headless host).
+std::uint64_t host_last_frame_shown_us();
 
 // Closing the window. Until the game asks for close requests, closing ends
 // the program at once (status 0); afterwards a close is held until the game
@@ -52,8 +56,9 @@ const char* host_last_error_box();
 void host_queue_key(unsigned char ascii, unsigned char extended);
 void host_queue_mouse_press(int button, int x, int y);
 void host_set_mouse(int x, int y, int held_buttons);
-// Called by the headless host on every pump, so a test can feed input as the
-// game asks for it. An empty function removes it.
+// Called on every pump before the window's events are taken, so a test or a
+// benchmark can feed input as the game asks for it. An empty function
+// removes it.
 void host_set_pump_hook(std::function<void()> hook);
 
 // Resets the whole kit and host state for a test: text mode, empty pages,

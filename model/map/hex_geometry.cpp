@@ -11,17 +11,18 @@
 
 namespace {
 
-// The greedy walk of the distance; `limit` diagonal steps at most (0: none).
+// The distance of the greedy walk: diagonal steps toward hex 2 until the
+// row or the column is reached, then straight on. A diagonal step gains a
+// column on every other row (odd rows going east, even rows going west), so
+// the walk's length is found without walking it. `limit` diagonal steps at
+// most (0: none); the walk stops with fatal 94 past it.
 int walk_distance(int x1, int y1, int x2, int y2, int limit) {
-  int steps = 0;
-  for (;;) {
-    if (y1 == y2) return steps + std::abs(x2 - x1);
-    if (x1 == x2) return steps + std::abs(y2 - y1);
-    if (limit && steps > limit) fatal_error(94);
-    int direction = y1 < y2 ? (x1 < x2 ? 3 : 4) : (x1 < x2 ? 1 : 6);
-    hex_neighbour(x1, y1, direction);
-    ++steps;
-  }
+  const int rows = std::abs(y2 - y1), columns = std::abs(x2 - x1);
+  const bool first_row_gains = (x2 > x1) == ((y1 % 2) != 0);
+  auto columns_gained = [&](int steps) { return (steps + (first_row_gains ? 1 : 0)) / 2; };
+  if (limit && rows > limit + 1 && columns > columns_gained(limit + 1)) fatal_error(94);
+  const int gained = columns_gained(rows);
+  return rows + (columns > gained ? columns - gained : 0);
 }
 
 // The playable outline of a row, apart from the gap of rows 17 and 18.
