@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "model/files/game_data.h"
@@ -36,9 +37,12 @@ std::vector<unit_at> units_on_map() {
   return out;
 }
 
-// One supply check of every unit, as the supply step makes it: the scratch
-// map cleared before each hex's test.
-int trace_every_unit(const std::vector<unit_at>& units) {
+// One supply check of every unit, as the supply step makes it: one sweep,
+// the scratch map cleared before each hex's test. Without the sweep every
+// search is made in full, as a single question is answered.
+int trace_every_unit(const std::vector<unit_at>& units, bool sweep = true) {
+  std::optional<supply_sweep> one_sweep;
+  if (sweep) one_sweep.emplace();
   int supplied = 0;
   for (const unit_at& u : units) {
     clear_hex_bitset(*path_marks);
@@ -81,8 +85,9 @@ void BM_TraceSupplyEveryUnitOf1942(benchmark::State& state) {
 BENCHMARK(BM_TraceSupplyEveryUnitOf1942)->Unit(benchmark::kMillisecond);
 
 // Germany holds the whole playable map; a unit in every tenth hex. With
-// the argument set every source hex is held by a neutral, so every search
-// explores the whole map: the worst case of an unsupplied unit.
+// no_source every source hex is held by a neutral, so every search
+// explores the whole map: the worst case of an unsupplied unit. With
+// sweep 0 the searches learn nothing from each other.
 void BM_TraceSupplyWholeMap(benchmark::State& state) {
   static const int sources[][2] = {{13, 14}, {12, 10}, {20, 11}, {18, 24}, {34, 7},  {15, 12}, {26, 24},
                                    {20, 8},  {26, 3},  {26, 29}, {23, 18}, {15, 10}, {20, 2},  {25, 12},
@@ -92,15 +97,21 @@ void BM_TraceSupplyWholeMap(benchmark::State& state) {
   w.fill(0, 0, 50, 39, NATION_GERMANY, NATION_GERMANY);
   if (state.range(0))
     for (const auto& s : sources) w.set_hex(s[0], s[1], 20, 20);
+  const bool sweep = state.range(1) != 0;
   for (int i = 0; i < MAP_COLUMNS * MAP_ROWS; i += 10) w.place(i / MAP_ROWS, i % MAP_ROWS, KIND_GROUND, NATION_GERMANY, 3);
   std::vector<unit_at> units = units_on_map();
   supply_scratch_alloc(false);
   int supplied = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(supplied = trace_every_unit(units));
+  for (auto _ : state) benchmark::DoNotOptimize(supplied = trace_every_unit(units, sweep));
   report_per_unit(state, units.size(), supplied);
   supply_scratch_free();
 }
-BENCHMARK(BM_TraceSupplyWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceSupplyWholeMap)
+    ->ArgNames({"no_source", "sweep"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // A supply path across the map, straight or around a long wall.
 void BM_FindPathDistantHexes(benchmark::State& state) {

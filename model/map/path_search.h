@@ -85,6 +85,20 @@ bool path_enemy_armor_flanks(int nation, int x, int y, int direction);
 // kinds 4 to 7 visited_hexes (fatal 99).
 path_node_rec* find_path(int nation, int nationality, int x1, int y1, int x2, int y2, int kind);
 
+// The supply step checks every unit while nothing on the map changes. While
+// a supply_sweep stands, a search for any source that started on a clear
+// scratch map and found none lends the hexes it reached to the later
+// searches of the same nation and nationality: one that starts among them,
+// outside the zones of enemy armour (which only a start may step out of),
+// can reach no others and finds no source either, so it is not made again.
+class supply_sweep {
+ public:
+  supply_sweep();
+  ~supply_sweep();
+  supply_sweep(const supply_sweep&) = delete;
+  supply_sweep& operator=(const supply_sweep&) = delete;
+};
+
 // Wrappers that free the search before they return.
 bool trace_supply(int nation, int nationality, int x, int y);
 // A copy of the supply path, from the source back to the hex (linked by

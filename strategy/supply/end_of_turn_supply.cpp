@@ -54,6 +54,25 @@ void eliminate_unsupplied_air_bases() {
     }
 }
 
+// Resupplies every stack that traces supply; true when a ground unit is
+// cut off.
+bool resupply_every_stack() {
+  supply_sweep sweep;  // the map stands still while every stack is checked
+  bool failure = false;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      stack_rec* unit = unit_to_check(x, y);
+      if (!unit) continue;
+      clear_hex_bitset(*path_marks);
+      supply_route_limited = 0;
+      if (supply_test(x, y, unit->controller, unit->nationality, true))
+        resupply_stack(x, y);
+      else if (unit->kind == KIND_GROUND)
+        failure = true;
+    }
+  return failure;
+}
+
 }  // namespace
 
 int check_land_supply_end_of_turn() {
@@ -67,18 +86,7 @@ int check_land_supply_end_of_turn() {
   show_mess_message(1);
   clear_unit_outlines();
   supply_scratch_alloc(true);
-  bool failure = false;
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y) {
-      stack_rec* unit = unit_to_check(x, y);
-      if (!unit) continue;
-      clear_hex_bitset(*path_marks);
-      supply_route_limited = 0;
-      if (supply_test(x, y, unit->controller, unit->nationality, true))
-        resupply_stack(x, y);
-      else if (unit->kind == KIND_GROUND)
-        failure = true;
-    }
+  bool failure = resupply_every_stack();
   supply_scratch_free();
   if (!failure) {
     set_work_buffer(WORKBUF_NONE);

@@ -258,17 +258,13 @@ void start_check(movement_work_rec& work) {
   supply_scratch_alloc(true);
 }
 
-}  // namespace
-
-void check_supply_at_movement_start() {
-  movement_work_rec* work = alloc_movement_work();
-  set_mode(0, SUB_MOVE_FLEET_SUPPLY);
-  start_check(*work);
-  show_phase_name("CHECK SUPPLY");
+// Marks every stack supplied or not; true when a ground unit is cut off.
+bool mark_every_stack(movement_work_rec& work) {
+  supply_sweep sweep;  // the map stands still while every stack is checked
   bool failure = false;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) {
-      stack_rec* unit = deciding_unit(*work, x, y);
+      stack_rec* unit = deciding_unit(work, x, y);
       if (!unit) continue;
       clear_hex_bitset(*path_marks);
       supply_route_limited = 0;
@@ -281,6 +277,17 @@ void check_supply_at_movement_start() {
       raise_outlined_unit(x, y);
       supply_route_limited = 0;
     }
+  return failure;
+}
+
+}  // namespace
+
+void check_supply_at_movement_start() {
+  movement_work_rec* work = alloc_movement_work();
+  set_mode(0, SUB_MOVE_FLEET_SUPPLY);
+  start_check(*work);
+  show_phase_name("CHECK SUPPLY");
+  bool failure = mark_every_stack(*work);
   supply_scratch_free();
   if (!failure) {
     end_fleet_supply_step();

@@ -3,6 +3,8 @@
 // kinds and the computer player's routes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/map/path_search.h"
 #include "model/map/supply_rules.h"
 #include "model/state/codes.h"
@@ -138,6 +140,33 @@ TEST(ArmorZoneOfControl, NoStepIntoTheGoalBetweenTwoFlankingArmourUnits) {
   EXPECT_TRUE(path()) << "one armour unit beside the step";
   w.place(20, 21, KIND_GROUND, NATION_BRITAIN, 4, CATEGORY_ARMOR);
   EXPECT_FALSE(path()) << "flanked on both sides";
+}
+
+// A German lane on row 11 with Berlin (20,11) its source, and British
+// armour above (17,11), the one hex of the lane in its zone: the hexes west
+// of it are cut off, (17,11) itself may step out of the zone. A sweep that
+// learned the western hexes from the first search answers as single
+// searches do.
+TEST(SupplySweep, AnswersAsSingleSearchesDoAndLetsAStartLeaveAZone) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.fill(12, 11, 24, 11, NATION_GERMANY, NATION_GERMANY);
+  w.place(17, 10, KIND_GROUND, NATION_BRITAIN, 4, CATEGORY_ARMOR);
+  w.make_water_side(16, 11, 1);  // (16,11) is out of the armour's zone
+  const struct {
+    int x, supplied;
+  } hexes[] = {{13, 0}, {14, 0}, {16, 0}, {17, 1}, {18, 1}, {22, 1}};
+  supply_scratch_alloc(false);
+  for (bool sweeping : {false, true}) {
+    std::optional<supply_sweep> sweep;
+    if (sweeping) sweep.emplace();
+    for (const auto& h : hexes) {
+      clear_hex_bitset(*path_marks);
+      EXPECT_EQ(supply_test(h.x, 11, NATION_GERMANY, NATION_GERMANY, false), h.supplied)
+          << "(" << h.x << ",11)" << (sweeping ? " in a sweep" : "");
+    }
+  }
+  supply_scratch_free();
 }
 
 struct air_world : synthetic_world {
