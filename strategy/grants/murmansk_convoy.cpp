@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/map/stacking.h"
 #include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
 #include "model/state/codes.h"

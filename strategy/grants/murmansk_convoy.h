@@ -3,10 +3,9 @@
 // aircraft of the Murmansk box and the submarines there.
 #pragma once
 
-// Where the convoy's escorts gather, and where the German forces that
-// threaten it stand.
+// Where the convoy's escorts gather; the German forces that threaten it
+// stand in the Murmansk box (model/map/stacking.h).
 constexpr int CONVOY_BOX_X = 4, CONVOY_BOX_Y = 1;
-constexpr int MURMANSK_BOX_X = 5, MURMANSK_BOX_Y = 1;
 
 // Band 0..4 of the ratio of German naval factors to escort factors:
 // below 1/3, 1/2, 1, 1.5, and above.

@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "game/step_dispatch.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/stacking.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/map/stacking.h"
 #include "model/rules/factor_sums.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
