@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "ai_planner/plans/plan_choice.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/supply_rules.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/elimination.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/mode_machine.h"
@@ -107,8 +107,8 @@ void advance_suez_state() {
 }  // namespace
 
 void start_movement() {
-  if ((computer_control & 1) && phasing_side == SIDE_AXIS) allied_rank_priorities();
-  if ((computer_control & 2) && phasing_side == SIDE_ALLIES) axis_rank_priorities();
+  if ((computer_control & 1) && phasing_side == SIDE_AXIS) computer_player.allied_rank_priorities();
+  if ((computer_control & 2) && phasing_side == SIDE_ALLIES) computer_player.axis_rank_priorities();
   tally_naval_factors();
   movement_work_rec* work = alloc_movement_work();
   work->minor_subturns = 1;

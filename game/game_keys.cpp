@@ -3,9 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ai_planner/plans/plan_choice.h"
 #include "game/menus.h"
-#include "model/files/setup_scripts.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/random.h"
@@ -18,6 +17,7 @@
 #include "ui/map/map_window.h"
 #include "ui/map/whole_map.h"
 #include "ui/screens/command_window.h"
+#include "ui/screens/setup_script_dialogs.h"
 #include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
@@ -59,8 +59,8 @@ void toggle_allied_computer() {
   }
   computer_control = computer_control == 2 ? 3 : 1;
   allied_computer_mode = COMPUTER_MODE_HIGH;
-  choose_allied_plan();
-  allied_rank_priorities();
+  computer_player.choose_allied_plan();
+  computer_player.allied_rank_priorities();
   // The computer takes over the step in hand, not only the next one.
   ai_dispatch_pending = 1;
 }
@@ -74,8 +74,8 @@ void toggle_axis_computer() {
   }
   computer_control = computer_control == 1 ? 3 : 2;
   axis_computer_mode = COMPUTER_MODE_HIGH;
-  choose_axis_plan();
-  axis_rank_priorities();
+  computer_player.choose_axis_plan();
+  computer_player.axis_rank_priorities();
   ai_dispatch_pending = 1;
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ai_planner/plans/spending_limits.h"
 #include "game/developer_menu.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
@@ -13,6 +13,7 @@
 #include "ui/map/map_pictures.h"
 #include "ui/map/whole_map.h"
 #include "ui/screens/charts.h"
+#include "ui/screens/command_window.h"
 #include "ui/screens/status_screens.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/sound.h"
@@ -134,7 +135,7 @@ void modify_brp_base() {
     n.brp_base = scaled(n.brp_base, percent);
     n.brps = scaled(n.brps, percent);
     n.spending_limit = scaled(n.spending_limit, percent);
-    update_spending_limits();
+    computer_player.update_spending_limits();
   });
 }
 
@@ -150,3 +151,12 @@ void turn_date_text(char* buffer, std::size_t size, int turn) {
   else
     std::snprintf(buffer, size, "%s%d", seasons[turn % 4], 1939 + turn / 4);
 }
+
+namespace {
+
+// The command buttons open these menus from the start of the program.
+struct open_the_menus {
+  open_the_menus() { command_menus = {show_tables_menu, show_status_menu, show_actions_menu}; }
+} opening;
+
+}  // namespace

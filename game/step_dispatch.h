@@ -1,7 +1,8 @@
 // The two tables that turn a player's input into step actions, by (mode,
 // sub-mode): the Done routine of each step and the map-click handler of each
-// step. finish_step and dispatch_hex_click (model/rules/mode_machine.h) run them;
-// they are data so that the game's steps can be read off in one place.
+// step. finish_step and dispatch_hex_click run them, and the screen reaches
+// these through step_dispatch (model/rules/mode_machine.h); they are data so
+// that the game's steps can be read off in one place.
 #pragma once
 
 constexpr int ANY_SUB_MODE = -1;
@@ -37,3 +38,13 @@ struct step_done_row {
 // ignored, Done does nothing).
 step_click_row* find_step_click_row(int mode, int sub_mode);
 step_done_row* find_step_done_row(int mode, int sub_mode);
+
+// Runs the routine that ends the step of the pair (the Done button; callers
+// pass the current pair).
+void finish_step(int mode, int sub_mode);
+// Runs the current step's map-click handler for hex (x, y); button 1 is the
+// left button. `selection` goes to the unit-placement handlers only.
+void dispatch_hex_click(int selection, int x, int y, int button);
+// The computer player's end of a choice made by clicks (the attrition hexes
+// it takes); nothing in a step without such a choice.
+void dispatch_end_choice();

@@ -17,7 +17,6 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
-#include "ui/screens/nation_banner.h"
 
 hexside_line_entry pact_line[LINE_TRIPLES] = {};
 hexside_line_entry front_line[LINE_TRIPLES] = {};
@@ -188,7 +187,7 @@ void run_preset_scripts() {
     if (!(preset_setup_sides & side)) continue;
     if (side == SIDE_ALLIES && scenario == SCENARIO_1942) place_us_forces();
     char name[80] = {};
-    choose_setup_script(name, scenario, side);
+    setup_screen.choose_setup_script(name, scenario, side);
     if (name[0]) run_setup_script(name);
   }
 }
@@ -225,9 +224,9 @@ void load_scenario() {
   create_air_base_counters();
   init_scenario_state();
   switch (scenario) {
-    case SCENARIO_1942: show_nation_banner(NATION_BRITAIN); break;
-    case SCENARIO_1944: show_nation_banner(NATION_USA); break;
-    default: show_nation_banner(NATION_POLAND); break;
+    case SCENARIO_1942: setup_screen.show_nation_banner(NATION_BRITAIN); break;
+    case SCENARIO_1944: setup_screen.show_nation_banner(NATION_USA); break;
+    default: setup_screen.show_nation_banner(NATION_POLAND); break;
   }
   run_preset_scripts();
   stamp_units_with_home_objective();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/map/hex_geometry.h"
+#include "model/map/map_view_calls.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -15,14 +17,8 @@
 #include "model/state/us_box.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
-#include "ui/screens/hex_info_window.h"
-#include "ui/toolkit/dialogs.h"
-#include "ui/toolkit/windows.h"
 
 namespace {
-
-constexpr std::uint64_t SETUP_SPACE_NEEDED = 3000;
-constexpr int MAX_SCRIPT_INDEX = 999;
 
 // One unit line: nationality, kind, category, factors and the hex label.
 struct script_line {
@@ -131,31 +127,14 @@ void append_unit_line(std::string& text, const stack_rec& u, const char* letters
   text += line;
 }
 
-// The first index whose "script%d.%d" does not exist yet: a deleted file
-// must not make a new setup overwrite another.
-void new_script_name(char* name, int code) {
-  int index = static_cast<int>(dos_find_files(("script*." + std::to_string(code)).c_str(), MAX_SCRIPT_INDEX + 1).size());
-  for (int k = 0; k <= MAX_SCRIPT_INDEX; ++k) {
-    int candidate = (index + k) % (MAX_SCRIPT_INDEX + 1);
-    std::snprintf(name, SETUP_FILE_NAME_BYTES, "script%d.%d", candidate, code);
-    std::FILE* f = dos_fopen(name, "rb");
-    if (!f) return;
-    std::fclose(f);
-  }
-}
-
-std::string first_line(const std::string& file) {
-  std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file.c_str(), &bytes)) return file;
-  std::string line;
-  for (std::uint8_t b : bytes) {
-    if (b == '\n' || line.size() >= SETUP_NAME_CHARS) break;
-    if (b != '\r') line += static_cast<char>(b);
-  }
-  return line;
-}
+void no_banner(int) {}
+void no_choice(char*, int, int) {}
+void no_message(const char*) {}
+void no_redraw() {}
 
 }  // namespace
+
+setup_screen_calls setup_screen = {no_banner, no_choice, no_message, no_redraw};
 
 int setup_script_code(int scenario_number, int side) {
   static const int scenario_codes[] = {0, 39, 42, 44, 50};
@@ -222,63 +201,23 @@ bool write_setup_script(const char* file_name, int side, const char* name) {
     }
   }
   if (write_file_atomically(file_name, text.data(), text.size())) return true;
-  show_message_box("Could not open file");
+  setup_screen.show_message_box("Could not open file");
   return false;
-}
-
-void save_setup_script() {
-  if (dos_free_disk_space() < SETUP_SPACE_NEEDED) {
-    show_message_box("Out of disk space.  Could not save setup file.");
-    return;
-  }
-  std::uint8_t choice = 1;
-  const char* columns[] = {"  Axis Player  ", "  Allied Player  "};
-  const char* rows[] = {"", ""};
-  radio_grid_dialog(2, 1, &choice, columns, rows, "Select Which setup you wish to save:");
-  int side = choice == 1 ? SIDE_AXIS : SIDE_ALLIES;
-  char name[SETUP_NAME_CHARS + 1] = {};
-  enter_text("Enter a name for this setup file", name, sizeof name);
-  char file[SETUP_FILE_NAME_BYTES];
-  new_script_name(file, setup_script_code(scenario, side));
-  if (write_setup_script(file, side, name)) show_message_box("Saved Setup File");
-}
-
-void choose_setup_script(char* name, int scenario_number, int side) {
-  int code = setup_script_code(scenario_number, side == SIDE_AXIS ? SIDE_AXIS : SIDE_ALLIES);
-  std::vector<std::string> files;
-  for (const std::string& f : dos_find_files(("script*." + std::to_string(code)).c_str(), MAX_SCRIPT_INDEX + 1))
-    if (f.size() < SETUP_FILE_NAME_BYTES) files.push_back(f);
-  if (files.empty()) {
-    show_message_box("No Setup Files Found");
-    return;
-  }
-  if (files.size() == 1) {
-    std::snprintf(name, SETUP_FILE_NAME_BYTES, "%s", files[0].c_str());
-    return;
-  }
-  std::vector<std::string> texts;
-  for (const std::string& f : files) texts.push_back(first_line(f));
-  std::vector<const char*> entries;
-  for (const std::string& t : texts) entries.push_back(t.c_str());
-  std::int16_t first = 0, last = 0;
-  int k = choose_from_list("Choose a setup to load", entries.data(), static_cast<int>(entries.size()), &first, &last);
-  std::snprintf(name, SETUP_FILE_NAME_BYTES, "%s",
-                k >= 1 && k <= static_cast<int>(files.size()) ? files[static_cast<std::size_t>(k - 1)].c_str() : "");
 }
 
 void run_setup_script(const char* file_name) {
   std::vector<std::uint8_t> bytes;
   if (!dos_read_file(file_name, &bytes)) {
-    show_message_box("No script found!!");
+    setup_screen.show_message_box("No script found!!");
     return;
   }
   std::vector<script_line> lines;
   if (!parse_script(bytes, 1, lines)) {
-    show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
+    setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
     return;
   }
   place_lines(lines);
-  redraw_window(WIN_MAP);
+  map_view.redraw_map_window();
 }
 
 void read_playtest_script(int scenario_number, int nation) {
@@ -287,16 +226,16 @@ void read_playtest_script(int scenario_number, int nation) {
   std::vector<std::uint8_t> bytes;
   std::vector<script_line> lines;
   if (!dos_read_file(file, &bytes)) {
-    show_message_box("No file found for this country");
+    setup_screen.show_message_box("No file found for this country");
     return;
   }
   if (!parse_script(bytes, 0, lines)) {
-    show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
+    setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
     return;
   }
   place_lines(lines);
-  redraw_window(WIN_HEX_INFO);
-  redraw_window(WIN_MAP);
+  setup_screen.redraw_hex_info();
+  map_view.redraw_map_window();
 }
 
 void reload_palette() {

@@ -8,15 +8,25 @@ constexpr int SETUP_NAME_CHARS = 100;  // the name line of a setup file
 // Room for a setup file name ("script%d.%d").
 constexpr int SETUP_FILE_NAME_BYTES = 32;
 
-// The keyboard command of the set-up: saves one side's deployment.
-void save_setup_script();
 // Writes the name line and a line per unit of the side (SIDE_*) on the map;
 // false when the file could not be written (the old file is then kept).
 bool write_setup_script(const char* file_name, int side, const char* name);
-// Lets the player pick a setup of that scenario and side; writes the chosen
-// file name into `name` (SETUP_FILE_NAME_BYTES at least; "" when cancelled,
-// unchanged when there is none).
-void choose_setup_script(char* name, int scenario_number, int side);
+// What loading a scenario and placing a set-up ask of the screen: the banner
+// of the nation set up first, the player's choice of a saved set-up, a
+// message box for a file that cannot be read or written, and a redraw of
+// the hex information window. The screen puts its routines here as the
+// program starts; without it nothing is shown and no saved set-up is chosen.
+struct setup_screen_calls {
+  void (*show_nation_banner)(int nation);
+  // Lets the player pick a setup of that scenario and side; writes the
+  // chosen file name into `name` (SETUP_FILE_NAME_BYTES at least; "" when
+  // cancelled, unchanged when there is none).
+  void (*choose_setup_script)(char* name, int scenario_number, int side);
+  void (*show_message_box)(const char* text);
+  void (*redraw_hex_info)();
+};
+extern setup_screen_calls setup_screen;
+
 // Places the units of a setup script.
 void run_setup_script(const char* file_name);
 // Places the units of the preset file "playtes%d.%d" of the scenario and nation.

@@ -1,5 +1,6 @@
 #include "model/map/hex_geometry.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "model/files/fatal_errors.h"
@@ -152,3 +153,18 @@ bool move_unit_to_hex(stack_rec* unit, int x1, int y1, int x2, int y2) {
   move_top_unit_cost(x1, y1, x2, y2, 0);
   return true;
 }
+
+void hex_label_letters(int x, int y, char* out) {
+  const int c = hex_at(x, y).label_letter;
+  if (c == 0) {
+    out[0] = '\0';  // an unlabelled hex
+  } else if (c < 27) {
+    out[0] = static_cast<char>(c + 64);
+    out[1] = '\0';
+  } else {
+    out[0] = out[1] = static_cast<char>(c + 38);
+    out[2] = '\0';
+  }
+}
+
+void hex_label_number(int x, int y, char* out, int size) { std::snprintf(out, size, "%d", hex_at(x, y).label_number); }

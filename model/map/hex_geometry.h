@@ -55,3 +55,7 @@ bool move_unit_to_hex(stack_rec* unit, int x1, int y1, int x2, int y2);
 // Moves the bottom unit of the hex to the top and returns the (new) top
 // unit; a list of none or one unit is left unchanged.
 stack_rec* rotate_stack(int x, int y);
+// Label letters: code c gives the letter c + 64 below 27, else two equal
+// letters c + 38 ("AA" for 27). `out` holds at least 3 bytes.
+void hex_label_letters(int x, int y, char* out);
+void hex_label_number(int x, int y, char* out, int size);

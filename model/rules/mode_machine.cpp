@@ -7,12 +7,15 @@ namespace {
 
 void no_line(const char*) {}
 void no_panel() {}
+void no_step_end(int, int) {}
+void no_click(int, int, int, int) {}
 
 bool push_pending() { return pushed_mode != 0 || pushed_sub_mode != 0; }
 
 }  // namespace
 
 mode_screen_calls mode_screen = {no_line, no_panel, no_panel};
+step_dispatch_calls step_dispatch = {no_step_end, no_click, no_panel};
 
 void set_mode(int mode, int sub_mode) {
   if (current_mode == MODE_GAME_OVER) {
@@ -45,7 +48,7 @@ void set_mode(int mode, int sub_mode) {
 // was in rather than to a picking step that nothing would pop again. The
 // picking step is new: a computer-run side is asked to answer it.
 void push_mode(int mode, int sub_mode) {
-  if (push_pending()) finish_step(current_mode, current_sub_mode);
+  if (push_pending()) step_dispatch.finish_step(current_mode, current_sub_mode);
   if (!push_pending()) {
     pushed_mode = current_mode;
     pushed_sub_mode = current_sub_mode;

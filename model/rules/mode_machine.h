@@ -1,7 +1,7 @@
 // The mode machine: the state of play is the pair (current_mode,
 // current_sub_mode) (model/state/game_state.h), and it moves on only through these
-// calls. Two dispatchers turn the player's input into step actions:
-// finish_step for Done and dispatch_hex_click for a click on the map.
+// calls. The flow of play's dispatchers (step_dispatch) turn the player's
+// input into step actions: Done and a click on the map.
 #pragma once
 
 // A value of 0 (or less) keeps that element of the pair. Refused with a note
@@ -12,15 +12,23 @@ void set_mode(int mode, int sub_mode);
 void push_mode(int mode, int sub_mode);
 // Back to the pair kept by push_mode; nothing when none is kept.
 void pop_mode();
-// Runs the routine that ends the step of the pair (the Done button; callers
-// pass the current pair).
-void finish_step(int mode, int sub_mode);
-// Runs the current step's map-click handler for hex (x, y); button 1 is the
-// left button. `selection` goes to the unit-placement handlers only.
-void dispatch_hex_click(int selection, int x, int y, int button);
-// The computer player's end of a choice made by clicks (the attrition hexes
-// it takes); nothing in a step without such a choice.
-void dispatch_end_choice();
+
+// What the screen and the mode machine hand on to the flow of play, which
+// knows each step's routines (game/step_dispatch.h). The flow puts its
+// dispatchers here as the program starts; without it Done and clicks on the
+// map do nothing.
+struct step_dispatch_calls {
+  // Runs the routine that ends the step of the pair (the Done button;
+  // callers pass the current pair).
+  void (*finish_step)(int mode, int sub_mode);
+  // Runs the current step's map-click handler for hex (x, y); button 1 is
+  // the left button. `selection` goes to the unit-placement handlers only.
+  void (*hex_click)(int selection, int x, int y, int button);
+  // The computer player's end of a choice made by clicks (the attrition
+  // hexes it takes); nothing in a step without such a choice.
+  void (*end_choice)();
+};
+extern step_dispatch_calls step_dispatch;
 
 // What a change of step asks of the screen: the message line, the counter
 // panel letting go of its hex before the change, and the unit panel closing

@@ -10,6 +10,11 @@ movement_work_rec* movement_work() {
   return static_cast<movement_work_rec*>(work_buffer);
 }
 
+bool interception_being_designed() {
+  const movement_work_rec* work = movement_work();
+  return work && work->design_interception;
+}
+
 movement_work_rec* alloc_movement_work() {
   if (!set_work_buffer(WORKBUF_MOVEMENT)) fatal_error(39);
   return movement_work();

@@ -60,6 +60,8 @@ struct movement_work_rec {
 
 // The record in the work buffer, or null when the buffer holds another type.
 movement_work_rec* movement_work();
+// True while a naval interception is being designated (the panels are up).
+bool interception_being_designed();
 // The record: the one in the work buffer when it is already of this type
 // (kept as it stands), else a new one; fatal 39 when memory is exhausted.
 movement_work_rec* alloc_movement_work();

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ai_operations/combat/attrition_answers.h"
 #include "model/map/hex_geometry.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -76,7 +76,7 @@ void choose_fronts(movement_work_rec& work) {
     row_labels[i + 1] = labels[i];
     rows[i] = (work.chosen_fronts >> i) & 1;
   }
-  if (side_is_computer(phasing_side)) ai_accept_attrition_fronts();
+  if (side_is_computer(phasing_side)) computer_player.accept_attrition_fronts();
   show_mess_message(45);
   static const char* const column_labels[] = {"Resolve"};
   check_grid_dialog(1, count, rows, column_labels, row_labels, " Select which Front(s) to resolve now ");

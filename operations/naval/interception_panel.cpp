@@ -40,11 +40,6 @@ void draw_title(int x, int y, const char* title) {
 
 }  // namespace
 
-bool interception_being_designed() {
-  const movement_work_rec* work = movement_work();
-  return work && work->design_interception;
-}
-
 void draw_interception_panel() {
   const movement_work_rec* work = movement_work();
   if (!work || !work->design_interception) {
@@ -118,3 +113,12 @@ void draw_force_counter(int column, int row, const unsigned char* picture, int c
   gfx_move_to(x + 15, y + 2);
   draw_text(text);
 }
+
+namespace {
+
+// Window 4 draws the interception panels from the start of the program.
+struct show_the_panels {
+  show_the_panels() { step_panels.draw_interception_panel = draw_interception_panel; }
+} showing;
+
+}  // namespace

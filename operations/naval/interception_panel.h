@@ -7,8 +7,6 @@ struct interception_rec;
 struct naval_path_rec;
 
 void draw_interception_panel();
-// True while a naval interception is being designated (the panels are up).
-bool interception_being_designed();
 void draw_defending_force(const naval_path_rec* route, int x, int y);
 void draw_intercepting_force(const interception_rec* record);
 // One counter type of a panel with its count: column c, row r of the left

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "ai_planner/plans/level_handicap.h"
-#include "ai_planner/plans/spending_limits.h"
 #include "model/files/scenario.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/turn_hand_on.h"
@@ -103,8 +102,8 @@ void prompt_for_step() {
 
 void finish_new_game_setup() {
   show_message_box("Setup is now complete, and play will commence");
-  apply_level_handicap();
-  update_spending_limits();
+  computer_player.apply_level_handicap();
+  computer_player.update_spending_limits();
   set_mode(MODE_SW_LOSSES, 0);
   if (scenario == SCENARIO_1942 || scenario == SCENARIO_1944) {
     for (hexside_line_entry& entry : front_line) entry = hexside_line_entry{};

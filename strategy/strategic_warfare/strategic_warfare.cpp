@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ai_operations/economy/sw_orders.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -93,7 +93,7 @@ void take_air_for_interceptors() {
   push_mode(MODE_SW_LOSSES, 0);
   show_message_box("The German's must remove a 5-4 air unit");
   set_message_line("Select a 5-4 air unit for Germany to remove");
-  if (axis_computer_run()) ai_remove_german_air();
+  if (axis_computer_run()) computer_player.remove_german_air();
   run_event_loop();
   pop_mode();
   dialog_done = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ai_operations/economy/sw_orders.h"
 #include "model/files/game_data.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
 #include "model/rules/turn_hand_on.h"
@@ -114,7 +114,7 @@ void after_britain() {
   }
   sw_buy_nation = NATION_USA;
   sw_buy_start_brps = nation_table[NATION_USA].brps;
-  if (allies_computer_run()) ai_buy_us_sw();
+  if (allies_computer_run()) computer_player.buy_us_sw();
   join_allied_purchases();
   sw_buy_limit = nation_table[NATION_USA].brps / ALLIED_LIMIT_DIVISOR;
   redraw_window(WIN_HEX_INFO);
@@ -140,7 +140,7 @@ void reset_spending_limits() {
 }
 
 void open_sw_purchase() {
-  if (axis_computer_run()) ai_buy_axis_sw();
+  if (axis_computer_run()) computer_player.buy_axis_sw();
   set_mode(0, SUB_YEAR_SW_ALLOCATION);
   add_purchase_buttons();
   load_large_font();
@@ -173,7 +173,7 @@ void murmansk_sw_movement() {
   if (sw_buy_nation == NATION_GERMANY) {
     finish_germany();
     if (!britain_conquered()) {
-      if (allies_computer_run()) ai_buy_british_sw();
+      if (allies_computer_run()) computer_player.buy_british_sw();
       show_purchase_of(NATION_BRITAIN, ALLIED_LIMIT_DIVISOR);
       redraw_window(WIN_HEX_INFO);
       return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/step_dispatch.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"

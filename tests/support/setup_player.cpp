@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/step_dispatch.h"
 #include "model/map/hex_geometry.h"
 #include "model/map/stacking.h"
 #include "model/rules/factor_sums.h"

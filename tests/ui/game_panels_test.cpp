@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/files/game_data.h"
+#include "model/map/hex_geometry.h"
 #include "model/rules/objective_names.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

@@ -84,7 +84,7 @@ void map_window_click(int window_id, int sx, int sy, int mouse_button) {
     }
   }
   if (hex_marking_enabled) append_hex_mark(x, y);
-  dispatch_hex_click(window_id, x, y, mouse_button);
+  step_dispatch.hex_click(window_id, x, y, mouse_button);
 }
 
 void select_hex(int x, int y) {

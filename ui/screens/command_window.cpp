@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/menus.h"
 #include "model/files/game_data.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/game_state.h"
@@ -18,6 +17,11 @@ namespace {
 
 void commands_nothing_clicked(int, int, int, int) {}
 void commands_nothing_drawn(int, int, int) {}
+void no_menu(unsigned, int) {}
+
+void tables_pressed(unsigned button_id, int mouse_button) { command_menus.tables(button_id, mouse_button); }
+void status_pressed(unsigned button_id, int mouse_button) { command_menus.status(button_id, mouse_button); }
+void actions_pressed(unsigned button_id, int mouse_button) { command_menus.actions(button_id, mouse_button); }
 
 struct command_button {
   unsigned id;
@@ -27,12 +31,14 @@ struct command_button {
 };
 
 constexpr command_button command_buttons[] = {
-    {2, "Done", 0, 0, 63, 21, done_button_pressed},     {1, "Tables", 0, 21, 34, 34, show_tables_menu},
-    {666, "Status", 34, 21, 63, 34, show_status_menu},  {4, "Actions", 0, 34, 34, 46, show_actions_menu},
+    {2, "Done", 0, 0, 63, 21, done_button_pressed},   {1, "Tables", 0, 21, 34, 34, tables_pressed},
+    {666, "Status", 34, 21, 63, 34, status_pressed},  {4, "Actions", 0, 34, 34, 46, actions_pressed},
     {3, "Exit", 34, 34, 63, 46, exit_button_pressed},
 };
 
 }  // namespace
+
+command_menu_calls command_menus = {no_menu, no_menu, no_menu};
 
 void create_command_window() {
   create_window(WIN_COMMANDS, 2, 432, 68, 478, 7, commands_nothing_clicked, commands_nothing_drawn);
@@ -42,6 +48,6 @@ void create_command_window() {
   redraw_window(WIN_COMMANDS);
 }
 
-void done_button_pressed(unsigned, int) { finish_step(current_mode, current_sub_mode); }
+void done_button_pressed(unsigned, int) { step_dispatch.finish_step(current_mode, current_sub_mode); }
 
 void exit_button_pressed(unsigned, int) { confirm_exit_unsaved(); }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/map/hex_geometry.h"
 #include "model/state/game_state.h"
 #include "model/rules/objective_names.h"
 #include "model/state/hex_map.h"
@@ -143,23 +144,6 @@ void draw_hex_lines(int x, int y) {
 }
 
 }  // namespace
-
-void hex_label_letters(int x, int y, char* out) {
-  const int c = hex_at(x, y).label_letter;
-  if (c == 0) {
-    out[0] = '\0';  // an unlabelled hex
-  } else if (c < 27) {
-    out[0] = static_cast<char>(c + 64);
-    out[1] = '\0';
-  } else {
-    out[0] = out[1] = static_cast<char>(c + 38);
-    out[2] = '\0';
-  }
-}
-
-void hex_label_number(int x, int y, char* out, int size) {
-  std::snprintf(out, size, "%d", hex_at(x, y).label_number);
-}
 
 void append_front_names(unsigned mask, char* text, int size) {
   if (mask & 1) append(text, size, "West");

@@ -6,14 +6,10 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
 #include "model/state/units.h"
-#include "operations/naval/interception_panel.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
-#include "strategy/diplomacy/declaration_panel.h"
-#include "strategy/grants/grant_panel.h"
-#include "strategy/production/build_panel.h"
-#include "strategy/strategic_warfare/sw_purchase_panel.h"
 #include "ui/map/hex_contents.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
@@ -97,7 +93,14 @@ bool in_list(int value, std::initializer_list<int> values) {
   return false;
 }
 
+void no_panel() {}
+void no_panel_click(int, int, int, int) {}
+void no_map_click(int, int) {}
+
 }  // namespace
+
+step_panel_calls step_panels = {no_panel, no_panel_click, no_panel, no_panel_click,
+                                no_panel, no_map_click,   no_panel, no_panel};
 
 namespace {
 
@@ -124,11 +127,11 @@ void create_hex_info_window() {
 void hex_info_window_click(int window_id, int x, int y, int mouse_button) {
   if (current_mode == MODE_SETUP || (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP) ||
       (current_mode == MODE_CONSTRUCTION && current_sub_mode == SUB_BUILD_UNITS))
-    build_panel_click(window_id, x, y, mouse_button);
+    step_panels.build_panel_click(window_id, x, y, mouse_button);
   else if (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_DECLARE_WAR)
-    dow_flag_bar_click(window_id, x, y, mouse_button);
+    step_panels.dow_flag_bar_click(window_id, x, y, mouse_button);
   else if (current_mode == MODE_CONSTRUCTION && current_sub_mode == SUB_BUILD_GRANTS)
-    grant_map_click(x, y);
+    step_panels.grant_map_click(x, y);
 }
 
 void draw_hex_info_window(int window_id, int, int) {
@@ -145,15 +148,15 @@ void draw_hex_info_window(int window_id, int, int) {
   panel_step(&mode, &sub);
   switch (mode) {
     case MODE_SETUP:
-      draw_build_panel();
+      step_panels.draw_build_panel();
       redraw_hex_panels();
       break;
     case MODE_DIPLOMACY:
       if (sub == SUB_DIPLOMACY_DECLARE_WAR) {
-        draw_dow_flag_bar();
+        step_panels.draw_dow_flag_bar();
         redraw_window(WIN_ZOOM);
       } else if (sub == SUB_DIPLOMACY_ALLY_SETUP) {
-        draw_build_panel();
+        step_panels.draw_build_panel();
         redraw_hex_panels();
       } else if (sub == SUB_DIPLOMACY_FRONT_OPTIONS) {
         redraw_window(WIN_ZOOM);
@@ -165,21 +168,21 @@ void draw_hex_info_window(int window_id, int, int) {
       break;
     case MODE_MOVEMENT:
       if (sub == SUB_MOVE_INTERCEPT || sub == 3)
-        draw_interception_panel();
+        step_panels.draw_interception_panel();
       else if (sub == SUB_MOVE_NAVAL || (sub >= 4 && sub <= 8))
         redraw_hex_panels_with_counters();
       break;
     case MODE_COMBAT:
-      if (in_list(sub, {1, 2, 4, 5, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21})) draw_interception_panel();
+      if (in_list(sub, {1, 2, 4, 5, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21})) step_panels.draw_interception_panel();
       break;
     case MODE_CONSTRUCTION:
       if (sub == SUB_BUILD_UNITS) {
-        draw_build_panel();
+        step_panels.draw_build_panel();
         redraw_hex_panels();
         if (current_mode == MODE_UNIT_DIALOG) draw_slider(WIN_HEX_INFO);
       } else if (sub == SUB_BUILD_GRANTS) {
         redraw_window(WIN_ZOOM);
-        draw_grant_flag_bar();
+        step_panels.draw_grant_flag_bar();
       }
       break;
     case MODE_SR:
@@ -189,7 +192,7 @@ void draw_hex_info_window(int window_id, int, int) {
       break;
     case MODE_YEAR_START:
       if (sub == SUB_YEAR_SW_ALLOCATION) {
-        draw_sw_purchase();
+        step_panels.draw_sw_purchase();
         redraw_hex_panels();
       }
       break;

@@ -33,11 +33,24 @@ void draw_counter_types();
 // 1 when the current step draws its own panel in window 4.
 int phase_uses_info_window();
 
+// The panels the steps draw in window 4 and the clicks they take there: the
+// build panel (set-up and construction), the declaration and grant flag
+// bars, the interception panels and the strategic-warfare purchase. Each
+// step puts its own here as the program starts; without it the window shows
+// no panel of that step and takes no click for it.
+struct step_panel_calls {
+  void (*draw_build_panel)();
+  void (*build_panel_click)(int window_id, int x, int y, int mouse_button);
+  void (*draw_dow_flag_bar)();
+  void (*dow_flag_bar_click)(int window_id, int x, int y, int mouse_button);
+  void (*draw_grant_flag_bar)();
+  void (*grant_map_click)(int x, int y);
+  void (*draw_interception_panel)();
+  void (*draw_sw_purchase)();
+};
+extern step_panel_calls step_panels;
+
 // The hex's text (window 4's left part).
 void draw_hex_info_text();
-// Label letters: code c gives the letter c + 64 below 27, else two equal
-// letters c + 38 ("AA" for 27). `out` holds at least 3 bytes.
-void hex_label_letters(int x, int y, char* out);
-void hex_label_number(int x, int y, char* out, int size);
 // Appends "West", "East", "Med" for bits 0, 1, 2 of the mask.
 void append_front_names(unsigned mask, char* text, int size);

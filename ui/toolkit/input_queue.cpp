@@ -47,7 +47,7 @@ void replay_hex_click(int x, int y) {
   gfx_show_mouse(0);
   leave_whole_map_view();
   show_hex(x, y);
-  dispatch_hex_click(1, x, y, 1);
+  step_dispatch.hex_click(1, x, y, 1);
   gfx_show_mouse(1);
 }
 
@@ -80,7 +80,7 @@ void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii
       break;
     case EVENT_SELECT: replay_select(e->value, clicked, mouse_button, x, y); break;
     case EVENT_HEX_CLICK: replay_hex_click(e->x, e->y); break;
-    case EVENT_END_CHOICE: dispatch_end_choice(); break;
+    case EVENT_END_CHOICE: step_dispatch.end_choice(); break;
     default: break;
   }
   delete e;
