@@ -15,6 +15,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/idle.h"
+#include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "operations/naval/naval_mission_predicates.h"

@@ -28,7 +28,6 @@ constexpr int ARM = CATEGORY_ARMOR;
 constexpr int ABN = CATEGORY_AIRBORNE;
 constexpr int AIR = 0;
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 bool war(int a, int b) { return at_war_both_ways(a, b); }
 int order_of(int n) { return nation_table[n].setup_order; }
 
@@ -58,13 +57,13 @@ std::vector<contributor> allied_contributors(int o) {
   if (turn_number >= 12 && serves(NATION_USA))
     out.push_back({NATION_USA, NATION_USA, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}),
                    {ABN, AIR}, {ARM, AIR}, {INF, ARM}});
-  if (!conquered(NATION_FRANCE) && serves(NATION_FRANCE))
+  if (!nation_conquered(NATION_FRANCE) && serves(NATION_FRANCE))
     out.push_back({NATION_FRANCE, NATION_FRANCE, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}),
                    {AIR}, {ARM, AIR}, {INF, ARM}});
-  if (!conquered(NATION_BRITAIN) && serves(NATION_BRITAIN))
+  if (!nation_conquered(NATION_BRITAIN) && serves(NATION_BRITAIN))
     out.push_back({NATION_BRITAIN, NATION_BRITAIN, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}),
                    {ABN, AIR}, {ARM, AIR}, {INF, ARM}});
-  if (!conquered(NATION_USSR) && serves(NATION_USSR))
+  if (!nation_conquered(NATION_USSR) && serves(NATION_USSR))
     out.push_back({NATION_USSR, NATION_USSR, {INF}, with_repl(side, o, {INF, ARM, AIR}), {ABN, AIR}, {ARM, AIR},
                    {INF, ARM}});
   return out;
@@ -82,7 +81,7 @@ std::vector<contributor> axis_contributors(int o) {
     if ((order_of(n) == ORDER_AXIS_MAJOR || order_of(n) == ORDER_AXIS_MINOR) && serves(n))
       out.push_back({n, NATION_GERMANY, {INF}, {INF, AIR}, {AIR}, {AIR}, {INF}});
   for (int n : {NATION_ITALY, NATION_GERMANY})
-    if (!conquered(n) && serves(n))
+    if (!nation_conquered(n) && serves(n))
       out.push_back({n, n, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}), {ABN, AIR}, {ARM, AIR},
                      {INF, ARM}});
   return out;
@@ -247,8 +246,8 @@ void area_pass(strategy_run& run, const enemy_force_rec enemy[], const force_lev
     const int by_major[7] = {0, flags.france, flags.britain, flags.usa, flags.ussr, flags.germany, flags.italy};
     for (int m = 1; m <= 6; ++m) run.took_part[m] = by_major[m];
     estimate_commitment_costs(run, o);
-    const bool tests_run = side == SIDE_AXIS || o == NATION_FRANCE || conquered(7) || conquered(21) ||
-                           conquered(NATION_FRANCE);
+    const bool tests_run = side == SIDE_AXIS || o == NATION_FRANCE || nation_conquered(7) || nation_conquered(21) ||
+                           nation_conquered(NATION_FRANCE);
     if (tests_run) {
       if (attack_accepted(run, o, POSTURE_BEST_ATTACK, enemy[o], l)) commit_attack(run, o, false);
       if (attack_accepted(run, o, POSTURE_NORMAL_ATTACK, enemy[o], l)) commit_attack(run, o, true);
@@ -269,7 +268,8 @@ void area_pass(strategy_run& run, const enemy_force_rec enemy[], const force_lev
 
 void closing_steps(strategy_run& run) {
   const int side = run.side;
-  if (side == SIDE_ALLIES && conquered(NATION_FRANCE) && conquered(NATION_BRITAIN) && !western_allied_port_exists()) {
+  if (side == SIDE_ALLIES && nation_conquered(NATION_FRANCE) && nation_conquered(NATION_BRITAIN) &&
+      !western_allied_port_exists()) {
     const int landing = allied_pick_landing_objective();
     allied_priorities[landing].posture = POSTURE_BEST_ATTACK;
     allied_assign_box_units(landing);

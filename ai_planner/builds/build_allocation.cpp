@@ -26,8 +26,6 @@ namespace {
 
 constexpr int FLEET_BOOKING_OBJECTIVE = 2;
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
-
 // A fleet booked for the objective by its payer whether or not the pool
 // holds one: the planner keeps the BRPs and factors for it all the same.
 void book_fixed_fleet(allocation_state& books, int nation) {
@@ -212,7 +210,8 @@ void allied_plan_builds() { plan_builds(SIDE_ALLIES); }
 void axis_plan_builds() { plan_builds(SIDE_AXIS); }
 
 void axis_set_italian_air_operators() {
-  if (relation_nibble(NATION_GERMANY, NATION_ITALY) != REL_ALLIED || conquered(NATION_GERMANY) || conquered(NATION_ITALY))
+  if (relation_nibble(NATION_GERMANY, NATION_ITALY) != REL_ALLIED || nation_conquered(NATION_GERMANY) ||
+      nation_conquered(NATION_ITALY))
     return;
   for (int x = 1; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++)

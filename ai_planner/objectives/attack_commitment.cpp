@@ -18,7 +18,6 @@ namespace {
 
 constexpr int OFFENSIVE_COST = 15;
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 bool war(int a, int b) { return at_war_both_ways(a, b); }
 
 std::int32_t& option(const strategy_run& run, int nation, int front) {
@@ -87,9 +86,9 @@ bool italian_condition(const strategy_run& run, int defender, bool normal_attack
     const int c = hex_controller(hex_at(x, y));
     return c < NATION_COUNT && nation_table[c].setup_order == ORDER_AXIS_MAJOR;
   };
-  return !conquered(NATION_FRANCE) && run.budget[NATION_ITALY] >= OFFENSIVE_COST && war(NATION_ITALY, NATION_FRANCE) &&
-         axis_priorities[NATION_VICHY].posture > POSTURE_MINIMUM_DEFENSE && axis_major_holds(15, 19) &&
-         axis_major_holds(15, 20);
+  return !nation_conquered(NATION_FRANCE) && run.budget[NATION_ITALY] >= OFFENSIVE_COST &&
+         war(NATION_ITALY, NATION_FRANCE) && axis_priorities[NATION_VICHY].posture > POSTURE_MINIMUM_DEFENSE &&
+         axis_major_holds(15, 19) && axis_major_holds(15, 20);
 }
 
 void axis_offensives(strategy_run& run, int objective, int front, int d, bool normal_attack) {

@@ -11,7 +11,6 @@
 namespace {
 
 int status_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].status : 0; }
-bool conquered(int n) { return status_of(n) == STATUS_CONQUERED; }
 
 bool pair_is(int a, int b, int p, int q) { return (a == p && b == q) || (a == q && b == p); }
 bool sides_differ(int a, int b) { return objective_side(a) != objective_side(b); }
@@ -31,14 +30,14 @@ bool goal_covers_objective(int a, int b) {
   if (pair_is(a, b, 4, 10) || pair_is(a, b, 16, 39) || pair_is(a, b, 41, 10) || pair_is(a, b, 39, 10) ||
       pair_is(a, b, 15, 5) || pair_is(a, b, 1, 5) || pair_is(a, b, 6, 5) || pair_is(a, b, 6, 40))
     if (sides_differ(a, b)) return true;
-  if (pair_is(a, b, 15, 39) && conquered(15) && conquered(39)) return true;
-  if ((pair_is(a, b, 1, 7) || pair_is(a, b, 5, 7)) && conquered(7) && sides_differ(a, b)) return true;
-  if (pair_is(a, b, 7, 21) && level(21) > level(7) && level(7) > level(1) && !conquered(NATION_FRANCE) &&
-      !conquered(21) && hex_controller(hex_at(15, 12)) == 7)
+  if (pair_is(a, b, 15, 39) && nation_conquered(15) && nation_conquered(39)) return true;
+  if ((pair_is(a, b, 1, 7) || pair_is(a, b, 5, 7)) && nation_conquered(7) && sides_differ(a, b)) return true;
+  if (pair_is(a, b, 7, 21) && level(21) > level(7) && level(7) > level(1) && !nation_conquered(NATION_FRANCE) &&
+      !nation_conquered(21) && hex_controller(hex_at(15, 12)) == 7)
     return true;
-  if (pair_is(a, b, 1, 21) && level(21) > level(1) && level(1) > level(7) && !conquered(NATION_FRANCE) &&
-      !conquered(21))
+  if (pair_is(a, b, 1, 21) && level(21) > level(1) && level(1) > level(7) && !nation_conquered(NATION_FRANCE) &&
+      !nation_conquered(21))
     return true;
-  if (pair_is(a, b, 1, 40) && !conquered(NATION_FRANCE)) return true;
+  if (pair_is(a, b, 1, 40) && !nation_conquered(NATION_FRANCE)) return true;
   return is_region_objective(a) && is_region_objective(b);
 }

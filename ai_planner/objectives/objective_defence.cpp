@@ -14,8 +14,6 @@
 
 namespace {
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
-
 // The Allied fleets when the Axis is phasing, the Axis fleets otherwise.
 int enemy_fleets(int area) {
   return fleet_factors_by_sea[(phasing_side == SIDE_AXIS ? 0 : SEA_AREAS) + area];
@@ -37,7 +35,7 @@ int objective_minimum_defence(int c) {
   switch (c) {
     case 1: return atl / 6 + med / 6 + (axis ? 9 : 6);
     case 2: return axis ? atl / 6 + 3 : atl / 3 + 12;
-    case 4: return conquered(NATION_USSR) && axis ? 45 : 0;
+    case 4: return nation_conquered(NATION_USSR) && axis ? 45 : 0;
     case 5: return turn_number == 2 ? 16 : atl / 6 + balt / 6 + 6;
     case 6: return turn_number == 2 ? 14 : med / 6 + (axis ? 4 : 3);
     case 7: return axis ? 3 : poland;
@@ -61,8 +59,8 @@ int objective_minimum_defence(int c) {
     case 30: return med / 9 + 3;
     case 36: return med / 12 + (axis ? 1 : 2);
     case 38: return atl / 12;
-    case 41: return conquered(NATION_USSR) ? 0 : 3;
-    case 42: return conquered(NATION_USSR) ? 0 : 2;
+    case 41: return nation_conquered(NATION_USSR) ? 0 : 3;
+    case 42: return nation_conquered(NATION_USSR) ? 0 : 2;
     default: return 0;
   }
 }

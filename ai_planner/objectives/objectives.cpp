@@ -63,7 +63,6 @@ constexpr fixed_key_hex fixed_key_hexes[] = {
     {37, 10, 28}, {38, 1, 29},  {39, 26, 15}, {41, 29, 3},  {42, 34, 7},
 };
 
-bool conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
 int owner_at(int x, int y) { return hex_in_grid(x, y) ? hex_owner(hex_at(x, y)) : 0; }
 int key_owner(int c) {
   int x, y;
@@ -86,15 +85,16 @@ bool western_power_may_serve(int c, unsigned fronts) {
 
 bool germany_may_serve(int c, unsigned fronts) {
   if (relation_nibble(NATION_ITALY, NATION_GERMANY) == REL_ALLIED) return true;
-  bool italian_sea = (fronts & FRONT_MED) && key_owner(c) != 16 && !conquered(NATION_ITALY);
-  bool vichy_while_both_stand = c == NATION_VICHY && !conquered(NATION_FRANCE) && !conquered(NATION_ITALY);
+  bool italian_sea = (fronts & FRONT_MED) && key_owner(c) != 16 && !nation_conquered(NATION_ITALY);
+  bool vichy_while_both_stand =
+      c == NATION_VICHY && !nation_conquered(NATION_FRANCE) && !nation_conquered(NATION_ITALY);
   return !italian_sea && !vichy_while_both_stand;
 }
 
 bool italy_may_serve(int c, unsigned fronts) {
   if (key_owner(c) == 16) return false;
-  if (c == NATION_VICHY && !conquered(NATION_FRANCE)) return true;
-  if (c == 20 && !conquered(20)) return false;
+  if (c == NATION_VICHY && !nation_conquered(NATION_FRANCE)) return true;
+  if (c == 20 && !nation_conquered(20)) return false;
   return (fronts & FRONT_MED) != 0;
 }
 
@@ -130,9 +130,9 @@ int objective_defender(int c) {
   if (c == 41) c = owner_at(29, 3);
   if (c == 23) c = owner_at(34, 32);
   if (c == 3) c = NATION_USSR;
-  if (c == NATION_VICHY && !conquered(NATION_FRANCE)) c = NATION_FRANCE;
+  if (c == NATION_VICHY && !nation_conquered(NATION_FRANCE)) c = NATION_FRANCE;
   if (c == 30 && phasing_side == SIDE_ALLIES) c = 29;
-  if (conquered(c)) return nation_table[c].occupier;
+  if (nation_conquered(c)) return nation_table[c].occupier;
   if (c == NATION_EAST_EUROPE && at_war_both_ways(NATION_USSR, NATION_EAST_EUROPE)) return NATION_USSR;
   if (is_axis_minor(c) && relation_nibble(c, NATION_GERMANY) == REL_ALLIED) return NATION_GERMANY;
   return c;
@@ -154,7 +154,7 @@ bool nation_may_serve_objective(int n, int c) {
       return western_power_may_serve(c, fronts);
     case NATION_BRITAIN:
     case NATION_FREE_FRENCH: return western_power_may_serve(c, fronts);
-    case NATION_USA: return (fronts & FRONT_WEST) || ((fronts & FRONT_MED) && conquered(NATION_BRITAIN));
+    case NATION_USA: return (fronts & FRONT_WEST) || ((fronts & FRONT_MED) && nation_conquered(NATION_BRITAIN));
     case NATION_USSR: return ussr_may_serve(c, fronts);
     case NATION_GERMANY: return germany_may_serve(c, fronts);
     case NATION_ITALY: return italy_may_serve(c, fronts);
@@ -177,7 +177,7 @@ bool objective_open_to_nation(int n, int c) {
   if (c == NATION_EAST_EUROPE && (objective_side(39) == 0 || at_war_both_ways(n, NATION_EAST_EUROPE))) return false;
   if ((c == 21 || c == 26) && objective_side(c) == 0) return false;
   if (c == NATION_FRANCE && n == NATION_ITALY && !at_war_both_ways(NATION_FRANCE, NATION_ITALY) &&
-      !conquered(NATION_FRANCE))
+      !nation_conquered(NATION_FRANCE))
     return false;
   return true;
 }

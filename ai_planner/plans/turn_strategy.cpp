@@ -26,7 +26,6 @@ namespace {
 constexpr int OFFENSIVE_COST = 15;
 constexpr int BIG_DECLARATION = 35;
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 bool war(int a, int b) { return at_war_both_ways(a, b); }
 int controller_at(int x, int y) { return hex_controller(hex_at(x, y)); }
 war_plan_rec* war_plan(int side) { return side == SIDE_ALLIES ? allied_war_plan : axis_war_plan; }
@@ -106,7 +105,7 @@ void allied_opening_rules(strategy_run& r) {
   if (r.budget[NATION_USSR] >= OFFENSIVE_COST && turn > 11 && ground_on_front(FRONT_EAST, SIDE_ALLIES) > axis_east &&
       axis_east > 0)
     take_offensive(r, NATION_USSR, E);
-  if (conquered(NATION_BRITAIN) && conquered(NATION_FRANCE) && r.budget[NATION_USA] >= OFFENSIVE_COST) {
+  if (nation_conquered(NATION_BRITAIN) && nation_conquered(NATION_FRANCE) && r.budget[NATION_USA] >= OFFENSIVE_COST) {
     take_offensive(r, NATION_USA, W);
     option(r, NATION_USSR, W) = OPTION_PASS;
   }
@@ -139,10 +138,10 @@ void allied_opening_rules(strategy_run& r) {
     }
   }
   const bool ussr_at_peace = !war(NATION_USSR, NATION_GERMANY) && r.budget[NATION_USSR] >= BIG_DECLARATION;
-  if (ussr_at_peace && !conquered(NATION_FRANCE) && ussr_may_dow_germany &&
+  if (ussr_at_peace && !nation_conquered(NATION_FRANCE) && ussr_may_dow_germany &&
       nation_table[NATION_EAST_EUROPE].occupier == NATION_USSR)
     plan_declaration(r, NATION_USSR, NATION_GERMANY, BIG_DECLARATION);
-  else if (ussr_at_peace && conquered(NATION_FRANCE) && turn >= 13)
+  else if (ussr_at_peace && nation_conquered(NATION_FRANCE) && turn >= 13)
     plan_declaration(r, NATION_USSR, NATION_GERMANY, BIG_DECLARATION);
 }
 
@@ -150,7 +149,7 @@ void axis_opening_rules(strategy_run& r, const force_level_rec levels[]) {
   int g40 = 0, a40 = 0;
   axis_tally_enemy_at_objective(NATION_VICHY, g40, a40);
   if ((controller_at(15, 12) == NATION_BRITAIN || g40 < 21) && r.budget[NATION_ITALY] >= BIG_DECLARATION &&
-      !conquered(NATION_FRANCE) && !war(NATION_ITALY, NATION_FRANCE))
+      !nation_conquered(NATION_FRANCE) && !war(NATION_ITALY, NATION_FRANCE))
     plan_declaration(r, NATION_ITALY, NATION_FRANCE, BIG_DECLARATION);
   if (axis_priorities[NATION_GERMANY].kind == PRIORITY_CONQUER && r.budget[NATION_GERMANY] >= OFFENSIVE_COST) {
     take_offensive(r, NATION_GERMANY, PLAN_FRONT_WEST);
@@ -178,8 +177,7 @@ void start_strategy(strategy_run& run, int side) {
   reset_front_options(side);
   const int first = side == SIDE_ALLIES ? NATION_FRANCE : NATION_GERMANY;
   const int last = side == SIDE_ALLIES ? NATION_USSR : NATION_ITALY;
-  for (int m = first; m <= last; ++m)
-    run.budget[m] = conquered(m) && m != NATION_USA ? 0 : spendable_brps(m);
+  for (int m = first; m <= last; ++m) run.budget[m] = nation_conquered(m) && m != NATION_USA ? 0 : spendable_brps(m);
 }
 
 }  // namespace

@@ -139,3 +139,5 @@ void zero_conquered_brps() {
   for (int n = FIRST_MAJOR; n <= LAST_MAJOR; n++)
     if (nation_table[n].status == STATUS_CONQUERED) nation_table[n].brps = 0;
 }
+
+bool nation_conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }

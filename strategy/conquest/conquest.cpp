@@ -83,8 +83,6 @@ void announce_fall(int n) {
 
 }  // namespace
 
-bool nation_conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
-
 void conquer_nation(int n, int c, int garrison) {
   if (n < 1 || n >= NATION_COUNT || c < 0 || c >= NATION_COUNT) return;
   charge_activating_major(n);

@@ -15,8 +15,6 @@ void conquer_nation(int n, int c, int garrison);
 // As conquer_nation; an occupied nation is announced as captured.
 void conquer_nation_checked(int n, int c);
 void conquer_ussr(int conqueror, int garrison);
-// True for a nation 0..42 whose status is conquered.
-bool nation_conquered(int n);
 
 // Whenever a minor's capital changes hands (b the new holder).
 void update_minor_recapture(int minor, int b);

@@ -8,6 +8,7 @@
 #include "platform/gfx.h"
 #include "strategy/diplomacy/flag_bar.h"
 #include "ui/screens/hex_info_window.h"
+#include "ui/screens/nation_lists.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
@@ -16,20 +17,14 @@ namespace {
 
 constexpr int HEADER_TOP = 376;
 constexpr int FIRST_NAME_TOP = 385;
-constexpr int NEXT_COLUMN_TOP = 390;
-constexpr int NAME_STEP = 9;
-constexpr int NAMES_PER_COLUMN = 8;
-constexpr int COLUMN_GAP = 15;
 constexpr int DECLARER_PANEL_BAR_X = 10;
-
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
 
 bool listed_majors(int side, int* out, int& count) {
   static const int axis[] = {NATION_GERMANY, NATION_ITALY};
   static const int allies[] = {NATION_FRANCE, NATION_BRITAIN, NATION_USA, NATION_USSR};
   count = 0;
   auto add = [&](int n) {
-    if (conquered(n)) return;
+    if (nation_conquered(n)) return;
     if (n == NATION_USA && nation_table[n].setup_order != ORDER_ALLIED_MAJOR) return;
     out[count++] = n;
   };
@@ -38,33 +33,6 @@ bool listed_majors(int side, int* out, int& count) {
   else
     for (int n : allies) add(n);
   return count > 0;
-}
-
-void draw_name(const char* text, int& x, int& y, int& count, int& widest) {
-  if (count == NAMES_PER_COLUMN) {
-    x += widest + COLUMN_GAP;
-    y = NEXT_COLUMN_TOP;
-    count = 0;
-    widest = 0;
-  }
-  gfx_move_to(x, y);
-  draw_text(text);
-  int w = font_text_width(text, static_cast<int>(std::char_traits<char>::length(text)));
-  if (w > widest) widest = w;
-  y += NAME_STEP;
-  count++;
-}
-
-// Draws the listed nations; Nobody only when no other nation is listed.
-template <typename Listed>
-void draw_nation_list(Listed listed, int& x, int& y, int& count, int& widest) {
-  bool any = false;
-  for (int n = 1; n < NATION_NOBODY; n++)
-    if (listed(n)) {
-      draw_name(nation_names[n], x, y, count, widest);
-      any = true;
-    }
-  if (!any && listed(NATION_NOBODY)) draw_name(nation_names[NATION_NOBODY], x, y, count, widest);
 }
 
 // A header underlined by a line as long as its text; the names start below.
@@ -81,14 +49,6 @@ void start_column(const char* header, int x, int& y, int& count, int& widest) {
 
 }  // namespace
 
-void draw_relation_list(int nation, int& x, int& y, int& count, int& widest, int wanted) {
-  draw_nation_list([&](int n) { return relation_state(nation, n) == wanted && !conquered(n); }, x, y, count, widest);
-}
-
-void draw_conquered_list(int nation, int& x, int& y, int& count, int& widest) {
-  draw_nation_list([&](int n) { return conquered(n) && nation_table[n].occupier == nation; }, x, y, count, widest);
-}
-
 void draw_declarer_panel(int nation) {
   draw_flag_slot(nation, 0);
   font_select(small_font);
@@ -97,10 +57,10 @@ void draw_declarer_panel(int nation) {
   int x = 195, y = 0, count = 0, widest = 0;
   start_column("At war", x, y, count, widest);
   draw_relation_list(nation, x, y, count, widest, REL_AT_WAR);
-  x += widest + COLUMN_GAP;
+  x += widest + NAME_COLUMN_GAP;
   start_column("Allied", x, y, count, widest);
   draw_relation_list(nation, x, y, count, widest, REL_ALLIED);
-  x += widest + COLUMN_GAP;
+  x += widest + NAME_COLUMN_GAP;
   start_column("Conquered", x, y, count, widest);
   draw_conquered_list(nation, x, y, count, widest);
 }

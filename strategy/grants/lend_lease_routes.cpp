@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/map/supply_rules.h"
+#include "model/rules/lend_lease_route.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -16,19 +17,8 @@ struct hex_point {
   int x, y;
 };
 
-constexpr hex_point southern_group[] = {{43, 28}, {44, 28}};
-constexpr hex_point northern_group[] = {{42, 20}, {42, 17}, {47, 23}};
 constexpr hex_point overland_route[] = {{41, 26}, {40, 25}, {40, 24}, {39, 24}};
 constexpr int grantors[] = {NATION_FRANCE, NATION_BRITAIN, NATION_USA, NATION_USSR};
-
-bool allied_major(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].setup_order == ORDER_ALLIED_MAJOR; }
-
-template <std::size_t N>
-bool group_held(const hex_point (&group)[N]) {
-  for (const hex_point& p : group)
-    if (allied_major(hex_controller(hex_at(p.x, p.y)))) return true;
-  return false;
-}
 
 // The two hexes whose pictures show the amounts on the way and frozen.
 void redraw_amounts() {
@@ -37,15 +27,6 @@ void redraw_amounts() {
 }
 
 }  // namespace
-
-int lend_lease_route_status() {
-  if (nation_table[NATION_USSR].setup_order != ORDER_ALLIED_MAJOR) {
-    ussr_lend_lease = 0;
-    frozen_lend_lease = 0;
-    return 0;
-  }
-  return group_held(southern_group) && group_held(northern_group) ? 1 : 0;
-}
 
 void deliver_lend_lease() {
   int open = lend_lease_route_status();

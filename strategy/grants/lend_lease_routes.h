@@ -3,10 +3,6 @@
 // overland route of the grant step.
 #pragma once
 
-// 1 when an Allied major holds (43,28) or (44,28) and also (42,20), (42,17)
-// or (47,23); 0 when cut. With the USSR no Allied major the amounts
-// waiting for it are dropped and the route counts as cut.
-int lend_lease_route_status();
 // At the opening of each Allied grant step: the booked BRPs (and any frozen
 // earlier) reach the USSR when the route is open; when it is cut they are
 // frozen until it opens or the grantors recall them.

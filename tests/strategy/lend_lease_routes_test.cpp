@@ -2,6 +2,7 @@
 // overland route.
 #include <gtest/gtest.h>
 
+#include "model/rules/lend_lease_route.h"
 #include "model/rules/soviet_cities.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "model/map/stacking.h"
+#include "model/rules/lend_lease_route.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
-#include "strategy/grants/lend_lease_routes.h"
 #include "ui/screens/info_screen.h"
 #include "ui/screens/status_drawing.h"
 #include "ui/screens/status_screens.h"
