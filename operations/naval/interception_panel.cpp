@@ -113,12 +113,3 @@ void draw_force_counter(int column, int row, const unsigned char* picture, int c
   gfx_move_to(x + 15, y + 2);
   draw_text(text);
 }
-
-namespace {
-
-// Window 4 draws the interception panels from the start of the program.
-struct show_the_panels {
-  show_the_panels() { step_panels.draw_interception_panel = draw_interception_panel; }
-} showing;
-
-}  // namespace

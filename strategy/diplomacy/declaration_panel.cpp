@@ -7,7 +7,6 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "strategy/diplomacy/flag_bar.h"
-#include "ui/screens/hex_info_window.h"
 #include "ui/screens/nation_lists.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/messages.h"
@@ -96,16 +95,3 @@ void dow_flag_bar_click(int, int x, int y, int mouse_button) {
   }
   redraw_window(WIN_HEX_INFO);
 }
-
-namespace {
-
-// Window 4 draws the declaration flag bar and hands it its clicks from the
-// start of the program.
-struct show_the_flag_bar {
-  show_the_flag_bar() {
-    step_panels.draw_dow_flag_bar = draw_dow_flag_bar;
-    step_panels.dow_flag_bar_click = dow_flag_bar_click;
-  }
-} showing;
-
-}  // namespace

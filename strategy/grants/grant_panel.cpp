@@ -16,7 +16,6 @@
 #include "strategy/grants/grant_booking.h"
 #include "strategy/grants/grant_rules.h"
 #include "strategy/grants/lend_lease_routes.h"
-#include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
@@ -193,16 +192,3 @@ void grant_map_click(int x, int y) {
   else
     choose_recipient(*work, nation);
 }
-
-namespace {
-
-// Window 4 draws the grant flag bar and hands it its clicks from the start of
-// the program.
-struct show_the_flag_bar {
-  show_the_flag_bar() {
-    step_panels.draw_grant_flag_bar = draw_grant_flag_bar;
-    step_panels.grant_map_click = grant_map_click;
-  }
-} showing;
-
-}  // namespace

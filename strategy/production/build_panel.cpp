@@ -238,16 +238,3 @@ void select_build_cell(int, int cell) {
   }
   if (constructing() && work->nation == NATION_USA && work->selected_cell > 0) place_in_us_box(*work);
 }
-
-namespace {
-
-// Window 4 draws the build panel and hands it its clicks from the start of the
-// program.
-struct show_the_build_panel {
-  show_the_build_panel() {
-    step_panels.draw_build_panel = draw_build_panel;
-    step_panels.build_panel_click = build_panel_click;
-  }
-} showing;
-
-}  // namespace

@@ -8,7 +8,6 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "strategy/strategic_warfare/sw_purchase.h"
-#include "ui/screens/hex_info_window.h"
 #include "ui/screens/nation_banner.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/fonts.h"
@@ -104,12 +103,3 @@ void draw_sw_purchase() {
   show_nation_banner(sw_buy_nation);
   draw_figures();
 }
-
-namespace {
-
-// Window 4 draws the strategic-warfare purchase from the start of the program.
-struct show_the_purchase {
-  show_the_purchase() { step_panels.draw_sw_purchase = draw_sw_purchase; }
-} showing;
-
-}  // namespace

@@ -35,9 +35,9 @@ int phase_uses_info_window();
 
 // The panels the steps draw in window 4 and the clicks they take there: the
 // build panel (set-up and construction), the declaration and grant flag
-// bars, the interception panels and the strategic-warfare purchase. Each
-// step puts its own here as the program starts; without it the window shows
-// no panel of that step and takes no click for it.
+// bars, the interception panels and the strategic-warfare purchase. The
+// flow of play puts them here as the program starts; without it the window
+// shows no step's panel and takes no click for one.
 struct step_panel_calls {
   void (*draw_build_panel)();
   void (*build_panel_click)(int window_id, int x, int y, int mouse_button);
