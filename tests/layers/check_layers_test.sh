@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The include check on a small tree: an include that looks down passes, one
-# that looks up fails and is printed, a listed exception passes, and a
+# that looks up fails and is printed, in a source file or a header, and a
 # folder on the same floor may be included.
 set -uo pipefail
 check=$1
@@ -26,9 +26,8 @@ echo '  #include "ui/messages.h"' >> "$tree/model/units.cpp"
 out=$("$check" "$tree" 2>&1) && fail "an upward include passes"
 grep -q 'model/units.cpp:2:  #include "ui/messages.h"' <<<"$out" || fail "the offending line is not printed: $out"
 
-echo 'model/units.cpp: ui/messages.h' > "$tree/scripts/layer-exceptions"
-"$check" "$tree" || fail "a listed exception is refused"
-
+echo '#include "platform/gfx.h"' > "$tree/model/units.cpp"
 echo '#include "operations/moves.h"' > "$tree/platform/host.h"
-"$check" "$tree" 2>/dev/null && fail "an upward include beside a listed one passes"
+out=$("$check" "$tree" 2>&1) && fail "an upward include in a header passes"
+grep -q 'platform/host.h:1:#include "operations/moves.h"' <<<"$out" || fail "the offending header line is not printed: $out"
 echo "check-layers: all cases pass"
