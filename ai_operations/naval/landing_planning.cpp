@@ -11,6 +11,7 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "model/state/us_box.h"
