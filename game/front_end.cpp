@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_start.h"
+#include "game/save_dialog.h"
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
 #include "platform/byte_io.h"

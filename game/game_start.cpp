@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/save_dialog.h"
 #include "game/turn_flow.h"
 #include "model/files/fatal_errors.h"
 #include "model/files/game_data.h"

@@ -135,9 +135,7 @@ void opening_1944() {
   fortify_group_b();
 }
 
-}  // namespace
-
-void init_scenario_state() {
+void apply_opening_state() {
   common_opening();
   switch (scenario) {
     case SCENARIO_1942: opening_1942(); break;
@@ -145,3 +143,11 @@ void init_scenario_state() {
     default: opening_1939(); break;
   }
 }
+
+// Loading a scenario applies its opening state from the start of the
+// program.
+struct open_the_scenarios {
+  open_the_scenarios() { init_scenario_state = apply_opening_state; }
+} opening;
+
+}  // namespace

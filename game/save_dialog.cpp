@@ -1,5 +1,7 @@
 // Saving the game at the end of a player turn (the file chooser, the
 // description, the writing) and loading one at program start.
+#include "game/save_dialog.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -201,9 +203,4 @@ bool saved_game_file_acceptable(const char* file_name, std::string& error) {
   bool acceptable = saved_game_acceptable(bytes, error);
   if (!had_catalogue) free_counter_catalogue();
   return acceptable;
-}
-
-void restore_minor_control() {
-  for (int n = 7; n < NATION_COUNT; ++n)
-    if (nation_table[n].status == STATUS_MINOR_ALLY) set_units_controller(n, nation_table[n].occupier);
 }

@@ -4,6 +4,7 @@
 
 #include "game/ally_order.h"
 #include "game/game_over.h"
+#include "game/save_dialog.h"
 #include "model/files/saved_games.h"
 #include "model/rules/hex_lists.h"
 #include "model/rules/mode_machine.h"

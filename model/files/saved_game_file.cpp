@@ -11,6 +11,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/unit_control.h"
 #include "model/state/units.h"
 
 namespace {
@@ -549,4 +550,9 @@ bool read_saved_game(const std::vector<std::uint8_t>& bytes, std::string& error)
   calendar_turn = 999;
   reload_hexside_lines();
   return true;
+}
+
+void restore_minor_control() {
+  for (int n = 7; n < NATION_COUNT; ++n)
+    if (nation_table[n].status == STATUS_MINOR_ALLY) set_units_controller(n, nation_table[n].occupier);
 }

@@ -20,18 +20,6 @@ extern char save_file_name[SAVE_FILE_NAME_BYTES];
 extern std::int32_t save_file_known;
 extern char save_description[SAVE_DESCRIPTION_BYTES];
 
-// The whole save dialog and the writing; says in every case how it ended.
-void save_game();
-// Rebuilds the game from the file over freshly loaded map and catalogue;
-// a file that cannot be opened stops the game with fatal 58, a damaged or
-// foreign one with a message naming what is wrong.
-void load_game(const char* file_name);
-// Reads a saved-game file and checks it whole without touching the game;
-// false with the reason when it cannot be loaded. Loads the counter
-// catalogue for the check when it is not loaded, and releases it again.
-bool saved_game_file_acceptable(const char* file_name, std::string& error);
-// The file chooser: "newfile", a file name, or "" when nothing was chosen.
-void choose_save_file(char* name, int size);
 // Every unit of every minor ally comes under its controlling major.
 void restore_minor_control();
 

@@ -192,7 +192,11 @@ void run_preset_scripts() {
   }
 }
 
+void no_opening_state() {}
+
 }  // namespace
+
+void (*init_scenario_state)() = no_opening_state;
 
 const char* scenario_file_name(int scenario_number) {
   switch (scenario_number) {

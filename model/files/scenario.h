@@ -18,7 +18,11 @@ void load_scenario();
 // [min, max]; `nation` (0 for none) and `label` name the value in the error.
 int read_scenario_value(byte_reader& in, const char* label, int nation, const char* file_name, int min,
                         int max);
-void init_scenario_state();
+// The opening state every scenario applies in code after its file is read
+// draws on the rules of the steps (fortress groups, minor allies, grant
+// records), so the flow of play puts it here as the program starts; without
+// it a scenario opens as its file leaves it.
+extern void (*init_scenario_state)();
 
 // Hexside lines: 67 triples (x, y, hexside mask; bit j = hexside j + 1).
 constexpr int LINE_TRIPLES = 67;

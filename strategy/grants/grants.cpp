@@ -26,10 +26,6 @@ int lend_lease_amount = 0;
 int first_escort_checked = 0;
 int murmansk_convoy_pending = 0;
 
-grants_work_rec* grants_work() {
-  return work_buffer_type == WORKBUF_GRANTS ? static_cast<grants_work_rec*>(work_buffer) : nullptr;
-}
-
 namespace {
 
 void offer_grantors(grants_work_rec& work) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/save_dialog.h"
 #include "model/files/game_data.h"
 #include "model/files/saved_game_globals.h"
 #include "model/files/saved_games.h"
