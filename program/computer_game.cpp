@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ai_operations/air/air_merging.h"
+#include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/naval/fleet_invasions.h"
 #include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/ai_dispatch.h"
@@ -228,6 +230,7 @@ void note_result(const std::string& how) {
   print_timings();
   print_battles();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
+  std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);

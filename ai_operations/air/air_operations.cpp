@@ -1,9 +1,11 @@
 #include "ai_operations/air/air_operations.h"
 
+#include "ai_operations/air/air_merging.h"
 #include "ai_operations/combat/attack_orders.h"
 #include "ai_operations/combat/attack_reach.h"
 #include "ai_operations/turn/replay.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/map/path_search.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
@@ -14,6 +16,7 @@
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "operations/air/air_missions.h"
+#include "operations/air/airdrops.h"
 #include "ui/toolkit/input_queue.h"
 
 namespace {
@@ -47,11 +50,9 @@ void fly_interceptors_near(int tx, int ty, int ox, int oy, int& count) {
     }
 }
 
-int goal_for_phasing_side(const stack_rec* u) { return phasing_side == SIDE_AXIS ? u->axis_goal : u->allied_goal; }
-
 bool counter_air_worth_reinforcing(const stack_rec* u) {
   if (u->kind != KIND_AIR || u->mission != MISSION_COUNTER_AIR) return false;
-  const int g = goal_for_phasing_side(u);
+  const int g = Get_Current_Goal(u);
   return g <= LAST_MAJOR || (g < NATION_COUNT && nation_table[g].status == STATUS_CONQUERED);
 }
 
@@ -104,10 +105,18 @@ void ai_reinforce_counter_air() {
         }
 }
 
-// not built yet: the computer's small air units stay as they are.
-void ai_merge_air_units() {}
-// not built yet: no airborne unit takes off.
-bool airborne_may_take_off(const stack_rec*, int, int, int, int) { return false; }
+// The rules of an airborne drop, asked without a word on the message line:
+// the planner weighs drops it may never make.
+bool airborne_may_take_off(const stack_rec* u, int ux, int uy, int tx, int ty) {
+  if (!u || u->kind != KIND_GROUND || !u->type || u->type->category != CATEGORY_AIRBORNE) return false;
+  if (u->controller >= NATION_COUNT || nation_table[u->controller].setup_order != phasing_side) return false;
+  if (!hex_in_grid(tx, ty) || !hex_in_grid(ux, uy)) return false;
+  const hex_rec& target = hex_at(tx, ty);
+  if (!nation_offensive_on_front(u->controller, static_cast<int>(hex_land_fronts(target)))) return false;
+  if (u->airborne_mark == 1 || !airborne_base_hex(ux, uy) || u->movement_used != 0) return false;
+  if (u->supply == SUPPLY_OUT || enemy_armor_zoc(ux, uy) || hex_landform(target) == LAND_OCEAN) return false;
+  return path_within_six(u->controller, u->nationality, tx, ty, ux, uy);
+}
 
 int drop_air_cover_orders(int x, int y) {
   int factors = 0;

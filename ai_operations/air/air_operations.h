@@ -1,13 +1,12 @@
 // The computer player's air: counter-air, defensive air support, the
-// interception of air missions, the merging of small air units, and the
-// air around the targets the attack planner weighs.
+// interception of air missions, and the air around the targets the attack
+// planner weighs.
 #pragma once
 
 struct stack_rec;
 
 void ai_reinforce_counter_air();
 void ai_intercept_air_missions();
-void ai_merge_air_units();
 
 // Marks the enemy air that could defend the target and answers it;
 // `cover_found` is set when there was some.

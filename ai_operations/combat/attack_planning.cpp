@@ -34,6 +34,7 @@
 std::int32_t ai_key_hex_pass = 0;
 std::int32_t ai_planning_landings = 0;
 std::int32_t ai_attack_resume_position = 1;
+int airborne_drops_made = 0;
 
 namespace {
 
@@ -482,28 +483,35 @@ void ai_fly_air_orders() {
   ai_air_mission = 0;
 }
 
-// Each airborne unit is dropped once: the units tried are remembered, so
-// that a drop the game refuses is not tried again and again.
+// Each airborne unit is dropped once: a drop the game refuses lets the unit
+// go again, and the guard passes it over from then on.
 void ai_fly_airborne_orders() {
-  std::vector<const stack_rec*> tried;
-  auto was_tried = [&tried](const stack_rec* u) {
-    for (const stack_rec* t : tried)
-      if (t == u) return true;
-    return false;
-  };
+  progress_guard guard;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
       for (stack_rec* u = hex_at(x, y).units; u;) {
         const bool airborne = u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_AIRBORNE;
-        if (!airborne || !u->orders || u->movement_used != 0 || was_tried(u)) {
+        if (!airborne || !u->orders || u->movement_used != 0 || guard.tried(u)) {
           u = u->next;
           continue;
         }
-        tried.push_back(u);
-        bring_unit_to_top(u, x, y);
-        queue_hex_click(x, y);
-        queue_hex_click(u->orders->points[0].x, u->orders->points[0].y);
-        replay_queued_input_now();
+        guard.before(u, x, y);
+        drop_airborne_order(u, x, y);
+        guard.replay_made_progress();
         u = hex_at(x, y).units;
       }
+}
+
+void drop_airborne_order(stack_rec* u, int x, int y) {
+  bring_unit_to_top(u, x, y);
+  queue_hex_click(x, y);
+  queue_hex_click(u->orders->points[0].x, u->orders->points[0].y);
+  replay_queued_input_now();
+  const combat_rec* c = combat_record();
+  if (c && c->mission_unit == u) {
+    // The drop hex was refused: a click on the unit lets it go.
+    queue_hex_click(x, y);
+    replay_queued_input_now();
+  }
+  if (u->movement_used != 0) ++airborne_drops_made;
 }

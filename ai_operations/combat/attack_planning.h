@@ -33,3 +33,7 @@ void ai_click_attack(int x, int y);
 void ai_fly_air_orders();
 // Drops every airborne unit holding an order, each unit once.
 void ai_fly_airborne_orders();
+// Drops the airborne unit standing in (x, y) on its order's target.
+void drop_airborne_order(stack_rec* unit, int x, int y);
+// Airborne units the computer has dropped since the program started.
+extern int airborne_drops_made;

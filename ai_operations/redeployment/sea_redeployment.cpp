@@ -1,5 +1,6 @@
 #include "ai_operations/redeployment/sea_redeployment.h"
 
+#include "ai_operations/air/air_merging.h"
 #include "ai_operations/air/air_operations.h"
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/redeployment/redeployment.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int AI_SR_OVERLAND = 5;
 constexpr int US_UNITS_OUT = 6;
+constexpr int BOX_AIR_CELL = 3;  // the unit class of the box's air cell
 
 // Rules 10 and 11 of the destination test, the minors' hexes and the
 // cooperation rules, for a port of a lift.
@@ -337,6 +339,11 @@ bool ai_move_one_box_unit(progress_guard& guard) {
 }  // namespace
 
 void ai_empty_off_map_boxes() {
+  // The box's 1-factor air goes out as larger counters.
+  int air_x = 0, air_y = 0;
+  us_box_cell(BOX_AIR_CELL, 0, air_x, air_y);
+  while (can_merge_air_units(NATION_USA, air_x, air_y) && merge_air_units(NATION_USA, air_x, air_y)) {
+  }
   // A unit whose move the handler refused stops the driver instead of
   // being picked again for ever.
   // A move that does not count as deployed (a unit put down where it stood,

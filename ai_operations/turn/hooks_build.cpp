@@ -1,5 +1,5 @@
 // The computer player's hooks of construction, grants and redeployment.
-#include "ai_operations/air/air_operations.h"
+#include "ai_operations/air/air_merging.h"
 #include "ai_operations/economy/build_placement.h"
 #include "ai_operations/economy/grant_answers.h"
 #include "ai_operations/economy/supply_answers.h"

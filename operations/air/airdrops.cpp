@@ -41,10 +41,6 @@ bool is_airborne(const stack_rec* u) {
   return u && u->kind == KIND_GROUND && u->type && u->type->category == CATEGORY_AIRBORNE;
 }
 
-bool in_city_or_air_base(int x, int y) {
-  return (hex_at(x, y).terrain_word & BASE_FLAGS) || hex_has_air_base(x, y, 0);
-}
-
 bool of_phasing_side(const stack_rec* u) {
   return u->controller < NATION_COUNT && nation_table[u->controller].setup_order == phasing_side;
 }
@@ -70,7 +66,7 @@ bool side_refused(const stack_rec* u) {
 // The first reason the unit at (x, y) may not be picked to drop, or null.
 const char* pick_refusal(const stack_rec* u, int x, int y) {
   if (u->airborne_mark == 1) return "Airborne unit did not start this turn in a city/airbase, it is ineligible to drop";
-  if (!in_city_or_air_base(x, y)) return "This airborne unit is not in a city/airbase, so is ineligible to Airdrop";
+  if (!airborne_base_hex(x, y)) return "This airborne unit is not in a city/airbase, so is ineligible to Airdrop";
   if (u->movement_used != 0) return "Airborne unit cannot drop after it has moved.";
   if (u->used) return "This unit has already performed a mission.";
   if (u->supply == SUPPLY_OUT) return "This airborne unit is out of supply, so is ineligdable to airdrop.";
@@ -222,7 +218,7 @@ bool airdrop_eligible(int x, int y, int tx, int ty) {
     refusal = wrong_side_text();
   else if (u->airborne_mark == 1)
     refusal = "Airborne unit did not start this turn in a city/airbase, it is ineligible to drop";
-  else if (!in_city_or_air_base(x, y))
+  else if (!airborne_base_hex(x, y))
     refusal = "This airborne unit is not in a city/airbase, so is ineligible to Airdrop";
   else if (u->movement_used != 0)
     refusal = "This airborne unit has moved, so is ineligible to Airdrop";
@@ -262,6 +258,10 @@ void invaders_take_control(int x, int y) {
     set_hex_controller(h, taker);
     return;
   }
+}
+
+bool airborne_base_hex(int x, int y) {
+  return (hex_at(x, y).terrain_word & BASE_FLAGS) || hex_has_air_base(x, y, 0);
 }
 
 bool side_has_airborne_on_map(int side) {

@@ -16,6 +16,9 @@ void start_normal_airdrop();
 void start_exploitation_airdrop();
 // An airborne unit of the side stands on the map.
 bool side_has_airborne_on_map(int side);
+// A hex an airborne unit may take off from: a city of any kind, a port, an
+// objective, a capital or an air base.
+bool airborne_base_hex(int x, int y);
 // Done of an airborne drop step.
 void finish_airdrop_step();
 // The top unit of (x, y) may drop on (tx, ty); a refusal says why on the

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,6 +39,7 @@ struct runner_result {
   int status = -1;
   std::string last_line;
   std::string printed;
+  std::string air_line;  // what the computer merged and dropped
 };
 
 runner_result run_runner(const std::string& arguments) {
@@ -51,6 +53,7 @@ runner_result run_runner(const std::string& arguments) {
   while (std::fgets(line.data(), line.size(), p)) {
     r.last_line = line.data();
     r.printed += r.last_line;
+    if (r.last_line.rfind("air ", 0) == 0) r.air_line = r.last_line;
   }
   int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -143,15 +146,19 @@ TEST_F(unattended_play, GermanyAttacksPolandInItsFirstTurnTheSameWayEachTime) {
 }
 
 // New games with both sides computer-run at level 5 play from their set-up
-// to the end of their last turn, where the game grades them.
+// to the end of their last turn, where the game grades them; on the way the
+// computer merges small air units and drops airborne units.
 TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
   struct row {
     const char* scenario;
     int last_turn;
   };
+  int merges = 0, drops = 0;
   for (const row& r : {row{"1939", 12}, row{"1942", 20}, row{"1944", 28}, row{"campaign", 28}}) {
     SCOPED_TRACE(r.scenario);
     runner_result run = run_runner(std::string(r.scenario) + " --allies 5 --axis 5 --seed 3");
+    merges += std::atoi(field(run.air_line, "air_merges").c_str());
+    drops += std::atoi(field(run.air_line, "airborne_drops").c_str());
     EXPECT_EQ(run.status, 0) << run.last_line;
     EXPECT_EQ(field(run.last_line, "turn"), std::to_string(r.last_turn)) << run.last_line;
     const std::string outcome = field(run.last_line, "outcome");
@@ -159,6 +166,8 @@ TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
                         outcome.find(" Tactical") != std::string::npos || outcome.find(" Marginal") != std::string::npos;
     EXPECT_TRUE(graded) << run.last_line;
   }
+  EXPECT_GT(merges, 0) << "the computer merges its 1-factor air units before it redeploys";
+  EXPECT_GT(drops, 0) << "and drops airborne units on the targets it plans";
 }
 
 }  // namespace
