@@ -145,6 +145,7 @@ step_done_row done_rows[] = {
     {MODE_UNIT_DIALOG, 3, 3, end_place_airbase, nullptr},
     {MODE_UNIT_DIALOG, 4, 4, end_combine_naval, nullptr},
     {MODE_UNIT_DIALOG, 5, 5, end_remove_bridgehead, nullptr},
+    {MODE_FORCED_REBASE, ANY, ANY, finish_forced_rebase, nullptr},
 };
 
 template <typename row_t, std::size_t n>

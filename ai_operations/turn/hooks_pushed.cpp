@@ -102,6 +102,6 @@ void ai_hook_suez_blockade() {
 
 void ai_hook_forced_rebase() {
   show_ai_message(95);
-  queue_marked_base_clicks();
-  queue_ai_done();
+  // With no hex outlined, Done sends the units to their nearest bases.
+  if (!queue_marked_base_click()) queue_ai_done();
 }

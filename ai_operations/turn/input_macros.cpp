@@ -121,9 +121,13 @@ void ai_place_at_label(int slot, const char* letters, const char* number) {
   if (parse_hex_label(letters, number, y, x)) queue_place_unit(slot, x, y);
 }
 
-void queue_marked_base_clicks() {
-  if (!hex_map) return;
+bool queue_marked_base_click() {
+  if (!hex_map) return false;
   for (int x = 1; x < MAP_COLUMNS; x++)
     for (int y = 1; y < MAP_ROWS; y++)
-      if (hex_at(x, y).marks & BASE_CANDIDATE_MARKS) queue_hex_click(x, y);
+      if (hex_at(x, y).marks & BASE_CANDIDATE_MARKS) {
+        queue_hex_click(x, y);
+        return true;
+      }
+  return false;
 }

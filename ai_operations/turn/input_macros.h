@@ -31,5 +31,6 @@ void queue_grant(int grantor, int recipient, int amount);
 void queue_grant_to_russia(int grantor);
 // n presses of the amount chooser's plus when n > 0, then Done.
 void queue_amount_clicks(int amount);
-// A click on every hex marked as an air-base or port candidate.
-void queue_marked_base_clicks();
+// A click on the first hex marked as an air-base or port candidate (the
+// first click ends the rebase, so one is all it takes); false when none is.
+bool queue_marked_base_click();

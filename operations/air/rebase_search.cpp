@@ -8,6 +8,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "operations/naval/sea_areas.h"
 
 namespace {
@@ -67,4 +68,10 @@ bool nearest_port(int& x, int& y, int nation, int factors) {
   x = best_x;
   y = best_y;
   return true;
+}
+
+int rebase_nation(const stack_rec* u) {
+  if (u->kind == KIND_AIR) return u->controller;
+  return u->nationality == NATION_ITALY && u->controller == NATION_GERMANY ? static_cast<int>(NATION_GERMANY)
+                                                                             : u->nationality;
 }

@@ -37,14 +37,9 @@ bool must_leave(const stack_rec* u) {
   return !(work && work->minor_subturns && u->nationality == work->subturn_nations[work->subturn_index]);
 }
 
-void eliminate_with_notice(int x, int y, stack_rec* u, const char* notice) {
-  if (!phasing_side_is_computer()) show_message_box(notice);
-  eliminate_unit(hex_at(x, y).units, u);
-}
-
 void displace_fleet(int x, int y, stack_rec* u) {
   u->origin_y = DISPLACED_FLEET_MARK;
-  int nation = u->nationality == NATION_ITALY && u->controller == NATION_GERMANY ? static_cast<int>(NATION_GERMANY) : u->nationality;
+  int nation = rebase_nation(u);
   int factors = u->type ? u->type->naval_factors : 0;
   int px = x, py = y;
   bool found = nearest_port(px, py, nation, factors);
@@ -56,7 +51,7 @@ void displace_fleet(int x, int y, stack_rec* u) {
   if (found)
     move_unit_to_hex(u, x, y, px, py);
   else
-    eliminate_with_notice(x, y, u, "The naval unit has no hex to displace to, so will be eliminated");
+    eliminate_homeless_unit(x, y, u);
 }
 
 void displace_air(int x, int y, stack_rec* u) {
@@ -65,7 +60,7 @@ void displace_air(int x, int y, stack_rec* u) {
   if (nearest_air_base(px, py, u->controller, u->type ? u->type->factors : 0))
     move_unit_to_hex(u, x, y, px, py);
   else
-    eliminate_with_notice(x, y, u, "The air unit has no hex to displace to, so will be eliminated");
+    eliminate_homeless_unit(x, y, u);
 }
 
 void displace(int kind, int x, int y, stack_rec* u) {
@@ -93,6 +88,13 @@ void displace(int kind, int x, int y, stack_rec* u) {
 }
 
 }  // namespace
+
+void eliminate_homeless_unit(int x, int y, stack_rec* u) {
+  if (!phasing_side_is_computer())
+    show_message_box(u->kind == KIND_NAVAL ? "The naval unit has no hex to displace to, so will be eliminated"
+                                           : "The air unit has no hex to displace to, so will be eliminated");
+  eliminate_unit(hex_at(x, y).units, u);
+}
 
 void displace_units_from_hex(int x, int y) {
   for (int kind : {KIND_AIR_BASE, KIND_BRIDGEHEAD, KIND_NAVAL, KIND_AIR, KIND_BUILDER}) displace_units_of_kind(kind, x, y);

@@ -13,6 +13,9 @@ extern int units_displaced;
 void displace_units_from_hex(int x, int y);
 // Displaces the enemy units of one kind; the number of units visited plus one.
 int displace_units_of_kind(int kind, int x, int y);
+// A fleet or air unit with no port or air base to go to is eliminated,
+// with a notice unless the side moving is computer-run.
+void eliminate_homeless_unit(int x, int y, stack_rec* unit);
 // Cancels the fleet the builder counter at (x, y) stands for: the fleet goes
 // back to its force pool. The cancelled record, or null.
 fleet_build_rec* cancel_fleet_construction(const stack_rec* builder, int x, int y);

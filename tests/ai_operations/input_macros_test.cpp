@@ -110,15 +110,17 @@ TEST(InputMacros, BritainBuysWhatATenthOfItsBrpsPaysAndTheUsaTheRest) {
   }
 }
 
-TEST(InputMacros, MarkedBaseClicksSkipTheEdgeRowAndColumn) {
+TEST(InputMacros, TheMarkedBaseClickSkipsTheEdgeRowAndColumn) {
   synthetic_world w;
   hex_at(0, 5).marks = HEX_MARK_AIR_BASE_CANDIDATE;
   hex_at(3, 0).marks = HEX_MARK_PORT_CANDIDATE;
   hex_at(3, 7).marks = HEX_MARK_PORT_CANDIDATE;
   hex_at(2, 9).marks = HEX_MARK_AIR_BASE_CANDIDATE | HEX_MARK_STEP;
   hex_at(4, 4).marks = HEX_MARK_STEP;
-  queue_marked_base_clicks();
-  EXPECT_EQ(take_queue(), (events{"hex 2,9", "hex 3,7"}));
+  EXPECT_TRUE(queue_marked_base_click());
+  EXPECT_EQ(take_queue(), (events{"hex 2,9"})) << "the first click ends the step: one is queued";
+  clear_hex_marks();
+  EXPECT_FALSE(queue_marked_base_click());
 }
 
 TEST(MapTallies, FleetsBySeaAreaAndGroundByFront) {
