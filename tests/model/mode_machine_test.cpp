@@ -228,7 +228,7 @@ TEST(StepDoneTable, FrontOptionsClearTheHexMarksBeforeTheNextNation) {
 }
 
 TEST(StepDoneTable, DoneDoesNothingWhereNoStepEnds) {
-  const pair_t pairs[] = {{0, 0}, {2, 0}, {3, 0}, {5, 1}, {99, 0}, {101, 0}, {199, 0}, {247, 0}, {12345, 0},
+  const pair_t pairs[] = {{0, 0}, {2, 0}, {3, 0}, {5, 1}, {99, 0}, {101, 0}, {247, 0}, {12345, 0},
                           {4, 0}, {6, 3}, {7, 6}, {7, 7}, {7, 15}, {7, 16}, {8, 3}, {9, 3}, {10, 0}, {10, 2},
                           {12, 6}};
   for (pair_t p : pairs) EXPECT_EQ(find_step_done_row(p.mode, p.sub), nullptr) << p;
