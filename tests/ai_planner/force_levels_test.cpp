@@ -45,8 +45,8 @@ TEST(ForceLevels, RaisingAndFixedLevelsBySide) {
   synthetic_world w;
   w.standard_alignments();
   phasing_side = SIDE_ALLIES;
-  enemy_force_rec enemy[FORCE_ENTRIES];
-  force_level_rec levels[FORCE_ENTRIES];
+  enemy_force_rec enemy[FORCE_ENTRIES] = {};
+  force_level_rec levels[FORCE_ENTRIES] = {};
 
   // Air only at an aligned objective: the attack air levels take ND air.
   rank_only(SIDE_ALLIES, NATION_GERMANY, PRIORITY_CONQUER);
