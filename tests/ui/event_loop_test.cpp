@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai_planner/priorities/priorities.h"
 #include "game/step_dispatch.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -339,11 +340,16 @@ TEST_F(EventLoop, QAndWHandASideToTheComputerAndBack) {
     allied_computer_mode = c.allied_mode;
     axis_computer_mode = c.axis_mode;
     computer_control = c.control;
+    allied_priority_count = axis_priority_count = 0;
+    turn_number = 3;  // past the Axis opening turn, which keeps its set-up presets
     queue_key(c.key, 0);
     replay_queued_input();
     EXPECT_EQ(allied_computer_mode, c.allied_after);
     EXPECT_EQ(axis_computer_mode, c.axis_after);
     EXPECT_EQ(computer_control, c.control_after);
+    // A side handed over plans and ranks its objectives at once.
+    EXPECT_EQ(allied_priority_count > 0, c.allied_mode == 0 && c.allied_after != 0);
+    EXPECT_EQ(axis_priority_count > 0, c.axis_mode == 0 && c.axis_after != 0);
   }
 }
 
