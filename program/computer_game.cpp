@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include "ai_operations/air/air_merging.h"
 #include "ai_operations/combat/attack_planning.h"
 #include "ai_operations/naval/fleet_invasions.h"
@@ -141,11 +143,27 @@ bool parse(int argc, char** argv, options& o) {
   return true;
 }
 
-// The real time each player turn takes (the game runs on a virtual clock),
-// from the first pump of the turn to the first pump of the next.
+// The time each player turn takes (the game runs on a virtual clock), from
+// the first pump of the turn to the first pump of the next: the real time,
+// and the processor time of the game's own thread, which a busy machine
+// does not stretch.
 using steady = std::chrono::steady_clock;
-std::vector<double> turn_ms;
-steady::time_point game_started, turn_started;
+
+struct turn_clock {
+  steady::time_point real;
+  double cpu_ms = 0;
+};
+
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+turn_clock clock_now() { return {steady::now(), thread_cpu_ms()}; }
+
+std::vector<double> turn_ms, turn_cpu_ms;
+turn_clock game_started, turn_started;
 int timed_turn = -1, timed_side = -1;
 
 double ms_between(steady::time_point a, steady::time_point b) {
@@ -153,10 +171,13 @@ double ms_between(steady::time_point a, steady::time_point b) {
 }
 
 void time_player_turns() {
-  steady::time_point now = steady::now();
+  turn_clock now = clock_now();
   if (timed_turn < 0) game_started = now;
   if (turn_number == timed_turn && phasing_side == timed_side) return;
-  if (timed_turn >= 0) turn_ms.push_back(ms_between(turn_started, now));
+  if (timed_turn >= 0) {
+    turn_ms.push_back(ms_between(turn_started.real, now.real));
+    turn_cpu_ms.push_back(now.cpu_ms - turn_started.cpu_ms);
+  }
   timed_turn = turn_number;
   timed_side = phasing_side;
   turn_started = now;
@@ -171,9 +192,12 @@ double percentile(std::vector<double> sorted, double p) {
 
 void print_timings() {
   if (!chosen.timings || timed_turn < 0) return;
-  std::printf("timings player_turns=%zu p50_ms=%.2f p99_ms=%.2f max_ms=%.2f game_ms=%.1f\n", turn_ms.size(),
-              percentile(turn_ms, 0.5), percentile(turn_ms, 0.99), percentile(turn_ms, 1.0),
-              ms_between(game_started, steady::now()));
+  turn_clock end = clock_now();
+  std::printf("timings player_turns=%zu p50_ms=%.2f p99_ms=%.2f max_ms=%.2f game_ms=%.1f cpu_p50_ms=%.2f "
+              "cpu_p99_ms=%.2f cpu_max_ms=%.2f cpu_game_ms=%.1f\n",
+              turn_ms.size(), percentile(turn_ms, 0.5), percentile(turn_ms, 0.99), percentile(turn_ms, 1.0),
+              ms_between(game_started.real, end.real), percentile(turn_cpu_ms, 0.5), percentile(turn_cpu_ms, 0.99),
+              percentile(turn_cpu_ms, 1.0), end.cpu_ms - game_started.cpu_ms);
 }
 
 // The ground attacks of each player turn, for --battles: one is counted

@@ -1,10 +1,12 @@
 // Every scenario played by the computer on both sides to the game's end:
-// a person sets the game up, and the command-line runner plays it from
-// there with no input, the same way each time, and says how it ended.
+// a person sets the game up, plays the first player turn and saves, and the
+// command-line runner plays on from the saved game with no input, the same
+// way each time, and says how it ended.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -51,21 +53,28 @@ std::string outcome_of(const std::string& line) {
   return line.substr(at, line.find(" digest=", at) - at);
 }
 
+int turn_of(const std::string& line) {
+  std::size_t at = line.find(" turn=");
+  return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 6);
+}
+
 bool is_victory_level(const std::string& outcome) {
   for (const char* name : victory_level_names)
     if (outcome == name) return true;
   return false;
 }
 
-// The game of the scenario once a person has set it up, saved as the first
-// player turn opens.
-void save_after_set_up(int scenario_number, const std::string& file) {
+// The game of the scenario once a person has set it up and played the
+// first player turn, saved where the game offers it: at the end of that
+// turn. A loaded game goes on from the end of the player turn it was saved
+// in.
+void save_after_first_player_turn(int scenario_number, const std::string& file) {
   auto in_game = [&] {
-    if (current_mode != MODE_DIPLOMACY) {
+    if (!save_question_up()) {
       answer_or_press_done();
       return;
     }
-    std::vector<std::uint8_t> bytes = saved_game_bytes("set up");
+    std::vector<std::uint8_t> bytes = saved_game_bytes("first turn");
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     dos_exit(SET_UP);
@@ -75,21 +84,24 @@ void save_after_set_up(int scenario_number, const std::string& file) {
   ASSERT_EQ(end.status, SET_UP) << end.printed;
 }
 
-// Disabled until every step of a player turn is played. With the whole
-// player turn in, 1939 and the campaign stop at turn 2 in the Allied front
-// options (no options of France's pass their check, so Done is refused);
-// games further on stop in the late attrition step, where the computer
-// defender's click on a marked hex to retreat from never selects a unit
-// (1942 at turn 15, a 1939 game from turn 12 at turn 18).
-TEST_F(computer_game_end, DISABLED_EveryScenarioIsPlayedToItsEnd) {
-  const char* names[] = {"1939", "1942", "1944", "campaign"};
+TEST_F(computer_game_end, EveryScenarioIsPlayedToItsEnd) {
+  struct row {
+    const char* name;
+    int first_turn, last_turn;
+  } const rows[] = {{"1939", 2, 12}, {"1942", 12, 20}, {"1944", 20, 28}, {"campaign", 2, 28}};
   for (int s = 1; s <= 4; s++) {
-    SCOPED_TRACE(names[s - 1]);
+    const row& r = rows[s - 1];
+    SCOPED_TRACE(r.name);
     std::string file = "mvend" + std::to_string(s) + ".mvg";
-    save_after_set_up(s, file);
-    std::string arguments = std::string(names[s - 1]) + " --allies 5 --axis 5 --seed 3 --load " + file;
+    save_after_first_player_turn(s, file);
+    std::string arguments = std::string(r.name) + " --allies 5 --axis 5 --seed 3 --load " + file;
     std::string first = run_runner(arguments), again = run_runner(arguments);
-    EXPECT_TRUE(is_victory_level(outcome_of(result_line(first)))) << first;
+    std::string outcome = outcome_of(result_line(first));
+    EXPECT_TRUE(is_victory_level(outcome)) << first;
+    // Only a decisive victory ends a game before its last turn.
+    int turn = turn_of(result_line(first));
+    EXPECT_GT(turn, r.first_turn) << first;
+    EXPECT_TRUE(turn == r.last_turn || outcome.find("Decisive") != std::string::npos) << first;
     EXPECT_EQ(result_line(first), result_line(again)) << "one seed, one game";
   }
 }

@@ -57,6 +57,38 @@ TEST(BuildAllocation, TurnTwoBooksABritishFleetEvenWithNoneInThePool) {
   EXPECT_EQ(allied_priorities[2].naval_factors, 9);
 }
 
+// From turn 12 the US books a fleet while its naval allowance holds one
+// and its budget the 27 BRPs, whether or not the pool has a fleet.
+TEST(BuildAllocation, UsFleetIsBookedFromTurnTwelveEvenWithNoneInThePool) {
+  struct row {
+    const char* what;
+    int turn, naval_to_place, brps, booked;
+  } const rows[] = {
+      {"turn 12", 12, 9, 60, 27},
+      {"turn 11: not yet", 11, 9, 60, 0},
+      {"no fleet in the allowance", 12, 8, 60, 0},
+      {"27 BRPs are enough", 12, 9, 27, 27},
+      {"26 are not", 12, 9, 26, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    unranked_tables tables;
+    turn_number = r.turn;
+    for (int m = NATION_FRANCE; m <= NATION_USSR; m++) give_brps(m, 60);
+    give_brps(NATION_USA, r.brps);
+    nation_table[NATION_USA].naval_to_place = static_cast<std::uint8_t>(r.naval_to_place);
+    allocation_state books;
+    enemy_force_rec enemy[FORCE_ENTRIES];
+    force_level_rec levels[FORCE_ENTRIES];
+    allied_allocate_forces(books, enemy, levels);
+    EXPECT_EQ(books.spent[NATION_USA], r.booked);
+    EXPECT_EQ(ai_spending_limit[NATION_USA], r.brps - r.booked);
+    EXPECT_EQ(allied_priorities[2].naval_factors, r.booked ? 9 : 0);
+  }
+}
+
 TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
   struct row {
     const char* what;

@@ -35,6 +35,8 @@ void press_key(unsigned char ascii);
 // Attrition while Poland stands, the attack on Poland when due, the
 // defender's attrition losses, the German air given to the interceptors.
 void answer_or_press_done();
+// The game asks whether to save it, as a player turn ends.
+bool save_question_up();
 // In the computer's player turn the person at the machine reads its notices
 // (full-screen ones too), says no to its questions (saving the game), gives
 // up the attrition losses owed on its fronts (the units that must retreat
