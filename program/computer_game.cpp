@@ -170,11 +170,14 @@ double ms_between(steady::time_point a, steady::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// Called on every pump: the clocks are read only as a turn changes hands,
+// since reading them each time would weigh on the turns they time.
 void time_player_turns() {
-  turn_clock now = clock_now();
-  if (timed_turn < 0) game_started = now;
   if (turn_number == timed_turn && phasing_side == timed_side) return;
-  if (timed_turn >= 0) {
+  turn_clock now = clock_now();
+  if (timed_turn < 0) {
+    game_started = now;
+  } else {
     turn_ms.push_back(ms_between(turn_started.real, now.real));
     turn_cpu_ms.push_back(now.cpu_ms - turn_started.cpu_ms);
   }
