@@ -19,6 +19,7 @@
 #include "platform/dos.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -69,15 +70,19 @@ bool is_victory_level(const std::string& outcome) {
 // turn. A loaded game goes on from the end of the player turn it was saved
 // in.
 void save_after_first_player_turn(int scenario_number, const std::string& file) {
+  bool saved = false;
   auto in_game = [&] {
-    if (!save_question_up()) {
+    // Once saved, the question is answered and the run left between dialogs.
+    if (saved && dialog_mode == 0) dos_exit(SET_UP);
+    if (saved || !save_question_up()) {
       answer_or_press_done();
       return;
     }
     std::vector<std::uint8_t> bytes = saved_game_bytes("first turn");
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    dos_exit(SET_UP);
+    saved = true;
+    press_key('n');
   };
   program_end end =
       run_whole_program({}, setup_then({setup_scenario_box(scenario_number), setup_button(NEW_GAME)}, in_game));
