@@ -12,7 +12,6 @@
 #include "ai_planner/plans/spending_limits.h"
 #include "ai_planner/plans/turn_plan.h"
 #include "ai_planner/priorities/priorities.h"
-#include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -183,15 +182,7 @@ void plan_builds(int side) {
   if (side == SIDE_AXIS) axis_set_italian_air_operators();
   enemy_force_rec enemy[FORCE_ENTRIES];
   force_level_rec levels[FORCE_ENTRIES];
-  if (side == SIDE_AXIS)
-    axis_tally_enemy_forces(enemy);
-  else
-    allied_tally_enemy_forces(enemy);
-  tally_naval_factors();
-  if (side == SIDE_AXIS)
-    axis_compute_force_levels(enemy, levels);
-  else
-    allied_compute_force_levels(enemy, levels);
+  measure_side_forces(side, enemy, levels);
   allocation_state books;
   allocate(side, books, enemy, levels);
 }

@@ -8,6 +8,7 @@
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
+#include "model/rules/map_tallies.h"
 #include "model/rules/objective_names.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -196,4 +197,9 @@ void allied_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], for
 }
 void axis_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]) {
   compute_force_levels(SIDE_AXIS, enemy, levels);
+}
+void measure_side_forces(int side, enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]) {
+  tally_enemy_forces(side, enemy);
+  tally_naval_factors();
+  compute_force_levels(side, enemy, levels);
 }

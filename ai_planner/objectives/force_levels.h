@@ -27,6 +27,9 @@ void allied_tally_enemy_at_objective(int objective, int& ground, int& air);
 void axis_tally_enemy_at_objective(int objective, int& ground, int& air);
 void allied_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]);
 void axis_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]);
+// What a side's planning starts from: the enemy at each of its objectives,
+// the fleets by sea and the force levels each objective then needs.
+void measure_side_forces(int side, enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]);
 
 // The attack formulas; a count the table leaves alone is not written.
 void best_attack_levels(int ground, int air, int& infantry, int& armor, int& air_level);

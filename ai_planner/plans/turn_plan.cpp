@@ -30,17 +30,11 @@ void plan_turn(int side) {
   clear_assignments(side);
   enemy_force_rec enemy[FORCE_ENTRIES];
   force_level_rec levels[FORCE_ENTRIES];
-  if (side == SIDE_ALLIES)
-    allied_tally_enemy_forces(enemy);
-  else
-    axis_tally_enemy_forces(enemy);
-  tally_naval_factors();
+  measure_side_forces(side, enemy, levels);
   if (side == SIDE_ALLIES) {
-    allied_compute_force_levels(enemy, levels);
     allied_plan_strategy(enemy, levels);
     show_allied_immediate_goals();
   } else {
-    axis_compute_force_levels(enemy, levels);
     axis_plan_strategy(enemy, levels);
     show_axis_immediate_goals();
   }
