@@ -12,6 +12,7 @@
 #include "model/state/units.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
+#include "ui/toolkit/input_queue.h"
 
 class TurnFrame : public game_test {};
 
@@ -102,6 +103,42 @@ TEST_F(TurnFrame, RussianWinterIsOfferedForPostponementOnlyBelowTheDiceTotal) {
     }
     EXPECT_EQ(russian_winter, r.winter);
     clear_scripted_rolls();
+    end_headless_game();
+  }
+}
+
+// The autumn turn ends and the winter turn begins with no Axis unit in the
+// USSR, so the question always comes. A person playing the Allies here would
+// postpone the winter; the computer playing them answers No before anyone
+// can, and the winter applies.
+TEST_F(TurnFrame, AComputerPlayingTheAlliesAnswersTheRussianWinterQuestionNo) {
+  struct row {
+    int computer;
+    int winter;
+  } const rows[] = {
+      {SIDE_ALLIES, 1},
+      {SIDE_AXIS, 2},  // the Allies' player postpones
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.computer);
+    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    clear_statuses();
+    computer_control = r.computer;
+    turn_number = 6;
+    first_side = SIDE_AXIS;
+    phasing_side = SIDE_ALLIES;  // the second player turn of the autumn ends
+    game_just_loaded = 1;        // no save question
+    russian_winter = 0;
+    nation_table[NATION_USSR].relation[NATION_GERMANY] = REL_AT_WAR;
+    nation_table[NATION_GERMANY].relation[NATION_USSR] = REL_AT_WAR;
+    {
+      dialog_answers answers;
+      answers.yes_no = {true};
+      end_player_turn();
+    }
+    EXPECT_EQ(turn_number, 7);
+    EXPECT_EQ(russian_winter, r.winter);
+    EXPECT_EQ(input_queue, nullptr);  // the computer's answer went to the question
     end_headless_game();
   }
 }
