@@ -55,6 +55,7 @@ void show_game_over(int level) {
 void end_game() { end_game_at_level(current_victory_level()); }
 
 void end_game_at_level(int level) {
+  game_over_level = level;
   set_mode(MODE_GAME_OVER, 0);
   show_game_over(level);
   gfx_set_video_mode(start_video_mode);

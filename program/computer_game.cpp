@@ -312,7 +312,7 @@ std::uint64_t step_fingerprint() {
 
 void watch_the_game() {
   if (current_mode == MODE_GAME_OVER) {
-    note_result(victory_level_names[current_victory_level()]);
+    note_result(victory_level_names[game_over_level]);
     return;
   }
   if (!hex_map || current_mode == 0) return;

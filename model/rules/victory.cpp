@@ -13,6 +13,8 @@ const char victory_level_names[VICTORY_LEVELS][VICTORY_NAME_BYTES] = {
     "Axis Marginal",   "Axis Tactical",   "Axis Decisive",
 };
 
+int game_over_level = VICTORY_STALEMATE;
+
 namespace {
 
 bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }

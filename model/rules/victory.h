@@ -18,6 +18,10 @@ int victory_level_1944();
 int victory_level_campaign();
 // The level the game would end with now.
 int current_victory_level();
+// The level the game ended with, as its last screen shows it: set as the
+// game enters its end, whether by the grading or by a rule that ends it
+// early (Germany fallen before 1944, no war on Poland).
+extern int game_over_level;
 // At the campaign's check: axis_objective_mark = 1 when the Axis holds more
 // than 27 objectives.
 void note_axis_objectives();
