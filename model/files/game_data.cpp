@@ -1,6 +1,7 @@
 #include "model/files/game_data.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "model/files/fatal_errors.h"
@@ -34,10 +35,20 @@ constexpr std::size_t MAP_COLUMN_BYTES = MAP_ROWS * HEX_FILE_SIZE;
   abort_with_message(text.c_str());
 }
 
+// The picture files read one picture at a time (those over the special
+// hexes are drawn with every view of them): each is read from disk once and
+// kept until the game's pictures are freed.
+std::map<std::string, std::vector<std::uint8_t>> kept_picture_files;
+
+const std::vector<std::uint8_t>& kept_picture_file(const char* name) {
+  auto found = kept_picture_files.find(name);
+  if (found != kept_picture_files.end()) return found->second;
+  return kept_picture_files.emplace(name, read_file_or_fail(name)).first->second;
+}
+
 // Reads picture `index` (from 1) of `size` bytes of a picture file into `out`.
 void read_picture_at(const char* name, int index, int size, std::uint8_t* out) {
-  std::vector<std::uint8_t> bytes = read_file_or_fail(name);
-  byte_reader in(bytes);
+  byte_reader in(kept_picture_file(name));
   in.skip(static_cast<std::size_t>(index - 1) * size);
   in.bytes(out, static_cast<std::size_t>(size));
   if (!in.ok()) refuse_file(name, "is too short");
@@ -204,6 +215,7 @@ void free_picture_sets() {
   free_pictures(movement_digit_images, 7, DIGIT_IMAGE_BYTES);
   free_pictures(box_number_images, 10, BOX_NUMBER_BYTES);
   free_pictures(&special_hex_picture, 1, SPECIAL_HEX_BYTES);
+  kept_picture_files.clear();
 }
 
 void free_hex_map() {
