@@ -26,6 +26,7 @@
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/exit_question.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/message_line_window.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
 
@@ -443,6 +444,9 @@ TEST_F(EventLoop, WaitingTooLongIsNoticedOnceAndClicksDoNotRestartTheCount) {
 }
 
 TEST_F(EventLoop, TheIndicatorShowsBusyAndWaiting) {
+  draw_input_indicator(3, 6, 1);
+  EXPECT_EQ(page_pixel(6 + 5, 6), 0) << "no circle without the game screen's message line";
+  create_message_line_window();
   draw_input_indicator(3, 6, 1);
   EXPECT_EQ(page_pixel(6 + 5, 6), 1);
   EXPECT_EQ(idle_count, 0);

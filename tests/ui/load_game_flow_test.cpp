@@ -3,6 +3,7 @@
 // when the screen cannot be kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,7 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
   std::filesystem::create_directory("mvscr.tmp");  // the screen cannot be written there
   enum { LOAD, ANSWER, EXIT, DONE } stage = LOAD;
   bool list_shown = false, refusal_shown = false;
-  int corner_ink = 0;
+  int corner_ink = 0, pumps_under_refusal = 0;
   auto hook = [&] {
     if (input_pending()) return;
     if (dialog_mode == DIALOG_LIST) list_shown = true;
@@ -122,8 +123,13 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
       stage = ANSWER;
     } else if (stage == ANSWER && dialog_mode == DIALOG_MESSAGE) {
       refusal_shown = true;
+      // The corner is read on every pump while the refusal stands, so that
+      // whatever the loop under it draws there is seen.
+      int ink = 0;
       for (int x = 0; x < 16; x++)
-        for (int y = 0; y < 14; y++) corner_ink += gfx_read_pixel(x, y) != 0;
+        for (int y = 0; y < 14; y++) ink += gfx_read_pixel(x, y) != 0;
+      corner_ink = std::max(corner_ink, ink);
+      if (++pumps_under_refusal < 20) return;
       keep_screenshot("load_game_refused");
       press_key('\r');
       stage = EXIT;

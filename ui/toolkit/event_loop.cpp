@@ -151,6 +151,9 @@ bool nobody_at_machine() { return computer_control == (SIDE_ALLIES | SIDE_AXIS);
 void draw_input_indicator(int x, int y, int state) {
   if (state != BUSY && state != WAITING) return;
   if (state == BUSY) idle_count = 0;
+  // The circle sits in the corner the game screen's message strip leaves
+  // free; the set-up screen has no strip, and its dialogs show none.
+  if (!window_made(WIN_MESSAGE_LINE)) return;
   gfx_set_colour(state == BUSY ? 1 : 3);
   gfx_move_to(x + 3, y);
   gfx_circle(5);

@@ -48,4 +48,6 @@ void run_event_loop();
 void run_picking_mode(int mode);
 // The indicator at the top-left corner: state 1 busy (a circle in colour 1,
 // and the idle count starts again), 0 waiting (colour 3); others draw nothing.
+// Drawn only while the game screen's message line is made (not on the
+// set-up screen).
 void draw_input_indicator(int x, int y, int state);

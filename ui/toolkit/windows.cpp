@@ -24,6 +24,12 @@ window_rec* find_in(window_rec* list, int id) {
   return nullptr;
 }
 
+window_rec* find_parked(int id) {
+  for (auto it = parked_lists.rbegin(); it != parked_lists.rend(); ++it)
+    if (window_rec* w = find_in(*it, id)) return w;
+  return nullptr;
+}
+
 window_rec* new_window(int id, int x0, int y0, int x1, int y1, int fill_colour, window_click_fn click,
                        window_draw_fn draw) {
   if (find_in(window_list, id)) return nullptr;
@@ -65,13 +71,11 @@ int create_front_end_window(int id, int x0, int y0, int x1, int y1, int fill_col
 }
 
 window_rec* find_window(int id) {
-  if (dialog_mode != 0 && id == WIN_PHASE_NAME) {
-    for (auto it = parked_lists.rbegin(); it != parked_lists.rend(); ++it)
-      if (window_rec* w = find_in(*it, id)) return w;
-    return nullptr;
-  }
+  if (dialog_mode != 0 && id == WIN_PHASE_NAME) return find_parked(id);
   return find_in(window_list, id);
 }
+
+bool window_made(int id) { return find_in(window_list, id) || find_parked(id); }
 
 void destroy_window(int id) {
   window_rec* w = find_in(window_list, id);

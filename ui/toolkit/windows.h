@@ -86,6 +86,8 @@ int create_front_end_window(int id, int x0, int y0, int x1, int y1, int fill_col
 // The window with that id (the phase-name window stays reachable behind a
 // dialog), or null.
 window_rec* find_window(int id);
+// Whether a window with that id stands, on the screen or behind a dialog.
+bool window_made(int id);
 // Removes the window's slider and buttons, unlinks and frees it.
 void destroy_window(int id);
 void redraw_window(int id);
