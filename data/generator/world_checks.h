@@ -26,6 +26,10 @@ void report_world_problem(const std::string& problem);
 void check_map(const generator_context& ctx, const authored_map& map);
 // The computer's scripted set-ups against the scenarios' opening state.
 void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
-                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps);
+                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps,
+                           const std::vector<hex_list_file>& hex_lists);
+// The hex lists against the fronts of the 1942 and 1944 opening states.
+void check_hex_list_fronts(const authored_map& map, const std::vector<scenario_source>& scenarios,
+                           const std::vector<control_bitmap>& bitmaps, const std::vector<hex_list_file>& hex_lists);
 
 }  // namespace world_data

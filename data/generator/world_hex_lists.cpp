@@ -104,7 +104,7 @@ void add_objective_lists(const authored_map& map, int j, const hex_set& only, co
   lists.push_back({names[1], 'a', j, std::vector<hex>(approach.begin(), approach.end())});
   std::vector<hex> iops = key_first(area.key, area.land);
   iops.insert(iops.end(), facing.begin(), facing.end());
-  lists.push_back({names[2], 'i', j, iops});
+  lists.push_back({names[2], 'i', j, iops, std::vector<hex>(area.land.begin(), area.land.end())});
 }
 
 bool on_sea(const authored_map& map, hex h, char sea) {
@@ -133,6 +133,14 @@ hex_set marked_land(const authored_map& map, const std::vector<control_bitmap>& 
   generator_fail("the control bitmap " + file + " is missing");
 }
 
+// A hex of an override as the game's reader would store it, a byte each:
+// the checks, not the parser, refuse one off the map.
+hex override_hex(const source_line& line, const std::string& word) {
+  const std::size_t comma = word.find(',');
+  if (comma == std::string::npos) source_fail(line, "'" + word + "' should read x,y");
+  return {parse_number(line, word.substr(0, comma), 0, 255), parse_number(line, word.substr(comma + 1), 0, 255)};
+}
+
 // world/hex_lists.txt: "FILE add x,y ..." or "FILE drop x,y ...".
 void apply_overrides(const generator_context& ctx, std::vector<hex_list_file>& lists) {
   for (const source_line& line : read_source(ctx, "world/hex_lists.txt")) {
@@ -141,8 +149,7 @@ void apply_overrides(const generator_context& ctx, std::vector<hex_list_file>& l
     auto list = std::find_if(lists.begin(), lists.end(), [&](const hex_list_file& l) { return l.file == line.words[0]; });
     if (list == lists.end()) source_fail(line, "no hex list is called " + line.words[0]);
     for (std::size_t i = 2; i < line.words.size(); ++i) {
-      hex h;
-      parse_hex(line, line.words[i], h.first, h.second);
+      const hex h = override_hex(line, line.words[i]);
       auto& hexes = list->hexes;
       hexes.erase(std::remove(hexes.begin(), hexes.end(), h), hexes.end());
       if (line.words[1] == "add") hexes.push_back(h);

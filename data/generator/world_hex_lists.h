@@ -17,6 +17,8 @@ struct hex_list_file {
   char kind = 'm';  // 'm' mops, 'a' aops, 'i' iops, 's' a sea
   int objective = 0;  // 1..42; for a sea its letter
   std::vector<std::pair<int, int>> hexes;
+  // For an Iops list, the land it is about (before the ring facing it).
+  std::vector<std::pair<int, int>> area = {};
 };
 
 // A port of the land grid's sea letter `sea` (A, B, M or K).

@@ -222,8 +222,9 @@ void check_world(const generator_context& ctx, const authored_map& map, const ca
                  const std::vector<hex_list_file>& hex_lists) {
   world_problems.clear();
   check_map(ctx, map);
-  check_computer_setups(ctx, map, catalogue, scenarios, bitmaps);
+  check_computer_setups(ctx, map, catalogue, scenarios, bitmaps, hex_lists);
   check_hex_lists(map, hex_lists);
+  check_hex_list_fronts(map, scenarios, bitmaps, hex_lists);
   if (world_problems.empty()) return;
   std::string text = std::to_string(world_problems.size()) + " problems in the world:";
   for (const std::string& problem : world_problems) text += "\n  " + problem;

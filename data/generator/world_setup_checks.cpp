@@ -6,6 +6,7 @@
 #include <set>
 
 #include "generator/world_checks.h"
+#include "generator/world_setup_state.h"
 #include "generator/world_sources.h"
 
 namespace world_data {
@@ -68,12 +69,6 @@ std::vector<setup_list> load_setup_lists(const generator_context& ctx) {
   return lists;
 }
 
-// Who owns and holds each hex when a scenario's set-up begins.
-struct opening_state {
-  int owner[MAP_COLUMNS][MAP_ROWS];
-  int controller[MAP_COLUMNS][MAP_ROWS];
-};
-
 void apply_bitmap(opening_state& state, const std::vector<control_bitmap>& bitmaps, const std::string& file,
                   int nation) {
   for (const control_bitmap& b : bitmaps)
@@ -82,6 +77,8 @@ void apply_bitmap(opening_state& state, const std::vector<control_bitmap>& bitma
         for (int y = 0; y < MAP_ROWS; ++y)
           if (b.marked[x][y]) state.controller[x][y] = nation;
 }
+
+}  // namespace
 
 opening_state make_opening_state(const authored_map& map, const std::vector<control_bitmap>& bitmaps,
                                  const std::string& key) {
@@ -113,6 +110,8 @@ opening_state make_opening_state(const authored_map& map, const std::vector<cont
   return state;
 }
 
+namespace {
+
 bool is_axis_minor(int nation) { return nation == 8 || nation == 10 || nation == 12 || nation == 16 || nation == 40; }
 
 bool minor_ally_in_scenario(const std::string& key, int nation) {
@@ -139,7 +138,8 @@ bool friendly_holder(const std::string& key, int nation, int holder) {
   return is_axis_minor(holder) && holder != 40;
 }
 
-// The territory rules of a set-up placement; empty when the hex is legal.
+}  // namespace
+
 std::string setup_hex_refusal(const authored_map& map, const opening_state& s, const std::string& key, int nation,
                               int x, int y, int kind) {
   const authored_hex& hex = map.hex[x][y];
@@ -165,6 +165,8 @@ std::string setup_hex_refusal(const authored_map& map, const opening_state& s, c
   return "not held by nation " + std::to_string(nation);
 }
 
+namespace {
+
 // One unit placed by a list, for the garrison rules checked after set-up.
 struct placement {
   int nation, x, y, slot;
@@ -172,13 +174,7 @@ struct placement {
   int factors;
 };
 
-struct hex_load {
-  int ground = 0;
-  bool foreign_ground = false;  // a ground unit of other than British nationality
-  int air = 0;
-  int naval = 0;
-  bool air_base = false;
-};
+}  // namespace
 
 int air_capacity(const authored_map& map, int x, int y, const hex_load& load) {
   const authored_hex& hex = map.hex[x][y];
@@ -187,6 +183,8 @@ int air_capacity(const authored_map& map, int x, int y, const hex_load& load) {
   return (hex.flags & HEX_CITY ? 5 : 0) + (hex.flags & HEX_DUAL_CITY ? 5 : 0) + (load.air_base ? 5 : 0);
 }
 
+namespace {
+
 int naval_capacity(const authored_map& map, int x, int y) {
   const authored_hex& hex = map.hex[x][y];
   if (hex.box) return 400;
@@ -194,11 +192,15 @@ int naval_capacity(const authored_map& map, int x, int y) {
   return (hex.flags & HEX_PORT ? 36 : 0) + (hex.flags & HEX_DUAL_PORT ? 36 : 0);
 }
 
+}  // namespace
+
 int ground_limit(const authored_map& map, int x, int y, const hex_load& load) {
   if (map.hex[x][y].box && map.hex[x][y].owner == NATION_USA) return 99;
   if (x == 12 && y == 10 && !load.foreign_ground) return 3;
   return 2;
 }
+
+namespace {
 
 void list_fail(const setup_list& list, const setup_entry& e, const std::string& scenario_key,
                const std::string& rule) {
@@ -208,7 +210,7 @@ void list_fail(const setup_list& list, const setup_entry& e, const std::string& 
 
 // Places one list's units in the hexes' loads, refusing what the game would.
 void place_list(const authored_map& map, const catalogue_source& catalogue, const opening_state& s,
-                const std::string& key, const setup_list& list, std::map<std::pair<int, int>, hex_load>& loads,
+                const std::string& key, const setup_list& list, hex_loads& loads,
                 bool territory, std::vector<placement>& placed) {
   int catalogue_class = required_counter_class(list.nation);
   for (const setup_entry& e : list.entries) {
@@ -281,6 +283,34 @@ void check_pool(const catalogue_source& catalogue, const scenario_source& s, int
     report_world_problem(where + ": the lists place " + std::to_string(air) + " air and " + std::to_string(naval) +
                    " naval factors against an allowance of " + std::to_string(n->setup_air) + " and " +
                    std::to_string(n->setup_naval));
+}
+
+// What a nation's partial lists leave in its pool: the ground units that
+// stack and the air factors of its allowance, which its area placements
+// then spread over their objectives' hexes.
+void check_room_for_the_rest(const authored_map& map, const catalogue_source& catalogue, const scenario_source& s,
+                             const opening_state& state, int nation, const std::vector<const setup_list*>& lists,
+                             hex_loads& loads, const std::vector<hex_list_file>& hex_lists) {
+  const scenario_nation* n = s.find(nation);
+  bool partial = false;
+  for (const setup_list* list : lists) partial = partial || list->partial;
+  if (!n || !partial) return;
+  std::map<int, int> left(n->pool.begin(), n->pool.end());
+  int air_left = n->setup_air;
+  for (const setup_list* list : lists)
+    for (const setup_entry& e : list->entries)
+      for (const setup_unit& u : e.units) {
+        if (u.slot == AIR_BASE_SLOT) continue;
+        left[u.slot] -= u.count;
+        const catalogue_entry& type = catalogue.type(n->catalogue_class, u.slot);
+        if (type.kind == KIND_AIR) air_left -= type.factors * u.count;
+      }
+  int ground_left = 0;
+  for (auto [slot, count] : left) {
+    const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
+    if (type.kind == KIND_GROUND && type.category != CATEGORY_AIRBORNE && count > 0) ground_left += count;
+  }
+  check_area_placement_room(map, state, s, nation, ground_left, air_left, loads, hex_lists);
 }
 
 // The garrison rules a nation must meet before it may end its set-up,
@@ -401,7 +431,8 @@ void check_garrison_rules(const authored_map& map, const opening_state& state, c
 }
 
 void check_scenario_setups(const authored_map& map, const catalogue_source& catalogue, const scenario_source& s,
-                           const std::vector<setup_list>& lists, const std::vector<control_bitmap>& bitmaps) {
+                           const std::vector<setup_list>& lists, const std::vector<control_bitmap>& bitmaps,
+                           const std::vector<hex_list_file>& hex_lists) {
   std::string when = s.key == "campaign" ? "1939" : s.key;
   opening_state state = make_opening_state(map, bitmaps, s.key);
   std::vector<const setup_list*> alternatives;
@@ -409,7 +440,7 @@ void check_scenario_setups(const authored_map& map, const catalogue_source& cata
     if (l.when == when && l.alternative) alternatives.push_back(&l);
   if (alternatives.empty()) alternatives.push_back(nullptr);
   for (const setup_list* chosen : alternatives) {
-    std::map<std::pair<int, int>, hex_load> loads;
+    hex_loads loads;
     std::vector<placement> placed;
     for (auto [nation, order] : s.setup) {
       std::vector<const setup_list*> used;
@@ -417,6 +448,7 @@ void check_scenario_setups(const authored_map& map, const catalogue_source& cata
         if (l.when == when && l.nation == nation && (!l.alternative || &l == chosen)) used.push_back(&l);
       for (const setup_list* l : used) place_list(map, catalogue, state, s.key, *l, loads, true, placed);
       if (!used.empty()) check_pool(catalogue, s, nation, used);
+      check_room_for_the_rest(map, catalogue, s, state, nation, used, loads, hex_lists);
     }
     check_garrison_rules(map, state, s, placed);
   }
@@ -425,9 +457,10 @@ void check_scenario_setups(const authored_map& map, const catalogue_source& cata
 }  // namespace
 
 void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
-                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps) {
+                           const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps,
+                           const std::vector<hex_list_file>& hex_lists) {
   std::vector<setup_list> lists = load_setup_lists(ctx);
-  for (const scenario_source& s : scenarios) check_scenario_setups(map, catalogue, s, lists, bitmaps);
+  for (const scenario_source& s : scenarios) check_scenario_setups(map, catalogue, s, lists, bitmaps, hex_lists);
   // Minor countries entering the war in play set up in their own country.
   for (const setup_list& l : lists) {
     if (l.when != "play") continue;
@@ -436,7 +469,7 @@ void check_computer_setups(const generator_context& ctx, const authored_map& map
       bool bulgarian_reach = l.nation == 8 && (o == 11 || o == 20 || o == 19);
       if (o != l.nation && !bulgarian_reach) list_fail(l, e, "play", "not in the country that sets up there");
     }
-    std::map<std::pair<int, int>, hex_load> loads;
+    hex_loads loads;
     opening_state unused{};
     std::vector<placement> placed;
     place_list(map, catalogue, unused, "play", l, loads, false, placed);

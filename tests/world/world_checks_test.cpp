@@ -2,10 +2,15 @@
 // case breaks one source file of a copy of data/ and runs the generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "tests/support/game_dir.h"
@@ -25,14 +30,14 @@ std::string read_text(const fs::path& path) {
 }
 
 struct breakage {
-  const char* file;
-  const char* from;
-  const char* to;
-  const char* message;
-  const char* second_file = nullptr;  // an optional second change
-  const char* second_from = nullptr;
-  const char* second_to = nullptr;
-  const char* second_message = nullptr;
+  std::string file;
+  std::string from;
+  std::string to;
+  std::string message;
+  std::string second_file = {};  // an optional second change
+  std::string second_from = {};
+  std::string second_to = {};
+  std::string second_message = {};
 };
 
 bool replace_in(const fs::path& file, const std::string& from, const std::string& to) {
@@ -52,7 +57,7 @@ int run_broken(const breakage& b, std::string& said) {
   fs::create_directories(scratch);
   fs::copy(data_dir(), scratch / "data", fs::copy_options::recursive);
   if (!replace_in(scratch / "data" / b.file, b.from, b.to) ||
-      (b.second_file && !replace_in(scratch / "data" / b.second_file, b.second_from, b.second_to))) {
+      (!b.second_file.empty() && !replace_in(scratch / "data" / b.second_file, b.second_from, b.second_to))) {
     said = std::string("the test's text is not in ") + b.file;
     return -1;
   }
@@ -64,8 +69,108 @@ int run_broken(const breakage& b, std::string& said) {
   return status;
 }
 
+using hex = std::pair<int, int>;
+
+// A hex list as the generator wrote it for the game.
+std::vector<hex> written_list(const std::string& file) {
+  std::vector<hex> hexes;
+  std::ifstream in(fs::path(generated_game_dir()) / file);
+  for (int x = 0, y = 0; in >> x >> y;) hexes.push_back({x, y});
+  return hexes;
+}
+
+// "x,y x,y ..." as an override line writes them.
+std::string override_hexes(const std::vector<hex>& hexes) {
+  std::string text;
+  for (auto [x, y] : hexes) text += " " + std::to_string(x) + "," + std::to_string(y);
+  return text;
+}
+
+// `count` hexes of the map, in map order, none of them among `taken`.
+std::vector<hex> other_hexes(const std::vector<hex>& taken, int count) {
+  std::vector<hex> out;
+  for (int y = 0; y < 40 && static_cast<int>(out.size()) < count; ++y)
+    for (int x = 0; x < 51 && static_cast<int>(out.size()) < count; ++x)
+      if (std::find(taken.begin(), taken.end(), hex{x, y}) == taken.end()) out.push_back({x, y});
+  return out;
+}
+
+// A change of the hex-list overrides, put before the one line they hold.
+breakage bad_overrides(const std::string& lines, const std::string& message) {
+  return {"world/hex_lists.txt", "Aops36.txt add", lines + "\nAops36.txt add", message};
+}
+
+// The game reads one list per objective of a kind, whichever of an
+// objective's files its situation picks; its arrays must hold the largest of
+// them, each list with its end entry. Adding to `file` brings the total one
+// entry past the arrays' room.
+breakage one_entry_too_many(const std::string& file, const std::vector<std::vector<std::string>>& slots, int room,
+                            char kind) {
+  int total = 0;
+  for (const std::vector<std::string>& choices : slots) {
+    std::size_t largest = 0;
+    for (const std::string& f : choices) largest = std::max(largest, written_list(f).size());
+    total += static_cast<int>(largest) + 1;
+  }
+  const std::vector<hex> listed = written_list(file);
+  return bad_overrides(file + " add" + override_hexes(other_hexes(listed, room + 1 - total)),
+                       std::string("hex lists of kind ") + kind + ": " + std::to_string(room + 1) +
+                           " entries with their end entries, more than the " + std::to_string(room));
+}
+
+std::vector<std::vector<std::string>> objective_files(const std::string& prefix,
+                                                      const std::map<int, std::vector<std::string>>& others) {
+  std::vector<std::vector<std::string>> slots;
+  for (int j = 1; j <= 42; ++j) {
+    std::vector<std::string> choices = {prefix + std::to_string(j) + ".txt"};
+    if (auto o = others.find(j); o != others.end()) choices.insert(choices.end(), o->second.begin(), o->second.end());
+    slots.push_back(choices);
+  }
+  return slots;
+}
+
+// The crafted lists that break the rules the game's reader and planner
+// rely on, each computed from the lists the generator writes.
+std::vector<breakage> bad_hex_list_totals() {
+  return {
+      one_entry_too_many("mops2.txt", objective_files("mops", {{1, {"mFRANCE.txt"}}, {40, {"mvichy.txt"}}}), 1000,
+                         'm'),
+      one_entry_too_many("Aops2.txt", objective_files("Aops", {{1, {"afrance.txt"}}, {40, {"avichy.txt"}}}), 2000,
+                         'a'),
+      one_entry_too_many("Iops4.txt",
+                         objective_files("Iops", {{1, {"IFRANCE.txt"}}, {39, {"IEASTEUR.txt"}}, {40, {"Ivichy.txt"}}}),
+                         3000, 'i'),
+      one_entry_too_many("pwest.txt", {{"pwest.txt"}, {"pbalt.txt"}, {"pmed.txt"}, {"pblack.txt"}}, 1000, 's'),
+  };
+}
+
+std::vector<breakage> bad_objective_lists() {
+  // Malta's lists grown to 601 distinct hexes.
+  std::vector<hex> malta;
+  for (const char* file : {"mops36.txt", "Aops36.txt", "Iops36.txt"})
+    for (hex h : written_list(file))
+      if (std::find(malta.begin(), malta.end(), h) == malta.end()) malta.push_back(h);
+  const breakage too_many_hexes =
+      bad_overrides("Aops36.txt add" + override_hexes(other_hexes(malta, 601 - static_cast<int>(malta.size()))),
+                    "objective 36: 601 distinct hexes in its lists, more than 600");
+  // The USSR's Iops list cut to its first 20 hexes.
+  const std::vector<hex> ussr = written_list("Iops4.txt");
+  const breakage short_ussr = bad_overrides("Iops4.txt drop" + override_hexes({ussr.begin() + 20, ussr.end()}),
+                                            "Iops4.txt: the USSR's Iops list needs more than 20 entries");
+  // Nothing left of the lists over which Germany places its 1942 forces.
+  std::string emptied;
+  for (const char* prefix : {"mops", "Aops", "Iops"})
+    for (int objective : {41, 42, 4}) {
+      const std::string file = prefix + std::to_string(objective) + ".txt";
+      emptied += file + " drop" + override_hexes(written_list(file)) + "\n";
+    }
+  const breakage no_room =
+      bad_overrides(emptied, "scenarios/1942.txt: nation 5: the hexes of objectives 41 42 4 have no room for");
+  return {too_many_hexes, short_ussr, no_room};
+}
+
 TEST(WorldChecks, BrokenWorldsStopTheBuild) {
-  const breakage table[] = {
+  std::vector<breakage> table = {
       // A fixed place losing its role.
       {"world/places.txt", "13 14  COd   Paris", "13 14  Od    Paris", "hex (13,14): must have the capital flag"},
       {"world/land.txt", "26 AAAAF", "26 AAAA.", "hex (4,26): must be of landform fortress"},
@@ -105,12 +210,21 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
        "pmed.txt: hex (13,1) is not a port of that sea"},
       {"world/hex_lists.txt", "Aops36.txt add", "Iops42.txt drop 35,7\nAops36.txt add",
        "Iops42.txt: hex (35,7) is a land neighbour of its first hex"},
+      // Hexes off the map, the end entry's 255 among them.
+      {"world/hex_lists.txt", "Aops36.txt add", "Aops36.txt add 255,255", "Aops36.txt: hex (255,255) is off the map"},
+      {"world/hex_lists.txt", "Aops36.txt add", "Iops36.txt add 51,0\nAops36.txt add",
+       "Iops36.txt: hex (51,0) is off the map"},
+      // A hex of the Soviet front in 1942 that the movers would not see.
+      {"world/hex_lists.txt", "Aops36.txt add", "Iops4.txt drop 30,5\nAops36.txt add",
+       "Iops4.txt: hex (30,5) on the 1942 front of its area is in none of objective 4's lists"},
   };
+  for (const std::vector<breakage>& computed : {bad_hex_list_totals(), bad_objective_lists()})
+    table.insert(table.end(), computed.begin(), computed.end());
   for (const breakage& b : table) {
     std::string said;
     int status = run_broken(b, said);
     EXPECT_NE(status, 0) << b.file << ": " << b.from;
-    const char* message = b.second_message ? b.second_message : b.message;
+    const std::string& message = b.second_message.empty() ? b.message : b.second_message;
     EXPECT_NE(said.find(message), std::string::npos) << "expected \"" << message << "\" in: " << said;
   }
 }
