@@ -1,5 +1,6 @@
 // The build-phase allocation: the fixed fleet bookings, the guards of the
-// earmark rules at their edges, and the operators of Italian air.
+// earmark rules at their edges, the Allied attack postures held back by
+// Soviet spending, the stray units and the operators of Italian air.
 #include <gtest/gtest.h>
 
 #include "ai_planner/builds/build_allocation.h"
@@ -7,6 +8,7 @@
 #include "ai_planner/builds/pool_earmarks.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/force_tallies.h"
+#include "ai_planner/objectives/objectives.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/state/codes.h"
@@ -15,15 +17,20 @@
 
 namespace {
 
-// No ranked objective, so only the fixed steps earmark anything.
+// No ranked objective, so only the fixed steps earmark anything; a test that
+// ranks some leaves none ranked behind it.
 struct unranked_tables {
-  unranked_tables() {
+  unranked_tables() { clear(); }
+  ~unranked_tables() {
+    clear();
+    turn_number = 1;
+  }
+  static void clear() {
     clear_priority_ranks(SIDE_ALLIES);
     clear_priority_ranks(SIDE_AXIS);
     allied_priority_count = axis_priority_count = 0;
     for (priority_rec& p : allied_priorities) p = priority_rec{};
   }
-  ~unranked_tables() { turn_number = 1; }
 };
 
 void give_brps(int nation, int brps) {
@@ -118,6 +125,49 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
       marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == 5;
     EXPECT_EQ(marked, r.expected);
   }
+}
+
+// The Allies take up an attack only where the defender is open to them or
+// no Soviet force has come in. Whatever the USSR earmarked counts as a
+// Soviet force come in, though no Soviet unit stands anywhere: Italy,
+// ranked above the Soviet interior, is held back from attack as soon as the
+// USSR buys one infantry counter for the interior's defence.
+TEST(BuildAllocation, SovietSpendingHoldsBackAnAlliedAttackOnAClosedDefender) {
+  constexpr int ITALY_OBJECTIVE = NATION_ITALY, SOVIET_INTERIOR = 3;
+  struct row {
+    const char* what;
+    bool soviet_counter, ussr_may_declare;
+    int ussr_spent, posture;
+  } const rows[] = {
+      {"nothing Soviet: the attack is taken up", false, false, 0, POSTURE_BEST_ATTACK},
+      {"a Soviet counter bought for the interior holds it back", true, false, 1, POSTURE_MINIMUM_DEFENSE},
+      {"a defender open to the Allies lets it through", true, true, 1, POSTURE_BEST_ATTACK},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    unranked_tables tables;
+    turn_number = 5;
+    ussr_may_dow_germany = r.ussr_may_declare ? 1 : 0;
+    for (int m = NATION_FRANCE; m <= NATION_USSR; m++) give_brps(m, 20);
+    if (r.soviet_counter) w.pool_unit(NATION_USSR, 3, KIND_GROUND, 1);
+    allied_priority_count = 2;
+    allied_priorities[ITALY_OBJECTIVE] = {.precedence = 2, .kind = PRIORITY_CONQUER, .infantry_factors = 4};
+    allied_priorities[SOVIET_INTERIOR] = {.precedence = 1, .kind = PRIORITY_DEFEND};
+    int kx = 0, ky = 0;
+    objective_key_hex(SOVIET_INTERIOR, kx, ky);
+    w.set_land_fronts(kx, ky, FRONT_EAST);  // a front the USSR serves
+    allocation_state books;
+    enemy_force_rec enemy[FORCE_ENTRIES];
+    force_level_rec levels[FORCE_ENTRIES];
+    enemy[ITALY_OBJECTIVE].ground = 7;
+    for (int block : {LEVEL_BA, LEVEL_NA}) levels[ITALY_OBJECTIVE].counts[block][LEVEL_INFANTRY] = 2;
+    allied_allocate_forces(books, enemy, levels);
+    EXPECT_EQ(books.spent[NATION_USSR], r.ussr_spent);
+    EXPECT_EQ(allied_priorities[ITALY_OBJECTIVE].posture, r.posture);
+  }
+  ussr_may_dow_germany = 0;
 }
 
 TEST(BuildAllocation, StraysAreCountedOutsideColumnFiftyAndRowThirtyNine) {
