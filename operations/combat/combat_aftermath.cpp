@@ -139,7 +139,11 @@ void defender_gone(combat_rec& c) {
     if (invader) take_hex_control(invader, x, y, movement_work());
     displace_units_from_hex(x, y);
     if (c.armor_count && !in_exploitation_combat()) {
-      c.advanced = c.breakthrough_stage = 1;
+      // The attack is resolved: armour may now break through, and Done
+      // ends the attack instead of fighting the taken hex again.
+      c.advanced = c.breakthrough_stage = c.resolved = 1;
+      set_message_line("Select armor unit(s) to move to Breakthrough hex");
+      ai_dispatch_pending = 1;
     } else {
       c.breakthrough_stage = c.advanced = c.resolved = 1;
       combat_resolution_step();

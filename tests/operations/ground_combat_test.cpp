@@ -301,4 +301,31 @@ TEST_F(ground_combat, TheWinnerAdvancesAndTakesTheHex) {
   EXPECT_EQ(attacker->used, USE_USED);
 }
 
+// The armour that paid the exchange leaves only the airborne unit dropped
+// on the target: it holds the hex, the attack is resolved with the reserve
+// armour free to break through, and Done ends it rather than fighting the
+// empty hex again.
+TEST_F(ground_combat, AnExchangePaidByTheArmourEndsWithTheDroppedUnitHolding) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* para = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_GERMANY, 1, CATEGORY_AIRBORNE);
+  para->mission = MISSION_AIRDROP;
+  next_to_target(1, NATION_GERMANY, KIND_GROUND, 4, CATEGORY_ARMOR);  // the reserve, under the attacker
+  stack_rec* armour = next_to_target(1, NATION_GERMANY, KIND_GROUND, 5, CATEGORY_ARMOR);
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  ASSERT_EQ(armour->outline, 1);
+  dice({1});  // an exchange: the defender loses all, the attacker owes
+  press_done();
+  ASSERT_EQ(record->casualties_pending, 1);
+  click_next_to_target(1);
+  ASSERT_EQ(world.where(armour), "pool 5/0");
+  EXPECT_EQ(record->resolved, 1);
+  EXPECT_EQ(record->breakthrough_stage, 1);
+  EXPECT_STREQ(message_line_text, "Select armor unit(s) to move to Breakthrough hex");
+  press_done();
+  EXPECT_EQ(record->target_x, NO_HEX) << "the attack is over";
+  EXPECT_EQ(world.where(para), "hex 20,20");
+}
+
 }  // namespace
+
