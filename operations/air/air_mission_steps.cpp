@@ -40,6 +40,14 @@ movement_work_rec* work_after_designation() {
   return work;
 }
 
+// The side whose task forces did not sail this phase: it designates
+// interceptions in its air-support step and the attacker counters them in
+// the next. In a minor ally's sub-turn that is the minor's enemy.
+int defending_side() {
+  const int minor = combat_subturn_minor();
+  return minor ? minor_intercept_side(minor) : enemy_side(phasing_side);
+}
+
 }  // namespace
 
 void clear_dow_pending_by_mission() {
@@ -67,12 +75,11 @@ void finish_offensive_missions() {
   resolve_counter_air_missions();
   set_mode(MODE_COMBAT, SUB_COMBAT_DEFENDER_DAS);
   set_message_line("Defender: Select air unit for DAS or Select an enemy fleet to Intercept");
-  if (int minor = combat_subturn_minor()) {
+  work->intercept_side = defending_side();
+  if (int minor = combat_subturn_minor())
     show_nation_banner(minor);
-  } else {
-    work->intercept_side = phasing_side;
-    show_nation_banner(side_banner_nation(enemy_side(phasing_side)));
-  }
+  else
+    show_nation_banner(side_banner_nation(work->intercept_side));
   work->design_interception = nullptr;
   work->design_stage = 0;
 }
@@ -83,12 +90,8 @@ void finish_das_step() {
   set_mode(MODE_COMBAT, SUB_COMBAT_COUNTER_INTERCEPT);
   set_message_line("Attacker: Select an air unit to Intercept DAS or an enemy fleet to Counter-Intercept");
   work->design_stage = 0;
-  if (int minor = combat_subturn_minor()) {
-    if (work->intercept_side != minor) work->intercept_side = minor_intercept_side(minor);
-  } else {
-    work->intercept_side = enemy_side(work->intercept_side);
-    show_nation_banner(side_banner_nation(enemy_side(work->intercept_side)));
-  }
+  work->intercept_side = enemy_side(defending_side());
+  if (!combat_subturn_minor()) show_nation_banner(side_banner_nation(work->intercept_side));
   work->design_interception = nullptr;
 }
 
@@ -113,8 +116,7 @@ void start_naval_interception_step() {
   movement_work_rec* work = movement_work();
   if (!work) return;
   set_mode(MODE_COMBAT, SUB_COMBAT_INTERCEPT);
-  const int minor = combat_subturn_minor();
-  work->intercept_side = minor ? minor_intercept_side(minor) : enemy_side(phasing_side);
+  work->intercept_side = defending_side();
   work->design_stage = 0;
   work->design_interception = nullptr;
   prompt_counter_interception();

@@ -175,7 +175,15 @@ void extend_naval_path(movement_work_rec* work, int x, int y) {
 
 }  // namespace
 
+// In the combat phase the defender's and attacker's air steps designate
+// interceptions too: a fleet sailing there is always an intercepting fleet.
 bool in_interception_step() {
-  return (current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_INTERCEPT) ||
-         (current_mode == MODE_COMBAT && current_sub_mode == SUB_COMBAT_INTERCEPT);
+  if (current_mode == MODE_MOVEMENT) return current_sub_mode == SUB_MOVE_INTERCEPT;
+  if (current_mode != MODE_COMBAT) return false;
+  switch (current_sub_mode) {
+    case SUB_COMBAT_INTERCEPT:
+    case SUB_COMBAT_DEFENDER_DAS:
+    case SUB_COMBAT_COUNTER_INTERCEPT: return true;
+    default: return false;
+  }
 }

@@ -13,5 +13,6 @@ void show_fleet_moved_prompt();
 // The fleet's path ends at (x, y): numbered into the step's list, the
 // fleet's move done; an intercepting fleet joins its interception.
 void finish_naval_path(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int x, int y);
-// The step is one of the two interception steps.
+// The step designates naval interceptions: the movement phase's interception
+// step, or the combat phase's interception and air-support steps.
 bool in_interception_step();

@@ -199,7 +199,7 @@ TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
   dice({6, 1});  // 3 + 6 against -1 + 1: the French unit is shot down
   press_done("y");
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
-  EXPECT_EQ(work().intercept_side, SIDE_AXIS);
+  EXPECT_EQ(work().intercept_side, SIDE_ALLIES) << "the defender designates interceptions";
   EXPECT_EQ(world.where(raider), "hex 21,21");
   EXPECT_EQ(raider->mission, MISSION_NONE);
   EXPECT_EQ(world.where(french_air), "pool 1/0");
@@ -209,7 +209,7 @@ TEST_F(air_missions, DoneHandlersWalkTheMissionStepsToTheAirdrop) {
   EXPECT_EQ(das->mission, MISSION_GROUND_SUPPORT);
   press_done();
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_COUNTER_INTERCEPT);
-  EXPECT_EQ(work().intercept_side, SIDE_ALLIES);
+  EXPECT_EQ(work().intercept_side, SIDE_AXIS) << "the attacker counter-intercepts";
 
   fly(BASE_X, 19, 25, 20);
   EXPECT_EQ(interceptor->mission, MISSION_COUNTER_AIR);

@@ -15,6 +15,7 @@
 #include "model/state/nations.h"
 #include "model/state/random.h"
 #include "model/state/units.h"
+#include "operations/naval/interception_records.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
@@ -134,6 +135,89 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   EXPECT_TRUE(home[0] && home[1]);
   EXPECT_EQ(fleet->mission, MISSION_NONE);
   EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+int naval_factors_at(int x, int y, int nation) {
+  int sum = 0;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->kind == KIND_NAVAL && u->nationality == nation) sum += unit_factors(u);
+  return sum;
+}
+
+bool in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
+}
+
+// The defender's air step offers the attacker's convoys to intercept: a
+// British fleet from Hull meets the invasion off the Dutch coast, the
+// attacker counters nothing, and the sea fight turns the convoy back to
+// Bremen before it lands.
+TEST_F(invasion_play, DefenderInterceptsTheConvoyInItsAirStep) {
+  constexpr int HULL_X = 13, HULL_Y = 8;
+  constexpr int POINT_X = 14, POINT_Y = 10;  // on the convoy's route, in Hull's sea
+  place_ground(ESSEX_X, ESSEX_Y, NATION_BRITAIN, CATEGORY_INFANTRY);
+  stack_rec* invader = place_ground(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY);
+  ASSERT_NE(invader, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    stack_rec* f = largest_pool_fleet_unit(NATION_GERMANY);
+    ASSERT_NE(f, nullptr);
+    place_unit_in_hex(f, BREMEN_X, BREMEN_Y);
+  }
+  stack_rec* british = largest_pool_fleet_unit(NATION_BRITAIN);
+  ASSERT_NE(british, nullptr);
+  place_unit_in_hex(british, HULL_X, HULL_Y);
+  const int german_before = naval_factors_at(BREMEN_X, BREMEN_Y, NATION_GERMANY);
+  const int british_before = unit_factors(british);
+  alloc_movement_work();
+  reset_movement_selection();
+  alloc_combat_record();
+  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+  click(BREMEN_X, BREMEN_Y);
+  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+  keys("o");
+  click(ESSEX_X, ESSEX_Y);  // the beach
+  click(ESSEX_X, ESSEX_Y);  // the route there
+  replay();
+  click(BREMEN_X, BREMEN_Y);  // the other fleet joins
+  replay();
+  click(BREMEN_X, BREMEN_Y);  // the troops board
+  replay();
+  ASSERT_EQ(invader->mission, MISSION_INVADER);
+  keys("dy");
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS);
+  ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
+
+  click(ESSEX_X, ESSEX_Y);
+  keys("y");  // Intercept this group?
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);  // the point of interception
+  click(POINT_X, POINT_Y);  // the fleet's own route there
+  replay();
+  const interception_rec* record = movement_work()->design_interception;
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->naval_force, british) << "the fleet reached the point and joined the interception";
+  const int rolls[] = {1, 6, 1};  // the group reaches its point; the British die, the German die
+  script_die_rolls(rolls, 3);
+  keys("dy");  // Implement this Interception?
+  replay();
+  ASSERT_NE(movement_work()->interception_list, nullptr);
+  keys("d");
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_COUNTER_INTERCEPT);
+  EXPECT_EQ(movement_work()->intercept_side, SIDE_AXIS) << "the attacker may counter-intercept";
+  keys("dno");  // no counter-interception; no break off; the sea fight seen
+  replay();
+
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+  EXPECT_EQ(movement_work()->interception_list, nullptr);
+  EXPECT_TRUE(in_hex(invader, BREMEN_X, BREMEN_Y)) << "the convoy was turned back with its troops";
+  // 9 British against 18 German factors, the scores 7 to 5: the convoy loses
+  // 3 factors and the British fleet 1.
+  EXPECT_EQ(naval_factors_at(BREMEN_X, BREMEN_Y, NATION_GERMANY), german_before - 3);
+  EXPECT_EQ(naval_factors_at(HULL_X, HULL_Y, NATION_BRITAIN), british_before - 1) << "the interceptor is home";
 }
 
 }  // namespace
