@@ -146,7 +146,8 @@ TEST_F(unattended_play, GermanyAttacksPolandInItsFirstTurnTheSameWayEachTime) {
 }
 
 // New games with both sides computer-run at level 5 play from their set-up
-// to the end of their last turn, where the game grades them; on the way the
+// to the game's end, at the end of their last turn or when a side's majors
+// have fallen, where the game grades them; on the way the
 // computer merges small air units and drops airborne units.
 TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
   struct row {
@@ -160,8 +161,13 @@ TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
     merges += std::atoi(field(run.air_line, "air_merges").c_str());
     drops += std::atoi(field(run.air_line, "airborne_drops").c_str());
     EXPECT_EQ(run.status, 0) << run.last_line;
-    EXPECT_EQ(field(run.last_line, "turn"), std::to_string(r.last_turn)) << run.last_line;
+    // A game ends early, as a decisive win, once a side's majors have fallen.
+    const int turn = std::atoi(field(run.last_line, "turn").c_str());
     const std::string outcome = field(run.last_line, "outcome");
+    EXPECT_LE(turn, r.last_turn) << run.last_line;
+    if (turn < r.last_turn) {
+      EXPECT_NE(outcome.find(" Decisive"), std::string::npos) << run.last_line;
+    }
     const bool graded = outcome == "Stalemate" || outcome.find(" Decisive") != std::string::npos ||
                         outcome.find(" Tactical") != std::string::npos || outcome.find(" Marginal") != std::string::npos;
     EXPECT_TRUE(graded) << run.last_line;
