@@ -39,7 +39,8 @@ struct runner_result {
   int status = -1;
   std::string last_line;
   std::string printed;
-  std::string air_line;  // what the computer merged and dropped
+  std::string air_line;    // what the computer merged and dropped
+  std::string naval_line;  // the invasions it sailed and the interceptions it made
 };
 
 runner_result run_runner(const std::string& arguments) {
@@ -54,6 +55,7 @@ runner_result run_runner(const std::string& arguments) {
     r.last_line = line.data();
     r.printed += r.last_line;
     if (r.last_line.rfind("air ", 0) == 0) r.air_line = r.last_line;
+    if (r.last_line.rfind("naval ", 0) == 0) r.naval_line = r.last_line;
   }
   int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -148,18 +150,21 @@ TEST_F(unattended_play, GermanyAttacksPolandInItsFirstTurnTheSameWayEachTime) {
 // New games with both sides computer-run at level 5 play from their set-up
 // to the game's end, at the end of their last turn or when a side's majors
 // have fallen, where the game grades them; on the way the
-// computer merges small air units and drops airborne units.
+// computer merges small air units, drops airborne units, sails invasions
+// and intercepts the enemy's task forces.
 TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
   struct row {
     const char* scenario;
     int last_turn;
   };
-  int merges = 0, drops = 0;
+  int merges = 0, drops = 0, invasions = 0, interceptions = 0;
   for (const row& r : {row{"1939", 12}, row{"1942", 20}, row{"1944", 28}, row{"campaign", 28}}) {
     SCOPED_TRACE(r.scenario);
     runner_result run = run_runner(std::string(r.scenario) + " --allies 5 --axis 5 --seed 3");
     merges += std::atoi(field(run.air_line, "air_merges").c_str());
     drops += std::atoi(field(run.air_line, "airborne_drops").c_str());
+    invasions += std::atoi(field(run.naval_line, "invasions").c_str());
+    interceptions += std::atoi(field(run.naval_line, "interceptions").c_str());
     EXPECT_EQ(run.status, 0) << run.last_line;
     // A game ends early, as a decisive win, once a side's majors have fallen.
     const int turn = std::atoi(field(run.last_line, "turn").c_str());
@@ -174,6 +179,8 @@ TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
   }
   EXPECT_GT(merges, 0) << "the computer merges its 1-factor air units before it redeploys";
   EXPECT_GT(drops, 0) << "and drops airborne units on the targets it plans";
+  EXPECT_GT(invasions, 0) << "it sails the landings it plans";
+  EXPECT_GT(interceptions, 0) << "and intercepts the other side's task forces";
 }
 
 }  // namespace
