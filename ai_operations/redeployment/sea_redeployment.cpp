@@ -8,6 +8,7 @@
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/safe_reach.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
@@ -54,7 +55,7 @@ bool find_escort_port(int x, int y, int nation, int nationality, Then then) {
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++) {
       if (!hex_has_escort_fleet(nationality, i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
-      if (!safe_path_between(x, y, i, j, nation, nationality)) continue;
+      if (!safe_path_from(x, y, i, j, nation, nationality)) continue;
       if (then(i, j)) return true;
     }
   return false;
@@ -96,7 +97,7 @@ bool find_sea_lift_port(int x, int y, int nation, int& px, int& py, int x2, int 
     for (int j = 0; j < MAP_ROWS; j++) {
       if (!is_port(i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
       if (!ports_share_sea(nation, x, y, i, j) || enemy_ground_adjacent(nation, i, j, false)) continue;
-      if (!safe_path_between(x2, y2, i, j, nation, nationality)) continue;
+      if (!safe_path_from(x2, y2, i, j, nation, nationality)) continue;
       px = i, py = j;
       return true;
     }
@@ -118,7 +119,7 @@ bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nati
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++)
       if (is_port(i, j) && sea_lift_port_ok(i, j, nation, 0, side_code, nationality) &&
-          ports_share_sea(nation, GIBRALTAR_X, GIBRALTAR_Y, i, j) && safe_path_between(ex, ey, i, j, nation, nationality)) {
+          ports_share_sea(nation, GIBRALTAR_X, GIBRALTAR_Y, i, j) && safe_path_from(ex, ey, i, j, nation, nationality)) {
         lift.lx = i, lift.ly = j;
         return true;
       }
@@ -127,6 +128,7 @@ bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nati
 
 std::vector<sea_leg> plan_sea_sr(const sr_unit& u, int dx, int dy) {
   if (u.x == dx && u.y == dy) return {};
+  safe_reach_scope planning;  // nothing moves until the legs are queued
   sea_lift lift;
   auto landing = [&](std::vector<sr_click> clicks) {
     clicks.push_back({lift.lx, lift.ly, 0});

@@ -10,6 +10,7 @@
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/objectives.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/safe_reach.h"
 #include "model/map/stacking.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/rule_predicates.h"
@@ -43,6 +44,19 @@ constexpr std::uint32_t AIR_SITE_FLAGS = HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT 
 
 int unit_category(const stack_rec& u) { return u.kind == KIND_AIR ? 0 : (u.type ? u.type->category : -1); }
 int unit_factor_count(const stack_rec& u) { return u.type ? u.type->factors : 0; }
+
+// The first unit of the hex, from the top, that the nation redeploys
+// toward the objective in this pass.
+stack_rec* sr_candidate_in(int x, int y, int nation, int category, int objective, int order) {
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+    if ((u->kind != KIND_GROUND && u->kind != KIND_AIR) || u->controller != nation) continue;
+    if (!u->orders && !(sr_first_pass == 1 && u->turn_flags == 0)) continue;
+    int goal = order == ORDER_AXIS_MAJOR ? u->axis_goal : u->allied_goal;
+    if (u->supply == SUPPLY_OUT || goal != objective || unit_category(*u) != category) continue;
+    return u;
+  }
+  return nullptr;
+}
 
 bool picks_nothing_here(int x, int y, int nation, int category, int objective) {
   int kx = -1, ky = -1;
@@ -163,6 +177,7 @@ bool africa_rule_ok(int x, int y, const sr_unit& u) {
   if (!is_north_africa_west(x, y) || is_north_africa_west(u.x, u.y)) return true;
   if (!(u.category == 0 && u.nationality == NATION_ITALY && sr_left_of(NATION_ITALY) > 0)) return false;
   if (stack_rec* top = hex_at(u.x, u.y).units) top->controller = NATION_ITALY;
+  forget_safe_reach();
   return true;
 }
 
@@ -196,7 +211,7 @@ void ai_best_sr_hex_near(const sr_unit& u, int side_code, int rule, int route_mo
       idle_tick();
       if (!hex_on_map(i, j) || hex_distance(dx, dy, i, j) > AIR_HOP) continue;
       if (kx < 0 || hex_distance(kx, ky, i, j) > reach) continue;
-      bool overland = safe_path_between(u.x, u.y, i, j, u.nation, u.nationality) || hex_distance(u.x, u.y, i, j) <= AIR_HOP;
+      bool overland = safe_path_from(u.x, u.y, i, j, u.nation, u.nationality) || hex_distance(u.x, u.y, i, j) <= AIR_HOP;
       if (route_mode == SR_ROUTE_OVERLAND ? !overland : overland) continue;
       bool own = i == u.x && j == u.y;
       if (!own && !ai_sr_hex_suitable(i, j, u, side_code, rule, 0, SR_ROUTE_NONE)) continue;
@@ -270,24 +285,22 @@ int ai_controller_side(int nation) {
 
 bool ai_pick_sr_unit(int nation, int category, int objective, sr_unit& unit) {
   int order = nation_table[nation].setup_order;
-  for (int x = sr_pick_column; x < MAP_COLUMNS; x++)
+  for (int x = sr_pick_column; x < MAP_COLUMNS; x++) {
+    idle_tick();
     for (int y = 0; y < MAP_ROWS; y++) {
-      idle_tick();
-      if (ai_controller_side(hex_controller(hex_at(x, y))) != order) continue;
-      if (picks_nothing_here(x, y, nation, category, objective)) continue;
-      for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
-        if ((u->kind != KIND_GROUND && u->kind != KIND_AIR) || u->controller != nation) continue;
-        if (!u->orders && !(sr_first_pass == 1 && u->turn_flags == 0)) continue;
-        int goal = order == ORDER_AXIS_MAJOR ? u->axis_goal : u->allied_goal;
-        if (u->supply == SUPPLY_OUT || goal != objective || unit_category(*u) != category) continue;
-        unit = sr_unit{x, y, nation, objective, category, unit_factor_count(*u), u->nationality};
-        free_unit_orders(u);
-        u->turn_flags = 1;
-        bring_unit_to_top(u, x, y);
-        sr_pick_column = x;
-        return true;
-      }
+      // Most hexes hold no such unit: the tests of the hex wait for one.
+      stack_rec* u = sr_candidate_in(x, y, nation, category, objective, order);
+      if (!u || ai_controller_side(hex_controller(hex_at(x, y))) != order ||
+          picks_nothing_here(x, y, nation, category, objective))
+        continue;
+      unit = sr_unit{x, y, nation, objective, category, unit_factor_count(*u), u->nationality};
+      free_unit_orders(u);
+      u->turn_flags = 1;
+      bring_unit_to_top(u, x, y);
+      sr_pick_column = x;
+      return true;
     }
+  }
   return false;
 }
 
@@ -304,6 +317,7 @@ bool ai_sr_hex_suitable(int x, int y, const sr_unit& u, int side_code, int rule,
 
 bool ai_find_sr_destination(const sr_unit& u, const candidate_hex_list& list, int rule, int route_mode, int& dx,
                             int& dy) {
+  safe_reach_scope searching;  // the search reads the map (rule 14 forgets what it changes)
   int side_code = nation_table[u.nation].setup_order;
   bool own_any = sr_first_pass == 0;
   if (rule == SR_SEARCH_PLAIN || rule == SR_SEARCH_AIRBORNE) {
