@@ -1,6 +1,7 @@
 // Lines along hexsides (the opening front and the partition line) and the
 // control overlay's discs.
 #include <cmath>
+#include <cstring>
 
 #include "model/files/scenario.h"
 #include "model/map/hex_geometry.h"
@@ -27,6 +28,29 @@ const hexside_line_entry* line_entry_of(const hexside_line_entry* line, int x, i
   return nullptr;
 }
 
+// Every hex drawn asks both lines for its entry: each line keeps, by hex,
+// the number of its first entry there (from 1; 0 for none), made again
+// whenever the line's entries are not those it was made from.
+struct line_index {
+  hexside_line_entry made_from[LINE_TRIPLES];
+  std::uint8_t first[MAP_COLUMNS][MAP_ROWS];
+  bool made = false;
+};
+line_index front_index, pact_index;
+
+const hexside_line_entry* indexed_entry(line_index& index, const hexside_line_entry* line, int x, int y) {
+  if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS) return line_entry_of(line, x, y);
+  if (!index.made || std::memcmp(index.made_from, line, sizeof index.made_from) != 0) {
+    std::memcpy(index.made_from, line, sizeof index.made_from);
+    std::memset(index.first, 0, sizeof index.first);
+    for (int i = LINE_TRIPLES - 1; i >= 0; i--)
+      if (line[i].x < MAP_COLUMNS && line[i].y < MAP_ROWS) index.first[line[i].x][line[i].y] = static_cast<std::uint8_t>(i + 1);
+    index.made = true;
+  }
+  const int i = index.first[x][y];
+  return i ? &line[i - 1] : nullptr;
+}
+
 void draw_line_sides(const hexside_line_entry* entry, int hx, int hy) {
   if (!entry) return;
   for (int j = 0; j < 6; j++)
@@ -41,8 +65,8 @@ void line(int x0, int y0, int x1, int y1) {
 }  // namespace
 
 void draw_special_hex_sides(int hx, int hy, int x, int y) {
-  draw_line_sides(line_entry_of(front_line, x, y), hx, hy);
-  draw_line_sides(line_entry_of(pact_line, x, y), hx, hy);
+  draw_line_sides(indexed_entry(front_index, front_line, x, y), hx, hy);
+  draw_line_sides(indexed_entry(pact_index, pact_line, x, y), hx, hy);
 }
 
 void draw_hex_side(int hx, int hy, int side, int colour) {
