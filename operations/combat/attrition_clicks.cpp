@@ -65,11 +65,14 @@ void adjust_commitment(movement_work_rec& work, int x, int y) {
   redraw_hex(x, y);
 }
 
-// The clicked hex is one the defender may lose on this front.
+// The clicked hex is one the defender may lose on this front. Its first
+// ground unit decides: a bridgehead or air counter of the attacker's
+// nationality lying over the defender's troops must not make the hex
+// refuse every click.
 bool defender_hex(int x, int y) {
-  const stack_rec* top = hex_at(x, y).units;
-  return top && order_of(top->nationality) != phasing_side && enemy_hex_on_option_front(x, y) &&
-         hex_has_ground_unit(x, y);
+  const stack_rec* u = hex_at(x, y).units;
+  while (u && !is_ground(u)) u = u->next;
+  return u && order_of(u->nationality) != phasing_side && enemy_hex_on_option_front(x, y);
 }
 
 // Step 2: the defender eliminates one of his ground units in the hex (the

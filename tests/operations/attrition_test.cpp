@@ -268,4 +268,23 @@ TEST_F(attrition, ComputerEndsTheHexChoiceWithItsOwnInput) {
   EXPECT_EQ(work->attrition_stage, 4) << "the defender's turn to retreat (from nothing)";
 }
 
+// A counter of the attacker's nationality over the defender's unit, here
+// a German bridgehead left in the Polish hex, does not hide the unit: the
+// computer-run defender's default gives it up and the front goes on.
+TEST_F(attrition, TheDefendersUnitUnderAnAttackersCounterIsGivenUp) {
+  polish_hex(10, {1, 2});
+  world.place(30, 10, KIND_BRIDGEHEAD, NATION_GERMANY);
+  german(10, 6);
+  german(10, 6);
+  computer_control = 1;
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  ASSERT_EQ(hex_at(30, 10).units->kind, KIND_BRIDGEHEAD);
+  attrition_step();  // the computer's Done
+  EXPECT_EQ(work->units_to_lose, 0);
+  EXPECT_EQ(work->attrition_stage, 3) << "the unit owed was given up";
+}
+
 }  // namespace
