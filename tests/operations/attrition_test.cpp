@@ -283,8 +283,11 @@ TEST_F(attrition, TheDefendersUnitUnderAnAttackersCounterIsGivenUp) {
   ASSERT_EQ(work->attrition_stage, 2);
   ASSERT_EQ(hex_at(30, 10).units->kind, KIND_BRIDGEHEAD);
   attrition_step();  // the computer's Done
-  EXPECT_EQ(work->units_to_lose, 0);
-  EXPECT_EQ(work->attrition_stage, 3) << "the unit owed was given up";
+  int polish_units = 0;
+  for (const stack_rec* u = hex_at(30, 10).units; u; u = u->next)
+    polish_units += u->kind == KIND_GROUND && u->nationality == NATION_POLAND;
+  EXPECT_EQ(polish_units, 1) << "the unit owed was given up";
+  EXPECT_NE(current_mode, MODE_COMBAT) << "the front, the last, closes combat";
 }
 
 }  // namespace
