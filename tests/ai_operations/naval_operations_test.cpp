@@ -34,6 +34,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 
 namespace {
@@ -195,24 +196,6 @@ TEST(ObjectiveSeaApproach, TheSideMustMatchTheEnemyFleetsOnTheObjectivesSeas) {
 constexpr int BREMEN_X = 17, BREMEN_Y = 10;
 constexpr int ESSEX_X = 13, ESSEX_Y = 10;
 
-stack_rec* take_pool_infantry_or_fleet(int nation, int kind) {
-  stack_rec** best = nullptr;
-  for (stack_rec*& list : nation_table[nation].pool)
-    if (list && list->kind == kind && (kind != KIND_GROUND || list->type->category == CATEGORY_INFANTRY) &&
-        (!best || unit_factors(list) > unit_factors(*best)))
-      best = &list;
-  if (!best) return nullptr;
-  stack_rec* unit = pop_unit(*best);
-  unit->controller = static_cast<std::uint8_t>(nation);
-  return unit;
-}
-
-bool in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
-}
-
 std::vector<events> replayed;
 
 class fleet_invasion : public game_test {
@@ -248,7 +231,7 @@ class fleet_invasion : public game_test {
     game_test::TearDown();
   }
   stack_rec* unit_at(int kind, int x, int y, int order) {
-    stack_rec* unit = take_pool_infantry_or_fleet(NATION_GERMANY, kind);
+    stack_rec* unit = take_pool_unit(NATION_GERMANY, kind);
     EXPECT_NE(unit, nullptr);
     if (!unit) return nullptr;
     place_unit_in_hex(unit, x, y);
@@ -276,12 +259,12 @@ TEST_F(fleet_invasion, TheFleetSailsForTheBeachAndTheOrderedTroopsBoard) {
       {"key d"},      // it stays: the boarding ends
   };
   EXPECT_EQ(replayed, expected);
-  EXPECT_TRUE(in_hex(fleet, ESSEX_X, ESSEX_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, ESSEX_X, ESSEX_Y));
   EXPECT_EQ(fleet->mission, MISSION_INVASION);
   EXPECT_EQ(fleet->orders, nullptr) << "its order spent";
-  EXPECT_FALSE(in_hex(first, BREMEN_X, BREMEN_Y));
+  EXPECT_FALSE(unit_in_hex(first, BREMEN_X, BREMEN_Y));
   EXPECT_EQ(first->mission, MISSION_INVADER);
-  EXPECT_TRUE(in_hex(second, BREMEN_X, BREMEN_Y));
+  EXPECT_TRUE(unit_in_hex(second, BREMEN_X, BREMEN_Y));
   EXPECT_NE(second->orders, nullptr) << "the troops' orders are left for the attack";
   EXPECT_EQ(movement_work()->current_path, nullptr) << "the mission is complete";
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS) << "the step goes on";
@@ -295,7 +278,7 @@ TEST_F(fleet_invasion, AnInvasionTheStepRefusesLetsItsFleetGo) {
   ai_execute_fleet_invasions();
   ASSERT_EQ(replayed.size(), 2u);
   EXPECT_EQ(replayed[1], (events{"hex 17,10", "key n"})) << "its own port declined as the destination";
-  EXPECT_TRUE(in_hex(fleet, BREMEN_X, BREMEN_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, BREMEN_X, BREMEN_Y));
   EXPECT_EQ(fleet->mission, MISSION_NONE);
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
   EXPECT_EQ(fleet->orders, nullptr);
@@ -342,7 +325,7 @@ class fleet_interception : public game_test {
     game_test::TearDown();
   }
   stack_rec* fleet_at(int nation, int x, int y) {
-    stack_rec* unit = take_pool_infantry_or_fleet(nation, KIND_NAVAL);
+    stack_rec* unit = take_pool_unit(nation, KIND_NAVAL);
     EXPECT_NE(unit, nullptr);
     if (unit) place_unit_in_hex(unit, x, y);
     return unit;
@@ -392,7 +375,7 @@ TEST_F(fleet_interception, TheComputersFleetSailsToTheNearestPointOfTheTaskForce
   const movement_work_rec* work = movement_work();
   ASSERT_NE(work->interception_list, nullptr);
   EXPECT_EQ(work->design_interception, nullptr);
-  EXPECT_TRUE(in_hex(british, intercept_point_x, intercept_point_y)) << "waiting on the German route";
+  EXPECT_TRUE(unit_in_hex(british, intercept_point_x, intercept_point_y)) << "waiting on the German route";
   EXPECT_EQ(british->orders, nullptr);
   EXPECT_EQ(work->path_list->interception_barred, 1);
 }

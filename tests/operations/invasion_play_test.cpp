@@ -19,6 +19,7 @@
 #include "operations/naval/naval_paths.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 
 namespace {
@@ -144,12 +145,6 @@ int naval_factors_at(int x, int y, int nation) {
   return sum;
 }
 
-bool in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
-}
-
 // The defender's air step offers the attacker's convoys to intercept: a
 // British fleet from Hull meets the invasion off the Dutch coast, the
 // attacker counters nothing, and the sea fight turns the convoy back to
@@ -213,7 +208,7 @@ TEST_F(invasion_play, DefenderInterceptsTheConvoyInItsAirStep) {
 
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
   EXPECT_EQ(movement_work()->interception_list, nullptr);
-  EXPECT_TRUE(in_hex(invader, BREMEN_X, BREMEN_Y)) << "the convoy was turned back with its troops";
+  EXPECT_TRUE(unit_in_hex(invader, BREMEN_X, BREMEN_Y)) << "the convoy was turned back with its troops";
   // 9 British against 18 German factors, the scores 7 to 5: the convoy loses
   // 3 factors and the British fleet 1.
   EXPECT_EQ(naval_factors_at(BREMEN_X, BREMEN_Y, NATION_GERMANY), german_before - 3);

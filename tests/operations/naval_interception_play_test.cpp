@@ -20,6 +20,7 @@
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 
@@ -28,23 +29,6 @@ namespace {
 constexpr int KIEL_PORT_X = 18, KIEL_PORT_Y = 9;
 constexpr int BREMEN_X = 17, BREMEN_Y = 10;
 constexpr int HULL_X = 13, HULL_Y = 8;
-
-// The pool's largest counter of the kind.
-stack_rec* take_pool_unit(int nation, int kind) {
-  stack_rec** best = nullptr;
-  for (stack_rec*& list : nation_table[nation].pool)
-    if (list && list->kind == kind && (!best || unit_factors(list) > unit_factors(*best))) best = &list;
-  if (!best) return nullptr;
-  stack_rec* unit = pop_unit(*best);
-  unit->controller = static_cast<std::uint8_t>(nation);
-  return unit;
-}
-
-bool in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
-}
 
 class NavalInterceptionPlay : public game_test {
  protected:
@@ -104,7 +88,7 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   click(BREMEN_X, BREMEN_Y);
   click(KIEL_PORT_X, KIEL_PORT_Y);
   click_and_keys(BREMEN_X, BREMEN_Y, "y");  // the second fleet takes the same path
-  ASSERT_TRUE(in_hex(german[0], BREMEN_X, BREMEN_Y) && in_hex(german[1], BREMEN_X, BREMEN_Y));
+  ASSERT_TRUE(unit_in_hex(german[0], BREMEN_X, BREMEN_Y) && unit_in_hex(german[1], BREMEN_X, BREMEN_Y));
   keys("dy");
   ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
   ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
@@ -138,14 +122,14 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   rolls[n++] = 1;  // the German task force's die
   script_die_rolls(rolls, n);
   keys("dy");  // Implement this Interception?
-  EXPECT_TRUE(in_hex(british, POINT_X, POINT_Y)) << "the group reached its point";
+  EXPECT_TRUE(unit_in_hex(british, POINT_X, POINT_Y)) << "the group reached its point";
   EXPECT_EQ(british->used, USE_USED);
   keys("dy");  // the Allies have finished; the Axis may counter-intercept
   EXPECT_EQ(movement_work()->intercept_side, SIDE_AXIS);
   keys("dyono");  // nothing more: resolved, the air attack seen, no break off, the sea fight seen
 
   EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
-  EXPECT_TRUE(in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit flies home";
+  EXPECT_TRUE(unit_in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit flies home";
   int german_after = 0;
   for (const stack_rec* u = hex_at(KIEL_PORT_X, KIEL_PORT_Y).units; u; u = u->next)
     if (u->kind == KIND_NAVAL && u->controller == NATION_GERMANY) german_after += unit_factors(u);

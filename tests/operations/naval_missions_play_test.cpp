@@ -16,6 +16,7 @@
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 
@@ -27,25 +28,6 @@ constexpr int BREMEN_X = 17, BREMEN_Y = 10;
 constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
 // Where the mission dialog shows its second choice, Invasion.
 constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
-
-// The pool's largest counter of the kind (infantry for ground units).
-stack_rec* take_pool_unit(int nation, int kind) {
-  stack_rec** best = nullptr;
-  for (stack_rec*& list : nation_table[nation].pool)
-    if (list && list->kind == kind && (kind != KIND_GROUND || list->type->category == CATEGORY_INFANTRY) &&
-        (!best || unit_factors(list) > unit_factors(*best)))
-      best = &list;
-  if (!best) return nullptr;
-  stack_rec* unit = pop_unit(*best);
-  unit->controller = static_cast<std::uint8_t>(nation);
-  return unit;
-}
-
-bool in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
-}
 
 class NavalMissionsPlay : public game_test {
  protected:
@@ -116,7 +98,7 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
   click(PLYMOUTH_X, PLYMOUTH_Y);
   ASSERT_NE(movement_work()->current_path, nullptr);
   sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y);
-  ASSERT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  ASSERT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(fleet->used, USE_USED);
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
   const naval_path_rec* convoy = movement_work()->current_path;
@@ -128,13 +110,13 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
   EXPECT_EQ(first->movement_used, 1) << "boarding costs a movement point";
   click(PORTSMOUTH_X, PORTSMOUTH_Y);  // both would need more than the fleet's 9
   EXPECT_EQ(convoy->carried_factors, f1);
-  EXPECT_TRUE(in_hex(second, PORTSMOUTH_X, PORTSMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(second, PORTSMOUTH_X, PORTSMOUTH_Y));
 
   land_sea_transports(MISSION_SEA_TRANSPORT);
-  EXPECT_TRUE(in_hex(first, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(first, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(first->mission, MISSION_TRANSPORTED);
   EXPECT_EQ(first->origin_x, PLYMOUTH_X);
-  EXPECT_TRUE(in_hex(fleet, PORTSMOUTH_X, PORTSMOUTH_Y)) << "the fleet sails back to its port";
+  EXPECT_TRUE(unit_in_hex(fleet, PORTSMOUTH_X, PORTSMOUTH_Y)) << "the fleet sails back to its port";
   EXPECT_EQ(fleet->mission, MISSION_NONE);
   EXPECT_EQ(movement_work()->path_list, nullptr);
 }
@@ -157,7 +139,7 @@ TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAnd
   click(ESSEX_X, ESSEX_Y);
   ASSERT_NE(movement_work()->current_path, nullptr);
   sail(NATION_GERMANY, BREMEN_X, BREMEN_Y, ESSEX_X, ESSEX_Y);
-  ASSERT_TRUE(in_hex(fleet, ESSEX_X, ESSEX_Y));
+  ASSERT_TRUE(unit_in_hex(fleet, ESSEX_X, ESSEX_Y));
   EXPECT_STREQ(message_line_text, "Choose ground units to use for invasion");
 
   click(ESSEX_X, ESSEX_Y);  // troops board only in the port the fleet left
@@ -167,18 +149,18 @@ TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAnd
   EXPECT_EQ(first->mission, MISSION_INVADER) << "aboard, an invader carries its mark";
   click(BREMEN_X, BREMEN_Y);
   EXPECT_STREQ(message_line_text, "There are not enough fleet factors in the convoy to carry this unit");
-  EXPECT_TRUE(in_hex(second, BREMEN_X, BREMEN_Y));
+  EXPECT_TRUE(unit_in_hex(second, BREMEN_X, BREMEN_Y));
   EXPECT_TRUE(hex_has_invasion_force(ESSEX_X, ESSEX_Y));
   EXPECT_EQ(shore_bombardment_factors(ESSEX_X, ESSEX_Y), (naval - 3 * f1) / 3);
 
   EXPECT_EQ(complete_naval_mission_path(), 1);  // the missions step's Done
   EXPECT_EQ(movement_work()->current_path, nullptr);
   EXPECT_EQ(land_invaders(ESSEX_X, ESSEX_Y), 1);
-  EXPECT_TRUE(in_hex(first, ESSEX_X, ESSEX_Y));
+  EXPECT_TRUE(unit_in_hex(first, ESSEX_X, ESSEX_Y));
   EXPECT_TRUE(hex_has_seaborne_invaders(ESSEX_X, ESSEX_Y));
   EXPECT_FALSE(hex_has_invasion_force(ESSEX_X, ESSEX_Y)) << "all landed";
   return_invasion_fleets(ESSEX_X, ESSEX_Y);
-  EXPECT_TRUE(in_hex(fleet, BREMEN_X, BREMEN_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, BREMEN_X, BREMEN_Y));
   EXPECT_EQ(movement_work()->path_list, nullptr);
 }
 

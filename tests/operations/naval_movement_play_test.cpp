@@ -21,6 +21,7 @@
 #include "operations/naval/sea_areas.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 
@@ -39,12 +40,6 @@ stack_rec* take_pool_fleet(int nation) {
       return fleet;
     }
   return nullptr;
-}
-
-bool in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
 }
 
 int path_count() {
@@ -113,12 +108,12 @@ TEST_F(NavalMovementPlay, AFleetPlottedHexByHexThenByADistantClick) {
   int sx = 0, sy = 0;
   ASSERT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
   click(sx, sy);
-  EXPECT_TRUE(in_hex(fleet, sx, sy)) << "one step by hand";
+  EXPECT_TRUE(unit_in_hex(fleet, sx, sy)) << "one step by hand";
   EXPECT_EQ(movement_work()->current_path->point_count, 2);
   keep_screenshot("naval_path_first_step");
 
   click(SCAPA_X, SCAPA_Y);  // the rest of the route found and replayed
-  EXPECT_TRUE(in_hex(fleet, SCAPA_X, SCAPA_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, SCAPA_X, SCAPA_Y));
   ASSERT_EQ(path_count(), 1);
   const naval_path_rec* path = movement_work()->path_list;
   EXPECT_EQ(path->id, 1);
@@ -149,7 +144,7 @@ TEST_F(NavalMovementPlay, FleetsFromOnePortToOneDestinationSailAsATaskForce) {
   stack_rec* first = movement_work()->selected_unit;
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
-  ASSERT_TRUE(in_hex(first, PORTSMOUTH_X, PORTSMOUTH_Y));
+  ASSERT_TRUE(unit_in_hex(first, PORTSMOUTH_X, PORTSMOUTH_Y));
   for (int i = 0; i < 2; ++i) {
     click(PLYMOUTH_X, PLYMOUTH_Y);
     click_and_answer(PORTSMOUTH_X, PORTSMOUTH_Y, 'y');
@@ -157,7 +152,7 @@ TEST_F(NavalMovementPlay, FleetsFromOnePortToOneDestinationSailAsATaskForce) {
   ASSERT_EQ(path_count(), 1);
   EXPECT_EQ(movement_work()->path_list->fleets, 3);
   for (stack_rec* f : fleets) {
-    EXPECT_TRUE(in_hex(f, PORTSMOUTH_X, PORTSMOUTH_Y));
+    EXPECT_TRUE(unit_in_hex(f, PORTSMOUTH_X, PORTSMOUTH_Y));
     EXPECT_EQ(f->movement_used, 1);
     EXPECT_EQ(f->origin_x, PLYMOUTH_X);
   }
@@ -174,11 +169,11 @@ TEST_F(NavalMovementPlay, AnAbortedMoveReturnsTheFleetAndUsesNoId) {
   int sx = 0, sy = 0;
   ASSERT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
   click(sx, sy);
-  ASSERT_TRUE(in_hex(second, sx, sy));
+  ASSERT_TRUE(unit_in_hex(second, sx, sy));
   click_and_answer(sx, sy, 'n');
-  EXPECT_TRUE(in_hex(second, sx, sy)) << "No keeps the move";
+  EXPECT_TRUE(unit_in_hex(second, sx, sy)) << "No keeps the move";
   click_and_answer(sx, sy, 'y');
-  EXPECT_TRUE(in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(second->outline, 0);
   EXPECT_EQ(movement_work()->current_path, nullptr);
   EXPECT_EQ(path_count(), 0);
@@ -189,7 +184,7 @@ TEST_F(NavalMovementPlay, AnAbortedMoveReturnsTheFleetAndUsesNoId) {
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
   ASSERT_EQ(path_count(), 1);
   EXPECT_EQ(movement_work()->path_list->id, 1) << "the aborted path never took a number";
-  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y) || in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y) || unit_in_hex(second, PLYMOUTH_X, PLYMOUTH_Y));
 }
 
 TEST_F(NavalMovementPlay, FleetsSailOutOfTheUsBoxAndBackIn) {
@@ -203,7 +198,7 @@ TEST_F(NavalMovementPlay, FleetsSailOutOfTheUsBoxAndBackIn) {
   ASSERT_EQ(movement_work()->selected_unit, us_fleet);
   click(PLYMOUTH_X, PLYMOUTH_Y);
   click(PLYMOUTH_X, PLYMOUTH_Y);
-  ASSERT_TRUE(in_hex(us_fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  ASSERT_TRUE(unit_in_hex(us_fleet, PLYMOUTH_X, PLYMOUTH_Y));
   const naval_path_rec* out = movement_work()->path_list;
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->points[0].x, BOX_X);
@@ -215,7 +210,7 @@ TEST_F(NavalMovementPlay, FleetsSailOutOfTheUsBoxAndBackIn) {
   ASSERT_EQ(movement_work()->selected_unit, british);
   click(2, 2);
   click(1, 0);  // the route ends with a click on a box cell
-  EXPECT_TRUE(in_hex(british, BOX_X, BOX_Y)) << "a fleet in the box stands in the fleets' cell";
+  EXPECT_TRUE(unit_in_hex(british, BOX_X, BOX_Y)) << "a fleet in the box stands in the fleets' cell";
   ASSERT_EQ(path_count(), 2);
   const naval_path_rec* in = movement_work()->path_list->next;
   EXPECT_EQ(in->points[in->point_count - 1].x, BOX_X);
@@ -270,19 +265,19 @@ TEST_F(NavalMovementPlay, ADestinationEnteredThroughTheSecondSetIsLeftAndEntered
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
   click(PLYMOUTH_X, PLYMOUTH_Y);
   click(ax, ay);
-  ASSERT_TRUE(in_hex(fleet, ax, ay));
+  ASSERT_TRUE(unit_in_hex(fleet, ax, ay));
   click(PLYMOUTH_X, PLYMOUTH_Y);
-  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_NE(movement_work()->current_path, nullptr) << "in through the second set: the path goes on";
   EXPECT_EQ(path_count(), 0);
   click(bx, by);
-  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y)) << "out only by the set it came in by";
+  EXPECT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y)) << "out only by the set it came in by";
   click(ax, ay);
-  ASSERT_TRUE(in_hex(fleet, ax, ay));
+  ASSERT_TRUE(unit_in_hex(fleet, ax, ay));
   click(bx, by);
-  ASSERT_TRUE(in_hex(fleet, bx, by));
+  ASSERT_TRUE(unit_in_hex(fleet, bx, by));
   click(PLYMOUTH_X, PLYMOUTH_Y);
-  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(path_count(), 1) << "in through the first set: arrived";
   EXPECT_EQ(movement_work()->current_path, nullptr);
 }
@@ -333,7 +328,7 @@ TEST_F(NavalMovementPlay, AMinorAllysSubTurnMovesItsOwnFleetsBetweenItsOwnPorts)
   click(OSLO_X, OSLO_Y);
   EXPECT_EQ(work->current_x, OSLO_X);
   click(OSLO_X, OSLO_Y);
-  EXPECT_TRUE(in_hex(norwegian, OSLO_X, OSLO_Y));
+  EXPECT_TRUE(unit_in_hex(norwegian, OSLO_X, OSLO_Y));
   EXPECT_EQ(path_count(), 1);
   EXPECT_EQ(work->selected_unit, nullptr);
   queue_key('d', 0);
@@ -353,11 +348,11 @@ TEST_F(NavalMovementPlay, ADistantClickIntoAnotherSeaIsRefusedWithoutEndlessSear
   click(PLYMOUTH_X, PLYMOUTH_Y);
   ASSERT_NE(movement_work()->current_path, nullptr);
   click(MED_X, MED_Y);
-  EXPECT_TRUE(in_hex(fleet, GIBRALTAR_X, GIBRALTAR_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, GIBRALTAR_X, GIBRALTAR_Y));
   EXPECT_EQ(movement_work()->current_path->point_count, 1);
   EXPECT_EQ(input_queue, nullptr);
   click(PLYMOUTH_X, PLYMOUTH_Y);  // the Atlantic route home is still found
-  EXPECT_TRUE(in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(path_count(), 1);
 }
 
@@ -375,7 +370,7 @@ TEST_F(NavalMovementPlay, ARefusedStepOfAReplayedRouteRefusesTheRest) {
   queue_hex_click(sx, sy + 1);
   queue_hex_click(SCAPA_X, SCAPA_Y);
   replay_queued_clicks();
-  EXPECT_TRUE(in_hex(fleet, sx, sy));
+  EXPECT_TRUE(unit_in_hex(fleet, sx, sy));
   EXPECT_EQ(movement_work()->current_path->point_count, 2);
   EXPECT_EQ(input_queue, nullptr);
   EXPECT_EQ(path_count(), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
 #include "model/state/codes.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
@@ -34,4 +35,22 @@ int deploy_pools_on_own_hexes() {
       }
     }
   return moved;
+}
+
+stack_rec* take_pool_unit(int nation, int kind) {
+  stack_rec** best = nullptr;
+  for (stack_rec*& list : nation_table[nation].pool)
+    if (list && list->kind == kind && (kind != KIND_GROUND || list->type->category == CATEGORY_INFANTRY) &&
+        (!best || unit_factors(list) > unit_factors(*best)))
+      best = &list;
+  if (!best) return nullptr;
+  stack_rec* unit = pop_unit(*best);
+  unit->controller = static_cast<std::uint8_t>(nation);
+  return unit;
+}
+
+bool unit_in_hex(const stack_rec* unit, int x, int y) {
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u == unit) return true;
+  return false;
 }

@@ -1,8 +1,17 @@
-// Stands a loaded scenario's force-pool units on the map, for tests and
-// benchmarks that need a full map without playing the set-up phase.
+// Takes a loaded scenario's force-pool units and stands them on the map, for
+// tests and benchmarks that need units placed without playing the set-up.
 #pragma once
+
+struct stack_rec;
 
 // Moves every unit of every force pool of nations 1..41 onto the on-map
 // hexes its controlling nation holds, spread over them in turn; units whose
 // controller holds no hex stay in their pool. Returns the number moved.
 int deploy_pools_on_own_hexes();
+
+// Takes the nation's largest counter of the kind out of its force pool,
+// infantry only for ground units, controlled by the nation; null if none.
+stack_rec* take_pool_unit(int nation, int kind);
+
+// Whether the unit stands in the hex.
+bool unit_in_hex(const stack_rec* unit, int x, int y);
