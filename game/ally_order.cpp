@@ -46,7 +46,7 @@ int collect_minor_allies(int* nations) {
 const char* unit_kind_word(const stack_rec* u) {
   if (u->kind == KIND_NAVAL) return "Naval";
   if (u->kind == KIND_AIR) return "Air";
-  switch (u->type ? u->type->category : 0) {
+  switch (unit_category(u)) {
     case CATEGORY_ARMOR: return "Armor";
     case CATEGORY_REPLACEMENT: return "Replacement";
     case CATEGORY_AIRBORNE: return "Airborne";

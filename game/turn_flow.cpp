@@ -44,8 +44,6 @@
 
 namespace {
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
-
 // The steps hand the turn on through these from the start of the program.
 struct hand_the_turn_on {
   hand_the_turn_on() {
@@ -110,7 +108,7 @@ void warn_minors() {
   for (int n = 7; n < NATION_COUNT; n++) {
     int conqueror = minor_conqueror[n];
     if (conqueror <= 0 || conqueror >= NATION_COUNT) continue;
-    if (nation_side(conqueror) != phasing_side || conquered(conqueror)) continue;
+    if (nation_side(conqueror) != phasing_side || nation_conquered(conqueror)) continue;
     if (minor_recapture_state[n] != 2 && minor_recapture_state[n] != 3) continue;
     show_format("%s must recapture %s this turn or lose %d BRPs", side_words(phasing_side), nation_names[n],
                 static_cast<int>(nation_table[n].brp_base));
@@ -122,12 +120,12 @@ bool allied_with_any(int nation, int a, int b, int c) {
          relation_state(nation, c) == REL_ALLIED;
 }
 
-int brps_unless_conquered(int nation) { return conquered(nation) ? 0 : nation_table[nation].brps; }
+int brps_unless_conquered(int nation) { return nation_conquered(nation) ? 0 : nation_table[nation].brps; }
 
 void charge_sw_losses() {
   for (int n = FIRST_MAJOR; n <= NATION_GERMANY; n++) {
     if (n == NATION_USA && relation_state(NATION_USA, NATION_BRITAIN) != REL_ALLIED) continue;
-    if (conquered(n)) continue;
+    if (nation_conquered(n)) continue;
     int loss = sw_brp_losses[n - 1];
     if (loss <= 0) continue;
     show_format("%s losses %d brps due to Strategic Warfare", nation_names[n], loss);
@@ -141,7 +139,7 @@ void deliver_due_arrivals() {
     for (int set = 0; set < BUILD_SETS; set++) {
       if (schedule_table[n].sets[set].arrival_turn != turn_number) continue;
       deliver_arrivals(n, set);
-      if (!conquered(n)) show_format("%s has new units in force pool", nation_names[n]);
+      if (!nation_conquered(n)) show_format("%s has new units in force pool", nation_names[n]);
     }
 }
 

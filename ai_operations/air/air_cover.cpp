@@ -28,14 +28,6 @@ void each_air_unit_near(int x, int y, Visit visit) {
     }
 }
 
-void give_order(stack_rec* u, int kind, int x0, int y0, int x1, int y1) {
-  free_unit_orders(u);
-  u->orders = new_order();
-  u->orders->kind = static_cast<std::uint8_t>(kind);
-  u->orders->points[0] = {x0, y0};
-  u->orders->points[1] = {x1, y1};
-}
-
 bool cover_marked(const stack_rec* u) { return u->orders && u->orders->kind == AI_ORDER_AIR_COVER; }
 
 bool phasing_air(const stack_rec* u) { return u->kind == KIND_AIR && nation_side(u->controller) == phasing_side; }
@@ -83,7 +75,7 @@ bool give_air_cover_orders(int tx, int ty) {
   each_air_unit_near(tx, ty, [&](stack_rec* u, int hx, int hy) {
     if (cover_marked(u)) free_unit_orders(u);
     if (!air_superiority_at(hx, hy) || !air_unit_may_reach(u, tx, ty, hx, hy)) return;
-    give_order(u, AI_ORDER_AIR_COVER, tx, ty, 0, 0);
+    new_single_order(u, AI_ORDER_AIR_COVER, tx, ty, 0, 0);
     marked = true;
   });
   return marked;
@@ -120,7 +112,7 @@ int give_counter_air_orders(int x, int y, int objective) {
     int ux = 0, uy = 0;
     stack_rec* u = pick_unordered_air_near(x, y, objective, ux, uy);
     if (!u) break;
-    give_order(u, AI_ORDER_COUNTER_AIR, ux, uy, x, y);
+    new_single_order(u, AI_ORDER_COUNTER_AIR, ux, uy, x, y);
   }
   for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
     if (cover_marked(u)) free_unit_orders(u);
@@ -144,7 +136,7 @@ bool give_interception_orders(int tx, int ty, int n, int objective, int hx, int 
       if (done) return;
       const bool candidate = pass == 1 ? order_aims_at(u, AI_ORDER_INTERCEPT, 0, hx, hy) : !u->orders;
       if (!candidate || !air_unit_may_strike(u, tx, ty, ux, uy) || !goals_match(u, objective)) return;
-      if (!u->orders) give_order(u, AI_ORDER_INTERCEPT, hx, hy, tx, ty);
+      if (!u->orders) new_single_order(u, AI_ORDER_INTERCEPT, hx, hy, tx, ty);
       done = --n <= 0;
     });
     if (done) return true;

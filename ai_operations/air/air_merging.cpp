@@ -13,6 +13,7 @@
 #include "operations/ground/reorganisation_frame.h"
 #include "operations/ground/unit_reorganisation.h"
 #include "platform/gfx.h"
+#include "ui/map/hex_contents.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
 
@@ -29,12 +30,6 @@ bool small_air(const stack_rec* u, int nationality) {
 }
 
 bool where_air_merges(int x, int y) { return hex_on_map(x, y) || hex_in_us_box(x, y); }
-
-int units_in_hex(int x, int y) {
-  int n = 0;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) ++n;
-  return n;
-}
 
 // The first small unit met fixes the goal and the use the others must share.
 struct merge_key {
@@ -87,7 +82,7 @@ bool can_merge_air_units(int nationality, int x, int y) {
   if (!where_air_merges(x, y)) return false;
   // Each unit gets its turn at the top, so that any pair is found; when
   // none is, the stack is back in its old order.
-  for (int turns = units_in_hex(x, y); turns > 0; --turns) {
+  for (int turns = count_units_in_hex(x, y); turns > 0; --turns) {
     if (pair_from_top(nationality, x, y)) return true;
     rotate_stack(x, y);
   }
@@ -142,6 +137,12 @@ bool merge_air_units(int nationality, int x, int y) {
   return true;
 }
 
+void merge_all_air_units(int nationality, int x, int y) {
+  // A pool out of counters of the size leaves the pair as it is.
+  while (can_merge_air_units(nationality, x, y) && merge_air_units(nationality, x, y)) {
+  }
+}
+
 void ai_merge_air_units() {
   const int first = phasing_side == SIDE_AXIS ? NATION_GERMANY : NATION_FRANCE;
   const int last = phasing_side == SIDE_AXIS ? NATION_ITALY : NATION_USSR;
@@ -151,10 +152,7 @@ void ai_merge_air_units() {
       for (const stack_rec* u = hex_at(x, y).units; u && !air; u = u->next) air = u->kind == KIND_AIR;
       if (!air) continue;
       for (int major = first; major <= last; ++major) {
-        if (nation_table[major].status == STATUS_CONQUERED) continue;
-        // A pool out of counters of the size leaves the pair as it is.
-        while (can_merge_air_units(major, x, y) && merge_air_units(major, x, y)) {
-        }
+        if (!nation_conquered(major)) merge_all_air_units(major, x, y);
       }
     }
 }

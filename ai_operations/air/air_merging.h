@@ -22,6 +22,8 @@ int mergeable_air_factors(int nationality, int x, int y);
 // Merges them into one counter from the pool; false, and nothing changes,
 // when the pool has no counter of that size.
 bool merge_air_units(int nationality, int x, int y);
+// Merges while pairs are left and the pool has the counters.
+void merge_all_air_units(int nationality, int x, int y);
 
 // Air counters the computer has made by merging since the program started.
 extern int air_merges_made;

@@ -24,8 +24,6 @@ namespace {
 constexpr int AIR_REACH = 4;
 constexpr int AIRBORNE_REACH = 6;
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
 int attacker_fleet_share(int x, int y) {
   int factors = 0;
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
@@ -42,7 +40,7 @@ int adjacent_attack_factors(int x, int y, unsigned& mask) {
     int here = 0;
     for (int category : {CATEGORY_INFANTRY, CATEGORY_ARMOR})
       for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
-        if (category_of(u) == category && unit_can_reach_hex(u, x, y, nx, ny, false)) here += unit_factors(u);
+        if (unit_category(u) == category && unit_can_reach_hex(u, x, y, nx, ny, false)) here += unit_factors(u);
     if (here > 0) mask |= 1u << (d - 1);
     total += here;
   }
@@ -55,7 +53,7 @@ int attacker_airborne_near(int x, int y) {
     for (int hy = y - AIRBORNE_REACH; hy <= y + AIRBORNE_REACH; ++hy) {
       if (!hex_on_map(hx, hy)) continue;
       for (const stack_rec* u = hex_at(hx, hy).units; u; u = u->next)
-        if (category_of(u) == CATEGORY_AIRBORNE && airborne_may_take_off(u, hx, hy, x, y)) factors += unit_factors(u);
+        if (unit_category(u) == CATEGORY_AIRBORNE && airborne_may_take_off(u, hx, hy, x, y)) factors += unit_factors(u);
     }
   return factors;
 }
@@ -95,10 +93,7 @@ int give_air_support_orders(int x, int y, int need) {
       for (stack_rec* u = hex_at(hx, hy).units; u && given < need; u = u->next) {
         if (u->kind != KIND_AIR || u->orders || !air_unit_may_reach(u, x, y, hx, hy)) continue;
         if (u->controller > LAST_MAJOR && !is_capital_of(u->controller, x, y)) continue;
-        u->orders = new_order();
-        u->orders->kind = AI_ORDER_ATTACK;
-        u->orders->points[0] = {hx, hy};
-        u->orders->points[1] = {x, y};
+        new_single_order(u, AI_ORDER_ATTACK, hx, hy, x, y);
         given += unit_factors(u);
       }
     }

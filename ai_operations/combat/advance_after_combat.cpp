@@ -131,7 +131,7 @@ bool unit_fits_advance_hex(int x, int y) {
   int dx = 0, dy = 0;
   if (!u || u->outline != 1 || !advance_destination(dx, dy)) return false;
   const bool at_destination = x == dx && y == dy;
-  const int category = u->type ? u->type->category : 0;
+  const int category = unit_category(u);
   if (category == CATEGORY_AIRBORNE && u->movement_used > 3 && !at_destination) return false;
   if (current_sub_mode == SUB_COMBAT_ATTACK && category == CATEGORY_INFANTRY && !attack_hex_occupied) return false;
   if (u->supply == SUPPLY_OUT || !minor_may_enter(u->nationality, dx, dy)) return false;

@@ -235,9 +235,6 @@ int assign_airborne_drop(int x, int y, const candidate_hex_list&, int objective)
   int ux = 0, uy = 0;
   stack_rec* u = find_airborne_for_drop(x, y, objective, ux, uy);
   if (!u) return 0;
-  free_unit_orders(u);
-  u->orders = new_order();
-  u->orders->kind = AI_ORDER_ATTACK;
-  u->orders->points[0] = {x, y};
+  new_single_order(u, AI_ORDER_ATTACK, x, y);
   return unit_factors(u);
 }

@@ -25,16 +25,6 @@ constexpr int EXPLOIT_BUDGET = 5;
 constexpr int AIR_SUPPORT_REACH = 4;
 constexpr int CLEAN_UP_REACH = 6;
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
-void give_order(stack_rec* u, int kind, int x0, int y0, int x1 = 0, int y1 = 0) {
-  ai_order_rec* o = new_order();
-  o->kind = static_cast<std::uint8_t>(kind);
-  o->points[0] = {x0, y0};
-  o->points[1] = {x1, y1};
-  u->orders = o;
-}
-
 bool neighbour_on_map(int x, int y, int d, int& nx, int& ny) {
   nx = x;
   ny = y;
@@ -62,7 +52,7 @@ int give_exploit_orders_near_hex(int kx, int ky, int tx, int ty, int objective) 
     if (!hexside_passable(kx, ky, d, true) || !neighbour_on_map(kx, ky, d, nx, ny)) continue;
     for (stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
       if (!u->orders && may_exploit(u, tx, ty) && either_goal_covers(u, objective)) {
-        give_order(u, AI_ORDER_EXPLOIT, tx, ty);
+        new_single_order(u, AI_ORDER_EXPLOIT, tx, ty);
         factors += unit_factors(u);
       }
   }
@@ -97,7 +87,7 @@ int armour_attack_exploit_value(int tx, int ty, int ax, int ay, int objective, b
 
 bool armour_ready_in_hex(int hx, int hy, int tx, int ty, int objective) {
   for (const stack_rec* u = hex_at(hx, hy).units; u; u = u->next)
-    if (category_of(u) == CATEGORY_ARMOR && !u->orders && unit_can_reach_hex(u, tx, ty, hx, hy, false) &&
+    if (unit_category(u) == CATEGORY_ARMOR && !u->orders && unit_can_reach_hex(u, tx, ty, hx, hy, false) &&
         either_goal_covers(u, objective))
       return true;
   return false;
@@ -128,7 +118,7 @@ bool ground_attack_order_toward(const stack_rec* u, int tx, int ty) {
 void give_exploit_orders_in_hex(int x, int y, int tx, int ty, int objective, int& budget) {
   for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
     if (budget > 0 && !u->orders && may_exploit(u, tx, ty) && goals_match(u, objective)) {
-      give_order(u, AI_ORDER_EXPLOIT, tx, ty);
+      new_single_order(u, AI_ORDER_EXPLOIT, tx, ty);
       --budget;
     }
 }
@@ -185,9 +175,9 @@ int assign_ground_attackers(int tx, int ty, int hx, int hy, int objective) {
   int factors = 0;
   for (stack_rec* u = hex_at(hx, hy).units; u; u = u->next) {
     idle_tick();
-    if (u->kind != KIND_GROUND || category_of(u) == CATEGORY_AIRBORNE || u->orders) continue;
+    if (u->kind != KIND_GROUND || unit_category(u) == CATEGORY_AIRBORNE || u->orders) continue;
     if (!unit_can_reach_hex(u, tx, ty, hx, hy, false) || !goals_match(u, objective)) continue;
-    give_order(u, AI_ORDER_ATTACK, tx, ty);
+    new_single_order(u, AI_ORDER_ATTACK, tx, ty);
     factors += unit_factors(u);
     if (count_attackers_from_hex(tx, ty, hx, hy) >= MOST_ATTACKERS_FROM_A_HEX) break;
   }
@@ -217,7 +207,7 @@ int assign_attack_orders_from_hex(int tx, int ty, int hx, int hy, int category, 
   if (withdraw) {
     if (!hex_on_map(hx, hy)) return 0;
     for (stack_rec* u = hex_at(hx, hy).units; u; u = u->next)
-      if (u->kind == KIND_GROUND && category_of(u) == category && u->orders && goals_match(u, objective)) {
+      if (u->kind == KIND_GROUND && unit_category(u) == category && u->orders && goals_match(u, objective)) {
         free_unit_orders(u);
         break;
       }
@@ -228,11 +218,11 @@ int assign_attack_orders_from_hex(int tx, int ty, int hx, int hy, int category, 
     if (u->kind != KIND_GROUND || u->orders || !unit_can_reach_hex(u, tx, ty, hx, hy, false)) continue;
     if (!either_goal_covers(u, objective)) continue;
     if (category == CATEGORY_UNSUPPLIED) {
-      if (category_of(u) == CATEGORY_REPLACEMENT || u->supply != SUPPLY_OUT) continue;
-    } else if (category_of(u) != category) {
+      if (unit_category(u) == CATEGORY_REPLACEMENT || u->supply != SUPPLY_OUT) continue;
+    } else if (unit_category(u) != category) {
       continue;
     }
-    give_order(u, AI_ORDER_ATTACK, tx, ty);
+    new_single_order(u, AI_ORDER_ATTACK, tx, ty);
     factors += unit_factors(u);
     if (count_attackers_from_hex(tx, ty, hx, hy) >= MOST_ATTACKERS_FROM_A_HEX) break;
     if ((category == CATEGORY_INFANTRY && infantry_stop) || (category == CATEGORY_ARMOR && armour_stop)) break;
@@ -288,7 +278,7 @@ int assign_air_support(int tx, int ty, int need, int objective) {
       for (stack_rec* u = hex_at(x, y).units; u && sum < need; u = u->next) {
         if (u->kind != KIND_AIR || u->orders || !air_unit_may_reach(u, tx, ty, x, y)) continue;
         if (!anglo_french_cooperation_ok(tx, ty, u->controller) || !goals_match(u, objective)) continue;
-        give_order(u, AI_ORDER_ATTACK, x, y, tx, ty);
+        new_single_order(u, AI_ORDER_ATTACK, x, y, tx, ty);
         sum += unit_factors(u);
         french = french || u->nationality == NATION_FRANCE;
         british = british || u->nationality == NATION_BRITAIN;
@@ -308,7 +298,7 @@ void plan_exploitation(int tx, int ty, int objective) {
     int nx, ny;
     if (!neighbour_on_map(tx, ty, d, nx, ny)) continue;
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
-      if (category_of(u) == CATEGORY_ARMOR && u->orders && u->orders->points[0].x == tx && u->orders->points[0].y == ty)
+      if (unit_category(u) == CATEGORY_ARMOR && u->orders && u->orders->points[0].x == tx && u->orders->points[0].y == ty)
         armour = true;
   }
   // A landing takes armour (then infantry) aboard to exploit from the beach.
@@ -327,7 +317,7 @@ void cancel_orders_around_hex(int x, int y, bool air, int objective) {
       idle_tick();
       const ai_order_rec* o = u->orders;
       if (!o) return;
-      if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_AIRBORNE) {
+      if (u->kind == KIND_GROUND && unit_category(u) == CATEGORY_AIRBORNE) {
         if (o->points[0].x == x && o->points[0].y == y) free_unit_orders(u);
         return;
       }
@@ -341,7 +331,7 @@ void cancel_orders_around_hex(int x, int y, bool air, int objective) {
     int nx, ny;
     if (!neighbour_on_map(x, y, d, nx, ny)) continue;
     for (stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
-      if (category_of(u) != CATEGORY_AIRBORNE && ground_attack_order_toward(u, x, y) && either_goal_covers(u, objective))
+      if (unit_category(u) != CATEGORY_AIRBORNE && ground_attack_order_toward(u, x, y) && either_goal_covers(u, objective))
         free_unit_orders(u);
   }
 }

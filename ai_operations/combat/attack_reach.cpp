@@ -37,7 +37,7 @@ bool unit_can_reach_hex(const stack_rec* u, int tx, int ty, int hx, int hy, bool
   if (!at_war_both_ways(u->controller, hex_controller(t)) ||
       !nation_offensive_on_front(u->controller, static_cast<int>(hex_land_fronts(t))))
     return false;
-  const int category = u->type ? u->type->category : 0;
+  const int category = unit_category(u);
   if (u->kind != KIND_GROUND || category == CATEGORY_REPLACEMENT) return false;
   const bool in_target = tx == hx && ty == hy;
   if (exploitation_step() && u->mission == MISSION_NONE) return false;

@@ -19,8 +19,6 @@ std::int32_t fill_armor_hexes = 0;
 
 namespace {
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
 bool at(int x, int y, int hx, int hy) { return x == hx && y == hy; }
 
 bool hex_controlled_by_allies(int x, int y) { return nation_side(hex_controller(hex_at(x, y))) == SIDE_ALLIES; }
@@ -71,7 +69,7 @@ bool hex_has_moved_unit(int x, int y) {
 
 bool hex_has_moved_infantry(int x, int y) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_INFANTRY && u->movement_used != 0) return true;
+    if (u->kind == KIND_GROUND && unit_category(u) == CATEGORY_INFANTRY && u->movement_used != 0) return true;
   return false;
 }
 
@@ -84,7 +82,7 @@ int moved_ground_unit_count(int x, int y) {
 
 bool hex_holds_other_objective_unit(int x, int y, int objective, int side) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && category_of(u) != CATEGORY_AIRBORNE &&
+    if (u->kind == KIND_GROUND && unit_category(u) != CATEGORY_AIRBORNE &&
         !goal_covers_objective(unit_goal_for_side(u, side), objective))
       return true;
   return false;

@@ -23,8 +23,6 @@ std::int32_t line_test_any_enemy = 0;
 
 namespace {
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
 bool enemy_counts_for(const stack_rec* u, int nation, int side, int objective) {
   if (u->kind != KIND_GROUND || !nations_at_war(u->controller, nation)) return false;
   return line_test_any_enemy == 1 || goal_covers_objective(unit_goal_for_side(u, side), objective);
@@ -192,7 +190,6 @@ void ai_widen_hex_list(candidate_hex_list& list, int side) {
   }
 }
 
-
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b) {
   int rx[18], ry[18], taken = 0;
   for (int j = 0; j < count_b && taken < count_a; ++j)
@@ -347,12 +344,12 @@ bool objective_is_live_minor(int objective) {
 
 bool hex_has_infantry(int x, int y) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_INFANTRY) return true;
+    if (u->kind == KIND_GROUND && unit_category(u) == CATEGORY_INFANTRY) return true;
   return false;
 }
 
 bool hex_has_armor(int x, int y) {
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_GROUND && category_of(u) == CATEGORY_ARMOR) return true;
+    if (u->kind == KIND_GROUND && unit_category(u) == CATEGORY_ARMOR) return true;
   return false;
 }

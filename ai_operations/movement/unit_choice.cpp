@@ -17,8 +17,6 @@ int unit_goal_for_side(const stack_rec* unit, int side) {
 
 namespace {
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
 bool movement_state_wanted(const stack_rec* u) {
   return ai_moved_units_wanted == 1 ? u->movement_used != 0 : u->movement_used == 0;
 }
@@ -35,7 +33,7 @@ stack_rec* pick_unit_for_objective(int x, int y, int nation, int objective, int 
     if (u->kind != KIND_GROUND || u->controller != nation || !movement_state_wanted(u)) continue;
     if (u->supply == SUPPLY_OUT || u->supply == SUPPLY_AFRICA || u->used != 0) continue;
     if (!goal_covers_objective(unit_goal_for_side(u, side), objective)) continue;
-    if (category_of(u) == category) return u;
+    if (unit_category(u) == category) return u;
   }
   return nullptr;
 }
@@ -67,7 +65,7 @@ void count_objective_units(int x, int y, int objective, objective_unit_counts& c
       continue;
     }
     if (u->kind != KIND_GROUND) continue;
-    const int c = category_of(u);
+    const int c = unit_category(u);
     if (c == CATEGORY_INFANTRY || (orders_only && (c == CATEGORY_REPLACEMENT || c == CATEGORY_AIRBORNE)))
       ++counts.infantry;
     else if (c == CATEGORY_ARMOR)

@@ -39,9 +39,9 @@ bool convoy_under_way() {
 bool mission_set_up() {
   const movement_work_rec* work = movement_work();
   if (!work || !work->selected_unit) return convoy_under_way();
-  if (work->current_path) {
-    const naval_path_rec* route = work->current_path;
-    queue_hex_click(route->points[route->point_count - 1].x, route->points[route->point_count - 1].y);
+  if (work->current_path && work->current_path->point_count > 0) {
+    const naval_point& end = work->current_path->points[work->current_path->point_count - 1];
+    queue_hex_click(end.x, end.y);
     queue_yes_no_key(1);
   } else if (hex_in_grid(work->selected_x, work->selected_y)) {
     queue_hex_click(work->selected_x, work->selected_y);

@@ -28,15 +28,6 @@ constexpr int MOST_EXPLOITATION_EMBARKATIONS = 3;
 // Naval factors for each factor carried on an invasion.
 constexpr int INVASION_CAPACITY = 3;
 
-int category_of(const stack_rec* u) { return u->type ? u->type->category : 0; }
-
-void give_order(stack_rec* u, int kind, int tx, int ty) {
-  free_unit_orders(u);
-  u->orders = new_order();
-  u->orders->kind = static_cast<std::uint8_t>(kind);
-  u->orders->points[0] = {tx, ty};
-}
-
 // The ports of the objective's seas, and the US Box's fleet cell when the
 // Allies have no western port left.
 void landing_ports(candidate_hex_list& ports, int objective) {
@@ -66,19 +57,14 @@ int order_invasion_fleets(int px, int py, int tx, int ty, int carried) {
   int factors = 0;
   for (stack_rec* u = hex_at(px, py).units; u && factors / INVASION_CAPACITY < carried; u = u->next)
     if (fleet_may_support_target(u, px, py, tx, ty)) {
-      give_order(u, AI_ORDER_NAVAL_INVASION, tx, ty);
+      new_single_order(u, AI_ORDER_NAVAL_INVASION, tx, ty);
       factors += unit_factors(u);
     }
   return factors / INVASION_CAPACITY;
 }
 
-int box_attackers(int tx, int ty) {
-  if (current_sub_mode == SUB_COMBAT_EXPLOIT_MISSIONS || current_sub_mode == SUB_COMBAT_EXPLOIT_ATTACK) return 0;
-  return count_attackers_from_us_box(tx, ty);
-}
-
 int attackers_from(int tx, int ty, int px, int py, bool box) {
-  return box ? box_attackers(tx, ty) : count_attackers_from_hex(tx, ty, px, py);
+  return box ? count_attackers_from_us_box(tx, ty) : count_attackers_from_hex(tx, ty, px, py);
 }
 
 }  // namespace
@@ -92,6 +78,7 @@ bool fleet_may_support_target(const stack_rec* fleet, int, int, int tx, int ty) 
 
 int count_attackers_from_us_box(int tx, int ty) {
   if (!hex_on_map(tx, ty)) return 0;
+  if (current_sub_mode == SUB_COMBAT_EXPLOIT_MISSIONS || current_sub_mode == SUB_COMBAT_EXPLOIT_ATTACK) return 0;
   int n = 0;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
@@ -109,11 +96,11 @@ int assign_invasion_units(int tx, int ty, int px, int py, int category, int obje
   const bool stop = category == CATEGORY_ARMOR ? armour_stop : infantry_stop;
   int given = 0;
   for (stack_rec* u = hex_at(px, py).units; u; u = u->next) {
-    if (u->kind != KIND_GROUND || category_of(u) != category || u->orders) continue;
+    if (u->kind != KIND_GROUND || unit_category(u) != category || u->orders) continue;
     if (u->supply == SUPPLY_OUT || u->movement_used || !unit_can_reach_hex(u, tx, ty, px, py, true)) continue;
     const int f = unit_factors(u);
     if (given + f > capacity || !either_goal_covers(u, objective)) continue;
-    give_order(u, embark ? AI_ORDER_EMBARK : AI_ORDER_SEA_MOVE, tx, ty);
+    new_single_order(u, embark ? AI_ORDER_EMBARK : AI_ORDER_SEA_MOVE, tx, ty);
     given += f;
     if (stop || attackers_from(tx, ty, px, py, box) >= 2) break;
   }
@@ -125,7 +112,7 @@ int assign_naval_orders(int px, int py, int tx, int ty, int need, int objective,
     int sum = 0;
     for (stack_rec* u = hex_at(px, py).units; u && so_far + sum / INVASION_CAPACITY < need; u = u->next)
       if (fleet_may_support_target(u, px, py, tx, ty)) {
-        give_order(u, AI_ORDER_SEA_MOVE, tx, ty);
+        new_single_order(u, AI_ORDER_SEA_MOVE, tx, ty);
         sum += unit_factors(u);
       }
     return sum / INVASION_CAPACITY;

@@ -22,7 +22,8 @@ bool fleet_may_support_target(const stack_rec* fleet, int px, int py, int tx, in
 // the category, up to `capacity` factors, ordered to embark for the target.
 int assign_invasion_units(int tx, int ty, int px, int py, int category, int objective, bool embark,
                           bool armour_stop, bool infantry_stop, int capacity);
-// Ground units in the US Box ordered to attack the target.
+// Ground units in the US Box ordered to attack the target; none counted
+// in the exploitation's missions and attacks.
 int count_attackers_from_us_box(int tx, int ty);
 // Embarking troops become attackers (or exploiters), and only as many
 // supporting fleets as the need still wants turn into invasion fleets.

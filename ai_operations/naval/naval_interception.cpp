@@ -53,6 +53,7 @@ int nationality_class(int nationality) {
 // after every earlier route that ends there: those are declined.
 void answer_route_offers(int x, int y, int task_force, int side) {
   for (const naval_path_rec* r = movement_work()->path_list; r; r = r->next) {
+    if (r->point_count < 1) continue;
     const naval_point& end = r->points[r->point_count - 1];
     if (end.x != x || end.y != y || r->interception_barred || nation_side(r->nation) == side) continue;
     queue_yes_no_key(r->id == task_force);
@@ -270,10 +271,7 @@ int give_fleet_intercept_order(int x, int y, int fx, int fy, int side, int task_
   int factors = 0;
   for (stack_rec* u = hex_at(fx, fy).units; u; u = u->next) {
     if (!fleet_may_intercept(x, y, fx, fy, u, side, task_force)) continue;
-    free_unit_orders(u);
-    u->orders = new_order();
-    u->orders->kind = AI_ORDER_NAVAL_INTERCEPT;
-    u->orders->points[0] = {x, y};
+    new_single_order(u, AI_ORDER_NAVAL_INTERCEPT, x, y);
     factors += unit_factors(u);
     if (nation_side(u->nationality) != SIDE_AXIS) interceptor_nationality = nationality_class(u->nationality);
   }

@@ -344,8 +344,7 @@ void ai_empty_off_map_boxes() {
   // The box's 1-factor air goes out as larger counters.
   int air_x = 0, air_y = 0;
   us_box_cell(BOX_AIR_CELL, 0, air_x, air_y);
-  while (can_merge_air_units(NATION_USA, air_x, air_y) && merge_air_units(NATION_USA, air_x, air_y)) {
-  }
+  merge_all_air_units(NATION_USA, air_x, air_y);
   // A unit whose move the handler refused stops the driver instead of
   // being picked again for ever.
   // A move that does not count as deployed (a unit put down where it stood,

@@ -190,8 +190,6 @@ void normal_attack_levels(int g, int a, int& inf, int& arm, int& air) {
 
 void allied_tally_enemy_at_objective(int objective, int& g, int& a) { tally_enemy_at_objective(SIDE_ALLIES, objective, g, a); }
 void axis_tally_enemy_at_objective(int objective, int& g, int& a) { tally_enemy_at_objective(SIDE_AXIS, objective, g, a); }
-void allied_tally_enemy_forces(enemy_force_rec enemy[FORCE_ENTRIES]) { tally_enemy_forces(SIDE_ALLIES, enemy); }
-void axis_tally_enemy_forces(enemy_force_rec enemy[FORCE_ENTRIES]) { tally_enemy_forces(SIDE_AXIS, enemy); }
 void allied_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]) {
   compute_force_levels(SIDE_ALLIES, enemy, levels);
 }

@@ -246,6 +246,23 @@ void place_list(const authored_map& map, const catalogue_source& catalogue, cons
   }
 }
 
+// The units a nation's lists place, by pool slot (air bases left out).
+std::map<int, int> placed_by_slot(const std::vector<const setup_list*>& lists) {
+  std::map<int, int> placed;
+  for (const setup_list* list : lists)
+    for (const setup_entry& e : list->entries)
+      for (const setup_unit& u : e.units)
+        if (u.slot != AIR_BASE_SLOT) placed[u.slot] += u.count;
+  return placed;
+}
+
+// Whether any of the lists is partial.
+bool any_partial(const std::vector<const setup_list*>& lists) {
+  for (const setup_list* list : lists)
+    if (list->partial) return true;
+  return false;
+}
+
 // The lists of a scenario must place what its pools hold: all ground units
 // (the set-up cannot end while one is left) and the air and naval
 // allowances, from slots the pool has.
@@ -257,14 +274,8 @@ void check_pool(const catalogue_source& catalogue, const scenario_source& s, int
     report_world_problem(where + " has computer set-up lists but no forces");
     return;
   }
-  std::map<int, int> placed;
-  bool partial = false;
-  for (const setup_list* list : lists) {
-    partial = partial || list->partial;
-    for (const setup_entry& e : list->entries)
-      for (const setup_unit& u : e.units)
-        if (u.slot != AIR_BASE_SLOT) placed[u.slot] += u.count;
-  }
+  std::map<int, int> placed = placed_by_slot(lists);
+  const bool partial = any_partial(lists);
   std::map<int, int> pool(n->pool.begin(), n->pool.end());
   int air = 0, naval = 0;
   for (auto [slot, count] : placed) {
@@ -292,19 +303,14 @@ void check_room_for_the_rest(const authored_map& map, const catalogue_source& ca
                              const opening_state& state, int nation, const std::vector<const setup_list*>& lists,
                              hex_loads& loads, const std::vector<hex_list_file>& hex_lists) {
   const scenario_nation* n = s.find(nation);
-  bool partial = false;
-  for (const setup_list* list : lists) partial = partial || list->partial;
-  if (!n || !partial) return;
+  if (!n || !any_partial(lists)) return;
   std::map<int, int> left(n->pool.begin(), n->pool.end());
   int air_left = n->setup_air;
-  for (const setup_list* list : lists)
-    for (const setup_entry& e : list->entries)
-      for (const setup_unit& u : e.units) {
-        if (u.slot == AIR_BASE_SLOT) continue;
-        left[u.slot] -= u.count;
-        const catalogue_entry& type = catalogue.type(n->catalogue_class, u.slot);
-        if (type.kind == KIND_AIR) air_left -= type.factors * u.count;
-      }
+  for (auto [slot, count] : placed_by_slot(lists)) {
+    left[slot] -= count;
+    const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);
+    if (type.kind == KIND_AIR) air_left -= type.factors * count;
+  }
   int ground_left = 0;
   for (auto [slot, count] : left) {
     const catalogue_entry& type = catalogue.type(n->catalogue_class, slot);

@@ -147,7 +147,7 @@ void move_unit_step(stack_rec* unit, int x, int y, int direction) { move_unit_st
 bool move_unit_to_hex(stack_rec* unit, int x1, int y1, int x2, int y2) {
   if (!bring_unit_to_top(unit, x1, y1)) return false;
   if (hex_in_us_box(x2, y2)) {
-    int category = unit->type ? unit->type->category : 0;
+    int category = unit_category(unit);
     us_box_cell(unit->kind, category, x2, y2);
   }
   move_top_unit_cost(x1, y1, x2, y2, 0);

@@ -13,7 +13,6 @@
 namespace {
 
 bool special_area(const hex_rec& h) { return (h.owner_word & HEX_SPECIAL_AREA) != 0; }
-bool conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
 int status_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].status : 0; }
 int occupier_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].occupier : 0; }
 
@@ -23,7 +22,7 @@ bool land_kind(int kind) { return kind >= PATH_GROUND && kind <= PATH_SAFE; }
 // A Soviet unit keeps out of Poland proper while Poland stands, until the
 // USSR and Germany are at war.
 bool soviet_barred_from_poland(int nationality, const hex_rec& h) {
-  return nationality == NATION_USSR && hex_owner(h) == NATION_POLAND && !special_area(h) && !conquered(NATION_POLAND) &&
+  return nationality == NATION_USSR && hex_owner(h) == NATION_POLAND && !special_area(h) && !nation_conquered(NATION_POLAND) &&
          !at_war_both_ways(NATION_USSR, NATION_GERMANY);
 }
 

@@ -108,7 +108,7 @@ struct sourceless_hexes {
   int nation, nationality;
   hex_bitset hexes;
 };
-bool sweeping = false;
+int sweeps_standing = 0;
 std::vector<sourceless_hexes> sourceless;
 
 sourceless_hexes* sourceless_of(int n, int nationality) {
@@ -196,7 +196,7 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
   hex_bitset& marks = kind_bitset(kind);
   if (!path_hex_on_map(x1, y1)) return nullptr;
   if (!goal.any_source && !path_hex_enterable(x2, y2, n, n, kind)) return nullptr;
-  const bool swept = sweeping && goal.any_source && !single_supply_search;
+  const bool swept = sweeps_standing > 0 && goal.any_source && !single_supply_search;
   if (swept && known_sourceless(n, nationality, x1, y1)) return nullptr;
   const bool from_clear_marks = swept && bitset_clear(marks);
   if (goal.any_source) collect_supply_sources(n, nationality, goal.sources);
@@ -243,13 +243,11 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
 }
 
 supply_sweep::supply_sweep() {
-  sweeping = true;
-  sourceless.clear();
+  if (sweeps_standing++ == 0) sourceless.clear();
 }
 
 supply_sweep::~supply_sweep() {
-  sweeping = false;
-  sourceless.clear();
+  if (--sweeps_standing == 0) sourceless.clear();
 }
 
 namespace {

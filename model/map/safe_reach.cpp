@@ -56,15 +56,6 @@ const safe_sweep& sweep_of(int x, int y, int nation) {
   return sweeps.back();
 }
 
-bool next_to(int x1, int y1, int x2, int y2) {
-  for (int d = 1; d <= 6; ++d) {
-    int nx = x1, ny = y1;
-    hex_neighbour(nx, ny, d);
-    if (nx == x2 && ny == y2) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 safe_reach_scope::safe_reach_scope() { ++scopes_standing; }
@@ -82,6 +73,6 @@ bool safe_path_from(int x1, int y1, int x2, int y2, int nation, int nationality)
   const safe_sweep& s = sweep_of(x1, y1, nation);
   // A step out of the start's zone straight into the goal is refused when
   // enemy armour flanks it; the search itself says whether another way leads there.
-  if (s.start_in_zoc && next_to(x1, y1, x2, y2)) return safe_path_between(x1, y1, x2, y2, nation, nationality);
+  if (s.start_in_zoc && path_hex_direction(x1, y1, x2, y2) != 0) return safe_path_between(x1, y1, x2, y2, nation, nationality);
   return hex_bit_set(s.reached, x2, y2);
 }

@@ -14,7 +14,6 @@ namespace {
 
 bool special_area(const hex_rec& h) { return (h.owner_word & HEX_SPECIAL_AREA) != 0; }
 bool captured(const hex_rec& h) { return (h.owner_word & HEX_CAPTURED) != 0; }
-bool conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
 
 // Whether a hex counts as the conquered nation's: East Europe by the
 // special area, Poland by its own hexes outside it.
@@ -67,7 +66,7 @@ void second_pass(int conquered_nation, int conqueror) {
     else if (conquered_nation == NATION_FRANCE)
       set_hex_controller(h, conqueror);
     else
-      set_hex_controller(h, conquered(hex_owner(h)) ? NATION_NOBODY : hex_owner(h));
+      set_hex_controller(h, nation_conquered(hex_owner(h)) ? NATION_NOBODY : hex_owner(h));
   });
 }
 

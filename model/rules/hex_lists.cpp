@@ -27,7 +27,6 @@ struct list_arrays {
   int used = 0;
 };
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 
 // One line "x y": two numbers on the map and nothing else.
 bool parse_hex_line(const std::string& line, int& x, int& y) {
@@ -84,7 +83,7 @@ std::string ops_hex_list_name(ops_list_kind kind, int j) {
   static const char* const france[3] = {"mFRANCE.txt", "afrance.txt", "IFRANCE.txt"};
   static const char* const vichy[3] = {"mvichy.txt", "avichy.txt", "Ivichy.txt"};
   static const char* const pattern[3] = {"mops%d.txt", "Aops%d.txt", "Iops%d.txt"};
-  const bool france_fallen = conquered(NATION_FRANCE), vichy_fallen = conquered(NATION_VICHY);
+  const bool france_fallen = nation_conquered(NATION_FRANCE), vichy_fallen = nation_conquered(NATION_VICHY);
   if (j == NATION_FRANCE && france_fallen && vichy_fallen) return france[kind];
   if (j == NATION_VICHY && france_fallen) return vichy_fallen ? "" : vichy[kind];
   if (j == 39 && kind == OPS_IOPS && turn_number > 15) return "IEASTEUR.txt";

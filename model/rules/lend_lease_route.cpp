@@ -25,7 +25,6 @@ bool group_held(const hex_point (&group)[N]) {
 
 }  // namespace
 
-bool allied_major(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].setup_order == ORDER_ALLIED_MAJOR; }
 
 int lend_lease_route_status() {
   if (nation_table[NATION_USSR].setup_order != ORDER_ALLIED_MAJOR) {

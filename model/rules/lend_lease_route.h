@@ -6,5 +6,3 @@
 // or (47,23); 0 when cut. With the USSR no Allied major the amounts
 // waiting for it are dropped and the route counts as cut.
 int lend_lease_route_status();
-// The nation (any number) is a major set up on the Allied side.
-bool allied_major(int nation);

@@ -16,8 +16,6 @@ namespace {
 bool nation_number_ok(int n) { return n >= 0 && n < NATION_COUNT; }
 
 int setup_order_of(int n) { return nation_number_ok(n) ? nation_table[n].setup_order : 0; }
-int status_of(int n) { return nation_number_ok(n) ? nation_table[n].status : 0; }
-bool conquered(int n) { return status_of(n) == STATUS_CONQUERED; }
 
 // Runs over the units of a hex; a hex off the grid holds none.
 template <typename Test>
@@ -168,7 +166,7 @@ bool nation_offensive_on_front(int nation, int front_mask) {
 
 bool anglo_french_cooperation_ok(int x, int y, int nation) {
   if (nation != NATION_FRANCE && nation != NATION_BRITAIN) return true;
-  if (conquered(NATION_FRANCE) || conquered(NATION_BRITAIN) || turn_number >= 12) return true;
+  if (nation_conquered(NATION_FRANCE) || nation_conquered(NATION_BRITAIN) || turn_number >= 12) return true;
   if (!hex_in_grid(x, y)) return false;
   if (nation == NATION_BRITAIN) {
     if (hex_controller(hex_at(x, y)) == NATION_FRANCE && hex_landform(hex_at(x, y)) == LAND_FORTRESS) return false;
@@ -259,7 +257,7 @@ bool minor_air_mission_allowed(int nationality, int x, int y) {
 bool extra_hex_rule_ok(int, int, int) { return true; }
 
 bool hex_off_limits(int a, int b, int c) {
-  if (!at_war_both_ways(a, b) && !conquered(a)) {
+  if (!at_war_both_ways(a, b) && !nation_conquered(a)) {
     if (a == c && c > 6 && nation_side(b) != nation_side(a)) return true;
     if (b == NATION_GERMANY || b == NATION_ITALY) {
       if (a == NATION_FRANCE || a == NATION_BRITAIN || a == NATION_USA) return true;
@@ -272,7 +270,7 @@ bool hex_off_limits(int a, int b, int c) {
     if (a == 10 && turn_number != 2 && allied_computer_mode == COMPUTER_MODE_HIGH) return true;
     if (a == NATION_POLAND && relation_nibble(NATION_USSR, NATION_POLAND) != REL_ALLIED) return true;
   }
-  if (!conquered(NATION_FRANCE) && (b == NATION_FRANCE || b == NATION_BRITAIN) && (a == 21 || a == 7) &&
+  if (!nation_conquered(NATION_FRANCE) && (b == NATION_FRANCE || b == NATION_BRITAIN) && (a == 21 || a == 7) &&
       relation_nibble(NATION_BRITAIN, a) != REL_ALLIED && relation_nibble(NATION_FRANCE, a) != REL_ALLIED) {
     if (side_ground_factors_in_country(NATION_GERMANY, SIDE_AXIS) >
         2 * side_ground_factors_in_country(NATION_GERMANY, SIDE_ALLIES))

@@ -13,7 +13,7 @@ namespace {
 // box has no such cell.
 bool cell_of(const stack_rec* first, int& x, int& y) {
   x = y = -1;
-  us_box_cell(first->kind, first->type ? first->type->category : 0, x, y);
+  us_box_cell(first->kind, unit_category(first), x, y);
   return hex_in_grid(x, y);
 }
 

@@ -17,8 +17,6 @@ int game_over_level = VICTORY_STALEMATE;
 
 namespace {
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
-
 // An Allied bridgehead carries nationality 0 (its side less one).
 bool hex_has_allied_bridgehead(const hex_rec& h) {
   for (const stack_rec* u = h.units; u; u = u->next)
@@ -79,10 +77,10 @@ int victory_level_campaign() {
   // left alone so that grading never changes the game.
   int turn = turn_number + (free_siberian_transfer ? 1 : 0);
   int allied_score = 0;
-  if (conquered(NATION_GERMANY) && conquered(NATION_ITALY)) allied_score = turn <= 21 ? 3 : turn <= 23 ? 2 : 1;
+  if (nation_conquered(NATION_GERMANY) && nation_conquered(NATION_ITALY)) allied_score = turn <= 21 ? 3 : turn <= 23 ? 2 : 1;
   int conquests = 0;
   for (int n = NATION_FRANCE; n <= NATION_USSR; n++)
-    if (conquered(n)) conquests++;
+    if (nation_conquered(n)) conquests++;
   // Every Allied major conquered scores as highly as three of them.
   int axis_score = conquests >= 2 ? std::min(conquests, 3) : (axis_objective_mark ? 1 : 0);
   if (allied_score == axis_score) return VICTORY_STALEMATE;
@@ -111,8 +109,8 @@ void note_axis_objectives() {
 }
 
 int game_end_reached() {
-  bool axis_fallen = conquered(NATION_GERMANY) && conquered(NATION_ITALY);
-  bool allies_fallen = conquered(NATION_FRANCE) && conquered(NATION_BRITAIN) && conquered(NATION_USSR);
+  bool axis_fallen = nation_conquered(NATION_GERMANY) && nation_conquered(NATION_ITALY);
+  bool allies_fallen = nation_conquered(NATION_FRANCE) && nation_conquered(NATION_BRITAIN) && nation_conquered(NATION_USSR);
   bool last_turn_over = phasing_side != first_side && (turn_number == last_turn || turn_number == 28);
   return axis_fallen || allies_fallen || last_turn_over ? 1 : 0;
 }

@@ -141,3 +141,5 @@ void zero_conquered_brps() {
 }
 
 bool nation_conquered(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].status == STATUS_CONQUERED; }
+
+bool allied_major(int n) { return n >= 0 && n < NATION_COUNT && nation_table[n].setup_order == ORDER_ALLIED_MAJOR; }

@@ -83,6 +83,8 @@ int side_banner_nation(int side);
 
 // True for a nation 0..42 whose status is conquered.
 bool nation_conquered(int n);
+// The nation (any number) is a major set up on the Allied side.
+bool allied_major(int n);
 
 // The relation state (low nibble) of nation a toward nation b.
 inline int relation_state(int a, int b) { return nation_table[a].relation[b] & REL_STATE_MASK; }

@@ -33,11 +33,15 @@ void free_unit_orders(stack_rec* unit) {
   unit->orders = nullptr;
 }
 
-void new_sr_order(stack_rec* unit) {
+void new_single_order(stack_rec* unit, int kind, int x0, int y0, int x1, int y1) {
   free_unit_orders(unit);
   unit->orders = new_order();
-  unit->orders->kind = AI_ORDER_SR;
+  unit->orders->kind = static_cast<std::uint8_t>(kind);
+  unit->orders->points[0] = {x0, y0};
+  unit->orders->points[1] = {x1, y1};
 }
+
+void new_sr_order(stack_rec* unit) { new_single_order(unit, AI_ORDER_SR, 0, 0); }
 
 void clear_all_orders() {
   if (!hex_map) return;

@@ -41,6 +41,9 @@ void free_order_chain(ai_order_rec* first);
 ai_order_rec* copy_order_chain(const ai_order_rec* first);
 // Frees the unit's chain and clears its field; nothing for a null unit.
 void free_unit_orders(stack_rec* unit);
+// Replaces the unit's chain (freeing it) by one order of the kind, at point
+// 0 (x0, y0) and point 1 (x1, y1).
+void new_single_order(stack_rec* unit, int kind, int x0, int y0, int x1 = 0, int y1 = 0);
 // Replaces the unit's chain (freeing it) by one AI_ORDER_SR marker, the
 // sign that the unit is a candidate for strategic redeployment.
 void new_sr_order(stack_rec* unit);

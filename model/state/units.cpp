@@ -74,6 +74,8 @@ void free_unit_list(stack_rec* head) {
   }
 }
 
+int unit_category(const stack_rec* unit) { return unit->type ? unit->type->category : 0; }
+
 void push_unit(stack_rec*& list, stack_rec* unit) {
   unit->next = list;
   list = unit;

@@ -117,6 +117,9 @@ stack_rec* make_stack(int nation, int class_number, int slot, int count);
 void free_unit(stack_rec* unit);
 // Frees every unit of a list.
 void free_unit_list(stack_rec* head);
+// The category of the unit's counter type (CATEGORY_* for ground units); 0
+// for a unit without a type.
+int unit_category(const stack_rec* unit);
 // Puts the unit at the head of the list.
 void push_unit(stack_rec*& list, stack_rec* unit);
 // Takes the head of the list off it (null for an empty list).

@@ -41,7 +41,7 @@ bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
 
 bool in_step(int sub_mode) { return current_sub_mode == sub_mode; }
 bool in_das_step() { return in_step(SUB_COMBAT_DEFENDER_DAS) || in_step(SUB_COMBAT_EXPLOIT_DAS); }
-bool in_interception_step() { return in_step(SUB_COMBAT_COUNTER_INTERCEPT) || in_step(SUB_COMBAT_EXPLOIT_COUNTER); }
+bool in_counter_intercept_step() { return in_step(SUB_COMBAT_COUNTER_INTERCEPT) || in_step(SUB_COMBAT_EXPLOIT_COUNTER); }
 
 // The used mark a unit flying in this step gets.
 std::uint8_t used_mark_of_step() {
@@ -148,7 +148,7 @@ bool destination_refused(const stack_rec* u, int x, int y) {
       rule = 194;
     else if (!air_path_in_range(ctrl, u->nationality, c->target_x, c->target_y, x, y, true))
       rule = 195;
-    else if (in_interception_step() && !hex_has_enemy_support_air(ctrl, x, y))
+    else if (in_counter_intercept_step() && !hex_has_enemy_support_air(ctrl, x, y))
       rule = 196;
   }
   if (rule) show_error_message(rule);
@@ -213,7 +213,7 @@ void choose_destination(combat_rec& c, int x, int y) {
     return;
   }
   int mission = in_das_step() || in_step(SUB_COMBAT_EXPLOIT_MISSIONS) ? MISSION_GROUND_SUPPORT
-                : in_interception_step()                                ? MISSION_COUNTER_AIR
+                : in_counter_intercept_step()                                ? MISSION_COUNTER_AIR
                                                                         : offensive_mission(u, x, y);
   if (french_counter_air_refused(u, mission, x, y)) {
     show_error_message(197);

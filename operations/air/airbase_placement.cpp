@@ -22,7 +22,6 @@ constexpr int US_AIR_BASE_TURN = 12;
 constexpr int LIST_TEXT_BYTES = 80;
 constexpr int MAX_AIRBASE_NATIONS = 4;
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
 
 bool phase_allows_airbases() {
   return current_mode == MODE_SETUP || current_mode == MODE_CONSTRUCTION || current_mode == MODE_SR ||
@@ -39,14 +38,14 @@ bool minor_setting_up() {
   const int nation = nation_being_set_up();
   if (current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP) return nation != NATION_VICHY;
   if (current_mode != MODE_SETUP || nation <= LAST_MAJOR) return false;
-  return nation != NATION_VICHY || conquered(NATION_VICHY);
+  return nation != NATION_VICHY || nation_conquered(NATION_VICHY);
 }
 
 bool may_place_airbase(int nation) {
   const nation_rec& n = nation_table[nation];
-  if (!n.air_bases || conquered(nation)) return false;
+  if (!n.air_bases || nation_conquered(nation)) return false;
   if (phasing_side == SIDE_AXIS) {
-    if (nation == NATION_VICHY) return conquered(NATION_FRANCE);
+    if (nation == NATION_VICHY) return nation_conquered(NATION_FRANCE);
     return nation >= NATION_USSR && nation <= NATION_ITALY && n.setup_order == ORDER_AXIS_MAJOR;
   }
   if (nation == NATION_USA && turn_number < US_AIR_BASE_TURN) return false;

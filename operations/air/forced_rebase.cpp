@@ -1,6 +1,7 @@
 #include "operations/air/forced_rebase.h"
 
 #include "model/map/hex_geometry.h"
+#include "model/map/sea_gates.h"
 #include "model/map/stacking.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
@@ -24,7 +25,6 @@ constexpr int AIR_SQUARE = 8;
 // a fleet to any port of its seas.
 constexpr int AIR_REACH = AIR_SQUARE;
 constexpr int ANY_DISTANCE = 1000;
-constexpr int SUEZ_X = 33, SUEZ_Y = 38;
 constexpr std::uint8_t CANDIDATE_MARKS = HEX_MARK_AIR_BASE_CANDIDATE | HEX_MARK_PORT_CANDIDATE;
 
 // The hex whose units wait to rebase.
@@ -33,11 +33,6 @@ int waiting_x = NO_HEX, waiting_y = NO_HEX;
 bool carries_rebase_mark(const stack_rec* u) {
   return (u->kind == KIND_AIR && u->origin_y == DISPLACED_AIR_MARK) ||
          (u->kind == KIND_NAVAL && u->origin_y == DISPLACED_FLEET_MARK);
-}
-
-int rebase_factors(const stack_rec* u) {
-  if (!u->type) return 0;
-  return u->kind == KIND_NAVAL ? u->type->naval_factors : u->type->factors;
 }
 
 std::uint8_t candidate_mark(const stack_rec* u) {

@@ -2,6 +2,7 @@
 
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
+#include "model/map/sea_gates.h"
 #include "model/map/stacking.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int SEARCH_SQUARE = 8;
 constexpr int FARTHEST_BASE = 9;
-constexpr int SUEZ_X = 33, SUEZ_Y = 38;
 
 // A hex held by an activated minor ally takes only that minor's own units.
 bool minor_ally_admits(int holder, int nation) {
@@ -74,4 +74,9 @@ int rebase_nation(const stack_rec* u) {
   if (u->kind == KIND_AIR) return u->controller;
   return u->nationality == NATION_ITALY && u->controller == NATION_GERMANY ? static_cast<int>(NATION_GERMANY)
                                                                              : u->nationality;
+}
+
+int rebase_factors(const stack_rec* unit) {
+  if (!unit->type) return 0;
+  return unit->kind == KIND_NAVAL ? unit->type->naval_factors : unit->type->factors;
 }

@@ -15,3 +15,6 @@ bool nearest_port(int& x, int& y, int nation, int factors);
 // unit its controller's, a fleet its own nationality's (an Italian fleet
 // under German control looks as German).
 int rebase_nation(const stack_rec* unit);
+// The factors a unit that must leave its hex needs room for at its base:
+// naval factors for a fleet, air factors for an air unit.
+int rebase_factors(const stack_rec* unit);

@@ -138,14 +138,13 @@ void defender_gone(combat_rec& c) {
   if (cannot_advance && in_target) {
     if (invader) take_hex_control(invader, x, y, movement_work());
     displace_units_from_hex(x, y);
+    // The attack is resolved: armour may now break through, and Done ends
+    // the attack instead of fighting the taken hex again.
+    c.advanced = c.breakthrough_stage = c.resolved = 1;
     if (c.armor_count && !in_exploitation_combat()) {
-      // The attack is resolved: armour may now break through, and Done
-      // ends the attack instead of fighting the taken hex again.
-      c.advanced = c.breakthrough_stage = c.resolved = 1;
       set_message_line("Select armor unit(s) to move to Breakthrough hex");
       ai_dispatch_pending = 1;
     } else {
-      c.breakthrough_stage = c.advanced = c.resolved = 1;
       combat_resolution_step();
     }
     return;

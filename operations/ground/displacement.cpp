@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/map/hex_geometry.h"
+#include "model/map/sea_gates.h"
 #include "model/rules/elimination.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -19,7 +20,6 @@ int units_displaced = 0;
 namespace {
 
 constexpr int FLEET_PORTION = 9;  // the naval factors of a fleet under construction
-constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
 
 bool phasing_side_is_computer() { return (computer_control & phasing_side) != 0; }
 
@@ -40,7 +40,7 @@ bool must_leave(const stack_rec* u) {
 void displace_fleet(int x, int y, stack_rec* u) {
   u->origin_y = DISPLACED_FLEET_MARK;
   int nation = rebase_nation(u);
-  int factors = u->type ? u->type->naval_factors : 0;
+  int factors = rebase_factors(u);
   int px = x, py = y;
   bool found = nearest_port(px, py, nation, factors);
   if (!found && u->nationality == NATION_FRANCE) {
@@ -57,7 +57,7 @@ void displace_fleet(int x, int y, stack_rec* u) {
 void displace_air(int x, int y, stack_rec* u) {
   u->origin_y = DISPLACED_AIR_MARK;
   int px = x, py = y;
-  if (nearest_air_base(px, py, u->controller, u->type ? u->type->factors : 0))
+  if (nearest_air_base(px, py, u->controller, rebase_factors(u)))
     move_unit_to_hex(u, x, y, px, py);
   else
     eliminate_homeless_unit(x, y, u);

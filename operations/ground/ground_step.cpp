@@ -21,7 +21,6 @@ namespace {
 
 constexpr int ZOC_COST = 3;  // leaving a hex next to enemy armour
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 bool germany_and_ussr_at_war() { return at_war_both_ways(NATION_GERMANY, NATION_USSR); }
 bool in_special_area(const hex_rec& h) { return (h.owner_word & HEX_SPECIAL_AREA) != 0; }
 bool fronts_pass(int ctrl, const hex_rec& h) { return fronts_all_pass(ctrl, hex_land_fronts(h)); }
@@ -49,7 +48,7 @@ bool hex_may_be_entered(const movement_work_rec& work, const stack_rec* unit, in
   bool axis_major = ctrl == NATION_GERMANY || ctrl == NATION_ITALY;
   if (!hex_friendly_to_nation(ctrl, x, y) && !hostile && !(axis_major && is_axis_minor(held_by))) return refuse(0);
   if (ctrl == NATION_GERMANY && is_axis_minor(held_by) && at_war_both_ways(held_by, NATION_USSR) &&
-      !germany_and_ussr_at_war() && !conquered(NATION_USSR))
+      !germany_and_ussr_at_war() && !nation_conquered(NATION_USSR))
     return refuse(0);
   if (ctrl == NATION_USSR && hex_owner(h) == NATION_POLAND && !in_special_area(h) && !germany_and_ussr_at_war())
     return refuse(0);
@@ -73,7 +72,7 @@ bool hex_may_be_entered(const movement_work_rec& work, const stack_rec* unit, in
   }
   if (fronts_pass(ctrl, h) && hostile) return refuse(23);
   if (ctrl == NATION_GERMANY && in_special_area(h) && hex_owner(h) == 16 && !germany_and_ussr_at_war() &&
-      !conquered(NATION_USSR)) {
+      !nation_conquered(NATION_USSR)) {
     show_error_message(25);
     return false;
   }

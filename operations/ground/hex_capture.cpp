@@ -2,6 +2,7 @@
 
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
+#include "model/map/sea_gates.h"
 #include "model/rules/rule_predicates.h"
 #include "model/rules/soviet_cities.h"
 #include "model/state/codes.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int SUEZ_X = 33, SUEZ_Y = 38;
 // The hex whose capture counts as taking the capital of nation 21.
 constexpr int SECOND_CAPITAL_X = 16, SECOND_CAPITAL_Y = 14;
 

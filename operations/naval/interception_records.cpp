@@ -1,4 +1,5 @@
 #include "operations/naval/interception_records.h"
+#include "model/map/sea_gates.h"
 
 #include "model/rules/rule_predicates.h"
 #include "model/state/blocks.h"
@@ -12,7 +13,6 @@
 namespace {
 
 // Each passage of the canal counts twice in the length of a route.
-constexpr int SUEZ_X = 33, SUEZ_Y = 38;
 constexpr int ALL_HEXES = 199;
 
 }  // namespace

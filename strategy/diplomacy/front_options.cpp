@@ -25,7 +25,6 @@ constexpr int NARROWEST_COLUMN = 20;
 
 const char* const labels[7] = {"Offensive", "Pass", "Attrition", "Front", "Eastern", "Western", "Mediterranean"};
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
 
 void set_all_fronts(int nation, std::uint8_t option) {
   nation_rec& n = nation_table[nation];
@@ -39,12 +38,12 @@ void list_majors(fronts_work_rec& work) {
   static const int allies[] = {NATION_USA, NATION_FRANCE, NATION_BRITAIN, NATION_USSR};
   if (phasing_side == SIDE_AXIS) {
     for (int n : axis)
-      if (!conquered(n)) add_nation(work, n);
+      if (!nation_conquered(n)) add_nation(work, n);
     return;
   }
   for (int n : allies) {
     if (n == NATION_USA && nation_table[n].setup_order != ORDER_ALLIED_MAJOR) continue;
-    if (!conquered(n)) add_nation(work, n);
+    if (!nation_conquered(n)) add_nation(work, n);
   }
 }
 

@@ -14,10 +14,8 @@
 
 namespace {
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
-
 bool permission_settled() {
-  return at_war_both_ways(NATION_GERMANY, NATION_USSR) || conquered(NATION_GERMANY) || conquered(NATION_USSR);
+  return at_war_both_ways(NATION_GERMANY, NATION_USSR) || nation_conquered(NATION_GERMANY) || nation_conquered(NATION_USSR);
 }
 
 bool garrison_rule_applies() {

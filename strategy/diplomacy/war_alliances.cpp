@@ -11,7 +11,6 @@ namespace {
 
 constexpr int LAST_ALLIANCE_NATION = 41;
 
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
 
 bool allied_either_way(int a, int b) { return relation_state(a, b) == REL_ALLIED || relation_state(b, a) == REL_ALLIED; }
 
@@ -25,7 +24,7 @@ bool stays_out(int nation) {
 void enter_war(int a, int b) { add_relation_bits(a, b, REL_BY_ALLIANCE | REL_AT_WAR); }
 
 void bring_poland_in() {
-  int patron = conquered(NATION_BRITAIN) ? NATION_USSR : NATION_BRITAIN;
+  int patron = nation_conquered(NATION_BRITAIN) ? NATION_USSR : NATION_BRITAIN;
   activate_minor_ally(NATION_POLAND, patron);
 }
 
@@ -35,14 +34,14 @@ void apply_war_alliances(int a, int b) {
   if (a == NATION_USSR && b == NATION_GERMANY) bring_poland_in();
   for (int i = 1; i <= LAST_ALLIANCE_NATION; i++) {
     if (i == a) continue;
-    if (at_war_both_ways(i, b) && !allied_either_way(i, a) && !conquered(i)) {
+    if (at_war_both_ways(i, b) && !allied_either_way(i, a) && !nation_conquered(i)) {
       if (stays_out(i)) continue;
       add_relation_bits(i, a, REL_ALLIED);
       add_relation_bits(i, b, REL_BY_ALLIANCE);
       join_alliance_wars(i, a);
-    } else if (relation_state(a, i) == REL_ALLIED && !conquered(i) && !at_war_both_ways(i, b)) {
+    } else if (relation_state(a, i) == REL_ALLIED && !nation_conquered(i) && !at_war_both_ways(i, b)) {
       enter_war(i, b);
-    } else if (relation_state(b, i) == REL_ALLIED && !conquered(i) && !at_war_both_ways(i, a)) {
+    } else if (relation_state(b, i) == REL_ALLIED && !nation_conquered(i) && !at_war_both_ways(i, a)) {
       enter_war(i, a);
     }
   }

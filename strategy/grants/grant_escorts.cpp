@@ -5,6 +5,7 @@
 
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
+#include "model/map/sea_gates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/grants_work.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
 constexpr int MALTA_X = 19, MALTA_Y = 32;
 
 // A fleet's SR is its own nation's; a fleet of a minor or of the Free

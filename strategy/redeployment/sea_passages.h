@@ -4,8 +4,8 @@
 // Turkish straits).
 #pragma once
 
-constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
-constexpr int SUEZ_X = 33, SUEZ_Y = 38;
+#include "model/map/sea_gates.h"
+
 constexpr int ISTANBUL_X = 29, ISTANBUL_Y = 25;
 // suez_state while the Allies or the Axis may use the canal, and while a
 // fleet of the Allies blockades it.

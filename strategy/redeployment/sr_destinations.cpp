@@ -12,7 +12,6 @@ namespace {
 
 constexpr int PACT_LINE_NATION = 16;
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
 
 int owner_of(int x, int y) { return hex_owner(hex_at(x, y)); }
 
@@ -21,7 +20,7 @@ bool british_hex_below_row_12(int x, int y) { return owner_of(x, y) == NATION_BR
 }  // namespace
 
 int west_conquest_code() {
-  bool france = !conquered(NATION_FRANCE), britain = !conquered(NATION_BRITAIN);
+  bool france = !nation_conquered(NATION_FRANCE), britain = !nation_conquered(NATION_BRITAIN);
   if (france && britain) return 99;
   if (britain) return NATION_BRITAIN;
   if (france) return NATION_FRANCE;
@@ -45,7 +44,7 @@ bool west_front_destination_ok(int x, int y) {
 
 bool us_box_sr_destination_ok(int x, int y) {
   if (!hex_in_grid(x, y)) return false;
-  bool france = !conquered(NATION_FRANCE), britain = !conquered(NATION_BRITAIN);
+  bool france = !nation_conquered(NATION_FRANCE), britain = !nation_conquered(NATION_BRITAIN);
   if (france && britain) return owner_of(x, y) == NATION_FRANCE || british_hex_below_row_12(x, y);
   if (britain) return british_hex_below_row_12(x, y);
   if (france) return owner_of(x, y) == NATION_FRANCE;
@@ -54,13 +53,13 @@ bool us_box_sr_destination_ok(int x, int y) {
 }
 
 bool russian_garrison_short() {
-  if (!conquered(NATION_USSR)) return false;
+  if (!nation_conquered(NATION_USSR)) return false;
   return side_factors_in_russia(ORDER_AXIS_MAJOR, false) < RUSSIAN_GARRISON_FACTORS ||
          side_factors_in_russia(ORDER_AXIS_MAJOR, true) < RUSSIAN_GARRISON_GROUND_FACTORS;
 }
 
 bool crosses_pact_line(int controller, int x, int y) {
-  if (controller != NATION_GERMANY || at_war_both_ways(NATION_GERMANY, NATION_USSR) || conquered(NATION_USSR))
+  if (controller != NATION_GERMANY || at_war_both_ways(NATION_GERMANY, NATION_USSR) || nation_conquered(NATION_USSR))
     return false;
   const hex_rec& h = hex_at(x, y);
   return owner_of(x, y) == PACT_LINE_NATION && (h.owner_word & HEX_SPECIAL_AREA);

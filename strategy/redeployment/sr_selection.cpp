@@ -23,8 +23,6 @@
 
 namespace {
 
-bool conquered(int n) { return nation_table[n].status == STATUS_CONQUERED; }
-
 bool on_phasing_side(const stack_rec& u) {
   if (u.nationality == NATION_VICHY && phasing_side == SIDE_AXIS) return true;
   if (nation_table[u.nationality].setup_order == phasing_side) return true;
@@ -35,7 +33,7 @@ bool on_phasing_side(const stack_rec& u) {
 bool may_be_lent(const stack_rec& u) {
   if (u.kind == KIND_AIR_BASE || u.nationality != NATION_ITALY) return false;
   if (u.controller != NATION_ITALY && u.controller != NATION_GERMANY) return false;
-  if (conquered(NATION_GERMANY) || relation_nibble(NATION_ITALY, NATION_GERMANY) != REL_ALLIED) return false;
+  if (nation_conquered(NATION_GERMANY) || relation_nibble(NATION_ITALY, NATION_GERMANY) != REL_ALLIED) return false;
   return u.controller == NATION_GERMANY || italian_factors_lent() + unit_factors(&u) <= LENT_ITALIAN_LIMIT;
 }
 

@@ -29,7 +29,6 @@ constexpr int INTERCEPTOR_AIR_LIMIT = 30;
 constexpr int YEAR_1943 = 4;
 
 bool axis_computer_run() { return (computer_control & 2) != 0; }
-bool conquered(int nation) { return nation_table[nation].status == STATUS_CONQUERED; }
 nation_rec& germany() { return nation_table[NATION_GERMANY]; }
 
 template <typename... Args>
@@ -69,12 +68,12 @@ void submarines_against_asw() {
   int& britain = sw_brp_losses[NATION_BRITAIN - 1];
   int& usa = sw_brp_losses[NATION_USA - 1];
   if (turn_number / 4 < YEAR_1943) {
-    britain = conquered(NATION_BRITAIN) ? 0 : SUB_LOSS_RATE * surplus;
+    britain = nation_conquered(NATION_BRITAIN) ? 0 : SUB_LOSS_RATE * surplus;
     if (britain) show_format("German Submarines Inflict %d of British BRP losses", britain);
     return;
   }
   show_format("German Submarines Inflict %d of Allied BRP losses", SUB_LOSS_RATE * surplus);
-  if (conquered(NATION_BRITAIN)) {
+  if (nation_conquered(NATION_BRITAIN)) {
     britain = 0;
     usa = SUB_LOSS_RATE * surplus;
     return;

@@ -10,8 +10,6 @@ namespace {
 
 bool african_country(int owner) { return owner == 28 || owner == 29 || owner == 30 || owner == 37 || owner == 38; }
 
-bool allied_major(int n) { return n > 0 && n < NATION_COUNT && nation_table[n].setup_order == ORDER_ALLIED_MAJOR; }
-
 template <typename Test>
 int factors_on_map_where(Test test) {
   int sum = 0;

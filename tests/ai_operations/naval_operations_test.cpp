@@ -205,12 +205,7 @@ class fleet_invasion : public game_test {
     computer_control = 0;
     phasing_side = SIDE_AXIS;
     for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
-      nation_table[allied].relation[NATION_GERMANY] =
-          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
-      nation_table[NATION_GERMANY].relation[allied] =
-          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
     alloc_movement_work()->minor_subturns = 0;
     reset_movement_selection();
     combat_rec* record = alloc_combat_record();
@@ -297,12 +292,7 @@ class fleet_interception : public game_test {
     ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
     phasing_side = SIDE_AXIS;
     computer_control = 0;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
-      nation_table[allied].relation[NATION_GERMANY] =
-          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
-      nation_table[NATION_GERMANY].relation[allied] =
-          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
     for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
     alloc_movement_work()->minor_subturns = 0;
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
@@ -325,9 +315,8 @@ class fleet_interception : public game_test {
     game_test::TearDown();
   }
   stack_rec* fleet_at(int nation, int x, int y) {
-    stack_rec* unit = take_pool_unit(nation, KIND_NAVAL);
+    stack_rec* unit = place_pool_unit(nation, KIND_NAVAL, x, y);
     EXPECT_NE(unit, nullptr);
-    if (unit) place_unit_in_hex(unit, x, y);
     return unit;
   }
   // Each click replayed by itself: a distant click queues the route it finds.

@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 
 namespace {
@@ -150,13 +151,7 @@ TEST_F(forced_rebase_play, AComputerRunOwnerTakesTheFirstOutlinedHex) {
 TEST_F(forced_rebase_play, AFleetWithNowhereToGoIsEliminated) {
   if (!set_up()) GTEST_SKIP() << "no world data";
   constexpr int SUEZ_X = 33, SUEZ_Y = 38;
-  nation_rec& germany = nation_table[NATION_GERMANY];
-  stack_rec* fleet = nullptr;
-  for (stack_rec*& list : germany.pool)
-    if (list && list->kind == KIND_NAVAL) {
-      fleet = pop_unit(list);
-      break;
-    }
+  stack_rec* fleet = take_pool_unit(NATION_GERMANY, KIND_NAVAL);
   ASSERT_NE(fleet, nullptr);
   push_unit(hex_at(SUEZ_X, SUEZ_Y).units, fleet);
   fleet->origin_y = DISPLACED_FLEET_MARK;

@@ -31,11 +31,6 @@ struct hex_point {
   int x = -1, y = -1;
 };
 
-void at_war(int a, int b) {
-  nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
-  nation_table[b].relation[a] = (nation_table[b].relation[a] & ~REL_STATE_MASK) | REL_AT_WAR;
-}
-
 bool empty_land(int x, int y) {
   const hex_rec& h = hex_at(x, y);
   return hex_on_map(x, y) && !h.units && hex_landform(h) == LAND_CLEAR && !(h.owner_word & HEX_SPECIAL_AREA) &&
@@ -93,7 +88,7 @@ class GroundMovementPlay : public game_test {
   void SetUp() override {
     if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
     ASSERT_TRUE(find_border_path(german, first, second));
-    at_war(NATION_GERMANY, NATION_POLAND);
+    put_at_war(NATION_GERMANY, NATION_POLAND);
     phasing_side = SIDE_AXIS;
     nation_table[NATION_GERMANY].option_east = nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
     alloc_movement_work();

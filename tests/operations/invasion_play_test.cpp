@@ -29,24 +29,11 @@ constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
 // Where the mission dialog shows its second choice, Invasion.
 constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
 
-stack_rec* largest_pool_fleet_unit(int nation) {
-  stack_rec** best = nullptr;
-  for (stack_rec*& list : nation_table[nation].pool)
-    if (list && list->kind == KIND_NAVAL && (!best || unit_factors(list) > unit_factors(*best))) best = &list;
-  if (!best) return nullptr;
-  stack_rec* fleet = pop_unit(*best);
-  fleet->controller = static_cast<std::uint8_t>(nation);
-  return fleet;
-}
-
 class invasion_play : public game_test {
  protected:
   void SetUp() override {
     if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
-    for (int a : {NATION_GERMANY, NATION_BRITAIN}) {
-      int b = a == NATION_GERMANY ? NATION_BRITAIN : NATION_GERMANY;
-      nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    put_at_war(NATION_GERMANY, NATION_BRITAIN);
     phasing_side = SIDE_AXIS;
     computer_control = 0;
     nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
@@ -73,7 +60,7 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   for (stack_rec*& u : invaders) u = place_ground(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY);
   stack_rec* fleets[2];
   for (stack_rec*& f : fleets) {
-    f = largest_pool_fleet_unit(NATION_GERMANY);
+    f = take_pool_unit(NATION_GERMANY, KIND_NAVAL);
     ASSERT_NE(f, nullptr);
     place_unit_in_hex(f, BREMEN_X, BREMEN_Y);
   }
@@ -112,9 +99,7 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   replay();
   // No airborne unit on the map: the airdrops are passed over.
   ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
-  bool landed = false;
-  for (const stack_rec* u = hex_at(ESSEX_X, ESSEX_Y).units; u; u = u->next) landed = landed || u == invader;
-  EXPECT_TRUE(landed) << "the invaders are ashore";
+  EXPECT_TRUE(unit_in_hex(invader, ESSEX_X, ESSEX_Y)) << "the invaders are ashore";
 
   click(ESSEX_X, ESSEX_Y);  // the target
   click(ESSEX_X, ESSEX_Y);  // the invader, brought to the top, attacks
@@ -129,11 +114,8 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   replay();
   // The attack is fought: the defender is gone and the invasion fleets,
   // their work done, are back in their port.
-  for (const stack_rec* u = hex_at(ESSEX_X, ESSEX_Y).units; u; u = u->next) EXPECT_NE(u, defender);
-  bool home[2] = {false, false};
-  for (const stack_rec* u = hex_at(BREMEN_X, BREMEN_Y).units; u; u = u->next)
-    for (int i = 0; i < 2; ++i) home[i] = home[i] || u == fleets[i];
-  EXPECT_TRUE(home[0] && home[1]);
+  EXPECT_FALSE(unit_in_hex(defender, ESSEX_X, ESSEX_Y));
+  EXPECT_TRUE(unit_in_hex(fleets[0], BREMEN_X, BREMEN_Y) && unit_in_hex(fleets[1], BREMEN_X, BREMEN_Y));
   EXPECT_EQ(fleet->mission, MISSION_NONE);
   EXPECT_EQ(movement_work()->path_list, nullptr);
 }
@@ -156,11 +138,11 @@ TEST_F(invasion_play, DefenderInterceptsTheConvoyInItsAirStep) {
   stack_rec* invader = place_ground(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY);
   ASSERT_NE(invader, nullptr);
   for (int i = 0; i < 2; ++i) {
-    stack_rec* f = largest_pool_fleet_unit(NATION_GERMANY);
+    stack_rec* f = take_pool_unit(NATION_GERMANY, KIND_NAVAL);
     ASSERT_NE(f, nullptr);
     place_unit_in_hex(f, BREMEN_X, BREMEN_Y);
   }
-  stack_rec* british = largest_pool_fleet_unit(NATION_BRITAIN);
+  stack_rec* british = take_pool_unit(NATION_BRITAIN, KIND_NAVAL);
   ASSERT_NE(british, nullptr);
   place_unit_in_hex(british, HULL_X, HULL_Y);
   const int german_before = naval_factors_at(BREMEN_X, BREMEN_Y, NATION_GERMANY);

@@ -36,10 +36,7 @@ class NavalInterceptionPlay : public game_test {
     ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
     phasing_side = SIDE_AXIS;
     computer_control = 0;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
-      nation_table[allied].relation[NATION_GERMANY] = (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
-      nation_table[NATION_GERMANY].relation[allied] = (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
     for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
     alloc_movement_work()->minor_subturns = 0;
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
@@ -54,9 +51,8 @@ class NavalInterceptionPlay : public game_test {
     game_test::TearDown();
   }
   stack_rec* unit_at(int nation, int kind, int x, int y) {
-    stack_rec* unit = take_pool_unit(nation, kind);
+    stack_rec* unit = place_pool_unit(nation, kind, x, y);
     EXPECT_NE(unit, nullptr);
-    if (unit) place_unit_in_hex(unit, x, y);
     return unit;
   }
   void click(int x, int y) {

@@ -35,12 +35,7 @@ class NavalMissionsPlay : public game_test {
     ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
     computer_control = 0;
     for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) {
-      nation_table[allied].relation[NATION_GERMANY] =
-          (nation_table[allied].relation[NATION_GERMANY] & ~REL_STATE_MASK) | REL_AT_WAR;
-      nation_table[NATION_GERMANY].relation[allied] =
-          (nation_table[NATION_GERMANY].relation[allied] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
     alloc_movement_work()->minor_subturns = 0;
     reset_movement_selection();
     set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
@@ -55,9 +50,8 @@ class NavalMissionsPlay : public game_test {
     game_test::TearDown();
   }
   stack_rec* unit_at(int nation, int kind, int x, int y) {
-    stack_rec* unit = take_pool_unit(nation, kind);
+    stack_rec* unit = place_pool_unit(nation, kind, x, y);
     EXPECT_NE(unit, nullptr);
-    if (unit) place_unit_in_hex(unit, x, y);
     return unit;
   }
   // The mission click as the step hands it on, the dialog answered by the

@@ -99,10 +99,7 @@ class poland_play_test : public game_test {
  protected:
   void SetUp() override {
     if (!start_headless_game(SCENARIO_1939, true)) GTEST_SKIP() << "no world data";
-    for (int a : {NATION_GERMANY, NATION_POLAND}) {
-      int b = a == NATION_GERMANY ? NATION_POLAND : NATION_GERMANY;
-      nation_table[a].relation[b] = (nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR;
-    }
+    put_at_war(NATION_GERMANY, NATION_POLAND);
     phasing_side = first_side = SIDE_AXIS;
     game_just_loaded = 1;  // the end of the player turn asks nothing
     for (int x = 0; x < MAP_COLUMNS; ++x)

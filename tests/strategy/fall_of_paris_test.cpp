@@ -66,8 +66,7 @@ class scenario_conquest : public game_test {
 };
 
 TEST_F(scenario_conquest, ParisTakenAndNotRetakenMakesVichyFrance) {
-  for (auto [a, b] : {std::pair{NATION_FRANCE, NATION_GERMANY}, {NATION_GERMANY, NATION_FRANCE}})
-    nation_table[a].relation[b] = static_cast<std::uint8_t>((nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR);
+  put_at_war(NATION_FRANCE, NATION_GERMANY);
   int px, py;
   capital_hex(NATION_FRANCE, px, py);
   set_hex_controller(hex_at(px, py), NATION_GERMANY);
@@ -105,8 +104,7 @@ TEST_F(scenario_conquest, ParisTakenAndNotRetakenMakesVichyFrance) {
 // Warsaw taken as movement takes a hex: at the close of combat Poland falls
 // to Germany, whose turn it is, and construction follows.
 TEST_F(scenario_conquest, TakingWarsawConquersPolandWhenCombatCloses) {
-  for (auto [a, b] : {std::pair{NATION_POLAND, NATION_GERMANY}, {NATION_GERMANY, NATION_POLAND}})
-    nation_table[a].relation[b] = static_cast<std::uint8_t>((nation_table[a].relation[b] & ~REL_STATE_MASK) | REL_AT_WAR);
+  put_at_war(NATION_POLAND, NATION_GERMANY);
   int wx, wy;
   capital_hex(NATION_POLAND, wx, wy);
   ASSERT_TRUE(hex_at(wx, wy).terrain_word & HEX_CAPITAL);

@@ -23,12 +23,15 @@
 #include "model/files/saved_game_globals.h"
 #include "model/files/saved_games.h"
 #include "model/files/scenario.h"
+#include "model/files/setup_scripts.h"
 #include "model/map/map_view_calls.h"
 #include "model/map/path_search.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/elimination.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/turn_hand_on.h"
+#include "model/rules/victory.h"
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
 #include "model/state/grants_work.h"
@@ -54,6 +57,7 @@
 #include "ui/map/map_view.h"
 #include "ui/map/map_window.h"
 #include "ui/screens/calendar_window.h"
+#include "ui/screens/command_window.h"
 #include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
@@ -89,10 +93,11 @@ std::vector<kept_value> kept_values() {
       value_of(fleet_factors_by_sea), value_of(scripted_setup_active), value_of(manual_die_rolls),
       value_of(die_roll_display), value_of(ai_placement_goal_allied), value_of(ai_placement_goal_axis),
       value_of(grant_amount), value_of(lend_lease_amount), value_of(first_escort_checked),
-      value_of(murmansk_convoy_pending),
+      value_of(murmansk_convoy_pending), value_of(game_over_level),
       // The routines the program installs as it starts.
       value_of(hand_on), value_of(mode_screen), value_of(map_view), value_of(loop_calls),
-      value_of(developer_reports),
+      value_of(developer_reports), value_of(step_dispatch), value_of(step_panels), value_of(command_menus),
+      value_of(setup_screen), value_of(init_scenario_state), value_of(computer_player),
       // The interface.
       value_of(idle_count), value_of(edge_scroll_count), value_of(control_overlay), value_of(whole_map_view),
       value_of(previous_view_x), value_of(previous_view_y), value_of(banner_step), value_of(unit_list_scroll),

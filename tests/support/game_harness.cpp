@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "game/menus.h"
 #include "model/files/game_data.h"
@@ -139,6 +140,12 @@ void end_headless_game() {
   reset_play_state();
   free_test_map();
   scenario = SCENARIO_1939;
+}
+
+void put_at_war(int a, int b) {
+  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}})
+    nation_table[from].relation[to] =
+        static_cast<std::uint8_t>((nation_table[from].relation[to] & ~REL_STATE_MASK) | REL_AT_WAR);
 }
 
 void player_types(unsigned char ascii, unsigned char extended) { host_queue_key(ascii, extended); }

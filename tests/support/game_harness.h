@@ -39,6 +39,10 @@ bool start_headless_game(int scenario_number, bool game_screen = false);
 // dialog a stop left standing.
 void end_headless_game();
 
+// Puts two nations at war with each other, both ways, in the nation table in
+// use, as a test's opening needs.
+void put_at_war(int a, int b);
+
 // Input as a person gives it: a key typed, a mouse press at a screen point.
 void player_types(unsigned char ascii, unsigned char extended = 0);
 void player_clicks(int x, int y, int mouse_button = 1);

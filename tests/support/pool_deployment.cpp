@@ -9,6 +9,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "operations/naval/naval_paths.h"
 
 int deploy_pools_on_own_hexes() {
   std::vector<std::pair<int, int>> held[NATION_COUNT];
@@ -46,6 +47,12 @@ stack_rec* take_pool_unit(int nation, int kind) {
   if (!best) return nullptr;
   stack_rec* unit = pop_unit(*best);
   unit->controller = static_cast<std::uint8_t>(nation);
+  return unit;
+}
+
+stack_rec* place_pool_unit(int nation, int kind, int x, int y) {
+  stack_rec* unit = take_pool_unit(nation, kind);
+  if (unit) place_unit_in_hex(unit, x, y);
   return unit;
 }
 

@@ -13,5 +13,8 @@ int deploy_pools_on_own_hexes();
 // infantry only for ground units, controlled by the nation; null if none.
 stack_rec* take_pool_unit(int nation, int kind);
 
+// take_pool_unit, the unit then stood on top of the hex (x, y).
+stack_rec* place_pool_unit(int nation, int kind, int x, int y);
+
 // Whether the unit stands in the hex.
 bool unit_in_hex(const stack_rec* unit, int x, int y);

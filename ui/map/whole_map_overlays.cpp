@@ -96,7 +96,7 @@ int unit_mark_column(const stack_rec* unit) {
     case KIND_NAVAL: return 5;
     case KIND_AIR_BASE: return 6;
     case KIND_GROUND:
-      switch (unit->type ? unit->type->category : 0) {
+      switch (unit_category(unit)) {
         case CATEGORY_INFANTRY: return 1;
         case CATEGORY_ARMOR: return 2;
         case CATEGORY_AIRBORNE: return 3;
