@@ -17,6 +17,7 @@
 #include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
+#include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/victory.h"
 #include "model/state/codes.h"
@@ -28,9 +29,12 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "ui/screens/phase_name_window.h"
 #include "ui/screens/pool_picks.h"
+#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -40,6 +44,7 @@ struct options {
   int allies = 5, axis = 5;
   long seed = 1;
   const char* load = nullptr;
+  const char* save = nullptr;
   int max_turn = 0;
   bool timings = false;
   bool battles = false;
@@ -133,6 +138,8 @@ bool parse(int argc, char** argv, options& o) {
       if (!end || *end) return false;
     } else if (std::strcmp(key, "--load") == 0) {
       o.load = value;
+    } else if (std::strcmp(key, "--save") == 0) {
+      o.save = value;
     } else if (std::strcmp(key, "--max-turn") == 0) {
       o.max_turn = static_cast<int>(std::strtol(value, &end, 10));
       if (!end || *end || o.max_turn < 1) return false;
@@ -299,6 +306,24 @@ void hand_over_both_sides() {
   if (!(computer_control & SIDE_AXIS)) host_queue_key('W', 0), sides_asked |= SIDE_AXIS;
 }
 
+// --save: the game written where a player would save it, at the end of each
+// player turn (the question's default then declines); the last one stays, so
+// that with --max-turn the file holds the end of that turn.
+int saved_turn = -1, saved_side = -1;
+
+void save_at_turn_end() {
+  if (dialog_mode != DIALOG_YES_NO || !current_phase_name || std::strcmp(current_phase_name, "END PLAYER-TURN") != 0)
+    return;
+  if (turn_number == saved_turn && phasing_side == saved_side) return;
+  saved_turn = turn_number;
+  saved_side = phasing_side;
+  std::vector<std::uint8_t> bytes = saved_game_bytes("computer game");
+  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size())) {
+    note_result("fatal error");
+    dos_exit(1);
+  }
+}
+
 std::uint64_t step_fingerprint() {
   digest d;
   d.add(current_mode);
@@ -319,6 +344,7 @@ void watch_the_game() {
   time_player_turns();
   if (chosen.battles) count_attacks();
   hand_over_both_sides();
+  if (chosen.save) save_at_turn_end();
   if (chosen.max_turn && turn_number > chosen.max_turn) {
     char text[40];
     std::snprintf(text, sizeof text, "stopped at turn %d", chosen.max_turn);
@@ -370,7 +396,7 @@ void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--max-turn <t>] [--timings] [--battles]\n");
+                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles]\n");
     std::exit(1);
   }
   setenv("MORVANE_HOST", "headless", 1);

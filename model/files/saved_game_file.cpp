@@ -214,7 +214,9 @@ const global_range global_ranges[] = {
     {&ussr_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
     {&frozen_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
     {sr_left, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
-    {fleet_builds_free, MAJOR_COUNT, 0, BUILDER_COUNTERS, false, "a count of fleet builds is out of range"},
+    // Each arrival of naval allowance adds 9 fleets, so the count outgrows
+    // the builder counters long before the war ends.
+    {fleet_builds_free, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a count of fleet builds is out of range"},
     {&sw_buy_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
     {&banner_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
     {&persian_route_nation, 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
