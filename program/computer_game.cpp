@@ -29,6 +29,7 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "program/strength_report.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/dialogs.h"
@@ -48,6 +49,7 @@ struct options {
   int max_turn = 0;
   bool timings = false;
   bool battles = false;
+  bool report = false;
 };
 
 options chosen;
@@ -118,11 +120,14 @@ bool parse(int argc, char** argv, options& o) {
   if (!o.scenario) return false;
   for (int i = 3; i < argc; i += 2) {
     const char* key = argv[i];
-    if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0) {
+    if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0 ||
+        std::strcmp(key, "--report") == 0) {
       if (std::strcmp(key, "--timings") == 0)
         o.timings = true;
-      else
+      else if (std::strcmp(key, "--battles") == 0)
         o.battles = true;
+      else
+        o.report = true;
       i--;
       continue;
     }
@@ -248,6 +253,32 @@ void print_battles() {
   }
 }
 
+// For --report: the strength figures sampled as each player turn begins,
+// and the attacks and player turns of each side.
+int sampled_turn = -1, sampled_side = -1;
+int player_turns[3] = {};
+
+void sample_player_turns() {
+  if (turn_number == sampled_turn && phasing_side == sampled_side) return;
+  sampled_turn = turn_number;
+  sampled_side = phasing_side;
+  if (phasing_side == SIDE_ALLIES || phasing_side == SIDE_AXIS) ++player_turns[phasing_side];
+  sample_strength();
+}
+
+void print_report() {
+  if (!chosen.report) return;
+  note_falls();
+  sample_strength();
+  print_strength_report();
+  for (int side : {SIDE_ALLIES, SIDE_AXIS}) {
+    int count = 0;
+    for (const turn_attacks& t : attacks)
+      if (t.side == side) count += t.count;
+    std::printf("report attacks side=%d count=%d player_turns=%d\n", side, count, player_turns[side]);
+  }
+}
+
 int nation_in_hand() {
   int n = handled_nation();
   return n ? n : side_banner_nation(phasing_side);
@@ -263,6 +294,7 @@ void note_result(const std::string& how) {
 [[noreturn]] void print_result_and_exit(int status) {
   print_timings();
   print_battles();
+  print_report();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
@@ -342,7 +374,8 @@ void watch_the_game() {
   }
   if (!hex_map || current_mode == 0) return;
   time_player_turns();
-  if (chosen.battles) count_attacks();
+  if (chosen.battles || chosen.report) count_attacks();
+  if (chosen.report) note_falls(), sample_player_turns();
   hand_over_both_sides();
   if (chosen.save) save_at_turn_end();
   if (chosen.max_turn && turn_number > chosen.max_turn) {
@@ -396,7 +429,7 @@ void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles]\n");
+                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report]\n");
     std::exit(1);
   }
   setenv("MORVANE_HOST", "headless", 1);

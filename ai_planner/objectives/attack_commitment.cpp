@@ -6,6 +6,7 @@
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/objectives.h"
+#include "ai_planner/objectives/offensive_tests.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "ai_planner/plans/turn_strategy.h"
 #include "ai_planner/priorities/priorities.h"
@@ -169,40 +170,61 @@ void estimate_commitment_costs(strategy_run& run, int objective) {
     if (may_take(run, m, front, objective, d)) run.cost[m] += OFFENSIVE_COST;
 }
 
-bool attack_accepted(const strategy_run& run, int objective, int posture, const enemy_force_rec& enemy,
-                     const force_level_rec& levels) {
+namespace {
+
+int level_total(const force_level_rec& levels, bool best) {
+  const auto& block = levels.counts[best ? LEVEL_BA : LEVEL_NA];
+  return block[LEVEL_INFANTRY] + block[LEVEL_ARMOR] + block[LEVEL_AIR];
+}
+
+int assigned_factors(const priority_rec& p) {
+  return p.infantry_factors + p.armor_factors + p.airborne_factors + p.air_factors;
+}
+
+offensive_verdict attack_verdict(const strategy_run& run, int objective, bool best, const enemy_force_rec& enemy,
+                                 const force_level_rec& levels) {
   const priority_rec& p = priority_table(run.side)[objective];
-  const bool best = posture == POSTURE_BEST_ATTACK;
   const auto& block = levels.counts[best ? LEVEL_BA : LEVEL_NA];
   const int nd = levels.counts[LEVEL_ND][LEVEL_INFANTRY], md = levels.counts[LEVEL_MD][LEVEL_INFANTRY];
-  const int assigned = p.infantry_factors + p.armor_factors + p.airborne_factors + p.air_factors;
+  const int assigned = assigned_factors(p);
   const int ground = assigned - p.air_factors;
   const int air_margin = (p.air_factors - enemy.air) / 3;
   const bool allied = run.side == SIDE_ALLIES;
-  if (assigned < block[LEVEL_INFANTRY] + block[LEVEL_ARMOR] + block[LEVEL_AIR]) return false;
+  if (assigned < level_total(levels, best)) return REFUSED_LEVEL;
   if (run.area_pass) {
-    if (block[LEVEL_INFANTRY] <= 0 || enemy.ground <= 6) return false;
+    if (block[LEVEL_INFANTRY] <= 0 || enemy.ground <= 6) return REFUSED_AREA_FORCE;
   } else {
-    if (nd == md && nd > 0) return false;
+    if (nd == md && nd > 0) return REFUSED_STALEMATE;
     if (!best && allied) {
-      if (block[LEVEL_INFANTRY] <= 0) return false;
-      if (!(enemy.ground > 3 || nd == 0 || objective == 30 || objective == NATION_ITALY)) return false;
+      if (block[LEVEL_INFANTRY] <= 0) return REFUSED_WEAK_ENEMY;
+      if (!(enemy.ground > 3 || nd == 0 || objective == 30 || objective == NATION_ITALY)) return REFUSED_WEAK_ENEMY;
     }
   }
-  if (ground <= air_margin) return false;
+  if (ground <= air_margin) return REFUSED_AIR_MARGIN;
   const int d = objective_defender(objective);
-  if (allied && run.took_part[NATION_USSR] && !objective_open_to_side(d)) return false;
+  if (allied && run.took_part[NATION_USSR] && !objective_open_to_side(d)) return REFUSED_CLOSED;
   for (int m = 1; m <= 6; ++m)
-    if (run.cost[m] != 0 && ai_spending_limit[m] <= 0) return false;
-  if (p.posture == POSTURE_BEST_ATTACK && (run.area_pass || !best)) return false;
-  if (!best && run.area_pass && p.posture == POSTURE_NORMAL_ATTACK) return false;
+    if (run.cost[m] != 0 && ai_spending_limit[m] <= 0) return REFUSED_SPENDING;
+  if (p.posture == POSTURE_BEST_ATTACK && (run.area_pass || !best)) return REFUSED_POSTURE;
+  if (!best && run.area_pass && p.posture == POSTURE_NORMAL_ATTACK) return REFUSED_POSTURE;
   if (allied) {
     for (int m = NATION_FRANCE; m <= NATION_USSR; ++m)
-      if (run.took_part[m] && run.cost[m] > run.budget[m]) return false;
+      if (run.took_part[m] && run.cost[m] > run.budget[m]) return REFUSED_BUDGET;
   } else if (run.cost[NATION_GERMANY] > run.budget[NATION_GERMANY] || run.cost[NATION_ITALY] > run.budget[NATION_ITALY]) {
-    return false;
+    return REFUSED_BUDGET;
   }
-  return true;
+  return OFFENSIVE_TAKEN;
+}
+
+}  // namespace
+
+bool attack_accepted(const strategy_run& run, int objective, int posture, const enemy_force_rec& enemy,
+                     const force_level_rec& levels) {
+  const bool best = posture == POSTURE_BEST_ATTACK;
+  const offensive_verdict v = attack_verdict(run, objective, best, enemy, levels);
+  note_offensive_test(run.side, objective, best, v, enemy.ground, level_total(levels, best),
+                      assigned_factors(priority_table(run.side)[objective]));
+  return v == OFFENSIVE_TAKEN;
 }
 
 void commit_attack(strategy_run& run, int objective, bool normal_attack) {

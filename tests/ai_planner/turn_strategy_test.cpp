@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_planner/objectives/force_levels.h"
+#include "ai_planner/objectives/offensive_tests.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "ai_planner/plans/turn_strategy.h"
 #include "ai_planner/priorities/priorities.h"
@@ -69,27 +70,72 @@ TEST(AlliedOpeningRules, TheUssrDeclaresOnGermanyOnceFranceHasFallen) {
   EXPECT_EQ(ai_spending_limit[NATION_USSR], 500 - 35);
 }
 
+// France, with 5 infantry factors assigned, weighs an attack on neutral 20
+// whose declaration costs 10 BRPs.
+strategy_run france_weighs_objective_20(synthetic_world& w, int budget) {
+  w.standard_alignments();
+  unrank_everything();
+  ai_spending_limit[NATION_FRANCE] = 50;
+  allied_priorities[20].infantry_factors = 5;
+  allied_priorities[20].precedence = 1;
+  allied_priorities[20].kind = PRIORITY_CONQUER;
+  allied_priority_count = 1;
+  strategy_run run;
+  run.side = SIDE_ALLIES;
+  run.budget[NATION_FRANCE] = budget;
+  run.took_part[NATION_FRANCE] = 1;
+  estimate_commitment_costs(run, 20);
+  return run;
+}
+
 TEST(AttackAcceptance, ADeclarationTheBudgetCannotPayIsRefused) {
   for (int budget : {9, 10}) {
     synthetic_world w;
-    w.standard_alignments();
-    unrank_everything();
-    ai_spending_limit[NATION_FRANCE] = 50;
-    allied_priorities[20].infantry_factors = 5;
-    allied_priorities[20].precedence = 1;
-    allied_priorities[20].kind = PRIORITY_CONQUER;
-    allied_priority_count = 1;
-    strategy_run run;
-    run.side = SIDE_ALLIES;
-    run.budget[NATION_FRANCE] = budget;
-    run.took_part[NATION_FRANCE] = 1;
-    estimate_commitment_costs(run, 20);
+    strategy_run run = france_weighs_objective_20(w, budget);
     ASSERT_EQ(run.cost[NATION_FRANCE], 10) << "a declaration on a neutral";
     force_level_rec levels;
     levels.counts[LEVEL_BA][LEVEL_INFANTRY] = 3;
     EXPECT_EQ(attack_accepted(run, 20, POSTURE_BEST_ATTACK, enemy_force_rec{}, levels), budget >= 10)
         << "budget " << budget;
   }
+}
+
+// The strength report counts each weighing under the reason that decided
+// it, and keeps the figures of the first normal attack weighed.
+TEST(AttackAcceptance, EachWeighingIsCountedUnderWhatDecidedIt) {
+  struct weighing {
+    int budget, infantry_level, posture;
+    offensive_verdict verdict;
+  };
+  const weighing cases[] = {
+      {10, 6, POSTURE_NORMAL_ATTACK, REFUSED_LEVEL},   // 5 factors assigned, 6 needed
+      {9, 3, POSTURE_NORMAL_ATTACK, REFUSED_BUDGET},   // the declaration costs 10
+      {10, 3, POSTURE_BEST_ATTACK, OFFENSIVE_TAKEN},
+      {10, 3, POSTURE_NORMAL_ATTACK, OFFENSIVE_TAKEN},
+  };
+  offensive_tests[SIDE_ALLIES - 1][20] = offensive_test_rec{};
+  for (const weighing& c : cases) {
+    synthetic_world w;
+    turn_number = 7;
+    strategy_run run = france_weighs_objective_20(w, c.budget);
+    force_level_rec levels;
+    levels.counts[c.posture == POSTURE_BEST_ATTACK ? LEVEL_BA : LEVEL_NA][LEVEL_INFANTRY] = c.infantry_level;
+    enemy_force_rec enemy;
+    enemy.ground = 8;
+    attack_accepted(run, 20, c.posture, enemy, levels);
+  }
+  const offensive_test_rec& r = offensive_tests[SIDE_ALLIES - 1][20];
+  EXPECT_EQ(r.tests[0], 1);
+  EXPECT_EQ(r.verdicts[0][OFFENSIVE_TAKEN], 1);
+  EXPECT_EQ(r.tests[1], 3);
+  EXPECT_EQ(r.verdicts[1][REFUSED_LEVEL], 1);
+  EXPECT_EQ(r.verdicts[1][REFUSED_BUDGET], 1);
+  EXPECT_EQ(r.verdicts[1][OFFENSIVE_TAKEN], 1);
+  EXPECT_EQ(r.first_turn, 7);
+  EXPECT_EQ(r.first_enemy_ground, 8);
+  EXPECT_EQ(r.first_level, 6);
+  EXPECT_EQ(r.first_assigned, 5);
+  EXPECT_EQ(offensive_tests[SIDE_AXIS - 1][20].tests[1], 0) << "the Allied weighings are not the Axis's";
 }
 
 }  // namespace
