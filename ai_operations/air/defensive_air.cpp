@@ -66,7 +66,7 @@ int ground_factors(int x, int y) {
 int defence_strength(int x, int y, unsigned mask) {
   const hex_rec& h = hex_at(x, y);
   const int g = ground_factors(x, y);
-  const int ground = attacker_fleet_share(x, y) > 0 ? 3 * g : defence_multiplier(x, y, mask) * g;
+  const int ground = attacker_fleet_share(x, y) > 0 ? 3 * g : defence_multiplier(x, y, mask).multiplier * g;
   return ground + friendly_air_support_factors(hex_controller(h), h.units);
 }
 

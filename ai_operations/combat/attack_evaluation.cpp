@@ -85,7 +85,7 @@ bool accept_landing(const evaluation& v, int need) {
   return true;
 }
 
-int multiplied_defence(const evaluation& v) { return defence_multiplier(v.x, v.y, v.mask) * v.ground; }
+int multiplied_defence(const evaluation& v) { return defence_multiplier(v.x, v.y, v.mask).multiplier * v.ground; }
 
 bool gather_attackers(evaluation& v) {
   if (v.e == evaluator::first) {
@@ -95,7 +95,7 @@ bool gather_attackers(evaluation& v) {
     return infantry && armour;
   }
   // Troops landing from the sea meet the defence tripled.
-  const int defence = (v.landing ? 3 : defence_multiplier(v.x, v.y, 0)) * v.ground;
+  const int defence = (v.landing ? 3 : defence_multiplier(v.x, v.y, 0).multiplier) * v.ground;
   v.a = gather_ground_attackers(v.x, v.y, v.objective, v.mask, defence);
   return true;
 }

@@ -83,7 +83,7 @@ bool paris_axis_held() {
 int key_hex_defence(int kx, int ky, int d, int objective) {
   const hex_rec& k = hex_at(kx, ky);
   const unsigned side = 1u << (d - 1);
-  int multiplier = defence_multiplier(kx, ky, side);
+  int multiplier = defence_multiplier(kx, ky, side).multiplier;
   int ux = 0, uy = 0;
   if (attack_sides_all_water(kx, ky, side) && airborne_assigned_to_objective(objective, phasing_side) &&
       find_airborne_for_drop(kx, ky, objective, ux, uy))
@@ -259,7 +259,7 @@ int weakest_neighbour_attack(int hx, int hy, int objective, int category, int ca
     if (f <= 0) continue;
     const hex_rec& n = hex_at(nx, ny);
     const int facing = opposite_direction(d);
-    const int value = defence_multiplier(nx, ny, 1u << (facing - 1)) * stack_ground_factors(hex_controller(n), n.units) +
+    const int value = defence_multiplier(nx, ny, 1u << (facing - 1)).multiplier * stack_ground_factors(hex_controller(n), n.units) +
                       friendly_air_support_factors(hex_controller(n), n.units);
     if (value > 0 && value < NOT_ATTACKABLE && (best_d == 0 || value < best)) {
       best = value;

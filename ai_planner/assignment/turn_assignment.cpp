@@ -311,11 +311,7 @@ int allied_pick_landing_objective() {
     if (c.needs_axis_side && objective_side(c.objective) != 2) continue;
     if (hex_at(c.x, c.y).owner_word & HEX_ATTACKED) continue;
     if (hex_has_nine_factor_fleet(enemy_side(phasing_side), c.x, c.y)) continue;
-    // The lookup clears the combat flag of an attack across water; an attack
-    // in progress must keep it.
-    const std::uint8_t kept = attack_across_water;
-    const int multiplier = defence_multiplier(c.x, c.y, 0);
-    attack_across_water = kept;
+    const int multiplier = defence_multiplier(c.x, c.y, 0).multiplier;
     const int weight = multiplier * stack_ground_factors(0, hex_at(c.x, c.y).units);
     if (weight < best) {
       best = weight;

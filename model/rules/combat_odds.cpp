@@ -1,5 +1,7 @@
 #include "model/rules/combat_odds.h"
 
+#include <algorithm>
+
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
 #include "model/state/codes.h"
@@ -35,20 +37,19 @@ bool is_dropped_airborne(const stack_rec& u) {
   return u.kind == KIND_GROUND && u.mission == MISSION_AIRDROP && u.type && u.type->category == CATEGORY_AIRBORNE;
 }
 
-int landform_multiplier(int x, int y) {
+defence_terrain landform_multiplier(int x, int y) {
   switch (hex_landform(hex_at(x, y))) {
     case LAND_CLEAR:
-    case LAND_QUATTERA: return 2;
+    case LAND_QUATTERA: return {2, false};
     case LAND_MOUNTAIN:
-    case LAND_SWAMP: return 3;
+    case LAND_SWAMP: return {3, false};
     case LAND_ISLAND:
     case LAND_BEACH:
-      if (!hex_has_outlined_invaders(x, y)) return 2;
-      attack_across_water = 1;
-      return 3;
+      if (!hex_has_outlined_invaders(x, y)) return {2, false};
+      return {3, true};
     case LAND_FORTRESS:
-    case LAND_ISLAND_FORT: return 4;
-    default: return 1;
+    case LAND_ISLAND_FORT: return {4, false};
+    default: return {1, false};
   }
 }
 
@@ -70,18 +71,33 @@ bool attack_sides_all_water(int x, int y, unsigned attack_sides) {
   return true;
 }
 
-int defence_multiplier(int x, int y, unsigned attack_sides) {
-  attack_across_water = 0;
-  if (!hex_in_grid(x, y)) return 1;
-  int m = landform_multiplier(x, y);
-  bool water = attack_sides_all_water(x, y, attack_sides);
-  if (water) attack_across_water = 1;
-  if (m != 2) return m;
+defence_terrain defence_multiplier(int x, int y, unsigned attack_sides) {
+  if (!hex_in_grid(x, y)) return {1, false};
+  defence_terrain t = landform_multiplier(x, y);
+  const bool water = attack_sides_all_water(x, y, attack_sides);
+  if (water) t.across_water = true;
+  if (t.multiplier != 2) return t;
   if (water) {
     bool dropped = any_unit(x, y, [](const stack_rec& u) { return u.mission == MISSION_AIRDROP; });
-    return !hex_has_outlined_invaders(x, y) && dropped ? 2 : 3;
+    t.multiplier = !hex_has_outlined_invaders(x, y) && dropped ? 2 : 3;
+  } else if (winter_exposed(x, y)) {
+    t.multiplier = 1;
   }
-  return winter_exposed(x, y) ? 1 : 2;
+  return t;
+}
+
+ground_attack_strengths ground_attack_strength(const combat_rec& c, air_cap cap) {
+  ground_attack_strengths s{};
+  s.terrain = defence_multiplier(c.target_x, c.target_y, c.attack_sides);
+  const bool capped = cap == air_cap::capped;
+  const int air = capped ? std::min(c.attacker_air, 3 * c.attack_factors) : c.attacker_air;
+  const int das = capped ? std::min(c.defender_air, 3 * c.defence_factors) : c.defender_air;
+  s.attack = c.attack_factors + air + c.bombardment;
+  s.defence = s.terrain.multiplier * c.defence_factors + das;
+  s.plain_defence = c.defence_factors + das;
+  s.odds_defence = s.defence;
+  if (s.terrain.multiplier == 1) s.odds_defence += nation10_ground_factors(c.target_x, c.target_y);
+  return s;
 }
 
 int odds_column(float ratio) {
@@ -99,14 +115,9 @@ int odds_column(float ratio) {
 int attack_odds_strengths(int* attack, int* defence) {
   const combat_rec* c = combat_record();
   if (!c || c->target_x == NO_HEX || !hex_in_grid(c->target_x, c->target_y)) return 0;
-  std::uint8_t kept = attack_across_water;
-  int m = defence_multiplier(c->target_x, c->target_y, c->attack_sides);
-  attack_across_water = kept;
-  int air = c->attacker_air < 3 * c->attack_factors ? c->attacker_air : 3 * c->attack_factors;
-  int das = c->defender_air < 3 * c->defence_factors ? c->defender_air : 3 * c->defence_factors;
-  *attack = c->attack_factors + air + c->bombardment;
-  *defence = m * c->defence_factors + das;
-  if (m == 1) *defence += nation10_ground_factors(c->target_x, c->target_y);
+  const ground_attack_strengths s = ground_attack_strength(*c);
+  *attack = s.attack;
+  *defence = s.odds_defence;
   return 1;
 }
 

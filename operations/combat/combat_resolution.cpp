@@ -25,8 +25,6 @@ namespace {
 constexpr int ATTACKER = 1;
 constexpr int DEFENDER = 2;
 
-int smaller(int a, int b) { return a < b ? a : b; }
-
 float ratio_of(int a, int b) { return b == 0 ? 9999.0f : static_cast<float>(a) / static_cast<float>(b); }
 
 int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
@@ -189,14 +187,12 @@ int resolve_ground_combat() {
   add_dropped_airborne_to_attack(x, y);
   clear_dow_pending_around(x, y);
   hex_at(x, y).owner_word |= HEX_ATTACKED;
-  const int m = defence_multiplier(x, y, c.attack_sides);
-  const int air = smaller(c.attacker_air, 3 * c.attack_factors);
-  const int das = smaller(c.defender_air, 3 * c.defence_factors);
-  c.attack_strength = c.attack_factors + air + c.bombardment;
-  c.defence_strength = m * c.defence_factors + das;
-  c.plain_defence = c.defence_factors + das;
-  int defence = c.defence_strength;
-  if (m == 1) defence += nation10_ground_factors(x, y);
+  const ground_attack_strengths s = ground_attack_strength(c);
+  attack_across_water = s.terrain.across_water;
+  c.attack_strength = s.attack;
+  c.defence_strength = s.defence;
+  c.plain_defence = s.plain_defence;
+  const int defence = s.odds_defence;
   if (c.attack_strength == 0) return 0;
 
   const int column = defence == 0 ? ODDS_NONE : odds_column(ratio_of(c.attack_strength, defence));

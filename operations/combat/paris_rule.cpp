@@ -32,13 +32,9 @@ bool french_unit_outlined() {
 
 // The odds column of the attack, its air not capped.
 int paris_odds_column(const combat_rec& c) {
-  const std::uint8_t kept = attack_across_water;
-  const int m = defence_multiplier(c.target_x, c.target_y, c.attack_sides);
-  attack_across_water = kept;
-  int defence = m * c.defence_factors + c.defender_air;
-  if (defence == 0) defence = 9999;
-  const int attack = c.attack_factors + c.attacker_air + c.bombardment;
-  return odds_column(static_cast<float>(attack) / static_cast<float>(defence));
+  const ground_attack_strengths s = ground_attack_strength(c, air_cap::uncapped);
+  const int defence = s.defence == 0 ? 9999 : s.defence;
+  return odds_column(static_cast<float>(s.attack) / static_cast<float>(defence));
 }
 
 bool below_one_to_two(int column) { return column == 0 || column == 1; }

@@ -67,7 +67,7 @@ class attack_planning : public ::testing::Test {
     u->axis_goal = NATION_POLAND;
     return u;
   }
-  int defence_against_direction_one(int ground) { return defence_multiplier(TX, TY, 1u) * ground; }
+  int defence_against_direction_one(int ground) { return defence_multiplier(TX, TY, 1u).multiplier * ground; }
   bool no_orders_left() const {
     for (int x = 0; x < MAP_COLUMNS; ++x)
       for (int y = 0; y < MAP_ROWS; ++y)

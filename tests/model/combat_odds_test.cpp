@@ -36,22 +36,34 @@ TEST_F(defence_multiplier_test, ByLandform) {
   };
   for (const row& r : rows) {
     world.set_landform(TARGET_X, TARGET_Y, r.landform);
-    EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), r.multiplier) << "landform " << r.landform;
-    EXPECT_EQ(attack_across_water, 0) << "landform " << r.landform;
+    const defence_terrain t = defence_multiplier(TARGET_X, TARGET_Y, 0x01);
+    EXPECT_EQ(t.multiplier, r.multiplier) << "landform " << r.landform;
+    EXPECT_FALSE(t.across_water) << "landform " << r.landform;
   }
 }
 
 TEST_F(defence_multiplier_test, WaterOnEveryAttackingSide) {
   river_on(1);
   world.make_crossing_side(TARGET_X, TARGET_Y, 2);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x03), 3) << "a river and a crossing";
-  EXPECT_EQ(attack_across_water, 1);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x07), 2) << "one side over dry land";
-  EXPECT_EQ(attack_across_water, 0);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0), 3) << "no attacking side counts as all water";
-  world.set_landform(TARGET_X, TARGET_Y, LAND_MOUNTAIN);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 3) << "only clear ground is raised";
-  EXPECT_EQ(attack_across_water, 1);
+  struct row {
+    unsigned landform, sides;
+    int multiplier;
+    bool across_water;
+    const char* why;
+  } rows[] = {
+      {LAND_CLEAR, 0x03, 3, true, "a river and a crossing"},
+      {LAND_CLEAR, 0x07, 2, false, "one side over dry land"},
+      {LAND_CLEAR, 0, 3, true, "no attacking side counts as all water"},
+      {LAND_MOUNTAIN, 0x01, 3, true, "only clear ground is raised"},
+  };
+  attack_across_water = 0;
+  for (const row& r : rows) {
+    world.set_landform(TARGET_X, TARGET_Y, r.landform);
+    const defence_terrain t = defence_multiplier(TARGET_X, TARGET_Y, r.sides);
+    EXPECT_EQ(t.multiplier, r.multiplier) << r.why;
+    EXPECT_EQ(t.across_water, r.across_water) << r.why;
+  }
+  EXPECT_EQ(attack_across_water, 0) << "a lookup leaves the combat's flag alone";
   EXPECT_TRUE(attack_sides_all_water(TARGET_X, TARGET_Y, 0x03));
   EXPECT_FALSE(attack_sides_all_water(TARGET_X, TARGET_Y, 0x04));
 }
@@ -59,29 +71,31 @@ TEST_F(defence_multiplier_test, WaterOnEveryAttackingSide) {
 TEST_F(defence_multiplier_test, AnAirdropOnTheHexUndoesTheRiver) {
   river_on(1);
   world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_GERMANY, 3, CATEGORY_AIRBORNE)->mission = MISSION_AIRDROP;
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 2);
-  EXPECT_EQ(attack_across_water, 1) << "the bridgehead may still be offered";
+  const defence_terrain t = defence_multiplier(TARGET_X, TARGET_Y, 0x01);
+  EXPECT_EQ(t.multiplier, 2);
+  EXPECT_TRUE(t.across_water) << "the bridgehead may still be offered";
 }
 
 TEST_F(defence_multiplier_test, InvadersFromTheBeach) {
   world.set_landform(TARGET_X, TARGET_Y, LAND_BEACH);
   stack_rec* invader = world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_BRITAIN, 4);
   invader->mission = MISSION_INVADER;
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 2) << "not attacking";
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01).multiplier, 2) << "not attacking";
   invader->outline = 1;
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 3);
-  EXPECT_EQ(attack_across_water, 1);
+  const defence_terrain t = defence_multiplier(TARGET_X, TARGET_Y, 0x01);
+  EXPECT_EQ(t.multiplier, 3);
+  EXPECT_TRUE(t.across_water);
 }
 
 TEST_F(defence_multiplier_test, RussianWinterLeavesTheInvaderWithoutShelter) {
   world.set_hex(TARGET_X, TARGET_Y, NATION_USSR, NATION_GERMANY);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 2) << "no winter";
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01).multiplier, 2) << "no winter";
   russian_winter = 1;
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 1);
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01).multiplier, 1);
   river_on(1);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01), 3) << "behind a river he holds";
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01).multiplier, 3) << "behind a river he holds";
   world.set_hex(TARGET_X, TARGET_Y, NATION_USSR, NATION_USSR);
-  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x02), 2) << "the Soviets in their own land";
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x02).multiplier, 2) << "the Soviets in their own land";
 }
 
 TEST_F(defence_multiplier_test, OddsPanelStrengths) {
@@ -98,6 +112,25 @@ TEST_F(defence_multiplier_test, OddsPanelStrengths) {
   EXPECT_EQ(attack_across_water, 1) << "the panel leaves the bridgehead flag alone";
   record->target_x = NO_HEX;
   EXPECT_EQ(attack_odds_strengths(&attack, &defence), 0);
+}
+
+// The combat and the odds panel cap each side's air at three times its
+// ground factors; the Paris rule reads the same attack uncapped.
+TEST_F(defence_multiplier_test, GroundAttackStrengthCapsAirUnlessAskedNot) {
+  french_target({4});
+  german_attacker(1, 3);
+  record->attacker_air = 12;
+  record->defender_air = 20;
+  record->bombardment = 1;
+  const ground_attack_strengths capped = ground_attack_strength(*record);
+  EXPECT_EQ(capped.terrain.multiplier, 2);
+  EXPECT_EQ(capped.attack, 3 + 9 + 1);
+  EXPECT_EQ(capped.defence, 2 * 4 + 12);
+  EXPECT_EQ(capped.plain_defence, 4 + 12);
+  EXPECT_EQ(capped.odds_defence, capped.defence);
+  const ground_attack_strengths uncapped = ground_attack_strength(*record, air_cap::uncapped);
+  EXPECT_EQ(uncapped.attack, 3 + 12 + 1);
+  EXPECT_EQ(uncapped.defence, 2 * 4 + 20);
 }
 
 TEST_F(defence_multiplier_test, Nation10CountsTwiceWithoutTerrainHelp) {

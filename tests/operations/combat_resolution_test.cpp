@@ -71,6 +71,25 @@ TEST_F(resolution, StrengthsWithAirCappedAndBombardment) {
   EXPECT_EQ(record->plain_defence, 4 + 5);
 }
 
+// The attack leaves for the bridgehead offer whether it came across water.
+TEST_F(resolution, AttackAcrossARiverMarksTheCombat) {
+  struct row {
+    bool river;
+    int defence_strength;
+  } rows[] = {{true, 3 * 4}, {false, 2 * 4}};
+  for (const row& r : rows) {
+    next_case();
+    attack(8, 4);
+    if (r.river) hex_at(TARGET_X, TARGET_Y).terrain_word |= 1u << HEX_RIVER_SHIFT;
+    attack_across_water = r.river ? 0 : 1;
+    dice({6});
+    resolve_ground_combat();
+    EXPECT_EQ(attack_across_water, r.river ? 1 : 0) << "river " << r.river;
+    EXPECT_EQ(record->defence_strength, r.defence_strength) << "river " << r.river;
+    clear_scripted_rolls();
+  }
+}
+
 TEST_F(resolution, NoAttackStrengthResolvesNothing) {
   french_target({4});
   record->attack_sides = 0x01;
