@@ -30,12 +30,10 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "program/strength_report.h"
-#include "ui/screens/phase_name_window.h"
+#include "program/turn_saves.h"
 #include "ui/screens/pool_picks.h"
-#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
-#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -46,6 +44,7 @@ struct options {
   long seed = 1;
   const char* load = nullptr;
   const char* save = nullptr;
+  const char* keep_saves = nullptr;
   int max_turn = 0;
   bool timings = false;
   bool battles = false;
@@ -145,6 +144,8 @@ bool parse(int argc, char** argv, options& o) {
       o.load = value;
     } else if (std::strcmp(key, "--save") == 0) {
       o.save = value;
+    } else if (std::strcmp(key, "--keep-saves") == 0) {
+      o.keep_saves = value;
     } else if (std::strcmp(key, "--max-turn") == 0) {
       o.max_turn = static_cast<int>(std::strtol(value, &end, 10));
       if (!end || *end || o.max_turn < 1) return false;
@@ -295,6 +296,7 @@ void note_result(const std::string& how) {
   print_timings();
   print_battles();
   print_report();
+  print_turn_saves();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
@@ -344,8 +346,7 @@ void hand_over_both_sides() {
 int saved_turn = -1, saved_side = -1;
 
 void save_at_turn_end() {
-  if (dialog_mode != DIALOG_YES_NO || !current_phase_name || std::strcmp(current_phase_name, "END PLAYER-TURN") != 0)
-    return;
+  if (!turn_end_save_offered()) return;
   if (turn_number == saved_turn && phasing_side == saved_side) return;
   saved_turn = turn_number;
   saved_side = phasing_side;
@@ -376,6 +377,7 @@ void watch_the_game() {
   time_player_turns();
   if (chosen.battles || chosen.report) count_attacks();
   if (chosen.report) note_falls(), sample_player_turns();
+  take_turn_save();
   hand_over_both_sides();
   if (chosen.save) save_at_turn_end();
   if (chosen.max_turn && turn_number > chosen.max_turn) {
@@ -429,13 +431,15 @@ void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report]\n");
+                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report] "
+                 "[--keep-saves <folder>]\n");
     std::exit(1);
   }
   setenv("MORVANE_HOST", "headless", 1);
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);
+  if (chosen.keep_saves) keep_turn_saves(chosen.keep_saves);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
   alloc_work_buffers();

@@ -3,6 +3,7 @@
 //   morvane --computer-game <1939|1942|1944|campaign> --allies <level>
 //           --axis <level> --seed <n> [--load <file>] [--max-turn <t>]
 //           [--timings] [--battles] [--report]
+//           [--keep-saves <folder>]
 // With --battles, one line a player turn in which ground attacks were
 // declared comes before it:
 //   attacks turn=2 side=2 count=3 defenders=15
@@ -10,6 +11,8 @@
 // first attacked). With --report, the lines of program/strength_report.h
 // and the ground attacks and player turns of each side:
 //   report attacks side=2 count=41 player_turns=12
+// With --keep-saves, the save of every player turn's end is kept in the
+// folder and checked (program/turn_saves.h).
 // The last line on standard output is the result:
 //   result scenario=1939 seed=7 allies=5 axis=5 turn=12 outcome=<...> digest=<16 hex digits>
 // where the outcome is the victory level's name, "stopped at turn T", or

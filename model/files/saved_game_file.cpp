@@ -26,6 +26,7 @@ constexpr int OWN_SIBERIAN = 3;
 constexpr int OWN_CHECKSUM = 25;   // CRC-32 of the file with these four bytes zero
 constexpr int MAX_LIST_UNITS = 255;  // units of one pool or set list, or of one hex
 constexpr int SET_BYTES = 5;
+static_assert(BUILD_SETS == 3, "each build set adds 9 free fleet builds as it arrives");
 
 struct saved_unit {
   stack_rec unit;
@@ -214,9 +215,7 @@ const global_range global_ranges[] = {
     {&ussr_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
     {&frozen_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
     {sr_left, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
-    // Each arrival of naval allowance adds 9 fleets, so the count outgrows
-    // the builder counters long before the war ends.
-    {fleet_builds_free, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a count of fleet builds is out of range"},
+    {fleet_builds_free, MAJOR_COUNT, 0, MOST_FREE_FLEET_BUILDS, false, "a count of fleet builds is out of range"},
     {&sw_buy_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
     {&banner_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
     {&persian_route_nation, 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},

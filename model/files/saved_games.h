@@ -14,6 +14,12 @@ constexpr int SAVED_GAME_FILES = 100;
 // The file size without fleets under construction or units on the map.
 constexpr std::size_t SAVED_GAME_BASE_SIZE = 72498;
 
+// The most free fleet builds play gives a major: set-up one for each 9
+// naval factors it has to place (at most 255), each of its three build sets
+// 9 more as it arrives, and the computer's level up to 36.
+constexpr int MOST_LEVEL_FLEET_BUILDS = 36;
+constexpr int MOST_FREE_FLEET_BUILDS = 255 / 9 + 3 * 9 + MOST_LEVEL_FLEET_BUILDS;
+
 // The file last saved or loaded, whether one was, and the description typed
 // at the last save (offered again at the next).
 extern char save_file_name[SAVE_FILE_NAME_BYTES];

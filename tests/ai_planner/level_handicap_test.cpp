@@ -1,8 +1,11 @@
 // The computer opponent's handicap by level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ai_planner/plans/level_handicap.h"
 #include "game/game_start.h"
+#include "model/files/saved_games.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "tests/support/synthetic_world.h"
@@ -90,6 +93,25 @@ TEST(LevelHandicap, ExpertWithNobodyToAnswerKeepsTheEconomies) {
   apply_level_handicap();  // would wait for a person in the dialogs otherwise
   allied_computer_level = axis_computer_level = 0;
   EXPECT_EQ(economy_of(NATION_GERMANY), (economy{100, 100, 50, 25}));
+}
+
+// A saved game holds whatever free fleet builds the levels give: no level
+// of either side adds more than the loader allows for.
+TEST(LevelHandicap, NoLevelGivesMoreFreeFleetsThanASaveHolds) {
+  int most = 0;
+  // Expert (6) sets the economies by hand and gives no allowance.
+  for (int level : {1, 2, 3, 4, 5, 7, 8})
+    for (bool allies : {true, false}) {
+      synthetic_world w;
+      give_economies();
+      for (int n = 1; n <= 6; ++n) fleet_builds_free[n] = 0;
+      allied_computer_level = allies ? level : 0;
+      axis_computer_level = allies ? 0 : level;
+      apply_level_handicap();
+      for (int n = 1; n <= 6; ++n) most = std::max(most, fleet_builds_free[n]);
+    }
+  allied_computer_level = axis_computer_level = 0;
+  EXPECT_EQ(most, MOST_LEVEL_FLEET_BUILDS);
 }
 
 }  // namespace

@@ -229,6 +229,7 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
       {&russian_winter, 0, 0x84, "Russian Winter"},
       {&vichy_state, 0, 3, "Vichy"},
       {&selected_hex_x, 0, 51, "selected hex"},
+      {&fleet_builds_free, 2, MOST_FREE_FLEET_BUILDS + 1, "fleet builds"},
       {&fleet_builds_free, 2, -1, "fleet builds"},
   };
   for (const bad_global& c : cases) {
@@ -242,12 +243,13 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
     EXPECT_THAT(error, ::testing::HasSubstr(c.reason));
     EXPECT_EQ(nation_table, nullptr) << c.reason;
   }
-  // The last turn itself, a severe winter in its own bit and more fleet
-  // builds than builder counters (each naval arrival adds 9) are legal.
+  // The last turn itself, a severe winter in its own bit and the free fleets
+  // a computer-run Britain holds are legal.
   std::vector<std::uint8_t> bytes = good;
   put_u32(bytes, saved_global_offset(&turn_number), 20);
   put_u32(bytes, saved_global_offset(&russian_winter), 0x81);
   put_u32(bytes, saved_global_offset(fleet_builds_free, 2), 45);
+  put_u32(bytes, saved_global_offset(fleet_builds_free, NATION_BRITAIN), 55);  // Britain at level 8 from turn 2
   fresh_program();
   std::string error;
   EXPECT_TRUE(read_saved_game(bytes, error)) << error;

@@ -1,0 +1,58 @@
+#include "program/turn_saves.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/files/saved_games.h"
+#include "model/state/game_state.h"
+#include "ui/screens/phase_name_window.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
+
+namespace {
+
+const char* kept_folder = nullptr;
+int saves_kept = 0, saves_refused = 0;
+int kept_turn = -1, kept_side = -1;
+
+bool write_whole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && written;
+}
+
+}  // namespace
+
+bool turn_end_save_offered() {
+  return dialog_mode == DIALOG_YES_NO && current_phase_name &&
+         std::strcmp(current_phase_name, "END PLAYER-TURN") == 0;
+}
+
+void keep_turn_saves(const char* folder) { kept_folder = folder; }
+
+void take_turn_save() {
+  if (!kept_folder || !turn_end_save_offered()) return;
+  if (turn_number == kept_turn && phasing_side == kept_side) return;
+  kept_turn = turn_number;
+  kept_side = phasing_side;
+  // A turn may come back to a side (a minor ally's own player turn), so
+  // each save is numbered too.
+  char name[32];
+  std::snprintf(name, sizeof name, "t%02d-s%d-%03d.mvg", turn_number, phasing_side, saves_kept + 1);
+  std::vector<std::uint8_t> bytes = saved_game_bytes(name);
+  std::string path = std::string(kept_folder) + "/" + name;
+  std::string error;
+  if (!write_whole(path, bytes)) error = "it could not be written";
+  else if (!saved_game_acceptable(bytes, error)) error = "the loader refuses it: " + error;
+  ++saves_kept;
+  if (error.empty()) return;
+  ++saves_refused;
+  std::fprintf(stderr, "save %s: %s\n", path.c_str(), error.c_str());
+}
+
+void print_turn_saves() {
+  if (kept_folder) std::printf("saves kept=%d refused=%d\n", saves_kept, saves_refused);
+}

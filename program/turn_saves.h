@@ -1,0 +1,16 @@
+// The runner's check of the game's own saves (--keep-saves <folder>): where
+// a player turn ends and the game asks whether to save, the save a player
+// would write there is taken, kept in the folder as "tTT-sS-NNN.mvg" (turn,
+// side and the count of saves) and checked as the loader checks a file, so that a game of any
+// scenario and levels shows every save it offers loading back.
+#pragma once
+
+// True while the game asks whether to save, as a player turn ends.
+bool turn_end_save_offered();
+// Arms the check; the folder must exist.
+void keep_turn_saves(const char* folder);
+// On every pump: takes the save once a player turn's save question is up.
+void take_turn_save();
+// "saves kept=N refused=M" (nothing when not armed); each refusal was told
+// on the error output as it happened.
+void print_turn_saves();
