@@ -91,7 +91,8 @@ bool general_refusal(int d, int t, refusal& r) {
   return false;
 }
 
-// The USSR's rules while it is not yet free to attack Germany.
+// The USSR's rules while it is not yet free to attack Germany; from Fall
+// 1941 on it always is (the check frees it before any rule is tried).
 bool soviet_refusal(int t, refusal& r) {
   if (ussr_may_dow_germany != 0) return false;
   if (t != NATION_GERMANY && !borders_ussr(t))
@@ -100,7 +101,6 @@ bool soviet_refusal(int t, refusal& r) {
   bool garrisoned = has_german_garrison(t);
   if (is_axis_minor(t) && garrisoned)
     return refuse_text(r, "The German Garrison in %s prohibits this DoW", nation_names[t]);
-  if (turn_number >= FALL_1941) return false;
   if (t == NATION_GERMANY || t == NATION_ITALY)
     return refuse_text(r, "Russia may not declare war on %s before fall 1941", nation_names[t]);
   if (garrisoned) return refuse_text(r, "The German Garrison in %s prohibits this DoW", nation_names[t]);

@@ -186,6 +186,7 @@ TEST_F(attack_planning, EachEvaluatorAcceptsAtItsLowestOddsAndRefusesOneFactorSh
       {"general against a fortress at 1-1", evaluate_attack_second, LAND_FORTRESS, 1, 0, 0, 4},
       {"general with airborne dropped in the hex", evaluate_attack_second, LAND_CLEAR, 1, 0, 1, 3},
       {"France's capital at 1-2", france, LAND_CLEAR, 3, 0, 0, 3},
+      {"in combat at 1-1", evaluate_attack_in_combat, LAND_CLEAR, 3, 0, 0, 6},
   };
   for (const attempt& a : attempts)
     for (int short_by : {0, 1}) {
@@ -227,23 +228,30 @@ TEST_F(attack_planning, CombinedArmsNeedBothInfantryAndArmour) {
 }
 
 // In the mission step the evaluators ask for air support to reach their
-// odds: two ground factors attack, an air unit stands two hexes off. The
-// general evaluator needs 2-1 against one Polish factor (two); France's
-// capital 1-2 against five (ten). Air that falls short is withdrawn with
-// the attack.
+// odds, an air unit standing two hexes off. Two ground factors: the general
+// evaluator needs 2-1 against one Polish factor (two); France's capital 1-2
+// against five (ten); air that falls short is withdrawn with the attack.
+// The general evaluator aims at 3-1 while the attack leads the defence by
+// less than four factors, at 2-1 from four on: 5 against 2 asks the air
+// for the sixth factor; 8 against 4 is accepted at 2-1 with the air left
+// free. The combined-arms evaluator refuses below 1-1 before it looks for
+// air at all: 3 against 6 keeps no order, though ten air factors stand by.
 TEST_F(attack_planning, AirSupportCarriesTheAttackOrIsWithdrawnWithIt) {
   struct row {
     const char* name;
     bool (*evaluate)(int, int, int, const candidate_hex_list&, bool);
-    int defenders, air;
-    bool accepted;
+    int defenders, infantry, armour, air;
+    bool accepted, air_flies;
   };
   auto france = [](int x, int y, int o, const candidate_hex_list& l, bool) { return evaluate_attack_france(x, y, o, l); };
   const row rows[] = {
-      {"general, enough air", evaluate_attack_second, 1, 2, true},
-      {"general, too little air", evaluate_attack_second, 1, 1, false},
-      {"France's capital, enough air", france, 5, 3, true},
-      {"France's capital, too little air", france, 5, 1, false},
+      {"general, enough air", evaluate_attack_second, 1, 2, 0, 2, true, true},
+      {"general, too little air", evaluate_attack_second, 1, 2, 0, 1, false, false},
+      {"France's capital, enough air", france, 5, 2, 0, 3, true, true},
+      {"France's capital, too little air", france, 5, 2, 0, 1, false, false},
+      {"general, 5 against 2", evaluate_attack_second, 1, 5, 0, 1, true, true},
+      {"general, 8 against 4", evaluate_attack_second, 2, 8, 0, 4, true, false},
+      {"combined arms below 1-1", evaluate_attack_first, 3, 2, 1, 10, false, false},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -251,16 +259,16 @@ TEST_F(attack_planning, AirSupportCarriesTheAttackOrIsWithdrawnWithIt) {
     shape(w);
     current_sub_mode = SUB_COMBAT_MISSIONS;
     w.place(TX, TY, KIND_GROUND, NATION_POLAND, r.defenders);
-    german_in(w, 1, 2);
+    german_in(w, 1, r.infantry);
+    for (int i = 0; r.armour && i < 2; ++i) german_in(w, 2, r.armour, CATEGORY_ARMOR);
     stack_rec* air = w.place(TX - 2, TY, KIND_AIR, NATION_GERMANY, r.air, 0);
     air->axis_goal = NATION_POLAND;
-    const bool accepted = r.evaluate(TX, TY, NATION_POLAND, list, false);
-    EXPECT_EQ(accepted, r.accepted);
-    if (accepted) {
-      EXPECT_TRUE(order_aims_at(air, AI_ORDER_ATTACK, 1, TX, TY)) << "the air unit supports the attack";
-      clear_all_orders();
+    EXPECT_EQ(r.evaluate(TX, TY, NATION_POLAND, list, false), r.accepted);
+    EXPECT_EQ(order_aims_at(air, AI_ORDER_ATTACK, 1, TX, TY), r.air_flies) << "the air unit supports the attack";
+    if (!r.accepted) {
+      EXPECT_TRUE(no_orders_left());
     }
-    EXPECT_TRUE(no_orders_left());
+    clear_all_orders();
   }
 }
 

@@ -32,21 +32,23 @@ class computer_combat : public poland_play_test {
     if (u) u->axis_goal = NATION_POLAND;
     return u;
   }
-  // Germany's Attrition on the East with four armour units beside the
-  // Polish hex; the die that takes one unit and one hex, 0 when none does.
+  // Germany's Attrition on the East with armour beside the Polish hex, two
+  // units a hex, until its factors (11 to 20) make a die of 3 take one unit
+  // and one hex; that die, 0 when the front could not be built.
   int german_attrition_die() {
     nation_table[NATION_GERMANY].option_east = OPTION_ATTRITION;
     nation_table[NATION_GERMANY].option_west = OPTION_PASS;
-    int factors = 0;
-    for (int i = 0; i < 2; ++i)
-      if (stack_rec* u = german_unit(CATEGORY_ARMOR)) factors += u->type->factors;
     const hex_point flank = land_neighbour_of(polish, NATION_GERMANY, german);
-    for (int i = 0; i < 2 && flank.x >= 0; ++i) {
-      stack_rec* u = place_ground(flank.x, flank.y, NATION_GERMANY, CATEGORY_ARMOR);
+    const hex_point hexes[] = {german, german, flank, flank};
+    int factors = 0;
+    for (const hex_point& h : hexes) {
+      if (factors >= 11 || h.x < 0) break;
+      stack_rec* u = place_ground(h.x, h.y, NATION_GERMANY, CATEGORY_ARMOR);
+      if (!u) return 0;
       u->axis_goal = NATION_POLAND;
       factors += u->type->factors;
     }
-    return die_taking_a_hex(factors);
+    return factors <= 20 ? die_taking_a_hex(factors) : 0;
   }
   loop_outcome fight_the_attrition_fronts(int die) {
     dice({die, die, die, die, die, die, die, die});
@@ -89,7 +91,7 @@ TEST_F(computer_combat, AnAttritionFrontIsFoughtToItsEndWithNoInput) {
   stack_rec* lost = place_ground(polish.x, polish.y, NATION_POLAND, CATEGORY_INFANTRY);
   ASSERT_TRUE(retreating && lost);
   const int d = german_attrition_die();
-  if (d == 0) GTEST_SKIP() << "these factors take no hex";
+  ASSERT_NE(d, 0) << "Germany's armour makes a front that takes one unit and one hex";
   const loop_outcome out = fight_the_attrition_fronts(d);
   ASSERT_TRUE(out.condition_met) << "attrition ended by itself, at step " << current_mode << "/" << current_sub_mode;
   EXPECT_EQ(in_force_pool(lost, NATION_POLAND) + in_force_pool(retreating, NATION_POLAND), 1) << "one unit lost";
@@ -116,7 +118,7 @@ TEST_F(computer_combat, WithNoPreferenceFittingTheDefenderGivesUpItsSmallestUnit
   // be the top one.
   bring_unit_to_top(larger, polish.x, polish.y);
   const int d = german_attrition_die();
-  if (d == 0) GTEST_SKIP() << "these factors take no hex";
+  ASSERT_NE(d, 0) << "Germany's armour makes a front that takes one unit and one hex";
   const loop_outcome out = fight_the_attrition_fronts(d);
   ASSERT_TRUE(out.condition_met) << "attrition ended by itself, at step " << current_mode << "/" << current_sub_mode;
   EXPECT_TRUE(in_force_pool(smaller, NATION_POLAND)) << "the smaller unit was given up";

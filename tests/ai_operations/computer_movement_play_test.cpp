@@ -132,8 +132,8 @@ TEST_F(computer_movement_play, GermanyClosesUpToPolandOnItsFirstTurn) {
     if (current_mode == MODE_SETUP || !(computer_control & phasing_side) || dialog_mode != 0) answer_or_press_done();
   };
   program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
-  if (before < 0) GTEST_SKIP() << "a major's ground movement is not reached yet: the player turn ends earlier";
   ASSERT_EQ(end.status, TEST_STOP) << watch.where() << "\n" << end.printed;
+  ASSERT_GE(before, 0) << "Germany's ground movement of its first turn was never reached";
   EXPECT_GT(handled, 0) << "the computer moved or held German units";
   EXPECT_GE(after, 8) << "German units face Poland (" << before << " before the movement)";
 }
@@ -200,8 +200,8 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
   EXPECT_NE(first.find("outcome=stopped at turn 14"), std::string::npos) << first;
   EXPECT_EQ(first, runner());
 
-  if (reached == 0) GTEST_SKIP() << "a major's ground movement is not reached yet: the player turn ends earlier";
   ASSERT_EQ(end.status, TEST_STOP) << watch.where() << " last " << last_seen << "\n" << end.printed;
+  ASSERT_GT(reached, 0) << "no side's ground movement was reached";
   EXPECT_GE(moved_turns[SIDE_ALLIES], 2) << "the Allies moved in turns 12 to 14";
   EXPECT_GE(moved_turns[SIDE_AXIS], 2) << "the Axis moved in turns 12 to 14";
 }

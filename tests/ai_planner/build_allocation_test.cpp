@@ -100,6 +100,7 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
   struct row {
     const char* what;
     int nation, category, counters, factors, budget, ai_limit, expected;
+    int objective = 5;
   } const rows[] = {
       {"British airborne: 9 <= 9", NATION_BRITAIN, CATEGORY_AIRBORNE, 2, 3, 9, 40, 1},
       {"British airborne: 8 is short", NATION_BRITAIN, CATEGORY_AIRBORNE, 2, 3, 8, 40, 0},
@@ -108,6 +109,13 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
       {"nothing at a limit of 0", NATION_GERMANY, CATEGORY_INFANTRY, 4, 3, 40, 0, 0},
       {"nothing below 0", NATION_ITALY, CATEGORY_INFANTRY, 4, 1, 40, -5, 0},
       {"the limit runs out after the first", NATION_GERMANY, CATEGORY_INFANTRY, 4, 3, 40, 2, 1},
+      {"German armour: room for 7 books nothing", NATION_GERMANY, CATEGORY_ARMOR, 2, 4, 7, 40, 0},
+      {"German armour: room for 8 books a 4", NATION_GERMANY, CATEGORY_ARMOR, 2, 4, 8, 40, 1},
+      {"German armour: room for 8 is no room for a 5", NATION_GERMANY, CATEGORY_ARMOR, 2, 5, 8, 40, 0},
+      {"German armour: room for 10 books a 5", NATION_GERMANY, CATEGORY_ARMOR, 2, 5, 10, 40, 1},
+      {"British replacements go to other objectives", NATION_BRITAIN, CATEGORY_REPLACEMENT, 2, 1, 10, 40, 2},
+      {"British replacements never for Vichy France", NATION_BRITAIN, CATEGORY_REPLACEMENT, 2, 1, 10, 40, 0, 40},
+      {"nor for France", NATION_BRITAIN, CATEGORY_REPLACEMENT, 2, 1, 10, 40, 0, 1},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -119,10 +127,10 @@ TEST(BuildAllocation, EarmarkGuardsAtTheirEdges) {
     allocation_state books;
     books.budget[r.nation] = r.budget;
     ai_spending_limit[r.nation] = r.ai_limit;
-    EXPECT_EQ(run_earmark_step(books, r.nation, 5, r.category, side), r.expected);
+    EXPECT_EQ(run_earmark_step(books, r.nation, r.objective, r.category, side), r.expected);
     int marked = 0;
     for (stack_rec* u = nation_table[r.nation].pool[3]; u; u = u->next)
-      marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == 5;
+      marked += (side == SIDE_AXIS ? u->axis_goal : u->allied_goal) == r.objective;
     EXPECT_EQ(marked, r.expected);
   }
 }

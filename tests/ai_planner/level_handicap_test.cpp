@@ -54,6 +54,9 @@ TEST(LevelHandicap, LevelPairs) {
       {0, 2, NATION_GERMANY, {85, 85, 42, 22}, "Axis Easy: Germany's treasury, then growth"},
       {1, 5, NATION_ITALY, {144, 144, 72, 36}, "both rows compound: x1.2 truncated twice"},
       {1, 0, NATION_USA, {60, 60, 30, 20}, "Allied Novice: the USA poorer"},
+      {5, 0, NATION_BRITAIN, {120, 120, 60, 30}, "Allied Difficult: the Allies a fifth richer"},
+      {5, 0, NATION_GERMANY, {70, 70, 35, 20}, "Allied Difficult: Germany's treasury, then growth"},
+      {5, 0, NATION_ITALY, {100, 100, 50, 20}, "Allied Difficult: Italy's growth alone"},
       {8, 0, NATION_ITALY, {100, 100, 50, 0}, "Master stops the other side's growth"},
   };
   for (const row& r : rows) {

@@ -99,6 +99,25 @@ TEST(RankingRules, AWeakUssrGoesToTheTopWithItsCities) {
       << "a conquered USSR joins directly above Germany";
 }
 
+// The Allies rank the USSR first to defend it once the Axis has half as
+// many ground factors again as the Allies there: 9 against 6 is enough,
+// 8 against 6 is not.
+TEST(RankingRules, TheUssrGoesToTheAlliedTopWhenTheAxisHasHalfAsManyAgain) {
+  for (int axis : {9, 8}) {
+    synthetic_world w;
+    w.standard_alignments();
+    w.fill(30, 5, 34, 9, NATION_USSR, NATION_USSR);
+    w.place(30, 5, KIND_GROUND, NATION_USSR, 6);
+    w.set_hex(34, 9, NATION_USSR, NATION_GERMANY);
+    w.place(34, 9, KIND_GROUND, NATION_GERMANY, axis);
+    rank(SIDE_ALLIES, {{5, C, 1}, {4, D, 0}});
+    allied_rule_ussr_to_top();
+    EXPECT_EQ(ranking(SIDE_ALLIES),
+              axis == 9 ? (std::vector<entry>{{4, D, 1}, {5, C, 1}}) : (std::vector<entry>{{5, C, 1}, {4, D, 0}}))
+        << axis << " Axis factors against 6";
+  }
+}
+
 TEST(RankingRules, APersonsAlliesHaveAnEmptyTable) {
   synthetic_world w;
   allied_computer_mode = COMPUTER_MODE_HUMAN;

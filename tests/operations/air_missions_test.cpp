@@ -142,11 +142,26 @@ TEST_F(air_missions, DefensiveAirSupportGoesToAFriendlyHexWithUnitsOrStaysAfterT
   click(25, 20);  // a French hex with nobody in it
   EXPECT_EQ(world.where(french), "hex 26,20");
 
+  world.set_hex(25, 22, 20, 20);  // a neutral's hex with his troops in it
+  world.place(25, 22, KIND_GROUND, 20, 3);
+  lines_seen.clear();
+  click(25, 22);
+  EXPECT_TRUE(rule_shown(189));
+  EXPECT_EQ(world.where(french), "hex 26,20");
+
   world.place(25, 20, KIND_GROUND, NATION_FRANCE, 3);
   click(25, 20);
   EXPECT_EQ(world.where(french), "hex 25,20");
   EXPECT_EQ(french->mission, MISSION_GROUND_SUPPORT);
   EXPECT_EQ(french->used, USE_USED);
+
+  // An ally's hex: the French fly to the Soviet troops.
+  world.set_hex(25, 24, NATION_USSR, NATION_USSR);
+  world.place(25, 24, KIND_GROUND, NATION_USSR, 3);
+  stack_rec* to_ally = world.place(26, 24, KIND_AIR, NATION_FRANCE, 2);
+  fly(26, 24, 25, 24);
+  EXPECT_EQ(world.where(to_ally), "hex 25,24");
+  EXPECT_EQ(to_ally->mission, MISSION_GROUND_SUPPORT);
 
   stack_rec* over_base = world.place(27, 20, KIND_AIR, NATION_FRANCE, 1);
   click(27, 20);

@@ -111,18 +111,19 @@ TEST_F(attrition, DieAndFactorsGiveLossesCappedByWhatTheDefenderHas) {
     int factors;
     int die;
     int polish_units;
-    bool capital;  // the second Polish hex is a capital and cannot be taken
+    unsigned kept;  // the second Polish hex is a capital or objective and cannot be taken
     int expect_units;
     int expect_hexes;
   };
   const row table[] = {
-      {3, 1, 3, false, 1, 0},   // 1-10, die 1
-      {12, 3, 3, false, 1, 1},  // 11-20, die 3
-      {25, 1, 3, false, 3, 2},  // 21-30, die 1: 3 units, 2 hexes
-      {25, 1, 2, false, 2, 2},  // only 2 units to lose
-      {25, 1, 3, true, 3, 1},   // the capital is not taken
-      {45, 1, 3, false, 3, 2},  // 41-50: 5 units, 4 hexes, both capped
-      {45, 6, 3, false, 3, 0},  // die 6: 3 units, no hex
+      {3, 1, 3, 0, 1, 0},               // 1-10, die 1
+      {12, 3, 3, 0, 1, 1},              // 11-20, die 3
+      {25, 1, 3, 0, 3, 2},              // 21-30, die 1: 3 units, 2 hexes
+      {25, 1, 2, 0, 2, 2},              // only 2 units to lose
+      {25, 1, 3, HEX_CAPITAL, 3, 1},    // the capital is not taken
+      {25, 1, 3, HEX_OBJECTIVE, 3, 1},  // nor an objective
+      {45, 1, 3, 0, 3, 2},              // 41-50: 5 units, 4 hexes, both capped
+      {45, 6, 3, 0, 3, 0},              // die 6: 3 units, no hex
   };
   for (const row& r : table) {
     synthetic_world fresh;
@@ -136,7 +137,7 @@ TEST_F(attrition, DieAndFactorsGiveLossesCappedByWhatTheDefenderHas) {
       fresh.set_hex(31, y, NATION_GERMANY, NATION_GERMANY);
     }
     for (int i = 0; i < r.polish_units; ++i) fresh.place(30, 10 + i % 2, KIND_GROUND, NATION_POLAND, 1);
-    if (r.capital) hex_at(30, 11).terrain_word |= HEX_CAPITAL;
+    hex_at(30, 11).terrain_word |= r.kept;
     fresh.place(31, 10, KIND_GROUND, NATION_GERMANY, r.factors);
     first_option();
     mark_attrition_front();
@@ -148,6 +149,22 @@ TEST_F(attrition, DieAndFactorsGiveLossesCappedByWhatTheDefenderHas) {
     EXPECT_EQ(units, r.expect_units) << r.factors << " factors, die " << r.die;
     EXPECT_EQ(hexes, r.expect_hexes) << r.factors << " factors, die " << r.die;
   }
+}
+
+// The attacker may not name an objective as a hex the defender must leave.
+TEST_F(attrition, AnObjectiveIsNeverTaken) {
+  polish_hex(10, {1});
+  hex_at(30, 10).terrain_word |= HEX_OBJECTIVE;
+  german(10, 6);
+  first_option();
+  mark_attrition_front();
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  work->attrition_stage = 3;
+  work->hexes_lost = 1;
+  click(30, 10);
+  EXPECT_FALSE(hex_at(30, 10).marks & HEX_MARK_STEP);
+  EXPECT_EQ(work->hexes_lost, 1);
+  EXPECT_EQ(work->attrition_stage, 3);
 }
 
 TEST_F(attrition, CommittedUnitNeededForAnOffensiveIsReleasedByItsClick) {

@@ -3,6 +3,8 @@
 // defender rolls with the meaning of the results turned round.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "operations/combat/combat_resolution.h"
@@ -57,6 +59,29 @@ TEST_F(resolution, FirstRollOnTheTable) {
     EXPECT_TRUE(world.every_unit_listed_once()) << r.why;
     clear_scripted_rolls();
   }
+}
+
+// The results table as the charts print it, read one die at a time.
+TEST(CombatResultsTable, EveryCellOfTheChart) {
+  // clang-format off
+  const int chart[6][CRT_COLUMNS] = {
+  //  1-4 1-3 1-2 1-1 2-1 3-1 4-1 5-1
+      {3,  3,  3,  3,  3,  3,  3,  3},
+      {1,  3,  3,  4,  6,  6,  7,  2},
+      {1,  1,  4,  4,  6,  7,  2,  2},
+      {1,  1,  1,  3,  5,  2,  2,  2},
+      {1,  1,  1,  1,  2,  2,  2,  2},
+      {1,  1,  1,  2,  2,  2,  2,  2},
+  };
+  // clang-format on
+  replaying_input = 1;
+  for (int die = 1; die <= 6; ++die)
+    for (int column = 0; column < CRT_COLUMNS; ++column) {
+      script_die_rolls(&die, 1);
+      EXPECT_EQ(roll_combat_result(column), chart[die - 1][column]) << "die " << die << ", column " << column;
+      clear_scripted_rolls();
+    }
+  replaying_input = 0;
 }
 
 TEST_F(resolution, StrengthsWithAirCappedAndBombardment) {
@@ -139,13 +164,45 @@ TEST_F(resolution, ExchangeAttackerLosesAllDefenderOwes) {
 }
 
 TEST_F(resolution, ExchangeBothEliminated) {
-  attack(8, 4);
-  dice({1});
-  EXPECT_EQ(resolve_ground_combat(), 0);
-  EXPECT_EQ(record->casualties_pending, 0);
-  EXPECT_FALSE(french_left());
-  EXPECT_FALSE(attacker_left());
-  EXPECT_STREQ(message_line_text, "Select a hex to attack");
+  // 8 against 8, and 8 with one factor of bombardment against 8 (still
+  // 1-1): the attack less its bombardment does not exceed the defence.
+  for (int bombardment : {0, 1}) {
+    next_case();
+    attack(8, 4);
+    record->bombardment = bombardment;
+    dice({1});
+    EXPECT_EQ(resolve_ground_combat(), 0) << bombardment;
+    EXPECT_EQ(record->casualties_pending, 0) << bombardment;
+    EXPECT_FALSE(french_left()) << bombardment;
+    EXPECT_FALSE(attacker_left()) << bombardment;
+    EXPECT_STREQ(message_line_text, "Select a hex to attack");
+    clear_scripted_rolls();
+  }
+}
+
+// Nation 10's units hold twice as hard only where the terrain gives no
+// help: 4 factors in a Soviet hex in Russian Winter defend at 8 (1-1 for 8
+// factors, die 5: the attacker is eliminated); in clear terrain out of
+// winter at 2 x 4 and no more (1-1, die 6: the defender is eliminated).
+TEST_F(resolution, Nation10CountsTwiceOnlyWithoutTerrainHelp) {
+  struct row {
+    int winter, die, capture;
+  } rows[] = {{1, 5, 0}, {0, 6, 1}};
+  for (const row& r : rows) {
+    next_case();
+    russian_winter = r.winter;
+    world.set_hex(TARGET_X, TARGET_Y, NATION_USSR, 10);
+    world.place(TARGET_X, TARGET_Y, KIND_GROUND, 10, 4);
+    record->target_x = TARGET_X;
+    record->target_y = TARGET_Y;
+    record->defence_factors = 4;
+    attacker = german_attacker(1, 8);
+    dice({r.die});
+    EXPECT_EQ(resolve_ground_combat(), r.capture) << "winter " << r.winter;
+    EXPECT_EQ(french_left(), r.capture == 0) << "winter " << r.winter;
+    EXPECT_EQ(attacker_left(), r.capture == 1) << "winter " << r.winter;
+    clear_scripted_rolls();
+  }
 }
 
 TEST_F(resolution, DefenderCounterattackReadsTheTableTheOtherWayRound) {
@@ -164,6 +221,14 @@ TEST_F(resolution, DefenderCounterattackReadsTheTableTheOtherWayRound) {
       // 1-1, 2: the defender rolls at 1-2 a 3 (another counter-attack); the
       // attacker rolls at 8:8 (1-1) a 6.
       {8, 4, {2, 3, 6}, 1, false, true, "the roles alternate"},
+      // 2-1, die 2: the defender rolls at 1-2. A 3 there is another
+      // counter-attack (at 1-3 it would be his own end); the attacker
+      // rolls 1 at 16:8: an exchange, no capture yet.
+      {16, 4, {2, 3, 1}, 0, false, true, "2-1, die 2: the defender rolls at 1-2"},
+      // A 4 at 1-2 eliminates the defender (at 1-1 it would be an exchange).
+      {16, 4, {2, 4}, 1, false, true, "2-1, die 2: the defender's 4 at 1-2"},
+      // 3-1, die 3: the defender rolls at 1-3, where a 3 eliminates him.
+      {24, 4, {3, 3, 1}, 1, false, true, "3-1, die 3: the defender rolls at 1-3"},
   };
   for (const row& r : rows) {
     next_case();
@@ -181,12 +246,17 @@ TEST_F(resolution, ExchangeOnACounterattackEndsWithCasualtiesPending) {
   // bombardment (8) exceeds the defending units (4): the defender loses
   // all and the attacker owes their factors.
   attack(8, 4);
+  // The attacker's air over the target and the defender's own: the
+  // attacker picks his losses among his air there.
+  stack_rec* german_air = world.place(TARGET_X, TARGET_Y, KIND_AIR, NATION_GERMANY, 2);
+  german_air->mission = MISSION_GROUND_SUPPORT;
   dice({2, 1});
   EXPECT_EQ(resolve_ground_combat(), 0);
+  EXPECT_EQ(german_air->outline, 1);
   EXPECT_EQ(record->casualties_pending, 1);
   EXPECT_EQ(record->loser, LOSER_ATTACKER);
   EXPECT_EQ(record->factors_to_remove, 4);
-  EXPECT_FALSE(french_left());
+  EXPECT_EQ(world.hex_factors(TARGET_X, TARGET_Y), std::vector<int>{2}) << "the French gone, the German air left";
 }
 
 TEST_F(resolution, AttackConfirmsTheDeclarationOfWar) {

@@ -41,9 +41,9 @@ TEST_F(interception_rules, SuccessByRouteLengthAndDie) {
   struct row {
     int points, die;
     bool succeeds;
-  } rows[] = {{2, 5, true},   {10, 5, true},  {10, 6, false}, {11, 4, true},  {18, 5, false},
-              {19, 3, true},  {24, 4, false}, {25, 2, true},  {30, 3, false}, {31, 1, true},
-              {31, 2, false}, {200, 2, false}};
+  } rows[] = {{2, 5, true},   {10, 5, true},  {10, 6, false}, {11, 4, true},  {18, 4, true},
+              {18, 5, false}, {19, 3, true},  {24, 3, true},  {24, 4, false}, {25, 2, true},
+              {30, 2, true},  {30, 3, false}, {31, 1, true},  {31, 2, false}, {200, 2, false}};
   for (const row& r : rows) {
     dice({r.die});
     EXPECT_EQ(interception_succeeds_by_length(r.points), r.succeeds) << r.points << " points, die " << r.die;

@@ -4,6 +4,7 @@
 // bombardment and its landing on the beach.
 #include <gtest/gtest.h>
 
+#include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -15,6 +16,8 @@
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
+#include "operations/naval/sea_areas.h"
+#include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
@@ -117,12 +120,14 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
 
 TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAndLands) {
   phasing_side = SIDE_AXIS;
-  stack_rec* second = unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
+  // A single factor more than three naval factors a factor allow: two a
+  // factor would still carry it.
+  stack_rec* second = place_ground_of_factors(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY, 1);
   stack_rec* first = unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
   stack_rec* fleet = unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y);
   ASSERT_TRUE(fleet && first && second);
   const int f1 = unit_factors(first), f2 = unit_factors(second), naval = unit_factors(fleet);
-  ASSERT_TRUE(3 * f1 <= naval && 3 * (f1 + f2) > naval) << naval << ": " << f1 << " and " << f2 << " factors";
+  ASSERT_TRUE(3 * f1 <= naval && 3 * (f1 + f2) > naval && 2 * (f1 + f2) <= naval) << naval << ": " << f1 << " and " << f2 << " factors";
 
   queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
   queue_key('o', 0);
@@ -156,6 +161,43 @@ TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAnd
   return_invasion_fleets(ESSEX_X, ESSEX_Y);
   EXPECT_TRUE(unit_in_hex(fleet, BREMEN_X, BREMEN_Y));
   EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+// An invasion lands on a beach or an island, and at three named hexes
+// whatever their landform, Leningrad among them; a clear Soviet coast on
+// the same sea is refused.
+TEST_F(NavalMissionsPlay, AnInvasionTakesLeningradButNotAClearCoast) {
+  constexpr int LENINGRAD_X = 29, LENINGRAD_Y = 3;
+  phasing_side = SIDE_AXIS;
+  put_at_war(NATION_USSR, NATION_GERMANY);
+  nation_table[NATION_GERMANY].option_east = OPTION_OFFENSIVE;
+  int port_x = -1, port_y = -1, coast_x = -1, coast_y = -1;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      if (!hex_on_map(x, y) || !hexes_share_sea_area(x, y, LENINGRAD_X, LENINGRAD_Y)) continue;
+      if (port_x < 0 && (h.terrain_word & HEX_PORT) && hex_controller(h) == NATION_GERMANY && !h.units) {
+        port_x = x;
+        port_y = y;
+      }
+      if (coast_x < 0 && hex_landform(h) == LAND_CLEAR && hex_controller(h) == NATION_USSR &&
+          (hex_land_fronts(h) & FRONT_EAST) && (x != LENINGRAD_X || y != LENINGRAD_Y)) {
+        coast_x = x;
+        coast_y = y;
+      }
+    }
+  ASSERT_GE(port_x, 0) << "a German port on Leningrad's sea";
+  ASSERT_GE(coast_x, 0) << "a clear Soviet coast on that sea";
+  stack_rec* fleet = unit_at(NATION_GERMANY, KIND_NAVAL, port_x, port_y);
+  ASSERT_NE(fleet, nullptr);
+  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+  queue_key('o', 0);
+  click(port_x, port_y);
+  ASSERT_EQ(fleet->mission, MISSION_INVASION);
+  click(coast_x, coast_y);
+  EXPECT_EQ(movement_work()->current_path, nullptr) << "a clear coast at " << coast_x << "," << coast_y;
+  click(LENINGRAD_X, LENINGRAD_Y);
+  EXPECT_NE(movement_work()->current_path, nullptr) << message_line_text;
 }
 
 }  // namespace

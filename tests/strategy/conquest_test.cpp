@@ -129,6 +129,16 @@ TEST_F(conquest, AMajorFallsAfterItsOwnTurnUnlessItRetakesItsCapital) {
   }
 }
 
+// The USSR falls by its own collapse, never by the loss of Moscow.
+TEST_F(conquest, TheUssrIsNotConqueredByTheCaptureOfItsCapital) {
+  world.fill(30, 5, 40, 12, NATION_USSR, NATION_USSR);
+  dialog_answers answers;
+  close_combat(SIDE_AXIS, {{NATION_USSR, NATION_GERMANY}});
+  close_combat(SIDE_ALLIES, {});
+  EXPECT_EQ(nation(NATION_USSR).status, STATUS_NONE);
+  EXPECT_EQ(nation(NATION_USSR).setup_order, ORDER_ALLIED_MAJOR);
+}
+
 TEST_F(conquest, BritainFallingBeforeTheUsaJoinsCutsTheAswBySeason) {
   struct {
     int season, asw_before, asw_after;

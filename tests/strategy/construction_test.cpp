@@ -3,6 +3,7 @@
 // arrivals of build sets, and the garrison rules checked at set-up's Done.
 #include <gtest/gtest.h>
 
+#include "model/map/hex_geometry.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -98,21 +99,83 @@ TEST_F(construction_test, BritainBuysInLondonAndTakesTheUnitBack) {
   EXPECT_EQ(britain.brps_spent, 0);
 }
 
-TEST_F(construction_test, TheSpendingLimitRefusesWhatTheTreasuryCouldPay) {
+// A unit is built while its price is within the treasury and within the
+// limit less what was spent this turn, exactly at either included.
+TEST_F(construction_test, TheTreasuryAndTheSpendingLimitBoundThePrice) {
   nation_rec& britain = nation_table[NATION_BRITAIN];
   int slot = first_ground_slot(NATION_BRITAIN);
   ASSERT_GE(slot, 0);
-  int price = unit_build_cost(britain.pool[slot]);
-  britain.brps = 100;
-  britain.spending_limit = static_cast<std::int16_t>(price + 1);
-  britain.brps_spent = 2;  // spent plus the price passes the limit
+  const int price = unit_build_cost(britain.pool[slot]);
+  struct row {
+    int brps, limit, spent;
+    bool built;
+    const char* what;
+  } const rows[] = {
+      {100, price + 1, 2, false, "spent plus the price passes the limit"},
+      {100, price + 1, 1, true, "exactly the limit less what was spent"},
+      {price, 100, 0, true, "exactly the treasury"},
+      {price - 1, 100, 0, false, "more than the treasury"},
+  };
   computer_control = SIDE_ALLIES;  // the computer's refusals are silent: no error line to wait through
+  for (const row& r : rows) {
+    britain.brps = static_cast<std::int16_t>(r.brps);
+    britain.spending_limit = static_cast<std::int16_t>(r.limit);
+    britain.brps_spent = r.spent;
+    int in_pool = unit_list_length(britain.pool[slot]);
+    select_build_cell(WIN_HEX_INFO, cell_of_slot(slot));
+    build_hex_click(0, LONDON_X, LONDON_Y, 1);
+    EXPECT_EQ(unit_list_length(britain.pool[slot]), r.built ? in_pool - 1 : in_pool) << r.what;
+    EXPECT_EQ(britain.brps, r.built ? r.brps - price : r.brps) << r.what;
+    EXPECT_EQ(britain.brps_spent, r.built ? r.spent + price : r.spent) << r.what;
+    setup_work()->selected_cell = 0;
+    if (r.built) build_hex_click(0, LONDON_X, LONDON_Y, 1);  // taken back: room for the next case
+  }
+  computer_control = 0;
+}
+
+// A fleet beyond the ones ready this step is laid down: a builder counter
+// stands in the port and the fleet is completed a year, four turns, later.
+TEST_F(construction_test, AFleetBeyondTheReadyOnesTakesAYear) {
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  britain.brps = 100;
+  britain.spending_limit = 100;
+  britain.brps_spent = 0;
+  britain.naval_to_place = 9;
+  fleet_builds_free[NATION_BRITAIN] = 0;
+  int port_x = -1, port_y = 0;
+  for (int x = 0; x < MAP_COLUMNS && port_x < 0; x++)
+    for (int y = 0; y < MAP_ROWS && port_x < 0; y++) {
+      const hex_rec& h = hex_at(x, y);
+      if ((h.terrain_word & HEX_PORT) && hex_owner(h) == NATION_BRITAIN && hex_distance(x, y, LONDON_X, LONDON_Y) <= 3)
+        port_x = x, port_y = y;
+    }
+  ASSERT_GE(port_x, 0) << "a port in England";
+  redraw_window(WIN_HEX_INFO);
+  ASSERT_GE(setup_work()->fleet_cell, 0);
+  select_build_cell(WIN_HEX_INFO, setup_work()->fleet_cell);
+  build_hex_click(0, port_x, port_y, 1);
+  ASSERT_NE(fleet_build_list, nullptr) << port_x << "," << port_y << ": " << message_line_text;
+  EXPECT_EQ(fleet_build_list->completion_turn, turn_number + 4);
+  EXPECT_EQ(fleet_build_list->x, port_x);
+  EXPECT_EQ(hex_at(port_x, port_y).units->kind, KIND_BUILDER);
+  EXPECT_EQ(britain.brps, 100 - 27);
+}
+
+// A hex the nation took back from the enemy this turn is no place to build.
+TEST_F(construction_test, NoBuildInAHexConqueredThisTurn) {
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  britain.brps = britain.spending_limit = 100;
+  britain.brps_spent = 0;
+  int slot = first_ground_slot(NATION_BRITAIN);
+  ASSERT_GE(slot, 0);
+  hex_rec& london = hex_at(LONDON_X, LONDON_Y);
+  london.snapshot = static_cast<std::uint8_t>((london.snapshot & ~HEX_SNAPSHOT_MASK) | NATION_GERMANY);
+  computer_control = SIDE_ALLIES;
   int in_pool = unit_list_length(britain.pool[slot]);
   select_build_cell(WIN_HEX_INFO, cell_of_slot(slot));
   build_hex_click(0, LONDON_X, LONDON_Y, 1);
   EXPECT_EQ(unit_list_length(britain.pool[slot]), in_pool);
-  EXPECT_EQ(britain.brps, 100);
-  EXPECT_EQ(britain.brps_spent, 2);
+  EXPECT_STREQ(message_line_text, "You cannot build in a hex conquered this turn");
   computer_control = 0;
 }
 

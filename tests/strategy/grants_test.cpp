@@ -257,6 +257,29 @@ TEST_F(grants_test, TheLargestGrantAllowed) {
   }
 }
 
+// Each major's grants are marked by its own bit: France, having granted to
+// the USA, still receives from Britain; having granted to Britain, it does
+// not. The bits: Germany 1, Italy 2, France 4, USA 8, Britain 16, USSR 32.
+TEST_F(grants_test, AGrantToTheGrantorsOwnDonorsAloneIsBarred) {
+  const int bits[] = {0, 4, 16, 8, 32, 1, 2};
+  for (int n = FIRST_MAJOR; n <= LAST_MAJOR; n++) EXPECT_EQ(grant_nation_bit(n), bits[n]) << "nation " << n;
+  struct row {
+    int france_granted_to;
+    int france_brps;
+  } const rows[] = {{NATION_USA, 120}, {NATION_USSR, 120}, {NATION_BRITAIN, 100}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.france_granted_to);
+    fresh();
+    join_britain_and_france();
+    schedule_table[NATION_FRANCE].sets[0].grants_made = static_cast<std::uint8_t>(bits[r.france_granted_to]);
+    dialog_answers answers;
+    answers.numbers = {20};
+    click_flag(NATION_BRITAIN);
+    click_flag(NATION_FRANCE);
+    EXPECT_EQ(nation_table[NATION_FRANCE].brps, r.france_brps);
+  }
+}
+
 TEST_F(grants_test, AnOverlandGrantIsMadeAtOnceAndPaidInSrs) {
   join_britain_and_france();
   for (int amount : {20, 40}) {

@@ -101,9 +101,9 @@ TEST(AfricaLimit, GermanFactorsInAfricaAndTheLimitOnEntering) {
 
 TEST(SrAllowances, ResetSpendRefundAndNeverBelowZero) {
   reset_sr_allowances();
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(sr_left[n], SR_ALLOWANCE[n]);
-  EXPECT_EQ(sr_left[NATION_USA], 10);
-  EXPECT_EQ(sr_left[NATION_GERMANY], 9);
+  // France, Britain, the USA, the USSR, Germany, Italy.
+  const int allowance[7] = {0, 5, 7, 10, 6, 9, 5};
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(sr_left[n], allowance[n]) << "nation " << n;
   EXPECT_TRUE(spend_srs(NATION_FRANCE, 5));
   EXPECT_FALSE(spend_srs(NATION_FRANCE, 1));
   EXPECT_EQ(sr_left[NATION_FRANCE], 0);

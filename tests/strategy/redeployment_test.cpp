@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "model/files/message_files.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/redeploy_work.h"
 #include "model/state/work_buffer.h"
+#include "platform/host.h"
 #include "strategy/redeployment/redeployment.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "strategy/redeployment/sr_allowances.h"
@@ -18,6 +23,9 @@
 #include "ui/toolkit/sound.h"
 
 namespace {
+
+// Each major's SRs a turn: France, Britain, the USA, the USSR, Germany, Italy.
+constexpr int ALLOWANCE[7] = {0, 5, 7, 10, 6, 9, 5};
 
 class redeployment_test : public game_screen_test {
  protected:
@@ -89,7 +97,7 @@ TEST_F(redeployment_test, ChargesByKindAndNation) {
     EXPECT_EQ(world->where(unit), "hex " + std::to_string(r.to_x) + "," + std::to_string(r.to_y))
         << r.name << ": " << message_line_text;
     for (int n = 1; n <= 6; ++n)
-      EXPECT_EQ(sr_left[n], SR_ALLOWANCE[n] - (n == r.payer ? r.cost : 0)) << r.name << ", nation " << n;
+      EXPECT_EQ(sr_left[n], ALLOWANCE[n] - (n == r.payer ? r.cost : 0)) << r.name << ", nation " << n;
   }
 }
 
@@ -208,6 +216,42 @@ TEST_F(redeployment_test, RefusalsLeaveTheAllowanceAlone) {
   EXPECT_EQ(redeploy_work()->unit, nullptr) << "not the phasing side's";
   EXPECT_EQ(world->where(french), "hex 21,6");
   EXPECT_EQ(sr_left[NATION_BRITAIN], 7);
+}
+
+// The refusals that name their rule: a unit beside the enemy's troops
+// stays, and the US Box sends out no seventh unit.
+TEST_F(redeployment_test, BesideTheEnemyOrASeventhUnitFromTheUsBoxIsRefused) {
+  std::set<std::string> lines;
+  host_set_pump_hook([&lines] {
+    if (message_line_text[0]) lines.insert(message_line_text);
+  });
+  auto rule = [](int n) {
+    char text[200];
+    read_message_line("error.txt", n, 149, text, sizeof text);
+    return std::string(text);
+  };
+  british_coast();
+  world->set_hex(16, 10, NATION_GERMANY, NATION_GERMANY);
+  world->place(16, 10, KIND_GROUND, NATION_GERMANY, 2);
+  stack_rec* facing = world->place(15, 10, KIND_GROUND, NATION_BRITAIN, 2);
+  world->fill(0, 0, 2, 2, NATION_USA, NATION_USA);
+  stack_rec* in_box = world->place(1, 1, KIND_GROUND, NATION_USA, 3);
+  std::vector<stack_rec*> sent;
+  for (int i = 0; i < 6; ++i) sent.push_back(world->place(6 + i, 8, KIND_GROUND, NATION_USA, 3));
+  open(SIDE_ALLIES);
+  for (stack_rec* u : sent) u->origin_x = u->origin_y = 1;  // six units came out of the box
+  sr_hex_click(15, 10);
+  EXPECT_EQ(redeploy_work()->unit, nullptr);
+  EXPECT_TRUE(lines.count(rule(30))) << "next to enemy ground units";
+  lines.clear();
+  sr_hex_click(1, 1);
+  EXPECT_EQ(redeploy_work()->unit, nullptr) << "six units out of the box already";
+  EXPECT_TRUE(lines.count(rule(206)));
+  sent.back()->origin_x = sent.back()->origin_y = 8;  // one came from elsewhere: five out of the box
+  sr_hex_click(1, 1);
+  EXPECT_EQ(redeploy_work()->unit, in_box);
+  EXPECT_EQ(world->where(facing), "hex 15,10");
+  host_set_pump_hook({});
 }
 
 }  // namespace

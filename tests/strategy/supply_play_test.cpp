@@ -143,8 +143,8 @@ TEST_F(SupplyPlay, ABritishArmyRedeploysBySeaWithAnEscortAndTheSrListFalls) {
   replay();
   EXPECT_EQ(hex_at(landing.x, landing.y).units, army);
   EXPECT_EQ(escort->used, USE_ESCORTING);
-  EXPECT_EQ(sr_left[NATION_BRITAIN], SR_ALLOWANCE[NATION_BRITAIN] - 1);
-  EXPECT_EQ(sr_left[NATION_FRANCE], SR_ALLOWANCE[NATION_FRANCE]);
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 7 - 1) << "one of Britain's seven SRs";
+  EXPECT_EQ(sr_left[NATION_FRANCE], 5) << "France's five untouched";
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ stack_rec* place_ground(int x, int y, int nation, int category) {
   });
 }
 
+stack_rec* place_ground_of_factors(int x, int y, int nation, int category, int factors) {
+  return place_first_fitting(x, y, nation, [category, factors](const counter_template_rec& t) {
+    return t.kind == KIND_GROUND && t.type->category == category && t.type->factors == factors;
+  });
+}
+
 stack_rec* place_air(int x, int y, int nation) {
   return place_first_fitting(x, y, nation, [](const counter_template_rec& t) {
     return t.kind == KIND_AIR && t.type->factors >= 1 && t.type->factors <= 5;
