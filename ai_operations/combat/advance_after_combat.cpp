@@ -1,6 +1,7 @@
 #include "ai_operations/combat/advance_after_combat.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ai_operations/combat/front_tests.h"
 #include "ai_operations/turn/replay.h"
@@ -42,9 +43,15 @@ bool key_hex_keeps_unit(int x, int y, const stack_rec* top, int limit) {
   return stacking_state(top->controller, x, y) != 2;
 }
 
+// Topping a unit turns the stack round, so the units to try are listed
+// first: walking the turning stack would come back to its first units and
+// go round for ever when none fits.
 stack_rec* first_fitting_unit(int x, int y, progress_guard* guard) {
-  for (stack_rec* u = hex_at(x, y).units; u; u = u->next) {
-    if (u->kind != KIND_GROUND || !u->outline || u->supply == SUPPLY_OUT || (guard && guard->tried(u))) continue;
+  std::vector<stack_rec*> candidates;
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->kind == KIND_GROUND && u->outline && u->supply != SUPPLY_OUT && !(guard && guard->tried(u)))
+      candidates.push_back(u);
+  for (stack_rec* u : candidates) {
     bring_unit_to_top(u, x, y);
     if (unit_fits_advance_hex(x, y)) return u;
   }

@@ -14,6 +14,7 @@
 #include "model/map/stacking.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "ui/toolkit/input_queue.h"
@@ -73,6 +74,17 @@ outcome try_beside_hostile_hex(const route_out& r, int hx, int hy) {
     if (r.try_hex(xs[j], ys[j])) return outcome::routed;
   }
   return outcome::none;
+}
+
+// A step the handler refused leaves the unit selected where it stopped, and
+// the next route's first click would end its move and the second pick up
+// another unit: a click on its own hex ends its move there, as a player's
+// would.
+void end_move_cut_short() {
+  const movement_work_rec* work = movement_work();
+  if (!work || !work->selected_unit || !hex_in_grid(work->current_x, work->current_y)) return;
+  queue_hex_click(work->current_x, work->current_y);
+  replay_queued_input_now();
 }
 
 }  // namespace
@@ -157,6 +169,7 @@ void execute_ai_route() {
       replay_queued_input_now();
     }
   }
+  end_move_cut_short();
   free_ai_route();
 }
 

@@ -2,7 +2,6 @@
 
 #include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/movement/unit_choice.h"
-#include "ai_operations/turn/replay.h"
 #include "model/map/hex_geometry.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
@@ -30,10 +29,10 @@ bool hold_unit_of_category(int x, int y, int nation, int objective, int category
 void replay_route_of(stack_rec* unit) {
   if (!ai_route) return;
   const int sx = ai_route->points[0].x, sy = ai_route->points[0].y;
-  static progress_guard guard;
-  guard.before(unit, sx, sy);
   execute_ai_route();
-  if (!guard.replay_made_progress() && unit->movement_used == 0) hold_unit(unit, sx, sy, false);
+  // Picking and dropping the unit changes nothing of its move: whatever
+  // the handler did to the selection, a unit that has not moved is held.
+  if (unit->movement_used == 0) hold_unit(unit, sx, sy, false);
 }
 
 bool route_unit_in(int x, int y, int category, const candidate_hex_list& list, int objective, int nation) {

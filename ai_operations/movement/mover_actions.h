@@ -14,8 +14,8 @@ void hold_unit(stack_rec* unit, int x, int y, bool in_view);
 // false when there is none.
 bool hold_unit_of_category(int x, int y, int nation, int objective, int category, bool in_view);
 // Replays ai_route for the unit standing at the route's first point. A
-// route the handler refused altogether leaves the unit held where it
-// stands, so that no step picks it again and again.
+// route the handler refused at its first step leaves the unit held where
+// it stands, so that no step picks it again and again.
 void replay_route_of(stack_rec* unit);
 // Routes a unit of the category in (route_unit_to_hex) and replays its
 // route; false when no unit has a route.

@@ -5,6 +5,7 @@
 #include "model/map/hex_geometry.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
+#include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/naval_path_records.h"
@@ -92,9 +93,12 @@ void launch_invasion(stack_rec* fleet, int fx, int fy, int tx, int ty) {
 }  // namespace
 
 void ai_execute_fleet_invasions() {
+  // A landing that ends the step ends the landings: the steps after it
+  // are not the mission step's to play.
+  const int mode = current_mode, sub_mode = current_sub_mode;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
-      for (stack_rec* u = hex_at(x, y).units; u;) {
+      for (stack_rec* u = hex_at(x, y).units; u && current_mode == mode && current_sub_mode == sub_mode;) {
         if (!leads_invasion(u)) {
           u = u->next;
           continue;
@@ -120,8 +124,14 @@ void ai_land_invasion_force(int fx, int fy, int tx, int ty) {
     queue_hex_click(fx, fy);
     replay_queued_input_now();
   }
-  // Fleets left in port that take no part: the convoy is whole.
-  if (hex_has_fleet(fx, fy) && convoy_under_way()) queue_done_key();
+  // Fleets left in port take no part: the convoy is whole. Its Done is
+  // replayed at once, so that the boarding below sees whether the convoy
+  // still waits for troops (a second Done queued behind an unplayed first
+  // would end the whole mission step).
+  if (hex_has_fleet(fx, fy) && convoy_under_way()) {
+    queue_done_key();
+    replay_queued_input_now();
+  }
   progress_guard guard;
   const bool box = hex_in_us_box(fx, fy);
   if (box) {

@@ -30,6 +30,9 @@ void offensive_missions(int trace, bool invasions) {
   show_ai_message(trace);
   ai_plan_attacks();
   if (invasions) ai_execute_fleet_invasions();
+  // Landings the step refused may have ended it: its Done and Yes would
+  // then wait in the queue for steps they do not answer.
+  if (current_mode != MODE_COMBAT || current_sub_mode != SUB_COMBAT_MISSIONS) return;
   clear_attacked_marks();
   ai_reinforce_counter_air();
   queue_ai_done();

@@ -54,6 +54,13 @@ void outline_target_units(const combat_rec& c, Test test) {
   redraw_hex(c.target_x, c.target_y);
 }
 
+// A unit outlined in the target after an exchange: the defender's ground
+// units and the air support over the hex.
+bool defender_loss_unit(const stack_rec& u) {
+  if (u.kind == KIND_GROUND) return setup_order_of(u.nationality) != phasing_side;
+  return u.kind == KIND_AIR && u.mission == MISSION_GROUND_SUPPORT;
+}
+
 void loser_prompt(const combat_rec& c) {
   ai_dispatch_pending = 1;
   char text[MESSAGE_LINE_BYTES];
@@ -168,9 +175,15 @@ int resolve_counterattack(int roller, int code, int& capture) {
       const int shown = roller == DEFENDER ? c.plain_defence : c.defence_strength;
       resolve_exchange(c, {g, shown, g, "Select another hex to attack"}, capture);
       if (!c.casualties_pending) break;
-      outline_target_units(c, [](const stack_rec& u) {
-        return u.kind == KIND_AIR && setup_order_of(u.nationality) == phasing_side;
-      });
+      // The defender who lost pays with his own units in the hex: they are
+      // the ones outlined, as after a plain exchange, so that a player (or
+      // the computer) sees what to click; the attacker pays with his air.
+      if (c.loser == LOSER_DEFENDER)
+        outline_target_units(c, defender_loss_unit);
+      else
+        outline_target_units(c, [](const stack_rec& u) {
+          return u.kind == KIND_AIR && setup_order_of(u.nationality) == phasing_side;
+        });
       loser_prompt(c);
       break;
     }
@@ -215,10 +228,7 @@ int resolve_ground_combat() {
       int ignored = 0;
       resolve_exchange(c, {defence, defence, defence, "Select a hex to attack"}, ignored);
       if (c.casualties_pending) {
-        outline_target_units(c, [](const stack_rec& u) {
-          if (u.kind == KIND_GROUND) return setup_order_of(u.nationality) != phasing_side;
-          return u.kind == KIND_AIR && u.mission == MISSION_GROUND_SUPPORT;
-        });
+        outline_target_units(c, defender_loss_unit);
         loser_prompt(c);
       }
       break;

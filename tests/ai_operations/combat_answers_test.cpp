@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ai_operations/combat/advance_after_combat.h"
@@ -223,6 +224,31 @@ TEST_F(combat_answers, OnlyAnOverstackedHexOffersAUnitInTheFirstMode) {
   world.place(x, y, KIND_GROUND, NATION_GERMANY, 1);
   EXPECT_EQ(pick_advancing_unit(x, y, 10, 0), lower) << "three units: over the limit";
   attack_hex_occupied = 0;
+}
+
+// Infantry may not advance into an attacked hex left empty: a stack of
+// them offers nobody, and the look through it ends with the stack as it
+// was. (The alarm turns a look that goes round the stack for ever into a
+// failure.)
+TEST_F(combat_answers, AStackWhereNoUnitFitsOffersNone) {
+  french_target({});
+  int x, y;
+  neighbour(3, x, y);
+  stack_rec* bottom = german_attacker(3, 2);
+  stack_rec* middle = outlined(x, y, KIND_GROUND, 3, CATEGORY_INFANTRY);
+  stack_rec* top = outlined(x, y, KIND_GROUND, 1, CATEGORY_INFANTRY);
+  attack_hex_occupied = 0;
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  alarm(20);
+  for (int mode : {10, 2, 0, 1}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(pick_advancing_unit(x, y, mode, 0), nullptr);
+    int seen = 0;
+    for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+      seen += u == bottom || u == middle || u == top;
+    EXPECT_EQ(seen, 3);
+  }
+  alarm(0);
 }
 
 TEST_F(combat_answers, AnOldBridgeheadIsTakenFromTheEmptiestHexOffTheBeaches) {

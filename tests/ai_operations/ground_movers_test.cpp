@@ -13,6 +13,7 @@
 #include "ai_operations/movement/hex_tests.h"
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/movement/movement_steps.h"
+#include "ai_operations/movement/mover_actions.h"
 #include "ai_operations/movement/objective_movers.h"
 #include "ai_operations/movement/per_hex_movers.h"
 #include "ai_planner/assignment/candidate_list.h"
@@ -242,6 +243,32 @@ TEST_F(ground_movers, ExecuteRouteClicksEveryPointAndEndsTheMove) {
   EXPECT_EQ(u->outline, 0) << "the extra click ended the move";
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
   EXPECT_EQ(ai_route, nullptr);
+  EXPECT_EQ(input_queue, nullptr);
+}
+
+// On a front where Germany chose Pass, a unit beside the enemy may not
+// step off: the handler refuses the route's first step. The unit is let go
+// and held where it stands, so that no mover picks it again, and no other
+// unit is picked up by the route's clicks.
+TEST_F(ground_movers, AUnitWhoseFirstStepIsRefusedIsLetGoAndHeld) {
+  nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+  int ex = 12, ey = 12, dx = 12, dy = 12;
+  hex_neighbour(ex, ey, 1);
+  hex_neighbour(dx, dy, 4);
+  world.set_hex(ex, ey, NATION_FRANCE, NATION_FRANCE);
+  world.place(ex, ey, KIND_GROUND, NATION_FRANCE, 3);
+  stack_rec* u = german(12, 12);
+  stack_rec* moved = german(dx, dy);
+  moved->movement_used = 1;
+  ai_route = new_order();
+  ai_route->points[0] = {12, 12};
+  ai_route->points[1] = {dx, dy};
+  replay_route_of(u);
+  EXPECT_EQ(where(u), "hex 12,12");
+  EXPECT_EQ(u->movement_used, 1) << "held";
+  EXPECT_EQ(u->outline, 0);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(moved->outline, 0) << "no other unit picked up";
   EXPECT_EQ(input_queue, nullptr);
 }
 
