@@ -29,6 +29,7 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
 #include "ui/screens/pool_picks.h"
@@ -56,14 +57,21 @@ std::string outcome;
 std::uint64_t final_digest = 0;
 int final_turn = 0;
 
-// Watchdog: the dispatcher passes and the clock at the last change of step,
-// turn or map.
+// Watchdog: the dispatcher passes, the pumps and the clock at the last
+// change of step, turn or map; the dispatcher passes of the player turn;
+// and the game thread's processor time since its last pump.
 constexpr std::uint64_t STALL_PASSES = 400;
+constexpr std::uint64_t STALL_PUMPS = 1u << 20;
 constexpr std::uint64_t STALL_MS = 10 * 60 * 1000;
+constexpr std::uint64_t STALL_TURN_PASSES = 20000;
+constexpr double SPIN_CPU_MS = 5000;
 std::uint64_t progress_fingerprint = 0;
 std::uint64_t passes_at_progress = 0;
+std::uint64_t pumps_at_progress = 0;
 std::uint64_t ms_at_progress = 0;
-unsigned pump_count = 0;
+std::uint64_t pump_count = 0;
+std::uint64_t passes_at_turn_start = 0;
+int watched_turn = -1, watched_side = -1;
 
 constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
@@ -314,12 +322,26 @@ void on_exit(int status) {
   print_result_and_exit(outcome.rfind("stalled", 0) == 0 ? 2 : 0);
 }
 
-void report_stall() {
+// A stall replaces the result a game over noted: a game that stands still
+// in the game-over step has not ended.
+void note_stall() {
   char text[120];
   std::snprintf(text, sizeof text, "stalled at mode %d sub-mode %d side %d nation %d", current_mode,
                 current_sub_mode, phasing_side, nation_in_hand());
+  outcome.clear();
   note_result(text);
+}
+
+void report_stall() {
+  note_stall();
   dos_exit(2);
+}
+
+// Called from the spin watch's thread while the game thread loops: the
+// result is printed from here and the program ends at once.
+void report_spin() {
+  note_stall();
+  print_result_and_exit(2);
 }
 
 // Both sides to the computer, as the keys Q and W hand them over, once a
@@ -368,11 +390,21 @@ std::uint64_t step_fingerprint() {
   return d.h;
 }
 
-void watch_the_game() {
-  if (current_mode == MODE_GAME_OVER) {
-    note_result(victory_level_names[game_over_level]);
-    return;
+// Passes of the dispatcher in one player turn, however the state changes
+// meanwhile: a step that goes round between two states for ever.
+bool turn_goes_round() {
+  if (turn_number != watched_turn || phasing_side != watched_side) {
+    watched_turn = turn_number;
+    watched_side = phasing_side;
+    passes_at_turn_start = ai_dispatch_passes;
   }
+  return ai_dispatch_passes - passes_at_turn_start > STALL_TURN_PASSES;
+}
+
+void watch_the_game() {
+  note_pump();
+  // The game over is noted, and watched on: the game ends from there.
+  if (current_mode == MODE_GAME_OVER) note_result(victory_level_names[game_over_level]);
   if (!hex_map || current_mode == 0) return;
   time_player_turns();
   if (chosen.battles || chosen.report) count_attacks();
@@ -388,16 +420,20 @@ void watch_the_game() {
   }
   // The fingerprint reads the whole map: taken now and then, it keeps the
   // watchdog from weighing on the turns it times.
+  if (turn_goes_round()) report_stall();
   if (++pump_count % 1024) return;
   std::uint64_t now = host_clock_ms();
   std::uint64_t f = step_fingerprint();
   if (f != progress_fingerprint) {
     progress_fingerprint = f;
     passes_at_progress = ai_dispatch_passes;
+    pumps_at_progress = pump_count;
     ms_at_progress = now;
     return;
   }
-  if (ai_dispatch_passes - passes_at_progress > STALL_PASSES || now - ms_at_progress > STALL_MS) report_stall();
+  if (ai_dispatch_passes - passes_at_progress > STALL_PASSES || pump_count - pumps_at_progress > STALL_PUMPS ||
+      now - ms_at_progress > STALL_MS)
+    report_stall();
 }
 
 }  // namespace
@@ -440,6 +476,7 @@ void run_computer_game(int argc, char** argv) {
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);
   if (chosen.keep_saves) keep_turn_saves(chosen.keep_saves);
+  start_spin_watch(SPIN_CPU_MS, report_spin);
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
   alloc_work_buffers();

@@ -1,0 +1,48 @@
+#include "program/spin_watch.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include <pthread.h>
+#include <time.h>
+
+namespace {
+
+std::atomic<std::uint64_t> pumps{0};
+
+double cpu_ms(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Processor time rather than the wall clock, so that a machine busy with
+// other work does not make a slow turn look like a loop.
+void watch(clockid_t game_clock, double limit_ms, void (*on_spin)()) {
+  std::uint64_t seen = pumps.load(std::memory_order_relaxed);
+  double since = cpu_ms(game_clock);
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const std::uint64_t now = pumps.load(std::memory_order_relaxed);
+    const double cpu = cpu_ms(game_clock);
+    if (now != seen) {
+      seen = now;
+      since = cpu;
+    } else if (cpu - since > limit_ms) {
+      on_spin();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void start_spin_watch(double limit_ms, void (*on_spin)()) {
+  clockid_t game_clock;
+  if (pthread_getcpuclockid(pthread_self(), &game_clock) != 0) return;
+  std::thread(watch, game_clock, limit_ms, on_spin).detach();
+}
+
+void note_pump() { pumps.fetch_add(1, std::memory_order_relaxed); }

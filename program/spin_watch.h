@@ -1,0 +1,11 @@
+// A loop inside one step that never comes back to the event loop is not
+// seen by a watch on the event loop's pumps: a thread beside the game
+// watches the processor time the game thread spends between two pumps.
+#pragma once
+
+// Starts the watch on the calling (game) thread: once that thread has run
+// for `limit_ms` of its own processor time without a pump, `on_spin` is
+// called from the watching thread (and should end the program).
+void start_spin_watch(double limit_ms, void (*on_spin)());
+// Called on each pump of the game thread.
+void note_pump();
