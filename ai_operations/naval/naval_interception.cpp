@@ -17,6 +17,7 @@
 #include "operations/naval/sea_areas.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 std::int32_t interceptor_nationality = 0;
 std::int32_t intercept_point_x = 0, intercept_point_y = 0;
@@ -149,10 +150,25 @@ void ai_move_intercepting_fleets(interception_walk& w) {
   replay_queued_input_now();
 }
 
+// The computer's own designations are finished where they are made: one
+// found open was begun by a click of its air step that fell on a task
+// force's hex, and took the next air unit clicked as its interceptor. It
+// would be offered for implementing at every Done and declined for ever:
+// it is called off, and the air unit goes back to its base.
+void call_off_stray_designation(const movement_work_rec& work) {
+  if (!work.design_interception) return;
+  queue_done_key();
+  queue_yes_no_key(0);  // not implemented
+  queue_yes_no_key(1);  // but called off
+  replay_queued_input_now();
+  set_message_line("The computer calls off an interception it did not mean");
+}
+
 }  // namespace
 
 int ai_intercept_fleet_missions() {
   movement_work_rec* work = movement_work();
+  if (work) call_off_stray_designation(*work);
   if (!work || !work->path_list) return 1;
   const int side = intercepting_side();
   int handled = 0;
