@@ -33,6 +33,7 @@
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
 #include "ui/screens/pool_picks.h"
+#include "ui/toolkit/error_line_count.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
@@ -50,6 +51,7 @@ struct options {
   bool timings = false;
   bool battles = false;
   bool report = false;
+  bool window = false;
 };
 
 options chosen;
@@ -128,11 +130,13 @@ bool parse(int argc, char** argv, options& o) {
   for (int i = 3; i < argc; i += 2) {
     const char* key = argv[i];
     if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0 ||
-        std::strcmp(key, "--report") == 0) {
+        std::strcmp(key, "--report") == 0 || std::strcmp(key, "--window") == 0) {
       if (std::strcmp(key, "--timings") == 0)
         o.timings = true;
       else if (std::strcmp(key, "--battles") == 0)
         o.battles = true;
+      else if (std::strcmp(key, "--window") == 0)
+        o.window = true;
       else
         o.report = true;
       i--;
@@ -170,9 +174,14 @@ bool parse(int argc, char** argv, options& o) {
 // does not stretch.
 using steady = std::chrono::steady_clock;
 
+// The game's own clock besides: headless it is the sum of the waits the
+// window would make (each move shown, each notice read, each refusal's
+// two seconds), which with the processing is what a person watching the
+// window waits for the turn.
 struct turn_clock {
   steady::time_point real;
   double cpu_ms = 0;
+  std::uint64_t game_us = 0;
 };
 
 double thread_cpu_ms() {
@@ -181,9 +190,11 @@ double thread_cpu_ms() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-turn_clock clock_now() { return {steady::now(), thread_cpu_ms()}; }
+turn_clock clock_now() { return {steady::now(), thread_cpu_ms(), host_clock_ms() * 1000}; }
 
-std::vector<double> turn_ms, turn_cpu_ms;
+std::vector<double> turn_ms, turn_cpu_ms, turn_shown_ms;
+std::size_t player_turns_begun = 0;
+int turn_redeployment_refusals = 0;
 turn_clock game_started, turn_started;
 int timed_turn = -1, timed_side = -1;
 
@@ -191,16 +202,25 @@ double ms_between(steady::time_point a, steady::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// In a window the game's clock is the real one.
+double shown_ms_between(const turn_clock& a, const turn_clock& b) {
+  double waits = static_cast<double>(b.game_us - a.game_us) / 1000.0;
+  return host_is_headless() ? waits + (b.cpu_ms - a.cpu_ms) : waits;
+}
+
 // Called on every pump: the clocks are read only as a turn changes hands,
 // since reading them each time would weigh on the turns they time.
 void time_player_turns() {
   if (turn_number == timed_turn && phasing_side == timed_side) return;
+  ++player_turns_begun;
+  turn_redeployment_refusals = 0;
   turn_clock now = clock_now();
   if (timed_turn < 0) {
     game_started = now;
   } else {
     turn_ms.push_back(ms_between(turn_started.real, now.real));
     turn_cpu_ms.push_back(now.cpu_ms - turn_started.cpu_ms);
+    turn_shown_ms.push_back(shown_ms_between(turn_started, now));
   }
   timed_turn = turn_number;
   timed_side = phasing_side;
@@ -222,6 +242,9 @@ void print_timings() {
               turn_ms.size(), percentile(turn_ms, 0.5), percentile(turn_ms, 0.99), percentile(turn_ms, 1.0),
               ms_between(game_started.real, end.real), percentile(turn_cpu_ms, 0.5), percentile(turn_cpu_ms, 0.99),
               percentile(turn_cpu_ms, 1.0), end.cpu_ms - game_started.cpu_ms);
+  std::printf("shown player_turns=%zu p50_s=%.1f p90_s=%.1f max_s=%.1f game_min=%.1f\n", turn_shown_ms.size(),
+              percentile(turn_shown_ms, 0.5) / 1000.0, percentile(turn_shown_ms, 0.9) / 1000.0,
+              percentile(turn_shown_ms, 1.0) / 1000.0, shown_ms_between(game_started, end) / 60000.0);
 }
 
 // The ground attacks of each player turn, for --battles: one is counted
@@ -288,6 +311,35 @@ void print_report() {
   }
 }
 
+// The refusals the computer meets: every error line shown, and those shown
+// in strategic redeployment, each of which holds the game for two seconds
+// in the window.
+struct refusal_count {
+  int all = 0, redeployment = 0;
+};
+refusal_count refusals;
+std::int32_t error_lines_seen = 0;
+int most_redeployment_refusals = 0;
+
+void count_refusals() {
+  if (error_lines_shown == error_lines_seen) return;
+  int n = error_lines_shown - error_lines_seen;
+  error_lines_seen = error_lines_shown;
+  refusals.all += n;
+  if (current_mode != MODE_SR) return;
+  refusals.redeployment += n;
+  turn_redeployment_refusals += n;
+  most_redeployment_refusals = std::max(most_redeployment_refusals, turn_redeployment_refusals);
+}
+
+void print_refusals() {
+  double turns = static_cast<double>(std::max<std::size_t>(player_turns_begun, 1));
+  std::printf("refusals all=%d redeployment=%d per_player_turn all=%.2f redeployment=%.2f "
+              "most_redeployment_in_a_turn=%d\n",
+              refusals.all, refusals.redeployment, refusals.all / turns, refusals.redeployment / turns,
+              most_redeployment_refusals);
+}
+
 int nation_in_hand() {
   int n = handled_nation();
   return n ? n : side_banner_nation(phasing_side);
@@ -305,6 +357,7 @@ void note_result(const std::string& how) {
   print_battles();
   print_report();
   print_turn_saves();
+  print_refusals();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
   std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
@@ -407,6 +460,7 @@ void watch_the_game() {
   if (current_mode == MODE_GAME_OVER) note_result(victory_level_names[game_over_level]);
   if (!hex_map || current_mode == 0) return;
   time_player_turns();
+  count_refusals();
   if (chosen.battles || chosen.report) count_attacks();
   if (chosen.report) note_falls(), sample_player_turns();
   take_turn_save();
@@ -468,10 +522,11 @@ void run_computer_game(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
                  "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report] "
-                 "[--keep-saves <folder>]\n");
+                 "[--keep-saves <folder>] [--window]\n");
     std::exit(1);
   }
-  setenv("MORVANE_HOST", "headless", 1);
+  // In a window the game runs on the real clock, every wait made.
+  if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);

@@ -21,6 +21,7 @@
 #include "operations/naval/sea_areas.h"
 #include "platform/dos.h"
 #include "ui/map/map_view.h"
+#include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
@@ -60,12 +61,38 @@ bool sea_step_allowed(const naval_path_rec* path, const naval_point& last, int x
   return true;
 }
 
+// A transport may call at its destination on its way to further ports of
+// embarkation; its path ends there only once the player says it has called
+// at them all. The question waits for the player even while an automatic
+// route is being replayed. The computer never plots such a round trip: it
+// answers yes.
+bool all_embarkation_ports_reached(const stack_rec* fleet) {
+  if (current_mode != MODE_COMBAT || current_sub_mode != SUB_COMBAT_MISSIONS ||
+      fleet->mission != MISSION_SEA_TRANSPORT)
+    return true;
+  static const char* const question[] = {
+      "The fleet has reached its final-destination port.",
+      "Has it also reached all ports of embarkation that its",
+      "ground/air unit(s) will be Sea Transported from?",
+  };
+  std::int32_t replaying = replaying_input;
+  if (side_is_computer(phasing_side))
+    queue_yes_no_key(1);
+  else
+    replaying_input = 0;
+  int yes = ask_yes_no(question, 3);
+  replaying_input = replaying;
+  return yes != 0;
+}
+
 // The path is finished when the fleet reaches its destination through a
-// side of the first set (either set at Kiel and in the US Box).
+// side of the first set (either set at Kiel and in the US Box); otherwise,
+// or while a transport has ports still to call at, the path goes on.
 void arrive(movement_work_rec* work, naval_path_rec* path, stack_rec* fleet, int x, int y) {
   bool box = hex_in_us_box(x, y);
   bool invading = fleet->mission == MISSION_INVASION && current_sub_mode == 1;
   if (!invading && !(path->side_set_flags & PATH_FIRST_SET) && !(x == KIEL_X && y == KIEL_Y) && !box) return;
+  if (!all_embarkation_ports_reached(fleet)) return;
   finish_naval_path(work, path, fleet, x, y);
 }
 

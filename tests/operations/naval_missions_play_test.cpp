@@ -27,6 +27,7 @@ namespace {
 
 constexpr int PLYMOUTH_X = 10, PLYMOUTH_Y = 10;
 constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
+constexpr int LIVERPOOL_X = 10, LIVERPOOL_Y = 7;
 constexpr int BREMEN_X = 17, BREMEN_Y = 10;
 constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
 // Where the mission dialog shows its second choice, Invasion.
@@ -64,8 +65,9 @@ class NavalMissionsPlay : public game_test {
     clear_input_queue();
   }
   // The route to the destination found as a distant click finds it, each of
-  // its hexes clicked in turn.
-  void sail(int nation, int x1, int y1, int x2, int y2) {
+  // its hexes clicked in turn; a transport's question on arrival is answered
+  // by the key given (none: nobody answers it).
+  void sail(int nation, int x1, int y1, int x2, int y2, char answer = 0) {
     ASSERT_EQ(plot_naval_path(nation, x1, y1, x2, y2), 1);
     int xs[NAVAL_PATH_POINTS], ys[NAVAL_PATH_POINTS], n = 0;
     for (const input_event_rec* e = input_queue; e && n < NAVAL_PATH_POINTS; e = e->next) {
@@ -73,7 +75,9 @@ class NavalMissionsPlay : public game_test {
       ys[n++] = e->y;
     }
     clear_input_queue();
+    if (answer) queue_key(answer, 0);
     for (int i = 0; i < n; ++i) naval_mission_click(xs[i], ys[i]);
+    clear_input_queue();
   }
 };
 
@@ -94,7 +98,7 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
   EXPECT_EQ(movement_work()->current_path, nullptr);
   click(PLYMOUTH_X, PLYMOUTH_Y);
   ASSERT_NE(movement_work()->current_path, nullptr);
-  sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y);
+  sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y, 'y');
   ASSERT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
   EXPECT_EQ(fleet->used, USE_USED);
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
@@ -116,6 +120,56 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
   EXPECT_TRUE(unit_in_hex(fleet, PORTSMOUTH_X, PORTSMOUTH_Y)) << "the fleet sails back to its port";
   EXPECT_EQ(fleet->mission, MISSION_NONE);
   EXPECT_EQ(movement_work()->path_list, nullptr);
+}
+
+// A transport reaching its destination is asked whether it has called at
+// every port of embarkation: No lets it sail on to another port and back,
+// and the units of that port then board; a computer-run side says yes.
+TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCalledAtAll) {
+  phasing_side = SIDE_ALLIES;
+  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* waiting = unit_at(NATION_BRITAIN, KIND_GROUND, LIVERPOOL_X, LIVERPOOL_Y);
+  ASSERT_TRUE(fleet && waiting);
+  queue_key('o', 0);  // Sea Transport
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  const naval_path_rec* convoy = movement_work()->current_path;
+  ASSERT_NE(convoy, nullptr);
+
+  sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y, 'n');
+  ASSERT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(movement_work()->current_path, convoy) << "the path goes on";
+  EXPECT_EQ(movement_work()->selected_unit, fleet);
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+  EXPECT_EQ(fleet->used, USE_NONE);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+
+  sail(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y, LIVERPOOL_X, LIVERPOOL_Y);
+  ASSERT_TRUE(unit_in_hex(fleet, LIVERPOOL_X, LIVERPOOL_Y));
+  EXPECT_EQ(movement_work()->current_path, convoy);
+  sail(NATION_BRITAIN, LIVERPOOL_X, LIVERPOOL_Y, PLYMOUTH_X, PLYMOUTH_Y, 'y');
+  ASSERT_TRUE(unit_in_hex(fleet, PLYMOUTH_X, PLYMOUTH_Y));
+  EXPECT_EQ(movement_work()->path_list, convoy) << "finished at the second arrival";
+  EXPECT_EQ(fleet->used, USE_USED);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+
+  click(LIVERPOOL_X, LIVERPOOL_Y);  // a port the fleet called at
+  EXPECT_EQ(convoy->carried_factors, unit_factors(waiting));
+  EXPECT_FALSE(unit_in_hex(waiting, LIVERPOOL_X, LIVERPOOL_Y));
+}
+
+TEST_F(NavalMissionsPlay, AComputerRunTransportHasCalledAtEveryPortWhenItArrives) {
+  phasing_side = SIDE_ALLIES;
+  computer_control = SIDE_ALLIES;
+  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  ASSERT_NE(fleet, nullptr);
+  queue_key('o', 0);
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);
+  click(PLYMOUTH_X, PLYMOUTH_Y);
+  sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y);
+  EXPECT_NE(movement_work()->path_list, nullptr);
+  EXPECT_EQ(fleet->used, USE_USED);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
 }
 
 TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAndLands) {

@@ -12,12 +12,14 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/error_line_count.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
 
 char message_line_text[MESSAGE_LINE_BYTES] = {};
 char saved_message_line[SAVED_MESSAGE_LINE_BYTES] = {};
+std::int32_t error_lines_shown = 0;
 
 namespace {
 
@@ -51,6 +53,7 @@ void set_message_line(const char* text) {
 }
 
 void show_error_line(const char* text) {
+  ++error_lines_shown;
   std::memcpy(saved_message_line, message_line_text, sizeof message_line_text);
   play_sound("badclick.raw");
   set_message_line(text);
