@@ -1,6 +1,7 @@
 #include "ui/map/map_pictures.h"
 
 #include <string>
+#include <vector>
 
 #include "model/files/fatal_errors.h"
 #include "model/files/game_data.h"
@@ -10,13 +11,26 @@
 #include "ui/map/small_map.h"
 #include "ui/toolkit/windows.h"
 
-std::vector<std::uint8_t> map_picture;
+std::span<const std::uint8_t> map_picture;
 std::FILE* whole_map_picture_file = nullptr;
 
-void open_map_pictures() {
-  close_map_pictures();
+namespace {
+// The detailed pictures of the plain and the relief style: a game reads
+// each at its first showing and keeps it, so that F2 reads no file again.
+std::vector<std::uint8_t> detailed_pictures[2];
+
+void close_whole_map_picture() {
+  if (whole_map_picture_file) std::fclose(whole_map_picture_file);
+  whole_map_picture_file = nullptr;
+}
+
+// The pictures of map_style, the detailed one from memory once read.
+void show_style_pictures() {
+  close_whole_map_picture();
   const char* detailed = map_style == 1 ? "fullmap.jsf" : "relifmap.jsf";
-  map_picture = read_file_or_fail(detailed);
+  std::vector<std::uint8_t>& picture = detailed_pictures[map_style == 1 ? 0 : 1];
+  if (picture.empty()) picture = read_file_or_fail(detailed);
+  map_picture = picture;
   // The view reaches the bottom band of the picture: a shorter file would
   // leave whatever was drawn before in the pieces it lacks.
   if (map_picture.size() < static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES)
@@ -27,16 +41,22 @@ void open_map_pictures() {
       std::ftell(whole_map_picture_file) < WHOLE_MAP_PICTURE_BYTES)
     abort_with_message((std::string("The file ") + whole + " is damaged or too short.").c_str());
 }
+}  // namespace
+
+void open_map_pictures() {
+  close_map_pictures();
+  show_style_pictures();
+}
 
 void close_map_pictures() {
-  std::vector<std::uint8_t>().swap(map_picture);
-  if (whole_map_picture_file) std::fclose(whole_map_picture_file);
-  whole_map_picture_file = nullptr;
+  map_picture = {};
+  for (auto& picture : detailed_pictures) std::vector<std::uint8_t>().swap(picture);
+  close_whole_map_picture();
 }
 
 void toggle_map_style() {
   map_style = map_style == 1 ? 2 : 1;
-  open_map_pictures();
+  show_style_pictures();
   load_small_map_picture();
   redraw_window(WIN_MAP);
   redraw_window(WIN_SMALL_MAP);
