@@ -20,6 +20,7 @@ std::uint64_t virtual_us = 0;
 std::chrono::steady_clock::time_point real_start;
 std::uint64_t last_present_us = 0;
 std::uint64_t last_frame_shown_us = 0;
+std::uint64_t last_picture_shown_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
 bool hold_close = false;
@@ -42,7 +43,7 @@ host_kind host_start() {
   started = true;
   kind = (!headless_requested() && sdl_window_open()) ? host_kind::sdl : host_kind::headless;
   real_start = std::chrono::steady_clock::now();
-  last_present_us = last_frame_shown_us = 0;
+  last_present_us = last_frame_shown_us = last_picture_shown_us = 0;
   return kind;
 }
 
@@ -70,9 +71,27 @@ void host_advance_clock(std::uint64_t ms) {
   run_due_timer_events();
 }
 
+namespace {
+shown_change present_at(std::uint64_t now) {
+  const shown_change change = sdl_window_present();
+  if (change != shown_change::nothing) last_frame_shown_us = now;
+  if (change == shown_change::picture) last_picture_shown_us = now;
+  return change;
+}
+}  // namespace
+
 void host_sleep_ms(int ms) {
+  if (host_start() != host_kind::sdl || ms <= 0) return;
+  // The game rests once it has answered an input: whatever it drew after the
+  // first frame of the answer (a dialog closed after its button went down)
+  // is shown now rather than at the next frame time.
+  const std::uint64_t now = host_clock_us();
+  if (now - input_at_us <= answer_window_us) {
+    last_present_us = now;
+    present_at(now);
+  }
   // Woken early by an input, so that it is answered at once.
-  if (host_start() == host_kind::sdl && ms > 0) sdl_wait_for_event(ms);
+  sdl_wait_for_event(ms);
 }
 
 void host_pump() {
@@ -93,14 +112,14 @@ void host_pump() {
     }
     if (answering_input && now - input_at_us > answer_window_us) answering_input = false;
     // A frame is shown only when it changed: at once while an input is being
-    // answered, else at most about 60 times a second.
+    // answered, else at most about 60 times a second. Keys that hide the
+    // pointer first show a frame with only the pointer gone; the answer is
+    // the picture drawn after it, so answering goes on until a new picture
+    // was shown.
     if (answering_input || now - last_present_us >= present_interval_us) {
-      if (sdl_window_present()) {
-        last_present_us = last_frame_shown_us = now;
-        answering_input = false;
-      } else if (!answering_input) {
-        last_present_us = now;
-      }
+      const shown_change change = present_at(now);
+      if (change == shown_change::picture) answering_input = false;
+      if (change != shown_change::nothing || !answering_input) last_present_us = now;
     }
   }
 }
@@ -108,11 +127,13 @@ void host_pump() {
 void host_present() {
   if (host_start() == host_kind::sdl) {
     last_present_us = host_clock_us();
-    if (sdl_window_present()) last_frame_shown_us = last_present_us;
+    present_at(last_present_us);
   }
 }
 
 std::uint64_t host_last_frame_shown_us() { return last_frame_shown_us; }
+
+std::uint64_t host_last_picture_shown_us() { return last_picture_shown_us; }
 
 void host_warp_mouse(int x, int y) {
   if (host_start() == host_kind::sdl) sdl_window_warp_mouse(x, y);

@@ -36,6 +36,9 @@ void host_present();
 // microseconds on the platform clock (0 before the first; never under the
 // headless host).
 std::uint64_t host_last_frame_shown_us();
+// The same for the last frame whose picture changed (the page, the palette or
+// the mode), not only the pointer.
+std::uint64_t host_last_picture_shown_us();
 
 // Closing the window. Until the game asks for close requests, closing ends
 // the program at once (status 0); afterwards a close is held until the game

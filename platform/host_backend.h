@@ -4,13 +4,17 @@
 
 #include <cstdint>
 
+// What a present showed: nothing (the window shows that frame already),
+// only the pointer moved, or a new picture (page, palette or mode).
+enum class shown_change { nothing, pointer, picture };
+
 // The SDL window: open (false when no display), close, take in events
-// (true when input came), show the visible page (false when it showed that
-// already), and wait up to `ms` for an event without taking it.
+// (true when input came), show the visible page, and wait up to `ms` for an
+// event without taking it.
 bool sdl_window_open();
 void sdl_window_close();
 bool sdl_window_events();
-bool sdl_window_present();
+shown_change sdl_window_present();
 void sdl_wait_for_event(int ms);
 void sdl_window_warp_mouse(int x, int y);
 // A modal error box over the window.

@@ -33,15 +33,17 @@ struct shown_frame {
 };
 shown_frame last_shown;
 
-// True when the frame differs from the one shown, which it then becomes.
-bool frame_changed() {
+// How the frame differs from the one shown, which it then becomes.
+shown_change frame_change() {
   const std::uint8_t* page = page_pixels(0);
   const std::uint8_t* dac = dac_entries();
   shown_frame& s = last_shown;
-  bool same = s.valid && s.mode == kit.mode && s.width == kit.width && s.height == kit.height &&
-              s.mouse_shown == (mouse.shown != 0) && (!s.mouse_shown || (s.mouse_x == mouse.x && s.mouse_y == mouse.y)) &&
-              std::memcmp(s.dac, dac, sizeof s.dac) == 0 && std::memcmp(s.page.data(), page, s.page.size()) == 0;
-  if (same) return false;
+  bool same_picture = s.valid && s.mode == kit.mode && s.width == kit.width && s.height == kit.height &&
+                      std::memcmp(s.dac, dac, sizeof s.dac) == 0 &&
+                      std::memcmp(s.page.data(), page, s.page.size()) == 0;
+  bool same_pointer = s.mouse_shown == (mouse.shown != 0) &&
+                      (!s.mouse_shown || (s.mouse_x == mouse.x && s.mouse_y == mouse.y));
+  if (same_picture && same_pointer) return shown_change::nothing;
   std::memcpy(s.page.data(), page, s.page.size());
   std::memcpy(s.dac, dac, sizeof s.dac);
   s.mouse_x = mouse.x;
@@ -51,7 +53,7 @@ bool frame_changed() {
   s.width = kit.width;
   s.height = kit.height;
   s.valid = true;
-  return true;
+  return same_picture ? shown_change::pointer : shown_change::picture;
 }
 
 // The arrow cursor: '#' black outline, '.' white inside.
@@ -256,8 +258,10 @@ bool sdl_window_events() {
   return input;
 }
 
-bool sdl_window_present() {
-  if (!renderer || !frame_changed()) return false;
+shown_change sdl_window_present() {
+  if (!renderer) return shown_change::nothing;
+  const shown_change change = frame_change();
+  if (change == shown_change::nothing) return change;
   const std::uint8_t* dac = dac_entries();
   std::uint32_t colours[256];
   for (int i = 0; i < 256; ++i) {
@@ -283,7 +287,7 @@ bool sdl_window_present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
-  return true;
+  return change;
 }
 
 void sdl_wait_for_event(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
