@@ -12,11 +12,30 @@ bool candidate_hex_list::contains(int hx, int hy) const {
   return false;
 }
 
+void candidate_hex_list::mark(int i) {
+  if (hex_in_grid(x[i], y[i])) marks[x[i] * MAP_ROWS + y[i]] = generation;
+}
+
+void candidate_hex_list::follow_count() {
+  if (count < marked_count) {
+    if (++generation == 0) {
+      for (auto& m : marks) m = 0;
+      generation = 1;
+    }
+    marked_count = 0;
+  }
+  for (; marked_count < count; ++marked_count) mark(marked_count);
+}
+
 bool candidate_hex_list::add(int hx, int hy) {
-  if (count >= CANDIDATE_HEXES || contains(hx, hy)) return false;
+  follow_count();
+  if (count >= CANDIDATE_HEXES) return false;
+  const bool listed = hex_in_grid(hx, hy) ? marks[hx * MAP_ROWS + hy] == generation : contains(hx, hy);
+  if (listed) return false;
   x[count] = hx;
   y[count] = hy;
-  ++count;
+  mark(count);
+  marked_count = ++count;
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/state/hex_map.h"
+
 constexpr int CANDIDATE_HEXES = 600;
 
 // At most 600 distinct hexes in the order they were first collected; entry
@@ -18,6 +20,19 @@ struct candidate_hex_list {
   // Appends (hx, hy) unless it is already listed or the list is full;
   // true when the hex was appended.
   bool add(int hx, int hy);
+
+ private:
+  // The map's hexes listed, so that add need not read the list through: a
+  // hex is listed when its mark is `generation`. Callers empty the list by
+  // setting count to 0 and sort entries in place, so the marks follow the
+  // entries: a count found smaller than the one marked begins a new
+  // generation from the entries left.
+  std::uint16_t marks[MAP_COLUMNS * MAP_ROWS] = {};
+  std::uint16_t generation = 1;
+  std::int32_t marked_count = 0;
+
+  void mark(int i);
+  void follow_count();
 };
 
 // Empties the list, keeping the side indicator moving while it does.
