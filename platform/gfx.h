@@ -58,6 +58,14 @@ int gfx_get_page();
 void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, int new_y,
                         int source_page, int destination_page);
 
+// --- Whether anybody sees the screen ---
+// The computer-game runner has no window and nobody watching: it switches
+// the screen off as a player switches sound off, and the map view and the
+// side banner then draw nothing. Nothing the game decides reads what they
+// draw. On until switched off, and again after a test's reset.
+void gfx_set_screen_seen(bool seen);
+bool gfx_screen_seen();
+
 // --- State ---
 void gfx_set_colour(int colour);
 int gfx_get_colour();

@@ -62,6 +62,10 @@ void gfx_protected_mode_init() { host_start(); }
 
 int gfx_get_video_mode() { return kit.mode; }
 
+void gfx_set_screen_seen(bool seen) { kit.screen_seen = seen; }
+
+bool gfx_screen_seen() { return kit.screen_seen; }
+
 void gfx_set_video_mode(int mode) {
   host_start();
   const mode_info* m = find_mode(mode);

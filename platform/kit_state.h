@@ -14,6 +14,7 @@ struct kit_state {
   int x = 0, y = 0;
   int clip_min_x = 0, clip_max_x = 639, clip_min_y = 0, clip_max_y = 479;
   int rom_h = -1, rom_v = -1;
+  bool screen_seen = true;
 };
 
 extern kit_state kit;

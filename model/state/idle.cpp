@@ -31,10 +31,12 @@ void idle_tick() {
   // the timer runs while they work (at most one pump a millisecond). Without
   // a window there is nothing to keep alive.
   static std::uint64_t last_pump_ms = ~std::uint64_t{0};
-  std::uint64_t now = host_clock_ms();
-  if (now != last_pump_ms && !host_is_headless()) {
-    last_pump_ms = now;
-    host_pump();
+  if (!host_is_headless()) {
+    const std::uint64_t now = host_clock_ms();
+    if (now != last_pump_ms) {
+      last_pump_ms = now;
+      host_pump();
+    }
   }
   if (tick_count == last_idle_tick) return;
   if (banner_rests_on(tick_count)) return;
@@ -43,7 +45,7 @@ void idle_tick() {
   if (banner_frame == BANNER_STOPPED) return;
   if (banner_frame >= BANNER_FRAMES) banner_frame = 0;
   const std::uint8_t* frame = banner_frames[banner_frame];
-  if (frame) {
+  if (frame && gfx_screen_seen()) {
     gfx_move_to(424, 462);
     gfx_put_block(frame, BANNER_WIDTH, BANNER_HEIGHT);
   }

@@ -82,7 +82,8 @@ void show_map_block(const std::uint8_t* block, int column, int piece_band, int b
 }  // namespace
 
 std::uint8_t* load_view_block(int first_column, int last_column, int first_band, int last_band, int work_buffer) {
-  if (!block_in_view(first_column, last_column, first_band, last_band)) return nullptr;
+  // With nobody to see it no block is read, and so none is shown.
+  if (!gfx_screen_seen() || !block_in_view(first_column, last_column, first_band, last_band)) return nullptr;
   std::uint8_t* buffer = get_work_buffer(work_buffer);
   if (read_map_picture_block(buffer, first_column, first_band, last_column - first_column + 1,
                              last_band - first_band + 1) != 0)
