@@ -27,6 +27,7 @@
 #include "model/state/movement_work.h"
 #include "model/state/order_chains.h"
 #include "model/state/work_buffer.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/input_queue.h"
@@ -409,6 +410,58 @@ TEST_F(ground_movers, ObjectivePostureRules) {
 }  // namespace
 
 namespace {
+
+// A held objective is moved by the holding mover of the side's computer
+// mode: the low levels bring the armour into the front and second lines
+// before the second-line infantry, the high levels after it.
+TEST_F(ground_movers, EachComputerModeHoldsWithItsOwnMover) {
+  struct row {
+    int mode;
+    bool armour_first;
+  } const rows[] = {{COMPUTER_MODE_LOW, true}, {COMPUTER_MODE_HIGH, false}};
+  record_message_lines();
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.mode);
+    synthetic_world w;
+    w.standard_alignments();
+    german_block(w);
+    nation_table[NATION_GERMANY].option_west = OPTION_PASS;  // no attack: the objective is held
+    clear_ops_hex_lists();
+    int i = 0;
+    for (int k = 1; k < OBJECTIVE; ++k) iops_x[i++] = HEX_LIST_END;
+    iops_x[i] = 12, iops_y[i] = 12, iops_x[i + 1] = HEX_LIST_END;
+    clear_priority_ranks(SIDE_AXIS);
+    priority_rec& p = axis_priorities[OBJECTIVE];
+    p = priority_rec{};
+    p.posture = POSTURE_NORMAL_DEFENSE;
+    p.precedence = 1;
+    axis_priority_count = 1;
+    int kx, ky;
+    objective_key_hex(OBJECTIVE, kx, ky);
+    w.set_land_fronts(kx, ky, FRONT_WEST);
+    w.place(12, 12, KIND_GROUND, NATION_GERMANY, 3)->axis_goal = OBJECTIVE;
+    ASSERT_EQ(ai_objective_posture(OBJECTIVE, SIDE_AXIS), MOVE_HOLD);
+    axis_computer_mode = r.mode;
+    // The movers name their steps on the message line in the developer's
+    // mode, whose trace notices close at once while input is replayed.
+    debug_mode = replaying_input = 1;
+    shown_lines.clear();
+    phasing_side = SIDE_AXIS;  // a fresh world starts in the Allied turn
+    ai_move_ground_units();
+    debug_mode = replaying_input = 0;
+    auto first = [](const char* step) {
+      for (std::size_t k = 0; k < shown_lines.size(); ++k)
+        if (shown_lines[k] == step) return static_cast<int>(k);
+      return -1;
+    };
+    const int armour = first("Move in front line Armor"), infantry = first("Move in second line Infantry");
+    ASSERT_TRUE(armour >= 0 && infantry >= 0);
+    EXPECT_EQ(armour < infantry, r.armour_first);
+    p = priority_rec{};
+    axis_priority_count = 0;
+  }
+  axis_computer_mode = 0;
+}
 
 // In exploitation, armour that broke through in an attack (an attack
 // number, and the breakthrough supply state) moves on beside the hostile
