@@ -334,7 +334,7 @@ void count_refusals() {
 
 void print_refusals() {
   double turns = static_cast<double>(std::max<std::size_t>(player_turns_begun, 1));
-  std::printf("refusals all=%d redeployment=%d per_player_turn all=%.2f redeployment=%.2f "
+  std::printf("refusals all=%d redeployment=%d all_per_player_turn=%.2f redeployment_per_player_turn=%.2f "
               "most_redeployment_in_a_turn=%d\n",
               refusals.all, refusals.redeployment, refusals.all / turns, refusals.redeployment / turns,
               most_redeployment_refusals);

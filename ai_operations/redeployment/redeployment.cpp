@@ -6,6 +6,7 @@
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/priorities/priorities.h"
+#include "model/map/hex_geometry.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -14,8 +15,10 @@
 #include "model/state/land_neighbours.h"
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
+#include "model/state/redeploy_work.h"
 #include "model/state/units.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 
 namespace {
@@ -155,10 +158,18 @@ void ai_sr_for_objective(int objective, int side) {
       if (sr_first_pass == 1 && !c.first_pass) continue;
       reset_cursors(c);
       // Each unit picked is marked busy, so the class runs out of units.
-      while (sr_left_of(major) > 0 && ai_sr_one_unit(list, major, objective, c.category, c.rule))
-        replay_queued_input_now();
+      while (sr_left_of(major) > 0 && ai_sr_one_unit(list, major, objective, c.category, c.rule)) replay_sr_clicks();
     }
   }
+}
+
+void replay_sr_clicks() {
+  replay_queued_input_now();
+  redeploy_work_rec* work = redeploy_work();
+  if (!work || !work->unit) return;
+  bring_unit_to_top(work->unit, work->unit_x, work->unit_y);
+  queue_hex_click(work->unit_x, work->unit_y);
+  replay_queued_input_now();
 }
 
 void ai_redeploy_by_priority() {

@@ -23,6 +23,7 @@
 #include "strategy/grants/escort_fleets.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "strategy/redeployment/sr_destinations.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/input_queue.h"
 
@@ -31,6 +32,7 @@ namespace {
 constexpr int AI_SR_OVERLAND = 5;
 constexpr int US_UNITS_OUT = 6;
 constexpr int BOX_AIR_CELL = 3;  // the unit class of the box's air cell
+constexpr int US_BOX_FLEET = 5;  // the driver's code of a fleet
 
 // Rules 10 and 11 of the destination test, the minors' hexes and the
 // cooperation rules, for a port of a lift.
@@ -48,28 +50,27 @@ bool port_rules_ok(int x, int y, int nation, int objective, int nationality) {
 
 bool is_port(int x, int y) { return hex_on_map(x, y) && (hex_at(x, y).terrain_word & HEX_PORT); }
 
-// The first escort port in column order reached safely from (x, y).
+// The first escort port in column order reached safely from (x, y) (by an
+// air unit, in one hop).
 template <typename Then>
-bool find_escort_port(int x, int y, int nation, int nationality, Then then) {
+bool find_escort_port(int x, int y, int nation, int nationality, bool air, Then then) {
   int side_code = nation_table[nation].setup_order;
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++) {
       if (!hex_has_escort_fleet(nationality, i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
-      if (!safe_path_from(x, y, i, j, nation, nationality)) continue;
+      if (!overland_route_exists(x, y, i, j, nation, nationality, air)) continue;
       if (then(i, j)) return true;
     }
   return false;
 }
 
-bool find_sea_lift_ports(int ux, int uy, int dx, int dy, int nation, int nationality, sea_lift& lift) {
-  return find_escort_port(ux, uy, nation, nationality, [&](int ex, int ey) {
-    if (!find_sea_lift_port(ex, ey, nation, lift.lx, lift.ly, dx, dy, nationality)) return false;
+bool find_sea_lift_ports(int ux, int uy, int dx, int dy, int nation, int nationality, bool air, sea_lift& lift) {
+  return find_escort_port(ux, uy, nation, nationality, air, [&](int ex, int ey) {
+    if (!find_sea_lift_port(ex, ey, nation, lift.lx, lift.ly, dx, dy, nationality, air)) return false;
     lift.ex = ex, lift.ey = ey;
     return true;
   });
 }
-
-void replay() { replay_queued_input_now(); }
 
 }  // namespace
 
@@ -91,26 +92,32 @@ bool ports_share_sea(int nation, int x1, int y1, int x2, int y2) {
   return sea_areas_connect(static_cast<int>(code), static_cast<int>(hex_water_fronts(b)));
 }
 
-bool find_sea_lift_port(int x, int y, int nation, int& px, int& py, int x2, int y2, int nationality) {
+// A landed air unit flies on from the port in one hop.
+bool lands_within_reach(int px, int py, int x2, int y2, int nation, int nationality, bool air) {
+  if (air) return overland_route_exists(px, py, x2, y2, nation, nationality, true);
+  return safe_path_from(x2, y2, px, py, nation, nationality);
+}
+
+bool find_sea_lift_port(int x, int y, int nation, int& px, int& py, int x2, int y2, int nationality, bool air) {
   int side_code = nation_table[nation].setup_order;
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++) {
       if (!is_port(i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
       if (!ports_share_sea(nation, x, y, i, j) || enemy_ground_adjacent(nation, i, j, false)) continue;
-      if (!safe_path_from(x2, y2, i, j, nation, nationality)) continue;
+      if (!lands_within_reach(i, j, x2, y2, nation, nationality, air)) continue;
       px = i, py = j;
       return true;
     }
   return false;
 }
 
-bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nationality, sea_lift& lift) {
+bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nationality, bool air, sea_lift& lift) {
   int side_code = nation_table[nation].setup_order;
   if (!hex_has_escort_fleet(nationality, GIBRALTAR_X, GIBRALTAR_Y) ||
       !sea_lift_port_ok(GIBRALTAR_X, GIBRALTAR_Y, nation, 0, side_code, nationality) ||
       !ports_share_sea(nation, ex, ey, GIBRALTAR_X, GIBRALTAR_Y))
     return false;
-  bool embark = find_escort_port(sx, sy, nation, nationality, [&](int i, int j) {
+  bool embark = find_escort_port(sx, sy, nation, nationality, air, [&](int i, int j) {
     if (!ports_share_sea(nation, i, j, GIBRALTAR_X, GIBRALTAR_Y)) return false;
     lift.ex = i, lift.ey = j;
     return true;
@@ -119,7 +126,7 @@ bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nati
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++)
       if (is_port(i, j) && sea_lift_port_ok(i, j, nation, 0, side_code, nationality) &&
-          ports_share_sea(nation, GIBRALTAR_X, GIBRALTAR_Y, i, j) && safe_path_from(ex, ey, i, j, nation, nationality)) {
+          ports_share_sea(nation, GIBRALTAR_X, GIBRALTAR_Y, i, j) && lands_within_reach(i, j, ex, ey, nation, nationality, air)) {
         lift.lx = i, lift.ly = j;
         return true;
       }
@@ -136,9 +143,10 @@ std::vector<sea_leg> plan_sea_sr(const sr_unit& u, int dx, int dy) {
     if (u.category == 0) clicks.push_back({-1, -1, 'n'});  // no further flight
     return clicks;
   };
-  if (find_sea_lift_ports(u.x, u.y, dx, dy, u.nation, u.nationality, lift))
+  bool air = u.category == 0;
+  if (find_sea_lift_ports(u.x, u.y, dx, dy, u.nation, u.nationality, air, lift))
     return {{AI_SR_SEA, {{u.x, u.y, 0}}}, {AI_SR_SEA, landing({{lift.ex, lift.ey, 0}, {-1, -1, 'y'}})}};
-  if (!sea_lift_via_gibraltar(u.x, u.y, dx, dy, u.nation, u.nationality, lift)) return {};
+  if (!sea_lift_via_gibraltar(u.x, u.y, dx, dy, u.nation, u.nationality, air, lift)) return {};
   return {{AI_SR_SEA, {{u.x, u.y, 0}}},
           {AI_SR_SEA, {{lift.ex, lift.ey, 0}, {-1, -1, 'y'}}},
           {AI_SR_PAST_GIBRALTAR, {{GIBRALTAR_X, GIBRALTAR_Y, 0}, {-1, -1, 'y'}}},
@@ -154,7 +162,11 @@ bool ai_queue_sea_sr(const sr_unit& u, int dx, int dy) {
         queue_yes_no_key(c.key == 'y');
       else
         queue_hex_click(c.x, c.y);
-    replay();
+    // The unit stays picked from one leg to the next.
+    if (i + 1 < legs.size())
+      replay_queued_input_now();
+    else
+      replay_sr_clicks();
     // The unit picked up, the stack turns so that the escort is on top.
     if (i == 0) rotate_stack(u.x, u.y);
   }
@@ -193,7 +205,7 @@ bool ai_sr_to_africa(const sr_unit& g, int dx, int dy) {
         int nx = 0, ny = 0;
         if (ai_find_sr_destination(moved, list, SR_SEARCH_PLAIN, SR_ROUTE_OVERLAND, nx, ny) &&
             ai_queue_overland_sr(g.x, g.y, nx, ny, g.category))
-          replay();
+          replay_sr_clicks();
         return true;
       }
     }
@@ -224,7 +236,7 @@ void opening_move(int x, int y, int kind, int controller, int dx, int dy) {
   if (!opening_unit(x, y, kind, controller)) return;
   queue_hex_click(x, y);
   queue_hex_click(dx, dy);
-  replay();
+  replay_sr_clicks();
 }
 
 }  // namespace
@@ -289,13 +301,23 @@ int box_target(int t) {
   return 0;
 }
 
+// A unit leaving the box for a hex holding a fleet makes an ordinary
+// redeployment, for any other hex a first deployment: the step holds each
+// to its own list of hexes.
+bool box_move_accepted(int x, int y, const box_pick& pick) {
+  if (pick.code == US_BOX_FLEET) return true;
+  const stack_rec* top = hex_at(x, y).units;
+  if (top && top->kind == KIND_NAVAL) return us_box_sr_destination_ok(x, y);
+  return initial_deployment_destination_ok(x, y) || west_front_destination_ok(x, y);
+}
+
 bool box_destination(int t, const box_pick& pick, int& dx, int& dy) {
   candidate_hex_list list;
   collect_objective_hexes(list, t);
   ai_order_hexes_by_threat(list, SIDE_ALLIES);
   sr_unit u{pick.x, pick.y, NATION_USA, t, pick.code, pick.factors, NATION_USA};
   for (int i = 1; i < list.count; i++)
-    if (hex_owner(hex_at(list.x[i], list.y[i])) == t &&
+    if (hex_owner(hex_at(list.x[i], list.y[i])) == t && box_move_accepted(list.x[i], list.y[i], pick) &&
         ai_sr_hex_suitable(list.x[i], list.y[i], u, SIDE_ALLIES, SR_SEARCH_PLAIN, 0, SR_ROUTE_NONE)) {
       dx = list.x[i], dy = list.y[i];
       return true;
@@ -319,7 +341,7 @@ bool ai_sr_box_unit(const box_pick& pick, progress_guard& guard) {
   if (!found) {
     queue_hex_click(pick.x, pick.y);  // put the unit down again
     top->turn_flags = 1;
-    replay();
+    replay_sr_clicks();
     return false;
   }
   queue_hex_click(dx, dy);
@@ -327,7 +349,7 @@ bool ai_sr_box_unit(const box_pick& pick, progress_guard& guard) {
   free_unit_orders(top);
   ai_sr_mode = AI_SR_OVERLAND;
   guard.before(top, pick.x, pick.y);
-  replay();
+  replay_sr_clicks();
   return guard.replay_made_progress();
 }
 

@@ -18,10 +18,10 @@ bool sea_lift_port_ok(int x, int y, int nation, int objective, int side_code, in
 // on the Atlantic).
 bool ports_share_sea(int nation, int x1, int y1, int x2, int y2);
 // The first port that shares a sea with (x, y) and is reached safely from
-// (x2, y2).
-bool find_sea_lift_port(int x, int y, int nation, int& px, int& py, int x2, int y2, int nationality);
+// (x2, y2); for an air unit, one from which it flies to (x2, y2) in a hop.
+bool find_sea_lift_port(int x, int y, int nation, int& px, int& py, int x2, int y2, int nationality, bool air);
 // An escorted lift from the start to the end hex through Gibraltar.
-bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nationality, sea_lift& lift);
+bool sea_lift_via_gibraltar(int sx, int sy, int ex, int ey, int nation, int nationality, bool air, sea_lift& lift);
 // How the redeployment handler is to answer its questions meanwhile.
 enum : int { AI_SR_SEA = 3, AI_SR_PAST_GIBRALTAR = 99 };
 // One click of a lift: a hex, or with key set a yes ('y') or no ('n').

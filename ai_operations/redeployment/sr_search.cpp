@@ -10,6 +10,8 @@
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/objectives.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
+#include "model/map/path_search.h"
 #include "model/map/safe_reach.h"
 #include "model/map/stacking.h"
 #include "model/map/supply_rules.h"
@@ -25,6 +27,8 @@
 #include "operations/combat/attrition_fronts.h"
 #include "operations/naval/naval_mission_predicates.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "strategy/redeployment/sr_destinations.h"
+#include "strategy/supply/enemy_supply_path.h"
 #include "strategy/supply/north_africa.h"
 #include "ui/toolkit/input_queue.h"
 
@@ -131,7 +135,8 @@ bool place_rules_ok(int x, int y, const sr_unit& u, int side_code, int rule, int
   if ((u.category == 0 || u.category == CATEGORY_AIRBORNE) && !(h.terrain_word & AIR_SITE_FLAGS) &&
       !hex_has_air_base(x, y, u.nation))
     return false;
-  if (u.category == 0 && air_capacity_left(x, y, u.nation) < u.factors) return false;
+  // The step weighs an air unit against the capacity its nationality has.
+  if (u.category == 0 && air_capacity_left(x, y, u.nationality) < u.factors) return false;
   if (u.category == US_BOX_FLEET &&
       (!(h.terrain_word & HEX_PORT) || hex_naval_factors(x, y) >= 36 || naval_capacity_left(x, y) < u.factors))
     return false;
@@ -181,15 +186,25 @@ bool africa_rule_ok(int x, int y, const sr_unit& u) {
   return true;
 }
 
+// The tests the redeployment step itself makes of a destination, which the
+// computer's own rules above do not cover: a move they let through would
+// only be refused, and the window would hold the refusal for two seconds.
+bool step_accepts_destination(int x, int y, const sr_unit& u) {
+  if (!hex_friendly_to_nation(u.nation, x, y) || enemy_ground_adjacent(u.nation, x, y, 0) ||
+      adjacent_to_enemy_supply_path(u.nation, x, y))
+    return false;
+  if (russian_garrison_short() && u.nation == NATION_GERMANY && hex_owner(hex_at(x, y)) != NATION_USSR) return false;
+  return !crosses_pact_line(u.nation, x, y) && anglo_french_cooperation_ok(x, y, u.nationality);
+}
+
 bool route_ok(int x, int y, const sr_unit& u, int route_mode) {
-  if (route_mode == SR_ROUTE_OVERLAND)
-    return safe_path_between(x, y, u.x, u.y, u.nation, u.nationality) ||
-           (u.category == 0 && hex_distance(x, y, u.x, u.y) <= AIR_HOP);
+  if (route_mode == SR_ROUTE_OVERLAND) return overland_route_exists(u.x, u.y, x, y, u.nation, u.nationality, u.category == 0);
   if (route_mode == SR_ROUTE_SEA) {
     int px = 0, py = 0;
     sea_lift lift;
-    return find_sea_lift_port(x, y, u.nation, px, py, u.x, u.y, u.nationality) ||
-           sea_lift_via_gibraltar(x, y, u.x, u.y, u.nation, u.nationality, lift);
+    bool air = u.category == 0;
+    return find_sea_lift_port(x, y, u.nation, px, py, u.x, u.y, u.nationality, air) ||
+           sea_lift_via_gibraltar(x, y, u.x, u.y, u.nation, u.nationality, air, lift);
   }
   return true;
 }
@@ -211,7 +226,7 @@ void ai_best_sr_hex_near(const sr_unit& u, int side_code, int rule, int route_mo
       idle_tick();
       if (!hex_on_map(i, j) || hex_distance(dx, dy, i, j) > AIR_HOP) continue;
       if (kx < 0 || hex_distance(kx, ky, i, j) > reach) continue;
-      bool overland = safe_path_from(u.x, u.y, i, j, u.nation, u.nationality) || hex_distance(u.x, u.y, i, j) <= AIR_HOP;
+      bool overland = overland_route_exists(u.x, u.y, i, j, u.nation, u.nationality, true);
       if (route_mode == SR_ROUTE_OVERLAND ? !overland : overland) continue;
       bool own = i == u.x && j == u.y;
       if (!own && !ai_sr_hex_suitable(i, j, u, side_code, rule, 0, SR_ROUTE_NONE)) continue;
@@ -307,7 +322,7 @@ bool ai_pick_sr_unit(int nation, int category, int objective, sr_unit& unit) {
 bool ai_sr_hex_suitable(int x, int y, const sr_unit& u, int side_code, int rule, int empty_rule, int route_mode) {
   if (!hex_on_map(x, y) || !place_rules_ok(x, y, u, side_code, rule, empty_rule)) return false;
   if (phasing_side == SIDE_ALLIES && allied_rival_within_two_hexes(x, y, u.nation)) return false;
-  if (!area_rules_ok(x, y, u, rule) || !africa_rule_ok(x, y, u)) return false;
+  if (!area_rules_ok(x, y, u, rule) || !africa_rule_ok(x, y, u) || !step_accepts_destination(x, y, u)) return false;
   if ((u.nation == NATION_FRANCE || u.nation == NATION_BRITAIN) && !anglo_french_cooperation_ok(x, y, u.nation))
     return false;
   if (!extra_hex_rule_ok(x, y, u.nation)) return false;
@@ -350,12 +365,15 @@ bool ai_find_sr_destination(const sr_unit& u, const candidate_hex_list& list, in
   return objective_open_to_invasion(u.objective, phasing_side) && port_destination(u, side_code, route_mode, dx, dy);
 }
 
+bool overland_route_exists(int ux, int uy, int dx, int dy, int nation, int nationality, bool air) {
+  if (air) return hex_distance(ux, uy, dx, dy) <= AIR_HOP && air_transfer_path_exists(nation, nationality, ux, uy, dx, dy);
+  return safe_path_from(ux, uy, dx, dy, nation, nationality);
+}
+
 bool ai_queue_overland_sr(int ux, int uy, int dx, int dy, int category) {
   if (ux == dx && uy == dy) return false;
   const stack_rec* top = hex_at(ux, uy).units;
-  if (!top) return false;
-  bool path = safe_path_between(ux, uy, dx, dy, top->controller, top->nationality) != 0;
-  if (!path && !(category == 0 && hex_distance(ux, uy, dx, dy) <= AIR_HOP)) return false;
+  if (!top || !overland_route_exists(ux, uy, dx, dy, top->controller, top->nationality, category == 0)) return false;
   ai_sr_mode = 5;
   queue_hex_click(ux, uy);
   queue_hex_click(dx, dy);

@@ -27,6 +27,10 @@ bool ai_pick_sr_unit(int nation, int category, int objective, sr_unit& unit);
 bool ai_sr_hex_suitable(int x, int y, const sr_unit& unit, int side_code, int rule, int empty_rule, int route_mode);
 bool ai_find_sr_destination(const sr_unit& unit, const candidate_hex_list& list, int rule, int route_mode, int& dx,
                             int& dy);
+// Over land a ground unit needs a safe path from its hex, as the step asks;
+// an air unit flies one hop of at most 8 hexes (the computer answers no
+// when the step offers a further flight).
+bool overland_route_exists(int ux, int uy, int dx, int dy, int nation, int nationality, bool air);
 // Clicks on the unit's hex and the destination, overland; false (nothing
 // queued) when the destination is the unit's hex or no safe path leads there.
 bool ai_queue_overland_sr(int ux, int uy, int dx, int dy, int category);

@@ -65,6 +65,17 @@ TEST(SeaRedeployment, ALiftPastGibraltarAnswersTheStraitOnlyThere) {
   EXPECT_TRUE(plan_sea_sr(u, 21, 30).empty()) << "Gibraltar lost: no lift at all";
 }
 
+// Turn 5 of an Allied player turn on a British stretch of map from column 8
+// to the last column given; a 3-factor British infantry unit at (x, 3).
+sr_unit british_stretch(synthetic_world& w, int last_column, int x) {
+  w.standard_alignments();
+  phasing_side = SIDE_ALLIES;
+  turn_number = 5;
+  w.fill(8, 2, last_column, 8, NATION_BRITAIN, NATION_BRITAIN);
+  w.place(x, 3, KIND_GROUND, NATION_BRITAIN, 3);
+  return sr_unit{x, 3, NATION_BRITAIN, 2, CATEGORY_INFANTRY, 3, NATION_BRITAIN};
+}
+
 struct suitable_row {
   const char* what;
   std::function<void(synthetic_world&, sr_unit&)> shape;
@@ -91,14 +102,35 @@ TEST(SrDestination, EachRuleRefusesOnItsOwn) {
   for (const suitable_row& r : rows) {
     SCOPED_TRACE(r.what);
     synthetic_world w;
-    w.standard_alignments();
-    phasing_side = SIDE_ALLIES;
-    turn_number = 5;
-    w.fill(8, 2, 15, 8, NATION_BRITAIN, NATION_BRITAIN);
-    sr_unit u{9, 3, NATION_BRITAIN, 2, CATEGORY_INFANTRY, 3, NATION_BRITAIN};
-    w.place(9, 3, KIND_GROUND, NATION_BRITAIN, 3);
+    sr_unit u = british_stretch(w, 15, 9);
     r.shape(w, u);
     EXPECT_EQ(ai_sr_hex_suitable(12, 4, u, SIDE_ALLIES, SR_SEARCH_FRONT, 1, SR_ROUTE_NONE), r.expected);
+  }
+  turn_number = 1;
+}
+
+// The computer sends no unit where the redeployment step would refuse it:
+// an air unit flies over land one hop of at most 8 hexes, where a safe path
+// takes a ground unit farther.
+TEST(SrDestination, TheStepsOwnTestsOfTheMoveHoldForTheComputer) {
+  struct row {
+    const char* what;
+    int unit_x;
+    std::function<void(synthetic_world&, sr_unit&)> shape;
+    bool expected;
+  };
+  const row rows[] = {
+      {"infantry far away, by a safe path", 22, [](synthetic_world&, sr_unit&) {}, true},
+      {"air within one hop", 16, [](synthetic_world&, sr_unit& u) { u.category = 0, u.factors = 1; }, true},
+      {"air beyond one hop", 22, [](synthetic_world&, sr_unit& u) { u.category = 0, u.factors = 1; }, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    sr_unit u = british_stretch(w, 24, r.unit_x);
+    hex_at(12, 4).terrain_word |= HEX_CITY;
+    r.shape(w, u);
+    EXPECT_EQ(ai_sr_hex_suitable(12, 4, u, SIDE_ALLIES, SR_SEARCH_PLAIN, 0, SR_ROUTE_OVERLAND), r.expected);
   }
   turn_number = 1;
 }

@@ -41,6 +41,7 @@ struct runner_result {
   std::string printed;
   std::string air_line;    // what the computer merged and dropped
   std::string naval_line;  // the invasions it sailed and the interceptions it made
+  std::string refusals_line;  // the refusals it met
 };
 
 runner_result run_runner(const std::string& arguments) {
@@ -56,6 +57,7 @@ runner_result run_runner(const std::string& arguments) {
     r.printed += r.last_line;
     if (r.last_line.rfind("air ", 0) == 0) r.air_line = r.last_line;
     if (r.last_line.rfind("naval ", 0) == 0) r.naval_line = r.last_line;
+    if (r.last_line.rfind("refusals ", 0) == 0) r.refusals_line = r.last_line;
   }
   int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -151,7 +153,8 @@ TEST_F(unattended_play, GermanyAttacksPolandInItsFirstTurnTheSameWayEachTime) {
 // to the game's end, at the end of their last turn or when a side's majors
 // have fallen, where the game grades them; on the way the
 // computer merges small air units, drops airborne units, sails invasions
-// and intercepts the enemy's task forces.
+// and intercepts the enemy's task forces. Its redeployments pick moves the
+// step accepts: a refusal, which holds the window for two seconds, is rare.
 TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
   struct row {
     const char* scenario;
@@ -165,6 +168,8 @@ TEST_F(unattended_play, TheRunnerPlaysNewGamesToTheirEnd) {
     drops += std::atoi(field(run.air_line, "airborne_drops").c_str());
     invasions += std::atoi(field(run.naval_line, "invasions").c_str());
     interceptions += std::atoi(field(run.naval_line, "interceptions").c_str());
+    EXPECT_LT(std::atof(field(run.refusals_line, "redeployment_per_player_turn").c_str()), 1.0)
+        << "fewer than one refused redeployment a player turn: " << run.refusals_line;
     EXPECT_EQ(run.status, 0) << run.last_line;
     // A game ends early, as a decisive win, once a side's majors have fallen.
     const int turn = std::atoi(field(run.last_line, "turn").c_str());
