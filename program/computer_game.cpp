@@ -538,7 +538,7 @@ void run_computer_game(int argc, char** argv) {
   init_sound();
   gfx_set_video_mode(GFX_MODE_GAME);
   gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
-  gfx_set_screen_seen(false);
+  if (!chosen.window) gfx_set_screen_seen(false);
   allied_computer_level = chosen.allies;
   axis_computer_level = chosen.axis;
   if (chosen.load)
