@@ -17,7 +17,8 @@
 //   result scenario=1939 seed=7 allies=5 axis=5 turn=12 outcome=<...> digest=<16 hex digits>
 // where the outcome is the victory level's name, "stopped at turn T", or
 // "stalled at mode M sub-mode S side N nation K" when no step, turn or map
-// changed for too long. Exits 0 for a finished or stopped game, 2 for a
+// changed for too long, a player turn took too many dispatcher passes, or
+// the game thread looped without coming back to the event loop. Exits 0 for a finished or stopped game, 2 for a
 // stall, 1 for bad arguments or a game that ended in a fatal error.
 #pragma once
 

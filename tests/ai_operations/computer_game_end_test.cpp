@@ -30,15 +30,17 @@ constexpr const char* RUN_LIMIT = "timeout 300 ";
 
 class computer_game_end : public ui_test {};
 
-// The runner's printed lines; its result line last.
-std::string run_runner(const std::string& arguments) {
+// The runner's printed lines; its result line last. `status` gets its exit
+// status.
+std::string run_runner(const std::string& arguments, int* status = nullptr) {
   std::string command = std::string(RUN_LIMIT) + MORVANE_BINARY + " --computer-game " + arguments + " 2>&1";
   std::string printed;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return printed;
   std::array<char, 512> line{};
   while (std::fgets(line.data(), line.size(), p)) printed += line.data();
-  pclose(p);
+  const int ended = pclose(p);
+  if (status) *status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
   return printed;
 }
 
@@ -69,7 +71,8 @@ bool is_victory_level(const std::string& outcome) {
 // first player turn, saved where the game offers it: at the end of that
 // turn. A loaded game goes on from the end of the player turn it was saved
 // in.
-void save_after_first_player_turn(int scenario_number, const std::string& file) {
+// The save is made in `saved_mode` when one is given.
+void save_after_first_player_turn(int scenario_number, const std::string& file, int saved_mode = 0) {
   bool saved = false;
   auto in_game = [&] {
     // Once saved, the question is answered and the run left between dialogs.
@@ -78,7 +81,10 @@ void save_after_first_player_turn(int scenario_number, const std::string& file) 
       answer_or_press_done();
       return;
     }
+    const std::int32_t mode = current_mode;
+    if (saved_mode) current_mode = saved_mode;
     std::vector<std::uint8_t> bytes = saved_game_bytes("first turn");
+    current_mode = mode;
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     saved = true;
@@ -109,6 +115,17 @@ TEST_F(computer_game_end, EveryScenarioIsPlayedToItsEnd) {
     EXPECT_TRUE(turn == r.last_turn || outcome.find("Decisive") != std::string::npos) << first;
     EXPECT_EQ(result_line(first), result_line(again)) << "one seed, one game";
   }
+}
+
+// A game saved in the game-over step does not go on: the runner reports it
+// as standing still there, with a stall's exit status, instead of looping
+// until it is killed.
+TEST_F(computer_game_end, AGameLoadedInTheGameOverStepIsReportedStalled) {
+  save_after_first_player_turn(1, "mvover.mvg", MODE_GAME_OVER);
+  int status = 0;
+  std::string printed = run_runner("1939 --allies 5 --axis 5 --seed 3 --load mvover.mvg", &status);
+  EXPECT_EQ(outcome_of(result_line(printed)).rfind("stalled at mode 99 ", 0), 0u) << printed;
+  EXPECT_EQ(status, 2) << printed;
 }
 
 }  // namespace

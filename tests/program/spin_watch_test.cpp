@@ -1,0 +1,35 @@
+// The runner's watch on a game thread that loops without coming back to
+// the event loop.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "program/spin_watch.h"
+
+namespace {
+
+std::atomic<bool> spin_seen{false};
+void on_spin() { spin_seen = true; }
+
+// Busy for up to `ms` of wall time, pumping now and then when asked; true
+// when the watch reported a spin meanwhile.
+bool busy_for(int ms, bool pumping) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  volatile unsigned sink = 0;
+  while (std::chrono::steady_clock::now() < end && !spin_seen) {
+    for (int i = 0; i < 100000; ++i) sink = sink + static_cast<unsigned>(i);
+    if (pumping) note_pump();
+  }
+  return spin_seen;
+}
+
+// A thread that pumps is never reported however long it runs; one that
+// stops pumping is reported once it has run the limit of processor time.
+TEST(SpinWatch, ReportsAThreadThatRunsWithoutPumping) {
+  start_spin_watch(300, on_spin);
+  EXPECT_FALSE(busy_for(1500, true));
+  EXPECT_TRUE(busy_for(20000, false));
+}
+
+}  // namespace
