@@ -207,8 +207,11 @@ void load_game_pressed() {
   // on this screen and may choose another.
   std::string error;
   if (!saved_game_file_acceptable(name, error)) {
-    std::string text = std::string("Cannot load the saved game '") + name + "': " + error + ".";
-    show_message_box(text.c_str());
+    // The reason on a line of its own: it names the field, which may be long.
+    std::string first = std::string("Cannot load the saved game '") + name + "':";
+    std::string reason = error + ".";
+    const char* lines[] = {first.c_str(), reason.c_str()};
+    show_message_box_lines(lines, 2, 7, 0);
     return;
   }
   close_setup_screen();

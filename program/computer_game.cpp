@@ -17,6 +17,7 @@
 #include "ai_operations/naval/naval_interception.h"
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
+#include "game/save_dialog.h"
 #include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/victory.h"
@@ -523,6 +524,12 @@ void run_computer_game(int argc, char** argv) {
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
                  "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report] "
                  "[--keep-saves <folder>] [--window]\n");
+    std::exit(1);
+  }
+  // A save that cannot be loaded is told before anything starts.
+  std::string refusal;
+  if (chosen.load && !saved_game_file_acceptable(chosen.load, refusal)) {
+    std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load, refusal.c_str());
     std::exit(1);
   }
   // In a window the game runs on the real clock, every wait made.

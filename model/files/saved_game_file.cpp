@@ -162,18 +162,25 @@ struct image_reader {
   byte_reader in;
   std::string& error;
 
-  bool fail(const char* why) {
+  bool fail(const std::string& why) {
     if (error.empty()) error = why;
     return false;
   }
+  // A value out of its range: the reason with the field and what it holds.
+  bool bad(const char* why, const std::string& field, long value) {
+    return fail(std::string(why) + ": " + field + " is " + std::to_string(value));
+  }
   bool short_file() { return fail("the file is shorter than a saved game"); }
 };
+
+std::string indexed(const char* name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 
 bool nation_index(std::int32_t v) { return v >= 0 && v < NATION_COUNT; }
 
 // The legal range of a saved global: every element of it lies in lo..hi.
 struct global_range {
   const void* value;
+  const char* name;
   int count;
   std::int32_t lo, hi;
   bool is_byte;
@@ -185,52 +192,95 @@ struct global_range {
 constexpr std::int32_t MAX_SAVED_AMOUNT = 99999;
 
 const global_range global_ranges[] = {
-    {&scenario, 1, SCENARIO_1939, SCENARIO_CAMPAIGN, false, "its scenario is unknown"},
-    {&first_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&last_phasing_side, 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&last_turn, 1, 1, 32, false, "its last turn is out of range"},
-    {&current_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
-    {&pushed_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
-    {&phase_caption_sub_mode, 1, 0, SUB_COMBAT_INTERCEPT, false, "a step of play is unknown"},
-    {&view_column, 1, 0, MAX_VIEW_COLUMN, false, "the map view lies off the map"},
-    {&view_row, 1, 0, MAX_VIEW_ROW, false, "the map view lies off the map"},
-    {&computer_control, 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&allied_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&axis_computer_mode, 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&sw_submarines, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {sw_brp_losses, 6, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_sac, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_interceptors, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_limit, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&interceptor_air_due, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&interceptor_air_held, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&murmansk_asw, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&murmansk_subs, 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&ussr_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
-    {&frozen_lend_lease, 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
-    {sr_left, MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
-    {fleet_builds_free, MAJOR_COUNT, 0, MOST_FREE_FLEET_BUILDS, false, "a count of fleet builds is out of range"},
-    {&sw_buy_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
-    {&banner_nation, 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
-    {&persian_route_nation, 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
-    {minor_conqueror, NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+    {&scenario, "scenario", 1, SCENARIO_1939, SCENARIO_CAMPAIGN, false, "its scenario is unknown"},
+    {&first_side, "first_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&phasing_side, "phasing_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_phasing_side, "last_phasing_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
+    {&last_turn, "last_turn", 1, 1, 32, false, "its last turn is out of range"},
+    {&view_column, "view_column", 1, 0, MAX_VIEW_COLUMN, false, "the map view lies off the map"},
+    {&view_row, "view_row", 1, 0, MAX_VIEW_ROW, false, "the map view lies off the map"},
+    {&computer_control, "computer_control", 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&allied_computer_mode, "allied_computer_mode", 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&axis_computer_mode, "axis_computer_mode", 1, 0, 3, false, "the computer-run sides are out of range"},
+    {&sw_submarines, "sw_submarines", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_asw, "sw_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_sac, "sw_sac", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_interceptors, "sw_interceptors", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {sw_brp_losses, "sw_brp_losses", 6, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_subs, "sw_buy_subs", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_asw, "sw_buy_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_sac, "sw_buy_sac", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_interceptors, "sw_buy_interceptors", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&sw_buy_limit, "sw_buy_limit", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_due, "interceptor_air_due", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&interceptor_air_held, "interceptor_air_held", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_asw, "murmansk_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&murmansk_subs, "murmansk_subs", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
+    {&ussr_lend_lease, "ussr_lend_lease", 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {&frozen_lend_lease, "frozen_lend_lease", 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
+    {sr_left, "sr_left", MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
+    {fleet_builds_free, "fleet_builds_free", MAJOR_COUNT, 0, MOST_FREE_FLEET_BUILDS, false, "a count of fleet builds is out of range"},
+    {&sw_buy_nation, "sw_buy_nation", 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&banner_nation, "banner_nation", 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
+    {&persian_route_nation, "persian_route_nation", 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+    {minor_conqueror, "minor_conqueror", NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+};
+
+// The steps of play: each mode with the sub-modes its step routines know.
+// A mode is entered at sub-mode 0; the picking modes and the modes without
+// steps of their own stay there.
+struct mode_steps {
+  std::int32_t mode, first_sub_mode, last_sub_mode;
+};
+
+const mode_steps known_steps[] = {
+    {MODE_SETUP, 0, 0},
+    {MODE_SW_LOSSES, 0, 0},
+    {MODE_TURN_START, 0, 0},
+    {MODE_DIPLOMACY, 0, SUB_DIPLOMACY_UNIT_DESTRUCTION},
+    {MODE_ALLY_ORDER, 0, SUB_ALLY_ORDER},
+    {MODE_MOVEMENT, 0, SUB_MOVE_INTERCEPT},
+    {MODE_MOVEMENT, SUB_MOVE_GROUND_AIR, SUB_MOVE_MURMANSK},
+    {MODE_COMBAT, 0, SUB_COMBAT_INTERCEPT},
+    {MODE_CONSTRUCTION, 0, SUB_BUILD_GRANTS},
+    {MODE_SR, 0, SUB_SR_RESUMED},
+    {MODE_YEAR_START, 0, SUB_YEAR_SW_ALLOCATION},
+    {MODE_SUPPLY, 0, SUB_SUPPLY_FLEETS},
+    {MODE_UNIT_DIALOG, SUB_DIALOG_BREAK_UP_AIR, SUB_DIALOG_REMOVE_BRIDGEHEAD},
+    {MODE_GAME_OVER, 0, 0},
+    {MODE_ELIMINATE, 0, 0},
+    {MODE_URALS_HEX, 0, 0},
+    {MODE_ITALIAN_FLEET_PORT, 0, 0},
+    {MODE_PLACE_SEIZED_FLEET, 0, 0},
+    {MODE_SUEZ_FLEET, 0, 0},
+    {MODE_FORCED_REBASE, 0, 0},
+    {MODE_PLACE_BOX_FLEETS, 0, 0},
+    {MODE_PLACE_BOX_AIR, 0, 0},
+    {MODE_SILENT, 0, 0},
 };
 
 bool known_mode(std::int32_t mode) {
-  switch (mode) {
-    case 0: case MODE_SETUP: case MODE_SW_LOSSES: case MODE_TURN_START: case MODE_DIPLOMACY: case MODE_ALLY_ORDER:
-    case MODE_MOVEMENT: case MODE_COMBAT: case MODE_CONSTRUCTION: case MODE_SR: case MODE_YEAR_START:
-    case MODE_SUPPLY: case MODE_UNIT_DIALOG: case MODE_GAME_OVER: case MODE_ELIMINATE: case MODE_URALS_HEX:
-    case MODE_ITALIAN_FLEET_PORT: case MODE_PLACE_SEIZED_FLEET: case MODE_SUEZ_FLEET: case MODE_FORCED_REBASE:
-    case MODE_PLACE_BOX_FLEETS: case MODE_PLACE_BOX_AIR: case MODE_SILENT: return true;
-    default: return false;
-  }
+  for (const mode_steps& m : known_steps)
+    if (m.mode == mode) return true;
+  return false;
+}
+
+bool known_step(std::int32_t mode, std::int32_t sub_mode) {
+  for (const mode_steps& m : known_steps)
+    if (m.mode == mode && sub_mode >= m.first_sub_mode && sub_mode <= m.last_sub_mode) return true;
+  return false;
+}
+
+// A pair of mode and sub-mode names a step, or is none: mode 0 with a
+// sub-mode up to `last_without_mode` (0, before play and for the pair a
+// picking step keeps; any, for the phase caption, cleared to mode 0 with
+// the sub-mode it had).
+bool check_steps(image_reader& r, std::int32_t mode, std::int32_t sub_mode, const char* mode_name,
+                 const char* sub_mode_name, std::int32_t last_without_mode) {
+  if (mode == 0 && sub_mode >= 0 && sub_mode <= last_without_mode) return true;
+  if (mode != 0 && !known_mode(mode)) return r.bad("a mode of play is unknown", mode_name, mode);
+  if (mode == 0 || !known_step(mode, sub_mode)) return r.bad("a step of play is unknown", sub_mode_name, sub_mode);
+  return true;
 }
 
 // The selected hex: one on the grid, the US Box (254, 254) or none (255).
@@ -255,21 +305,35 @@ bool check_globals(image_reader& r, const std::uint8_t* g) {
   for (const global_range& range : global_ranges)
     for (int k = 0; k < range.count; ++k) {
       std::int32_t v = value_of(range.value, k, range.is_byte);
-      if (v < range.lo || v > range.hi) return r.fail(range.fault);
+      if (v < range.lo || v > range.hi)
+        return r.bad(range.fault, range.count > 1 ? indexed(range.name, k) : range.name, v);
     }
-  if (int_of(&turn_number) < 0 || int_of(&turn_number) > int_of(&last_turn))
-    return r.fail("its turn lies outside the scenario's dates");
-  for (const void* mode : {static_cast<const void*>(&current_mode), static_cast<const void*>(&pushed_mode),
-                           static_cast<const void*>(&phase_caption_mode)})
-    if (!known_mode(int_of(mode))) return r.fail("a mode of play is unknown");
+  // The computer-run sides are stored twice; the second copy is the one read.
+  in.seek(saved_global_offset(&computer_control, 0, 1) - SAVED_GLOBALS_OFFSET);
+  std::int32_t control_copy = in.s32();
+  if (control_copy != int_of(&computer_control))
+    return r.bad("the computer-run sides differ in their two copies", "computer_control (second copy)", control_copy);
+  std::int32_t turn = int_of(&turn_number), scenario_first = 0, scenario_last = 0;
+  if (!scenario_turns(int_of(&scenario), scenario_first, scenario_last))
+    return r.fail("the scenario file cannot be read to check its dates");
+  if (int_of(&last_turn) != scenario_last)
+    return r.bad("its last turn is not the scenario's", "last_turn", int_of(&last_turn));
+  if (turn < scenario_first || turn > scenario_last)
+    return r.bad("its turn lies outside the scenario's dates", "turn_number", turn);
+  if (!check_steps(r, int_of(&current_mode), int_of(&current_sub_mode), "current_mode", "current_sub_mode", 0) ||
+      !check_steps(r, int_of(&pushed_mode), int_of(&pushed_sub_mode), "pushed_mode", "pushed_sub_mode", 0) ||
+      !check_steps(r, int_of(&phase_caption_mode), int_of(&phase_caption_sub_mode), "phase_caption_mode",
+                   "phase_caption_sub_mode", SUB_COMBAT_INTERCEPT))
+    return false;
   std::int32_t winter = int_of(&russian_winter);
-  if ((winter & ~0x80) < 0 || (winter & ~0x80) > 3) return r.fail("the Russian Winter state is out of range");
+  if ((winter & ~0x80) < 0 || (winter & ~0x80) > 3)
+    return r.bad("the Russian Winter state is out of range", "russian_winter", winter);
   std::int32_t vichy = int_of(&vichy_state);
   if (vichy != VICHY_UNDECIDED && vichy != VICHY_DEACTIVATED && vichy != VICHY_ACTIVATED &&
       vichy != VICHY_BEING_CREATED && vichy != VICHY_AT_WAR)
-    return r.fail("the state of Vichy France is unknown");
+    return r.bad("the state of Vichy France is unknown", "vichy_state", vichy);
   if (!selection_in_range(int_of(&selected_hex_x), int_of(&selected_hex_y)))
-    return r.fail("the selected hex lies off the map");
+    return r.bad("the selected hex lies off the map", "selected_hex_x", int_of(&selected_hex_x));
   return true;
 }
 
@@ -300,18 +364,41 @@ bool read_fleet_builds(image_reader& r, saved_image& image) {
     r.in.skip(4);
     read_stack_rec(r.in, f.fleet);
     if (!r.in.ok()) return r.short_file();
-    if (!hex_in_grid(f.build.x, f.build.y)) return r.fail("a fleet under construction lies off the map");
+    if (!hex_in_grid(f.build.x, f.build.y))
+      return r.bad("a fleet under construction lies off the map", indexed("fleet_builds", static_cast<int>(i)) + ".x",
+                   f.build.x);
     if (f.fleet.kind != KIND_NAVAL || !nation_index(f.fleet.nationality) || !nation_index(f.fleet.controller) ||
         !catalogue_type(f.fleet.nationality, f.fleet.slot, KIND_NAVAL))
-      return r.fail("a fleet under construction is not a fleet of the catalogue");
+      return r.bad("a fleet under construction is not a fleet of the catalogue",
+                   indexed("fleet_builds", static_cast<int>(i)) + ".fleet.slot", f.fleet.slot);
     image.fleets.push_back(f);
   }
   return true;
 }
 
-bool check_nation(image_reader& r, const nation_rec& n) {
-  if (!nation_index(n.occupier) || !nation_index(n.activating_major)) return r.fail("a nation number is out of range");
-  if (n.setup_order > ORDER_AXIS_MINOR_NEW || n.status > STATUS_OCCUPIED) return r.fail("a nation's state is out of range");
+bool check_nation(image_reader& r, int nation, const nation_rec& n) {
+  auto field = [nation](const char* name) { return indexed("nation", nation) + "." + name; };
+  if (!nation_index(n.occupier)) return r.bad("a nation number is out of range", field("occupier"), n.occupier);
+  if (!nation_index(n.activating_major))
+    return r.bad("a nation number is out of range", field("activating_major"), n.activating_major);
+  if (n.setup_order > ORDER_AXIS_MINOR_NEW)
+    return r.bad("a nation's state is out of range", field("setup_order"), n.setup_order);
+  if (n.status > STATUS_OCCUPIED) return r.bad("a nation's state is out of range", field("status"), n.status);
+  if (n.further_sets >= BUILD_SETS)
+    return r.bad("a nation's build sets are out of range", field("further_sets"), n.further_sets);
+  for (std::uint8_t option : {n.option_east, n.option_west, n.option_med})
+    if (option > OPTION_ATTRITION) return r.bad("a front option is unknown", field("option"), option);
+  return true;
+}
+
+// A build set arrives on a turn of the game or has arrived.
+bool check_build_sets(image_reader& r, int nation, const std::uint8_t (&sets)[BUILD_SETS][SET_BYTES]) {
+  for (int set = 0; set < BUILD_SETS; ++set) {
+    std::uint8_t arrival = sets[set][1];
+    if (arrival > 32 && arrival != ARRIVAL_DELIVERED)
+      return r.bad("a build set's arrival is out of range",
+                   indexed("nation", nation) + ".sets[" + std::to_string(set) + "].arrival_turn", arrival);
+  }
   return true;
 }
 
@@ -324,11 +411,13 @@ bool read_nations(image_reader& r, saved_image& image) {
       for (int k = 0; k <= BUILD_SETS; ++k) {
         slot[k] = r.in.u32();
         if (slot[k] > MAX_LIST_UNITS || (k > 0 && slot[k] && !is_major(n)))
-          return r.fail("a force-pool count is out of range");
+          return r.bad("a force-pool count is out of range",
+                       indexed("nation", n) + ".pool[" + std::to_string(&slot - image.counts[n]) + "]", slot[k]);
       }
     }
     if (!r.in.ok()) return r.short_file();
-    if (!check_nation(r, image.nations[n])) return false;
+    if (!check_nation(r, n, image.nations[n])) return false;
+    if (is_major(n) && !check_build_sets(r, n, image.set_bytes[n])) return false;
   }
   return true;
 }
@@ -341,37 +430,72 @@ struct stock_counts {
   int builders = 0;
 };
 
-bool check_map_unit(image_reader& r, const saved_image& image, const saved_unit& s, stock_counts& used) {
+constexpr std::uint8_t US_BOX = 254;  // both coordinates of the US Box
+
+// Where a unit came from in this turn: a hex of the grid or the US Box, or
+// one of the marks for none, built, combined and displaced.
+bool origin_in_range(std::uint8_t x, std::uint8_t y) {
+  bool column = x < MAP_COLUMNS || x == ORIGIN_NONE || x == ORIGIN_BUILT_THIS_STEP || x == US_BOX;
+  bool row = y < MAP_ROWS || y == ORIGIN_NONE || y == ORIGIN_COMBINED || y == DISPLACED_FLEET_MARK ||
+             y == DISPLACED_AIR_MARK || y == US_BOX;
+  return column && row;
+}
+
+// The hex a unit's supply or sea leg was traced to: on the grid or the US Box.
+bool trace_in_range(std::uint8_t x, std::uint8_t y) {
+  return (x < MAP_COLUMNS && y < MAP_ROWS) || (x == US_BOX && y == US_BOX);
+}
+
+bool check_unit_positions(image_reader& r, const stack_rec& u, const std::string& where) {
+  if (!origin_in_range(u.origin_x, u.origin_y))
+    return r.fail("a unit's origin lies off the map: " + where + " came from (" + std::to_string(u.origin_x) + ", " +
+                  std::to_string(u.origin_y) + ")");
+  if (!trace_in_range(u.supply_x, u.supply_y))
+    return r.fail("a unit's supply trace lies off the map: " + where + " traced to (" + std::to_string(u.supply_x) +
+                  ", " + std::to_string(u.supply_y) + ")");
+  return true;
+}
+
+bool check_map_unit(image_reader& r, const saved_image& image, const saved_unit& s, stock_counts& used,
+                    const std::string& where) {
   const stack_rec& u = s.unit;
-  if (!nation_index(u.controller)) return r.fail("a unit's controller is out of range");
+  if (!nation_index(u.controller))
+    return r.bad("a unit's controller is out of range", where + ".controller", u.controller);
   switch (u.kind) {
     case KIND_AIR_BASE: {
-      if (!is_major(u.nationality)) return r.fail("an air base belongs to no major power");
+      if (!is_major(u.nationality)) return r.fail(std::string("an air base belongs to no major power: ") + where);
       int holder = u.nationality;
       if (holder == NATION_FRANCE && image.nations[NATION_FRANCE].status == STATUS_CONQUERED) holder = NATION_VICHY;
-      if (++used.air_bases[holder] > AIR_BASES_PER_MAJOR) return r.fail("too many air bases stand on the map");
+      if (++used.air_bases[holder] > AIR_BASES_PER_MAJOR)
+        return r.fail(std::string("too many air bases stand on the map: ") + where);
       return true;
     }
     case KIND_BRIDGEHEAD: {
       int side = u.nationality == NATION_VICHY ? 1 : u.nationality;
-      if (side > 1) return r.fail("a bridgehead belongs to no side");
-      if (++used.bridgeheads[side] > BRIDGEHEADS_PER_SIDE) return r.fail("too many bridgeheads stand on the map");
+      if (side > 1) return r.fail(std::string("a bridgehead belongs to no side: ") + where);
+      if (++used.bridgeheads[side] > BRIDGEHEADS_PER_SIDE)
+        return r.fail(std::string("too many bridgeheads stand on the map: ") + where);
       return true;
     }
     case KIND_BUILDER:
-      if (s.stage >= BUILDER_STAGES) return r.fail("a fleet under construction has an unknown stage");
-      if (++used.builders > BUILDER_COUNTERS) return r.fail("too many fleets under construction stand on the map");
+      if (s.stage >= BUILDER_STAGES)
+        return r.fail(std::string("a fleet under construction has an unknown stage: ") + where);
+      if (++used.builders > BUILDER_COUNTERS)
+        return r.fail(std::string("too many fleets under construction stand on the map: ") + where);
       return true;
-    case KIND_GROUND: case KIND_NAVAL: case KIND_AIR:
+    case KIND_GROUND:
+    case KIND_NAVAL:
+    case KIND_AIR:
       if (!nation_index(u.nationality) || !catalogue_type(u.nationality, u.slot, u.kind))
-        return r.fail("a unit is not a counter of the catalogue");
-      return true;
-    default: return r.fail("a unit is of an unknown kind");
+        return r.bad("a unit is not a counter of the catalogue", where + ".slot", u.slot);
+      return check_unit_positions(r, u, where);
+    default: return r.fail(std::string("a unit is of an unknown kind: ") + where);
   }
 }
 
-bool check_hex(image_reader& r, const hex_rec& h) {
-  if (const char* fault = hex_fields_fault(h)) return r.fail((std::string("a hex holds ") + fault).c_str());
+bool check_hex(image_reader& r, const hex_rec& h, int x, int y) {
+  if (const char* fault = hex_fields_fault(h))
+    return r.fail(std::string("a hex holds ") + fault + ": hex (" + std::to_string(x) + ", " + std::to_string(y) + ")");
   return true;
 }
 
@@ -382,14 +506,17 @@ bool read_saved_map(image_reader& r, saved_image& image) {
       read_hex_rec(r.in, image.hexes[x][y]);
       std::uint32_t count = r.in.u32();
       if (!r.in.ok()) return r.short_file();
-      if (!check_hex(r, image.hexes[x][y])) return false;
-      if (count > MAX_LIST_UNITS) return r.fail("a hex holds too many units");
+      if (!check_hex(r, image.hexes[x][y], x, y)) return false;
+      if (count > MAX_LIST_UNITS)
+        return r.bad("a hex holds too many units", "hex (" + std::to_string(x) + ", " + std::to_string(y) + ")", count);
       for (std::uint32_t i = 0; i < count; ++i) {
         saved_unit s;
         read_stack_rec(r.in, s.unit);
         if (s.unit.kind == KIND_BUILDER) s.stage = r.in.u8();
         if (!r.in.ok()) return r.short_file();
-        if (!check_map_unit(r, image, s, used)) return false;
+        std::string where =
+            "unit " + std::to_string(i) + " of hex (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (!check_map_unit(r, image, s, used, where)) return false;
         image.units[x][y].push_back(s);
       }
     }
@@ -525,8 +652,14 @@ std::vector<std::uint8_t> saved_game_bytes(const char* description) {
   write_fleet_builds(out);
   write_nations(out);
   write_saved_map(out);
-  put_u32(out.out, own_offset(OWN_CHECKSUM), crc32(out.out));
+  seal_saved_game(out.out);
   return out.out;
+}
+
+void seal_saved_game(std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < SAVED_GAME_BASE_SIZE || bytes[OWN_RECORD_OFFSET] != OWN_RECORD_MARK) return;
+  put_u32(bytes, own_offset(OWN_CHECKSUM), 0);
+  put_u32(bytes, own_offset(OWN_CHECKSUM), crc32(bytes));
 }
 
 bool saved_game_acceptable(const std::vector<std::uint8_t>& bytes, std::string& error) {

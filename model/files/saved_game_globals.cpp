@@ -148,11 +148,12 @@ void read_saved_globals(byte_reader& in) {
   }
 }
 
-std::size_t saved_global_offset(const void* value, int index) {
+std::size_t saved_global_offset(const void* value, int index, int copy) {
   std::size_t offset = SAVED_GLOBALS_OFFSET;
   for (const global_field& f : fields) {
     std::size_t width = f.type == FIELD_INT ? 4 : 1;
-    if (f.value == value && index >= 0 && index < f.count) return offset + width * static_cast<std::size_t>(index);
+    if (f.value == value && index >= 0 && index < f.count && copy-- == 0)
+      return offset + width * static_cast<std::size_t>(index);
     offset += width * static_cast<std::size_t>(f.count);
   }
   return 0;

@@ -15,8 +15,9 @@ constexpr std::size_t OWN_RECORD_BYTES = 35;
 
 void write_saved_globals(byte_writer& out);
 // Where a saved global (or element `index` of a saved array) lies in the
-// file; `value` is the address of the global. 0 for a global not saved.
-std::size_t saved_global_offset(const void* value, int index = 0);
+// file; `value` is the address of the global, `copy` 1 the second place of
+// a global stored twice. 0 for a global not saved there.
+std::size_t saved_global_offset(const void* value, int index = 0, int copy = 0);
 void read_saved_globals(byte_reader& in);
 // The spare bytes as last loaded (zero in a new game), indexed by offset
 // within the block; the writer copies them into the file.

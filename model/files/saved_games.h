@@ -29,6 +29,9 @@ extern char save_description[SAVE_DESCRIPTION_BYTES];
 // Every unit of every minor ally comes under its controlling major.
 void restore_minor_control();
 
+// Writes the checksum of the file into this program's record, as a save
+// does last; a file without the record is left as it is.
+void seal_saved_game(std::vector<std::uint8_t>& bytes);
 // The file image of the game as it stands, with the description.
 std::vector<std::uint8_t> saved_game_bytes(const char* description);
 // Checks the whole image first and only then replaces the game with it:

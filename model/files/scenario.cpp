@@ -10,6 +10,7 @@
 #include "model/files/setup_scripts.h"
 #include "model/rules/home_objectives.h"
 #include "model/rules/us_forces.h"
+#include "platform/dos.h"
 #include "model/state/blocks.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -206,6 +207,17 @@ const char* scenario_file_name(int scenario_number) {
     case SCENARIO_CAMPAIGN: return "campscen.bin";
     default: return nullptr;
   }
+}
+
+bool scenario_turns(int scenario_number, int& first, int& last) {
+  std::vector<std::uint8_t> bytes;
+  if (scenario_number < SCENARIO_1939 || scenario_number > SCENARIO_CAMPAIGN ||
+      !dos_read_file(scenario_file_name(scenario_number), &bytes))
+    return false;
+  byte_reader in(bytes);
+  first = in.s16();
+  last = in.s16();
+  return in.ok();
 }
 
 int read_scenario_value(byte_reader& in, const char* label, int nation, const char* file_name, int min, int max) {

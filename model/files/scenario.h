@@ -11,6 +11,9 @@
 // "44scen.bin", "campscen.bin".
 const char* scenario_file_name(int scenario_number);
 
+// The first and last turns of the scenario, as its file gives them; false
+// when the file cannot be read.
+bool scenario_turns(int scenario_number, int& first, int& last);
 // Needs the hex map and the catalogue loaded, `scenario` set and a
 // WORKBUF_SETUP work buffer.
 void load_scenario();

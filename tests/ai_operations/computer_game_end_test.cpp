@@ -81,10 +81,12 @@ void save_after_first_player_turn(int scenario_number, const std::string& file, 
       answer_or_press_done();
       return;
     }
-    const std::int32_t mode = current_mode;
-    if (saved_mode) current_mode = saved_mode;
+    const std::int32_t mode = current_mode, sub_mode = current_sub_mode;
+    // A mode is entered at its sub-mode 0, as the game enters game over.
+    if (saved_mode) current_mode = saved_mode, current_sub_mode = 0;
     std::vector<std::uint8_t> bytes = saved_game_bytes("first turn");
     current_mode = mode;
+    current_sub_mode = sub_mode;
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     saved = true;

@@ -224,7 +224,7 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
       {&turn_number, 0, -1, "turn lies outside the scenario's dates"},
       {&pushed_mode, 0, 13, "mode of play"},
       {&current_mode, 0, -5, "mode of play"},
-      {&pushed_sub_mode, 0, 22, "step of play"},
+      {&pushed_sub_mode, 0, 22, "step of play is unknown: pushed_sub_mode is 22"},
       {&computer_control, 0, 4, "computer-run sides"},
       {&russian_winter, 0, 0x84, "Russian Winter"},
       {&vichy_state, 0, 3, "Vichy"},
@@ -240,7 +240,7 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
     fresh_program();
     std::string error;
     EXPECT_FALSE(read_saved_game(bytes, error)) << c.reason;
-    EXPECT_THAT(error, ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << error;
     EXPECT_EQ(nation_table, nullptr) << c.reason;
   }
   // The last turn itself, a severe winter in its own bit and the free fleets
@@ -269,7 +269,7 @@ TEST_F(DamagedSave, AFileIsCheckedWithoutTouchingTheProgram) {
   loaded_ = false;
   std::string error;
   EXPECT_FALSE(saved_game_file_acceptable("mvsave05.mvg", error));
-  EXPECT_EQ(error, "a strategic-warfare value is out of range");
+  EXPECT_EQ(error, "a strategic-warfare value is out of range: sw_asw is 2147483647");
   EXPECT_EQ(counter_templates[0], nullptr);
   EXPECT_EQ(builder_free_list, nullptr);
   EXPECT_FALSE(saved_game_file_acceptable("mvsave06.mvg", error));
@@ -298,6 +298,99 @@ TEST_F(DamagedSave, AUnitOfAnotherKindThanItsCounterIsRefused) {
     std::string error;
     EXPECT_FALSE(read_saved_game(*damaged, error));
     EXPECT_EQ(nation_table, nullptr);
+  }
+}
+
+// Saves edited with the checksum made again, so that only the loader's
+// checks stand between them and play: values and pairs that no play
+// reaches are refused naming the field, those play reaches are loaded.
+TEST_F(DamagedSave, EditedSavesAreJudgedByWhatPlayReaches) {
+  start_scenario(SCENARIO_1942);
+  const std::vector<std::uint8_t> good = saved_game_bytes("good");
+  struct edit {
+    const void* value;
+    int index, copy;
+    std::int32_t stored;
+    const char* refusal;  // null: accepted
+  } cases[] = {
+      {&turn_number, 0, 0, 11, "turn_number is 11"},
+      {&last_turn, 0, 0, 28, "last_turn is 28"},
+      {&computer_control, 0, 1, 7, "computer_control (second copy) is 7"},
+      {&computer_control, 0, 1, -1, "computer_control (second copy) is -1"},
+      {&computer_control, 0, 1, 255, "computer_control (second copy) is 255"},
+      {&pushed_sub_mode, 0, 0, 7, "pushed_sub_mode is 7"},
+      {&fleet_builds_free, NATION_USA, 0, MOST_FREE_FLEET_BUILDS, nullptr},
+  };
+  struct pair_case {
+    std::int32_t mode, sub_mode, pushed_mode, pushed_sub_mode, caption_mode, caption_sub_mode;
+    const char* refusal;
+  } pairs[] = {
+      {MODE_MOVEMENT, SUB_MOVE_MURMANSK, 0, 0, 0, 0, nullptr},
+      {MODE_MOVEMENT, 3, 0, 0, 0, 0, "current_sub_mode is 3"},
+      {MODE_GAME_OVER, SUB_SUPPLY_FLEETS, 0, 0, 0, 0, "current_sub_mode is 1"},
+      {MODE_UNIT_DIALOG, 0, 0, 0, 0, 0, "current_sub_mode is 0"},
+      {MODE_UNIT_DIALOG, SUB_DIALOG_COMBINE_NAVAL, MODE_COMBAT, SUB_COMBAT_ATTACK, 0, 0, nullptr},
+      {MODE_ELIMINATE, 0, MODE_COMBAT, 22, 0, 0, "pushed_sub_mode is 22"},
+      {MODE_ELIMINATE, 0, 13, 0, 0, 0, "pushed_mode is 13"},
+      {MODE_SUPPLY, SUB_SUPPLY_FLEETS, 0, 0, 0, SUB_COMBAT_ATTACK, nullptr},
+      {MODE_SUPPLY, SUB_SUPPLY_FLEETS, 0, 0, MODE_SR, 3, "phase_caption_sub_mode is 3"},
+  };
+  auto judge = [](std::vector<std::uint8_t>& bytes, const char* refusal, const std::string& what) {
+    seal_saved_game(bytes);
+    fresh_program();
+    std::string error;
+    if (refusal) {
+      EXPECT_FALSE(read_saved_game(bytes, error)) << what;
+      EXPECT_THAT(error, ::testing::HasSubstr(refusal)) << what;
+      EXPECT_EQ(nation_table, nullptr) << what;
+    } else {
+      EXPECT_TRUE(read_saved_game(bytes, error)) << what << ": " << error;
+    }
+  };
+  std::vector<std::uint8_t> bytes = good;
+  for (const edit& e : cases) {
+    // Each edit is made on the one before it: a refused one is undone.
+    std::vector<std::uint8_t> before = bytes;
+    put_u32(bytes, saved_global_offset(e.value, e.index, e.copy), static_cast<std::uint32_t>(e.stored));
+    judge(bytes, e.refusal, std::to_string(e.stored) + " at " + std::to_string(saved_global_offset(e.value, e.index, e.copy)));
+    if (e.refusal) bytes = before;
+  }
+  for (const pair_case& p : pairs) {
+    bytes = good;
+    put_u32(bytes, saved_global_offset(&current_mode), static_cast<std::uint32_t>(p.mode));
+    put_u32(bytes, saved_global_offset(&current_sub_mode), static_cast<std::uint32_t>(p.sub_mode));
+    put_u32(bytes, saved_global_offset(&pushed_mode), static_cast<std::uint32_t>(p.pushed_mode));
+    put_u32(bytes, saved_global_offset(&pushed_sub_mode), static_cast<std::uint32_t>(p.pushed_sub_mode));
+    put_u32(bytes, saved_global_offset(&phase_caption_mode), static_cast<std::uint32_t>(p.caption_mode));
+    put_u32(bytes, saved_global_offset(&phase_caption_sub_mode), static_cast<std::uint32_t>(p.caption_sub_mode));
+    judge(bytes, p.refusal, "mode " + std::to_string(p.mode) + " sub-mode " + std::to_string(p.sub_mode));
+  }
+}
+
+// The saves of a campaign game that were edited by hand: three that the
+// game once accepted and then hung or broke on are refused naming the
+// file's first bad field; Britain's 24 free fleet builds are a value play
+// reaches.
+TEST_F(DamagedSave, HandEditedCampaignSavesAreRefusedOrLoaded) {
+  struct file_case {
+    const char* name;
+    const char* refusal;
+  } files[] = {
+      {"mode99.mvg", "a step of play is unknown: current_sub_mode is 1"},
+      {"cc2_255.mvg", "the computer-run sides differ in their two copies: computer_control (second copy) is 255"},
+      {"pushed_sub7.mvg", "a step of play is unknown: pushed_sub_mode is 7"},
+      {"fb24.mvg", nullptr},
+  };
+  free_game_data();
+  loaded_ = false;
+  for (const file_case& f : files) {
+    fs::copy_file(fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves" / f.name, f.name,
+                  fs::copy_options::overwrite_existing);
+    std::string error;
+    EXPECT_EQ(saved_game_file_acceptable(f.name, error), f.refusal == nullptr) << f.name << ": " << error;
+    if (f.refusal) {
+      EXPECT_EQ(error, f.refusal) << f.name;
+    }
   }
 }
 

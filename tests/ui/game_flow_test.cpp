@@ -81,13 +81,11 @@ TEST_F(game_flow_test, LoadGameWithoutSavedGamesKeepsTheSetUpScreen) {
   EXPECT_EQ(end.status, 0);
 }
 
+// A save edited by hand to a step no play reaches (game over in the fleet
+// supply step) is refused naming its field.
 TEST_F(game_flow_test, ARefusedSavedGameIsNamedAndTheSetUpScreenStays) {
-  {
-    std::FILE* f = std::fopen("mvsave07.mvg", "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("not a game at all", f);
-    std::fclose(f);
-  }
+  std::filesystem::copy_file(std::filesystem::path(MORVANE_SOURCE_DIR) / "tests/model/saves/mode99.mvg", "mvsave07.mvg",
+                             std::filesystem::copy_options::overwrite_existing);
   enum { CHOOSE, ANSWER, EXIT, DONE } stage = CHOOSE;
   bool message_shown = false;
   auto hook = [&] {
