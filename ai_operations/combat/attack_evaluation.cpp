@@ -18,7 +18,7 @@
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "strategy/conquest/conquest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ai_operations/economy/build_hexes.h"
 
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/redeployment/sr_hexes.h"
 #include "ai_planner/objectives/objectives.h"
@@ -15,7 +15,7 @@
 #include "model/state/land_neighbours.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "strategy/production/construction.h"
 #include "strategy/supply/enemy_supply_path.h"
 

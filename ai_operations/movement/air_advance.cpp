@@ -17,7 +17,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/input_queue.h"
 

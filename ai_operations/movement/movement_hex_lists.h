@@ -4,13 +4,12 @@
 // mover over the list hexes around a hostile hex.
 #pragma once
 
+#include "ai_planner/objectives/objective_threats.h"
+
 #include <cstdint>
 
 struct candidate_hex_list;
 
-// 1: any enemy ground unit makes a hex hostile; 0: only enemies whose goal
-// serves the objective (and any enemy in the objective's own country).
-extern std::int32_t line_test_any_enemy;
 
 // The objective's iops, aops and mops runs, each hex once.
 void ai_objective_hex_list(candidate_hex_list& list, int objective);
@@ -37,10 +36,6 @@ struct ring_hexes {
   void keep_listed(const candidate_hex_list& list);
 };
 bool ai_line_hex_test(int nation, int x, int y, int objective);
-bool enemy_adjacent_for_objective(int nation, int x, int y, bool crossing, int objective);
-// The same, reading the enemy units' goal for the side the nation fights
-// (the Axis planner's test of a threatened top priority).
-bool neighbour_threatens_objective(int nation, int x, int y, bool crossing, int objective);
 bool unit_beside_enemy_for_objective(int nation, int x, int y, bool crossing, int objective, bool armor_only);
 // Line modes of the builders (the per-hex mover each runs).
 enum : int {

@@ -5,7 +5,7 @@
 #include "ai_operations/economy/build_placement.h"
 #include "ai_operations/movement/ai_routes.h"
 #include "ai_operations/movement/hex_tests.h"
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/movement/mover_actions.h"
 #include "ai_operations/movement/unit_choice.h"

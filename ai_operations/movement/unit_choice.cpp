@@ -11,10 +11,6 @@
 
 std::int32_t ai_moved_units_wanted = 0;
 
-int unit_goal_for_side(const stack_rec* unit, int side) {
-  return side == SIDE_AXIS ? unit->axis_goal : unit->allied_goal;
-}
-
 namespace {
 
 bool movement_state_wanted(const stack_rec* u) {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "ai_planner/objectives/goal_coverage.h"
+
 struct stack_rec;
 
 // 1 while only units that have already moved this turn may be picked.
 extern std::int32_t ai_moved_units_wanted;
 
-// The unit's goal for the side (the Axis goal for side 2, else the Allied).
-int unit_goal_for_side(const stack_rec* unit, int side);
 // The first unit from the top of the hex that is a ground unit of the
 // category controlled by the nation, unmoved (moved while
 // ai_moved_units_wanted is 1), in supply, unused and serving the objective;

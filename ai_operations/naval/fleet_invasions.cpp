@@ -12,7 +12,7 @@
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "model/state/us_box.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/input_queue.h"
 

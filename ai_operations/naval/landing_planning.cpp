@@ -2,7 +2,7 @@
 
 #include "ai_operations/combat/attack_orders.h"
 #include "ai_operations/combat/attack_reach.h"
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
@@ -15,7 +15,7 @@
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "model/state/us_box.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "operations/naval/sea_areas.h"
 #include "strategy/conquest/conquest.h"
 

@@ -2,9 +2,9 @@
 
 #include "ai_operations/economy/build_placement.h"
 #include "ai_operations/movement/hex_tests.h"
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_operations/movement/movement_hex_lists.h"
-#include "ai_operations/naval/objective_seas.h"
+#include "ai_planner/objectives/objective_seas.h"
 #include "ai_operations/redeployment/sea_redeployment.h"
 #include "ai_operations/redeployment/sr_hexes.h"
 #include "ai_planner/assignment/candidate_list.h"
@@ -25,11 +25,11 @@
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
 #include "operations/combat/attrition_fronts.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "strategy/redeployment/sr_allowances.h"
 #include "strategy/redeployment/sr_destinations.h"
 #include "strategy/supply/enemy_supply_path.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "ui/toolkit/input_queue.h"
 
 int sr_pick_column = 0;

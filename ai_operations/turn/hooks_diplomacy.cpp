@@ -1,4 +1,5 @@
 // The computer player's hooks of the diplomacy steps.
+#include "ai_operations/turn/plan_replay.h"
 #include "ai_operations/turn/step_hooks.h"
 #include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/plans/turn_strategy.h"

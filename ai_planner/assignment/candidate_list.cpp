@@ -1,6 +1,6 @@
 #include "ai_planner/assignment/candidate_list.h"
 
-#include "ai_operations/naval/objective_seas.h"
+#include "ai_planner/objectives/objective_seas.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/hex_lists.h"
 #include "model/state/hex_map.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/assignment/unit_assignment.h"
 #include "ai_planner/objectives/force_levels.h"
@@ -18,7 +18,7 @@
 #include "model/state/idle.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 
 namespace {
 

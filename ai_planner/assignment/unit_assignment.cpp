@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "ai_operations/movement/landing_exposure.h"
+#include "ai_planner/plans/planner_calls.h"
+#include "model/rules/landing_exposure.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/force_tallies.h"
 #include "ai_planner/objectives/objectives.h"
@@ -16,8 +17,7 @@
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
-#include "operations/naval/naval_mission_predicates.h"
-#include "ui/toolkit/dialogs.h"
+#include "model/rules/naval_mission_predicates.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ void assign_all_units_in_rectangle(int objective, int x_from, int x_to, int y_fr
       if (debug_mode && objective == 0 && units_taken > taken_before) {
         char text[32];
         std::snprintf(text, sizeof text, "Col %d Row %d", x, y);
-        show_message_box(text);
+        planner_calls.show_message_box(text);
       }
     }
 }

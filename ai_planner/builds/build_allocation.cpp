@@ -19,7 +19,7 @@
 #include "model/state/idle.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_planner/objectives/force_levels.h"
+#include "ai_planner/objectives/objective_threats.h"
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/objectives/offensive_tests.h"
 #include "ai_planner/plans/spending_limits.h"
@@ -16,8 +16,6 @@
 #include "model/state/nations.h"
 
 namespace {
-
-constexpr int OFFENSIVE_COST = 15;
 
 bool war(int a, int b) { return at_war_both_ways(a, b); }
 

@@ -7,6 +7,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 
 namespace {
 
@@ -40,4 +41,8 @@ bool goal_covers_objective(int a, int b) {
     return true;
   if (pair_is(a, b, 1, 40) && !nation_conquered(NATION_FRANCE)) return true;
   return is_region_objective(a) && is_region_objective(b);
+}
+
+int unit_goal_for_side(const stack_rec* unit, int side) {
+  return side == SIDE_AXIS ? unit->axis_goal : unit->allied_goal;
 }

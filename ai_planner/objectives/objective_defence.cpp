@@ -9,8 +9,8 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "strategy/conquest/nation_presence.h"
-#include "strategy/diplomacy/soviet_borders.h"
+#include "model/rules/nation_presence.h"
+#include "model/rules/soviet_borders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ai_planner/plans/plan_choice.h"
 
-#include "ai_operations/turn/trace_messages.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
 #include "model/rules/russia_counts.h"
@@ -8,7 +8,6 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "strategy/conquest/conquest.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ int campaign_axis_plan(int plan) {
 
 void show_allied_plan() {
   static const int message[5] = {0, 87, 88, 0, 89};
-  if (allied_plan > 0 && allied_plan < 5 && message[allied_plan]) show_ai_message(message[allied_plan]);
+  if (allied_plan > 0 && allied_plan < 5 && message[allied_plan]) planner_calls.show_message(message[allied_plan]);
 }
 
 void show_axis_plan() {
   static const int message[7] = {0, 93, 94, 90, 0, 91, 92};
-  if (axis_plan > 0 && axis_plan < 7 && message[axis_plan]) show_ai_message(message[axis_plan]);
+  if (axis_plan > 0 && axis_plan < 7 && message[axis_plan]) planner_calls.show_message(message[axis_plan]);
 }
 
 bool axis_opening_turn() {
@@ -64,12 +63,12 @@ bool axis_opening_turn() {
 bool computer_planning(int mode) { return mode == COMPUTER_MODE_LOW || mode == COMPUTER_MODE_HIGH; }
 
 void choose_allied_plan_at_setup() {
-  show_ai_message(21);
+  planner_calls.show_message(21);
   allied_plan = scenario == SCENARIO_1942 ? ALLIED_PLAN_2 : scenario == SCENARIO_1944 ? ALLIED_PLAN_4 : ALLIED_PLAN_1;
 }
 
 void choose_axis_plan_at_setup() {
-  show_ai_message(24);
+  planner_calls.show_message(24);
   axis_plan = scenario == SCENARIO_1942 ? AXIS_PLAN_1 : scenario == SCENARIO_1944 ? AXIS_PLAN_3 : AXIS_PLAN_5;
 }
 
@@ -77,7 +76,7 @@ void choose_allied_plan() {
   if (!computer_planning(allied_computer_mode)) return;
   // A side a person set up and handed over later has no plan yet.
   if (allied_plan == 0) choose_allied_plan_at_setup();
-  show_ai_message(27);
+  planner_calls.show_message(27);
   switch (scenario) {
     case SCENARIO_1939: allied_plan = ALLIED_PLAN_1; break;
     case SCENARIO_1942: allied_plan = turn_number >= 20 ? ALLIED_PLAN_4 : ALLIED_PLAN_2; break;
@@ -91,7 +90,7 @@ void choose_axis_plan() {
   if (axis_opening_turn()) return;
   if (!computer_planning(axis_computer_mode)) return;
   if (axis_plan == 0) choose_axis_plan_at_setup();
-  show_ai_message(30);
+  planner_calls.show_message(30);
   switch (scenario) {
     case SCENARIO_1939:
       if (nation_conquered(NATION_FRANCE)) axis_plan = AXIS_PLAN_6;

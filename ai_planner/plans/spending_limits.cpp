@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai_operations/turn/trace_messages.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "model/rules/russia_counts.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -53,5 +53,5 @@ void show_spending_limit(int nation) {
   if (!debug_mode) return;
   char format[64];
   std::snprintf(format, sizeof format, "AI Spending Limit:%%s  %d BRPS", ai_spending_limit[nation]);
-  show_ai_message_for_nation(format, nation);
+  planner_calls.show_message_for_nation(format, nation);
 }

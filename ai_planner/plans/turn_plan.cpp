@@ -1,16 +1,15 @@
 #include "ai_planner/plans/turn_plan.h"
 
-#include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/force_tallies.h"
 #include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "ai_planner/plans/turn_strategy.h"
 #include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/map_tallies.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
-#include "operations/ground/unit_reorganisation.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void clear_assignments(int side) {
 }
 
 void plan_turn(int side) {
-  show_ai_message(side == SIDE_ALLIES ? 29 : 32);
+  planner_calls.show_message(side == SIDE_ALLIES ? 29 : 32);
   clear_unit_goals(side);
   clear_assignments(side);
   enemy_force_rec enemy[FORCE_ENTRIES];
@@ -82,16 +81,16 @@ void axis_plan_turn() {
 }
 
 void allied_plan_after_setup() {
-  show_ai_message(23);
+  planner_calls.show_message(23);
   tally_naval_factors();
-  if (computer_planning(allied_computer_mode)) break_up_side_air(SIDE_ALLIES);
+  if (computer_planning(allied_computer_mode)) planner_calls.break_up_side_air(SIDE_ALLIES);
 }
 
 void axis_plan_after_setup() {
-  show_ai_message(26);
+  planner_calls.show_message(26);
   tally_naval_factors();
   if (!computer_planning(axis_computer_mode)) return;
-  break_up_side_air(SIDE_AXIS);
+  planner_calls.break_up_side_air(SIDE_AXIS);
   if (scenario == SCENARIO_1939 || scenario == SCENARIO_CAMPAIGN) {
     axis_preset_postures_1939();
     show_axis_immediate_goals();

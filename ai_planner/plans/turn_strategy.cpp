@@ -11,7 +11,6 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "strategy/diplomacy/front_option_costs.h"
 
 std::int32_t front_option_plan[2][NATION_COUNT][3] = {};
 war_plan_rec allied_war_plan[WAR_PLAN_ENTRIES];
@@ -23,7 +22,6 @@ std::int32_t (&side_front_options(int side))[NATION_COUNT][3] {
 
 namespace {
 
-constexpr int OFFENSIVE_COST = 15;
 constexpr int BIG_DECLARATION = 35;
 
 bool war(int a, int b) { return at_war_both_ways(a, b); }

@@ -1,6 +1,6 @@
-// The computer side's front options and declarations of war: planned at
-// the start of its player turn, then queued as the clicks a person would
-// make in the flag bar and the front-options grid.
+// The computer side's front options and declarations of war, planned at
+// the start of its player turn (ai_operations/turn/plan_replay.h queues
+// them as the clicks a person would make).
 #pragma once
 
 #include <cstdint>
@@ -59,9 +59,3 @@ void axis_counter_offensive(strategy_run& run, int objective);
 // Allied, at the end of the assignment: France passes in the Mediterranean
 // while its own country is to be won back.
 void allied_closing_front_rule();
-
-void allied_queue_war_declarations();
-void axis_queue_war_declarations();
-// Front options for nation n, whose grid is up.
-void allied_queue_front_options(int nation);
-void axis_queue_front_options(int nation);

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ai_planner/assignment/candidate_list.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/objective_names.h"
 #include "model/state/codes.h"
-#include "ui/toolkit/dialogs.h"
 
 void show_priority_report(int side, const char* const headings[4], priority_report_line line, const void* data) {
   const priority_rec* t = priority_table(side);
@@ -24,7 +24,7 @@ void show_priority_report(int side, const char* const headings[4], priority_repo
       if (k > 0) line(k, t[k].kind, text[i + 1], sizeof text[i + 1], data);
     }
     for (int i = 0; i <= lines; ++i) shown[i] = text[i];
-    show_short_message_box(shown, lines + 1);
+    planner_calls.show_short_message_box(shown, lines + 1);
   }
 }
 
@@ -72,13 +72,13 @@ void show_immediate_goals(int side) {
     factor_lines(t[k], factors);
     const char* lines[9] = {heading, goal, postures[t[k].posture], factors[0], factors[1],
                             factors[2], factors[3], factors[4], factors[5]};
-    show_short_message_box(lines, 9);
+    planner_calls.show_short_message_box(lines, 9);
   }
   char factors[6][48];
   factor_lines(t[0], factors);
   const char* lines[7] = {"The following are stray units:", factors[0], factors[1], factors[2],
                           factors[3], factors[4], factors[5]};
-  show_short_message_box(lines, 7);
+  planner_calls.show_short_message_box(lines, 7);
 }
 
 }  // namespace

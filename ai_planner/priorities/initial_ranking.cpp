@@ -1,7 +1,7 @@
 // The first ranking of a computer side's priorities, made by its scripted
 // set-up once the side's plan is chosen.
-#include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "ai_planner/priorities/priority_presets.h"
@@ -10,7 +10,7 @@
 #include "model/state/game_state.h"
 
 void allied_init_priorities() {
-  show_ai_message(22);
+  planner_calls.show_message(22);
   clear_priority_ranks(SIDE_ALLIES);
   if (!computer_planning(allied_computer_mode)) return;
   if (scenario == SCENARIO_1942) {
@@ -29,7 +29,7 @@ void allied_init_priorities() {
 }
 
 void axis_init_priorities() {
-  show_ai_message(25);
+  planner_calls.show_message(25);
   clear_priority_ranks(SIDE_AXIS);
   if (!computer_planning(axis_computer_mode)) return;
   if (scenario == SCENARIO_1942) {

@@ -1,20 +1,18 @@
 // The re-ranking of a computer-run side's priorities: a preset chosen by
 // the side's plan and situation, then the rules in a fixed order.
-#include "ai_operations/turn/trace_messages.h"
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/plans/plan_choice.h"
+#include "ai_planner/plans/planner_calls.h"
 #include "ai_planner/priorities/goal_reports.h"
 #include "ai_planner/priorities/priorities.h"
 #include "ai_planner/priorities/priority_presets.h"
 #include "ai_planner/priorities/ranking_rules.h"
-#include "game/game_over.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "strategy/conquest/conquest.h"
 
 namespace {
 
@@ -67,13 +65,13 @@ void axis_preset_for_plan() {
 
 // Germany fallen before 1944 is an Allied Decisive victory at once.
 void end_game_if_germany_falls_early() {
-  if (nation_conquered(NATION_GERMANY) && turn_number < 20) end_game_at_level(0);
+  if (nation_conquered(NATION_GERMANY) && turn_number < 20) planner_calls.end_game_at_level(0);
 }
 
 }  // namespace
 
 void allied_rank_priorities() {
-  show_ai_message(28);
+  planner_calls.show_message(28);
   clear_priority_ranks(SIDE_ALLIES);
   if (!computer_planning(allied_computer_mode)) {
     allied_priority_count = 0;
@@ -96,7 +94,7 @@ void allied_rank_priorities() {
 }
 
 void axis_rank_priorities() {
-  show_ai_message(31);
+  planner_calls.show_message(31);
   if (!computer_planning(axis_computer_mode)) return;
   clear_priority_ranks(SIDE_AXIS);
   axis_priority_count = 0;

@@ -13,8 +13,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "strategy/conquest/conquest.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 
 namespace {
 

@@ -154,6 +154,8 @@ constexpr std::uint32_t WATER_BLACK_SEA_MARK = 8;
 
 // Front options (nation_rec option bytes).
 enum : std::uint8_t { OPTION_OFFENSIVE = 1, OPTION_PASS = 2, OPTION_ATTRITION = 3 };
+// The BRPs an Offensive option costs.
+constexpr int OFFENSIVE_COST = 15;
 
 // Alignment (nation_rec::setup_order).
 enum : std::uint8_t {

@@ -20,7 +20,7 @@
 #include "strategy/production/build_phase.h"
 #include "strategy/conquest/conquest.h"
 #include "strategy/diplomacy/declarations.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"

@@ -23,7 +23,7 @@
 #include "operations/naval/naval_air_combat.h"
 #include "operations/naval/naval_missions.h"
 #include "strategy/conquest/conquest.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"

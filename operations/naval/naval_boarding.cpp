@@ -18,10 +18,10 @@
 #include "model/state/us_box.h"
 #include "operations/combat/combat_sequence.h"
 #include "operations/naval/interception_records.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_paths.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
 

@@ -19,7 +19,7 @@
 #include "operations/combat/ground_combat_choice.h"
 #include "operations/ground/displacement.h"
 #include "operations/naval/naval_boarding.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_movement.h"
 #include "operations/naval/naval_paths.h"

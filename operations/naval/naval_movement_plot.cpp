@@ -14,7 +14,7 @@
 #include "operations/combat/combat_sequence.h"
 #include "operations/naval/interception.h"
 #include "operations/naval/naval_boarding.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"

@@ -10,7 +10,7 @@
 #include "model/state/units.h"
 #include "operations/ground/fortress_groups.h"
 #include "strategy/conquest/fall_of_france.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/conquest/ussr_collapse.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"

@@ -6,9 +6,9 @@
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
 #include "model/state/work_buffer.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/diplomacy/declarations.h"
-#include "strategy/diplomacy/soviet_borders.h"
+#include "model/rules/soviet_borders.h"
 #include "ui/toolkit/messages.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/work_buffer.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/diplomacy/relation_bits.h"
 #include "strategy/diplomacy/war_alliances.h"
 #include "strategy/turn/russian_winter.h"

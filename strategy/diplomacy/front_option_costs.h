@@ -1,9 +1,7 @@
-// The front options of each nation in turn and what an Offensive costs.
+// The front options of each nation in turn.
 #pragma once
 
 #include <cstdint>
-
-constexpr int OFFENSIVE_COST = 15;
 
 // The three option bytes (Eastern, Western, Mediterranean) of the nation
 // whose front options are being chosen.

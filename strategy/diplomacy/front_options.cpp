@@ -7,7 +7,7 @@
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
 #include "model/state/work_buffer.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/diplomacy/front_option_costs.h"
 #include "ui/screens/nation_banner.h"
 #include "ui/toolkit/buttons.h"

@@ -7,7 +7,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/diplomacy/declarations.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/sound.h"

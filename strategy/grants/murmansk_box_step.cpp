@@ -10,7 +10,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "operations/naval/naval_movement_step.h"
 #include "platform/gfx.h"
 #include "strategy/conquest/vichy_france.h"

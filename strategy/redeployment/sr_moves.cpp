@@ -25,7 +25,7 @@
 #include "strategy/redeployment/sr_destinations.h"
 #include "strategy/redeployment/sr_steps.h"
 #include "strategy/supply/enemy_supply_path.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
 

@@ -16,7 +16,7 @@
 #include "strategy/redeployment/sr_allowances.h"
 #include "strategy/redeployment/sr_destinations.h"
 #include "strategy/redeployment/sr_steps.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"

@@ -9,7 +9,7 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "operations/ground/unit_reorganisation.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/diplomacy/minor_allies.h"
 #include "strategy/setup/setup_phase.h"
 #include "strategy/setup/setup_queue.h"

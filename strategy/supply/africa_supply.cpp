@@ -12,7 +12,7 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "operations/ground/unit_outlines.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "strategy/supply/supply.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"

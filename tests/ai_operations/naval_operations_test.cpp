@@ -11,7 +11,7 @@
 #include "ai_operations/naval/fleet_invasions.h"
 #include "ai_operations/naval/naval_balance.h"
 #include "ai_operations/naval/naval_interception.h"
-#include "ai_operations/naval/objective_seas.h"
+#include "ai_planner/objectives/objective_seas.h"
 #include "ai_operations/turn/replay.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/map_tallies.h"

@@ -1,7 +1,7 @@
 // The seas each objective is reached from, and the ports that serve it.
 #include <gtest/gtest.h>
 
-#include "ai_operations/naval/objective_seas.h"
+#include "ai_planner/objectives/objective_seas.h"
 #include "model/state/codes.h"
 #include "model/state/hex_map.h"
 #include "tests/support/synthetic_world.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ai_planner/plans/level_handicap.h"
+#include "ai_operations/setup/level_handicap.h"
 #include "game/game_start.h"
 #include "model/files/saved_games.h"
 #include "model/rules/rule_predicates.h"

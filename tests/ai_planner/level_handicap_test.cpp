@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ai_planner/plans/level_handicap.h"
+#include "ai_operations/setup/level_handicap.h"
 #include "game/game_start.h"
 #include "model/files/saved_games.h"
 #include "model/state/codes.h"

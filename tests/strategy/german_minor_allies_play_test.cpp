@@ -11,7 +11,7 @@
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
 #include "model/state/work_buffer.h"
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 #include "strategy/setup/setup_queue.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/program_run.h"

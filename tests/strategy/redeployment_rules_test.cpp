@@ -10,7 +10,7 @@
 #include "strategy/grants/escort_fleets.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "strategy/redeployment/sr_allowances.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {

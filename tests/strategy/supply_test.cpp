@@ -10,7 +10,7 @@
 #include "model/state/movement_work.h"
 #include "model/state/work_buffer.h"
 #include "strategy/supply/africa_supply.h"
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 #include "strategy/supply/supply.h"
 #include "strategy/supply/supply_marking.h"
 #include "tests/support/dialog_answers.h"

@@ -1,4 +1,4 @@
-#include "operations/naval/naval_mission_predicates.h"
+#include "model/rules/naval_mission_predicates.h"
 
 #include "model/map/movement_predicates.h"
 #include "model/rules/factor_sums.h"

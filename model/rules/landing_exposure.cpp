@@ -1,4 +1,4 @@
-#include "ai_operations/movement/landing_exposure.h"
+#include "model/rules/landing_exposure.h"
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/map_tallies.h"

@@ -1,4 +1,4 @@
-#include "strategy/conquest/nation_presence.h"
+#include "model/rules/nation_presence.h"
 
 #include "model/state/codes.h"
 #include "model/state/hex_map.h"

@@ -1,5 +1,5 @@
-// The planned declarations and front options, replayed through the flag
-// bar and the front-options grid as a person would click them.
+#include "ai_operations/turn/plan_replay.h"
+
 #include <cstdint>
 
 #include "ai_operations/turn/input_macros.h"

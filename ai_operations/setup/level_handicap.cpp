@@ -1,4 +1,4 @@
-#include "ai_planner/plans/level_handicap.h"
+#include "ai_operations/setup/level_handicap.h"
 
 #include <algorithm>
 #include <vector>

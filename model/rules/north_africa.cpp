@@ -1,4 +1,4 @@
-#include "strategy/supply/north_africa.h"
+#include "model/rules/north_africa.h"
 
 #include "model/rules/factor_sums.h"
 #include "model/state/codes.h"

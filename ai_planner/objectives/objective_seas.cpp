@@ -1,4 +1,4 @@
-#include "ai_operations/naval/objective_seas.h"
+#include "ai_planner/objectives/objective_seas.h"
 
 #include <initializer_list>
 
@@ -7,8 +7,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "operations/naval/naval_mission_predicates.h"
-#include "strategy/conquest/conquest.h"
+#include "model/rules/naval_mission_predicates.h"
 
 namespace {
 

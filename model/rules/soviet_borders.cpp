@@ -1,4 +1,4 @@
-#include "strategy/diplomacy/soviet_borders.h"
+#include "model/rules/soviet_borders.h"
 
 #include "model/map/hex_geometry.h"
 #include "model/state/codes.h"
