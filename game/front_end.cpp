@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
@@ -322,5 +323,6 @@ void run_front_end_loop() {
     gfx_poll_key(&ascii, &extended);
     if (ascii == 'M' || ascii == 'm') gfx_show_mouse(1);
     wait_for_input_ms(25);  // an input ends the wait at once
+    host_rest_when_unfed(25);
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "platform/dos.h"
@@ -94,6 +95,11 @@ void host_sleep_ms(int ms) {
   sdl_wait_for_event(ms);
 }
 
+void host_rest_when_unfed(int ms) {
+  if (host_start() == host_kind::headless && !pump_hook && ms > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 void host_pump() {
   if (pumping) return;  // a callback that polls must not pump again
   pumping = true;
@@ -105,6 +111,7 @@ void host_pump() {
   bool input = host_start() == host_kind::sdl && sdl_window_events();
   run_due_timer_events();
   if (kind == host_kind::sdl) {
+    sdl_audio_rest_when_silent();
     std::uint64_t now = host_clock_us();
     if (input) {
       answering_input = true;

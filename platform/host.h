@@ -27,6 +27,12 @@ std::uint64_t host_clock_ms();
 // Moves the virtual clock on (headless only; SDL follows real time).
 void host_advance_clock(std::uint64_t ms);
 
+// Under the headless host with no pump hook no input can ever come: a screen
+// that waits only for a player (the set-up screen) rests this long in real
+// time, so that it waits rather than spins through virtual time. Nothing in
+// any other case.
+void host_rest_when_unfed(int ms);
+
 // Takes in window events, runs the timer callbacks that are due and shows
 // the visible page when it is due (at most about 60 times a second).
 void host_pump();

@@ -27,6 +27,8 @@ void sdl_audio_close();
 void sdl_audio_play(const std::uint8_t* data, std::uint32_t length);
 void sdl_audio_stop();
 void sdl_audio_tone(int frequency);
+// Pauses the device once nothing plays (a play or a tone wakes it).
+void sdl_audio_rest_when_silent();
 
 // Moves the pointer (SDL) to a place in the current mode's pixels.
 void host_warp_mouse(int x, int y);

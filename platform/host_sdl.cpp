@@ -155,11 +155,23 @@ void draw_cursor() {
 // --- audio ---
 SDL_AudioDeviceID audio_device = 0;
 int audio_users = 0;
+// A silent device is paused, so that its thread does not wake to mix silence.
+bool audio_resting = false;
 const std::uint8_t* voice_data = nullptr;
 std::uint32_t voice_length = 0, voice_pos = 0;
 int tone_frequency = 0;
 std::uint32_t tone_phase = 0;
 constexpr int audio_rate = 11025;
+
+// Called with the device locked, or paused.
+bool audio_silent() { return (!voice_data || voice_pos >= voice_length) && tone_frequency <= 0; }
+
+// Wakes the device after a sound was given to it (it is locked no longer).
+void wake_audio() {
+  if (!audio_resting) return;
+  audio_resting = false;
+  SDL_PauseAudioDevice(audio_device, 0);
+}
 
 void SDLCALL mix_audio(void*, Uint8* stream, int length) {
   for (int i = 0; i < length; ++i) {
@@ -321,7 +333,7 @@ bool sdl_audio_open() {
     return false;
   }
   audio_users = 1;
-  SDL_PauseAudioDevice(audio_device, 0);
+  audio_resting = true;  // opened paused: nothing plays yet
   return true;
 }
 
@@ -341,6 +353,7 @@ void sdl_audio_play(const std::uint8_t* data, std::uint32_t length) {
   voice_length = length;
   voice_pos = 0;
   SDL_UnlockAudioDevice(audio_device);
+  wake_audio();
 }
 
 void sdl_audio_stop() {
@@ -355,6 +368,17 @@ void sdl_audio_tone(int frequency) {
   SDL_LockAudioDevice(audio_device);
   tone_frequency = frequency;
   SDL_UnlockAudioDevice(audio_device);
+  if (frequency > 0) wake_audio();
+}
+
+void sdl_audio_rest_when_silent() {
+  if (!audio_device || audio_resting) return;
+  SDL_LockAudioDevice(audio_device);
+  const bool silent = audio_silent();
+  SDL_UnlockAudioDevice(audio_device);
+  if (!silent) return;
+  audio_resting = true;
+  SDL_PauseAudioDevice(audio_device, 1);
 }
 
 void sdl_show_error_box(const char* text) {
