@@ -18,6 +18,7 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
@@ -96,7 +97,7 @@ void draw_computer_levels() {
 
 void draw_setup_window(int, int x0, int y0) {
   gfx_move_to(x0, y0);
-  gfx_show_pcx("intro.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  show_pcx_or_fail("intro.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   font_select(front_end_font);
   font_justify(-1, -1);
   gfx_set_colour(0);

@@ -10,6 +10,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/screen_teardown.h"
 
@@ -30,18 +31,18 @@ void show_game_over(int level) {
   char line[80];
   if (level == VICTORY_STALEMATE) {
     gfx_move_to(150, 100);
-    gfx_show_pcx("wall.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+    show_pcx_or_fail("wall.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   } else {
     int font = load_font_or_fail("conq18.fgf");
     font_justify(-1, -1);
     gfx_move_to(150, 100);
     gfx_set_colour(15);
     if (level < VICTORY_STALEMATE) {
-      gfx_show_pcx("vic_alli.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+      show_pcx_or_fail("vic_alli.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
       std::snprintf(line, sizeof line, "Game Over: %s Victory", victory_level_names[level]);
       draw_text_at(170, 200, line);
     } else {
-      gfx_show_pcx("nazi.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+      show_pcx_or_fail("nazi.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
       draw_text_at(250, 195, "Game Over");
       std::snprintf(line, sizeof line, "%s Victory", victory_level_names[level]);
       draw_text_at(215, 215, line);

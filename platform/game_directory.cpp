@@ -9,22 +9,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool holds(const fs::path& folder, const char* marker) {
+bool holds(const fs::path& folder, std::initializer_list<const char*> markers) {
   std::error_code error;
-  return fs::is_regular_file(folder / marker, error);
+  for (const char* marker : markers)
+    if (fs::is_regular_file(folder / marker, error)) return true;
+  return false;
+}
+
+bool current_holds(std::initializer_list<const char*> markers) {
+  // The name may be spelt in another case there.
+  for (const char* marker : markers)
+    if (holds(fs::current_path(), {dos_resolve_name(marker).c_str()})) return true;
+  return false;
 }
 
 }  // namespace
 
-std::string enter_game_directory(const std::string& executable, const char* marker) {
-  // The current directory: the name may be spelt in another case there.
-  if (holds(fs::current_path(), dos_resolve_name(marker).c_str())) return "";
+std::string enter_game_directory(const std::string& executable, std::initializer_list<const char*> markers) {
+  if (current_holds(markers)) return "";
   if (executable.empty()) return (fs::current_path() / "game").string();
   std::error_code error;
   fs::path beside = fs::absolute(fs::path(executable), error).parent_path();
   fs::path candidates[] = {beside / "game", beside};
   for (const fs::path& folder : candidates) {
-    if (!holds(folder, marker)) continue;
+    if (!holds(folder, markers)) continue;
     fs::current_path(folder, error);
     if (!error) return "";
   }

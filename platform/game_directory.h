@@ -1,12 +1,15 @@
 // Finding the game's files when the program is started from another folder.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Makes the game directory current. It is the current directory when that
-// holds `marker`; else "game" beside the executable, or the executable's own
-// folder, when one of them holds it. Returns "" when the game directory is
-// current, else the folder it looked for last (for the player's message).
-std::string enter_game_directory(const std::string& executable, const char* marker);
+// holds any of the `markers` (a copy of the game directory missing one file
+// is still the one meant, and says which file it misses); else "game" beside
+// the executable, or the executable's own folder, when one of them holds
+// one. Returns "" when the game directory is current, else the folder it
+// looked for last (for the player's message).
+std::string enter_game_directory(const std::string& executable, std::initializer_list<const char*> markers);
 // The path of the running program, "" when unknown.
 std::string running_executable();

@@ -14,6 +14,7 @@
 #include "ui/map/hex_marks.h"
 #include "ui/screens/intro.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
@@ -24,7 +25,7 @@ namespace {
 void find_game_directory(const char* program) {
   std::string executable = running_executable();
   if (executable.empty() && program) executable = program;
-  std::string needed = enter_game_directory(executable, "palette.pcx");
+  std::string needed = enter_game_directory(executable, {"palette.pcx", "critfail.txt", "counter.bin"});
   if (needed.empty()) return;
   std::string text = "Morvane cannot find its game files. Start it in its game directory (" + needed +
                      "), which the build writes.";
@@ -53,10 +54,7 @@ void run_program(int argc, char** argv) {
   gfx_set_video_mode(GFX_MODE_GAME);
   // Every colour of the game comes from this picture: without it nothing
   // would look right, so the game says so and stops.
-  if (int shown = gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION)) {
-    if (shown == 1) fatal_error3(10, "palette.pcx", "", "");
-    abort_with_message("The file palette.pcx is damaged or too short.");
-  }
+  show_pcx_or_fail("palette.pcx", GFX_PCX_AT_POSITION);
   gfx_show_mouse(1);
   run_front_end();
   // The set-up screen ends only through one of its buttons.

@@ -39,11 +39,17 @@ void draw_tracks(canvas& c, std::uint8_t ink) {
   draw_line(c, box_right - 3, box_top + 4, box_right - 3, box_bottom - 4, ink);
 }
 
-// A parachute canopy over the crossed box.
-void draw_canopy(canvas& c, std::uint8_t ink) {
-  draw_line(c, box_left + 4, box_top + 2, box_left + 6, box_top + 1, ink);
-  draw_line(c, box_left + 7, box_top + 1, box_right - 7, box_top + 1, ink);
-  draw_line(c, box_right - 6, box_top + 1, box_right - 4, box_top + 2, ink);
+// An open parachute in the lower half of the crossed box: a filled canopy
+// and its lines down to the box's lower corners, so that the airborne
+// counter reads apart from the infantry one at a glance.
+void draw_parachute(canvas& c, std::uint8_t ink, std::uint8_t face) {
+  constexpr int mid = (box_left + box_right) / 2;
+  fill_rect(c, box_left + 1, box_top + 5, box_right - 1, box_bottom - 1, face);
+  fill_polygon(c, {{mid - 6, box_top + 8}, {mid - 3, box_top + 5}, {mid + 4, box_top + 5}, {mid + 7, box_top + 8}}, ink);
+  draw_line(c, mid - 6, box_top + 8, box_left + 1, box_bottom - 1, ink);
+  draw_line(c, mid + 7, box_top + 8, box_right - 1, box_bottom - 1, ink);
+  draw_line(c, mid, box_top + 8, mid, box_bottom - 1, ink);
+  draw_line(c, mid + 1, box_top + 8, mid + 1, box_bottom - 1, ink);
 }
 
 void draw_ground_symbol(canvas& c, int category, std::uint8_t ink, std::uint8_t face) {
@@ -53,8 +59,7 @@ void draw_ground_symbol(canvas& c, int category, std::uint8_t ink, std::uint8_t 
     case category_armor: draw_tracks(c, ink); break;
     case category_airborne:
       draw_cross(c, ink);
-      fill_rect(c, box_left + 4, box_top + 1, box_right - 4, box_top + 2, face);
-      draw_canopy(c, ink);
+      draw_parachute(c, ink, face);
       break;
     case category_replacement: draw_line(c, box_left, box_bottom, box_right, box_top, ink); break;
     default: draw_cross(c, ink); break;

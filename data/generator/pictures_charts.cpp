@@ -203,7 +203,8 @@ std::vector<std::uint8_t> counter_legend_chart(const std::vector<catalogue_count
   }
   ch.y += 2 * 36 + 4;
   ch.heading("Frames");
-  ch.line("White: selected.  Blue: has moved.  Red and yellow: needs attention (out of supply).");
+  ch.line("Red: selected, or to be chosen (the red-outlined units).  Blue: has moved.");
+  ch.line("Purple: needs attention (out of supply, or a sea-transported unit still to move).");
   ch.line("Dark red corner: the air unit or fleet has acted this turn.");
   return ch.file();
 }

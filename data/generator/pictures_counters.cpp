@@ -43,17 +43,20 @@ std::vector<std::uint8_t> stack_picture() {
 std::vector<std::uint8_t> selector_frame(int frame) {
   canvas c(counter_size, counter_size, colour_black);
   switch (frame) {
-    case 0:
-      frame_rect(c, 0, 0, 29, 29, colour_white);
-      frame_rect(c, 1, 1, 28, 28, colour_white);
+    case 0:  // the red outline the prompts speak of
+      frame_rect(c, 0, 0, 29, 29, colour_red);
+      frame_rect(c, 1, 1, 28, 28, colour_red);
       break;
     case 1:
       frame_rect(c, 0, 0, 29, 29, colour_light_blue);
       frame_rect(c, 1, 1, 28, 28, colour_sea);
       break;
-    case 2:
-      frame_rect(c, 0, 0, 29, 29, colour_red);
-      frame_rect(c, 1, 1, 28, 28, colour_yellow);
+    case 2:  // the purple outline: red and blue pixels by turns, as the palette has no purple
+      for (int x = 0; x < counter_size; ++x)
+        for (int y = 0; y < counter_size; ++y) {
+          const bool ring = x <= 1 || y <= 1 || x >= counter_size - 2 || y >= counter_size - 2;
+          if (ring) c.plot(x, y, (x + y) % 2 ? colour_blue : colour_red);
+        }
       break;
     default:
       fill_polygon(c, {{21, 0}, {29, 0}, {29, 8}}, colour_dark_red);

@@ -14,8 +14,9 @@ void paste_flag(canvas& c, int major, int x, int y) {
 }
 
 // 320 x 240 at (160, 120). The game writes the nation's name centred at
-// x 150 with its top at y 95 and "Falls" or "Captured" at y 125, and puts
-// the year plate at (255, 42).
+// x 150 with its top at y 95 and "Falls" or "Captured" at y 125, puts
+// the year plate at (255, 42) and the flags of its side's majors in the war
+// on the row y 170..209.
 canvas nation_falls(bool axis) {
   std::uint8_t side = axis ? colour_red : colour_blue, dark = axis ? colour_dark_red : colour_sea;
   canvas c(320, 240, colour_parchment);
@@ -27,26 +28,17 @@ canvas nation_falls(bool axis) {
   draw_text(c, typeface::sans, 11, 16, 48, "Communique", colour_black);
   draw_line(c, 16, 54, 240, 54, dark);
   draw_line(c, 60, 152, 260, 152, dark);
-  if (axis) {
-    paste_flag(c, 5, 100, 170);
-    paste_flag(c, 6, 164, 170);
-  } else {
-    paste_flag(c, 2, 40, 170);
-    paste_flag(c, 3, 104, 170);
-    paste_flag(c, 4, 168, 170);
-    paste_flag(c, 1, 232, 170);
-  }
   return c;
 }
 
-// 340 x 220 at (150, 100). Allied victory: the text starts at (20, 100);
-// Axis victory: "Game Over" at (100, 95) and the victory at (65, 115); the
-// drawn game has no text.
+// At (150, 100). Allied victory: the game writes "Game Over: ... Victory"
+// from (20, 100); Axis victory: "Game Over" at (100, 95) and the victory at
+// (65, 115); the drawn game has no text. The game's text is white on the
+// dark middle band, which is wide enough for the longest victory line.
 canvas game_over(int kind) {
-  canvas c(340, 220, colour_parchment);
-  frame_rect(c, 0, 0, 339, 219, colour_black);
   if (kind == 2) {
-    fill_rect(c, 1, 1, 338, 218, colour_light_grey);
+    canvas c(340, 220, colour_light_grey);
+    frame_rect(c, 0, 0, 339, 219, colour_black);
     for (int row = 0; row < 14; ++row) {
       int y = 8 + row * 15;
       draw_line(c, 1, y, 338, y, colour_dark_grey);
@@ -58,19 +50,23 @@ canvas game_over(int kind) {
     draw_text(c, typeface::sans, 11, 170, 124, "Neither side has won the war", colour_black, align::centre);
     return c;
   }
+  constexpr int width = 460;
+  canvas c(width, 220, colour_parchment);
+  frame_rect(c, 0, 0, width - 1, 219, colour_black);
   bool allied = kind == 0;
   std::uint8_t side = allied ? colour_blue : colour_red, dark = allied ? colour_sea : colour_dark_red;
-  fill_rect(c, 1, 1, 338, 60, side);
-  fill_rect(c, 1, 160, 338, 218, side);
-  draw_line(c, 1, 61, 338, 61, dark);
-  draw_line(c, 1, 159, 338, 159, dark);
-  draw_text(c, typeface::serif_bold, 20, 170, 40, allied ? "The Allies prevail" : "The Axis prevails", colour_white,
-            align::centre);
+  fill_rect(c, 1, 1, width - 2, 60, side);
+  fill_rect(c, 1, 76, width - 2, 140, dark);
+  fill_rect(c, 1, 160, width - 2, 218, side);
+  draw_line(c, 1, 61, width - 2, 61, dark);
+  draw_line(c, 1, 159, width - 2, 159, dark);
+  draw_text(c, typeface::serif_bold, 20, width / 2, 40, allied ? "The Allies prevail" : "The Axis prevails",
+            colour_white, align::centre);
   if (allied) {
-    for (int k = 0; k < 4; ++k) paste_flag(c, (k + 1) % 4 + 1, 26 + k * 76, 168);
+    for (int k = 0; k < 4; ++k) paste_flag(c, (k + 1) % 4 + 1, 86 + k * 76, 168);
   } else {
-    paste_flag(c, 5, 100, 168);
-    paste_flag(c, 6, 184, 168);
+    paste_flag(c, 5, 160, 168);
+    paste_flag(c, 6, 244, 168);
   }
   return c;
 }

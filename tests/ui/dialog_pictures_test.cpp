@@ -3,9 +3,11 @@
 // each is written there for people to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "game/game_over.h"
 #include "model/state/game_state.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
@@ -140,4 +142,48 @@ TEST_F(dialog_pictures, NationFalls) {
   });
   show_nation_falls_screen("France", SIDE_ALLIES, 1, 0);
   EXPECT_GE(pumps, 20);
+}
+
+// The victory lines are read on the band of the picture: every white pixel
+// of the band's rows lies inside the picture, and the text stands on one
+// colour that is not the parchment above the band.
+TEST_F(dialog_pictures, TheGameOverTextFitsItsPictureOnTheDarkBand) {
+  constexpr int left = 150, band_top = 176, band_bottom = 240;
+  for (int level : {0, 1, 2, 4, 5, 6}) {
+    SCOPED_TRACE(level);
+    int min_x = 640, max_x = -1, min_y = 480, max_y = -1, right = -1, parchment = -1;
+    // Read on every pump of the screen's wait: the last reading is the
+    // finished screen.
+    on_next_pumps([&] {
+      min_x = 640, max_x = -1, min_y = 480, max_y = -1;
+      for (right = left; right < 639 && page_pixel(right + 1, 150) != 0; right++) {
+      }
+      parchment = page_pixel(left + 10, 170);
+      for (int y = band_top; y <= band_bottom; y++)
+        for (int x = 0; x < 640; x++)
+          if (page_pixel(x, y) == 15) {
+            min_x = std::min(min_x, x);
+            max_x = std::max(max_x, x);
+            min_y = std::min(min_y, y);
+            max_y = std::max(max_y, y);
+          }
+      return false;
+    });
+    show_game_over(level);
+    keep_screenshot("game_over_" + std::to_string(level));
+    on_next_pumps([] { return true; });
+    ASSERT_GE(max_x, 0) << "the text is drawn";
+    EXPECT_GT(min_x, left) << "inside the picture's left edge";
+    EXPECT_LT(max_x, right) << "inside the picture's right edge at " << right;
+    int paper = -1;
+    for (int y = min_y; y <= max_y; y++)
+      for (int x = min_x; x <= max_x; x++) {
+        const int c = page_pixel(x, y);
+        if (c == 15) continue;
+        if (paper < 0) paper = c;
+        EXPECT_EQ(c, paper) << "one colour behind the text at " << x << "," << y;
+        if (c != paper) return;
+      }
+    EXPECT_NE(paper, parchment) << "white does not stand on the parchment";
+  }
 }

@@ -49,7 +49,7 @@ TEST_F(start_up_test, StartedElsewhereItFindsTheGameBesideTheProgramOrSaysWhichF
   fs::create_directories(elsewhere / "bin" / "game");
   std::ofstream(elsewhere / "bin" / "game" / "palette.pcx") << "x";
   fs::current_path(elsewhere);
-  EXPECT_EQ(enter_game_directory((elsewhere / "bin" / "morvane").string(), "palette.pcx"), "");
+  EXPECT_EQ(enter_game_directory((elsewhere / "bin" / "morvane").string(), {"palette.pcx"}), "");
   EXPECT_EQ(fs::current_path(), elsewhere / "bin" / "game");
 
   fs::current_path(elsewhere);
@@ -66,7 +66,8 @@ TEST_F(start_up_test, MissingOrBrokenFilesStopTheGameSayingWhichInTheWindow) {
     const char* file;
     bool truncate;  // cut to a few bytes instead of removed
     bool in_game;   // met after New Game rather than on the set-up screen
-  } cases[] = {{"palette.pcx", true, false},  {"message.fgf", false, false}, {"message.fgf", true, false},
+  } cases[] = {{"palette.pcx", true, false},  {"palette.pcx", false, false}, {"intro.pcx", false, false},
+               {"intro.pcx", true, false},    {"message.fgf", false, false}, {"message.fgf", true, false},
                {"iw_buf.img", false, true},
                {"iw_buf.img", true, true},    {"morvan.fgf", true, true},    {"relifmap.jsf", true, true},
                {"strelif.jsf", true, true}};

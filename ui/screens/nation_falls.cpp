@@ -4,11 +4,14 @@
 
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
+#include "model/state/nations.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "ui/screens/status_drawing.h"
 #include "ui/toolkit/click_wait.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
@@ -21,6 +24,19 @@ void draw_centred_line(const char* text, int y) {
   int width = font_text_width(text, static_cast<int>(std::strlen(text)));
   gfx_move_to(310 - width / 2, y);
   draw_text(text);
+}
+
+// The communique's flags: the majors of its side now in the war, centred
+// on the picture's flag row, so that a neutral United States or USSR shows
+// none.
+void draw_side_flags(int side) {
+  constexpr int FLAG_STEP = 64, FLAG_ROW_BOTTOM = 329;
+  const int order = side == SIDE_AXIS ? ORDER_AXIS_MAJOR : ORDER_ALLIED_MAJOR;
+  int majors[LAST_MAJOR] = {}, count = 0;
+  for (int n : {NATION_BRITAIN, NATION_USA, NATION_USSR, NATION_FRANCE, NATION_GERMANY, NATION_ITALY})
+    if (nation_table && nation_table[n].setup_order == order) majors[count++] = n;
+  int x = 320 - (FLAG_STEP * count - (FLAG_STEP - 55)) / 2;
+  for (int k = 0; k < count; ++k, x += FLAG_STEP) draw_flag_box(majors[k], x, FLAG_ROW_BOTTOM);
 }
 
 }  // namespace
@@ -37,7 +53,8 @@ void show_nation_falls_screen(const char* name, int side, int nation, int kind) 
   gfx_show_mouse(0);
   save_or_restore_screen(0, 0);
   gfx_move_to(160, 120);
-  gfx_show_pcx(side == SIDE_AXIS ? "gmantemp.pcx" : "alistemp.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  show_pcx_or_fail(side == SIDE_AXIS ? "gmantemp.pcx" : "alistemp.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  draw_side_flags(side);
   draw_year_picture();
   load_large_font();
   font_select(large_font);
