@@ -239,7 +239,7 @@ void decide_first_side() {
   if (first_side == 0 && (turn_number == 2 || turn_number == 12)) {
     first_side = phasing_side = SIDE_AXIS;
     play_sound("turn1.raw");
-    show_text("Axis Goes First");
+    show_text("Axis goes first");
     return;
   }
   zero_conquered_brps();

@@ -203,6 +203,7 @@ void build_panel_click(int window_id, int x, int y, int mouse_button) {
   setup_work_rec* work = setup_work();
   if (!work || !work->handled) return;
   if (mouse_button == 2) {
+    if (work->factor_chooser) prompt_for_unit_type();
     work->factor_chooser = 0;
     clear_selection(*work);
     redraw_window(WIN_HEX_INFO);
@@ -210,6 +211,11 @@ void build_panel_click(int window_id, int x, int y, int mouse_button) {
   }
   int cell = build_panel_cell_at(x, y, work->cell_count);
   if (cell != NO_PANEL_CELL) select_build_cell(window_id, cell);
+}
+
+void prompt_for_unit_type() {
+  set_message_line(constructing() ? "Select a unit-type you wish to build, then Select a hex to place it in."
+                                  : "Set up the forces of this nation");
 }
 
 void select_build_cell(int, int cell) {
@@ -221,6 +227,7 @@ void select_build_cell(int, int cell) {
     work->selected_cell = work->air_cell + 1;
     work->factor_chooser = 0;
     unit_list_scroll = work->chooser_scroll;
+    prompt_for_unit_type();
     redraw_panel();
   } else {
     if (cell + 1 < unit_list_scroll) unit_list_scroll = cell + 1;

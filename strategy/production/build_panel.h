@@ -16,5 +16,8 @@ void build_panel_click(int window_id, int x, int y, int mouse_button);
 // The 0-based cell under the screen point, or 99.
 int build_panel_cell_at(int x, int y, int cell_count);
 void select_build_cell(int window_id, int cell);
+// The step's own prompt on the message line: what to build in construction,
+// else the set-up's; it replaces the air chooser's once that closes.
+void prompt_for_unit_type();
 // The selector under visible 1-based cell `cell`.
 void draw_build_selector(int cell);

@@ -11,6 +11,7 @@
 #include "model/state/work_buffer.h"
 #include "strategy/conquest/conquest.h"
 #include "strategy/conquest/siberian_transfer.h"
+#include "strategy/production/build_panel.h"
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_phase.h"
 #include "strategy/setup/setup_queue.h"
@@ -81,7 +82,7 @@ void start_build_phase() {
   }
   make_setup_entry_current(0);
   complete_fleet_construction(work->nation);
-  set_message_line("Select a unit-type you wish to build, then Select a hex to place it in.");
+  prompt_for_unit_type();
   load_large_font();
   redraw_window(WIN_HEX_INFO);
 }

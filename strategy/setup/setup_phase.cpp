@@ -18,6 +18,7 @@
 #include "strategy/conquest/vichy_france.h"
 #include "strategy/diplomacy/front_options.h"
 #include "strategy/grants/grants.h"
+#include "strategy/production/build_panel.h"
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_queue.h"
 #include "strategy/setup/setup_restrictions.h"
@@ -94,12 +95,6 @@ void place_italian_fleet() {
   dialog_done = 0;
 }
 
-void prompt_for_step() {
-  set_message_line(current_mode == MODE_CONSTRUCTION
-                       ? "Select a unit-type you wish to build, then Select a hex to place it in."
-                       : "Set up the forces of this nation");
-}
-
 void finish_new_game_setup() {
   show_message_box("Setup is now complete, and play will commence");
   computer_player.apply_level_handicap();
@@ -132,7 +127,7 @@ void finish_construction() {
 
 void next_setup_nation() {
   ai_dispatch_pending = 1;
-  prompt_for_step();
+  prompt_for_unit_type();
   setup_work_rec* work = setup_work();
   if (!work) return;
   const int mode = current_mode;

@@ -10,6 +10,7 @@
 #include "model/state/work_buffer.h"
 #include "strategy/production/build_panel.h"
 #include "ui/map/map_view.h"
+#include "ui/map/whole_map.h"
 #include "ui/screens/calendar_window.h"
 #include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/slider.h"
@@ -40,11 +41,14 @@ void rebuild_panel_slider(int rows) {
     add_slider(WIN_HEX_INFO, 90, 86, 295, 96, 0, 7, 15, &unit_list_scroll, rows - 3, 4, 3, draw_build_panel);
 }
 
+// A new game starts on the whole map; each nation's set-up opens on its own
+// capital, so that the whole map's key then comes back to it.
 void show_nation_capital(int nation) {
-  if (!hex_map || whole_map_view) return;
+  if (!hex_map) return;
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++)
       if (capital_hex_of(hex_at(x, y), nation)) {
+        leave_whole_map_view();
         show_hex(x, y);
         return;
       }

@@ -24,7 +24,7 @@ int count_setup_panel_cells(const nation_rec& nation);
 void rebuild_panel_slider(int rows);
 
 // The nation's capital (the first of its capital hexes in map order) into
-// view, unless the whole map is shown; nothing when it has none.
+// view in the detailed map, leaving the whole map; nothing when it has none.
 void show_nation_capital(int nation);
 // 1 when a capital hex owned by the nation holds a ground unit; for Vichy
 // France its capital hex (12, 17).

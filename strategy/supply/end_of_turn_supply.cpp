@@ -90,6 +90,7 @@ int check_land_supply_end_of_turn() {
   supply_scratch_free();
   if (!failure) {
     set_work_buffer(WORKBUF_NONE);
+    set_message_line("");  // the check is over: its "please wait" must not stand under the next question
     return 0;
   }
   show_mess_message(2);

@@ -67,7 +67,7 @@ void finish_redeployment() {
       queue_ok_key();
       queue_yes_no_key(1);
     }
-    show_message_box("All units in East Europe will be eliminated");
+    show_message_box("All Axis units in East Europe will be eliminated");
   }
   if (!ask_yes_no_line("Have you finished the SR of all units?")) return;
   remove_stranded_ground_units();

@@ -216,6 +216,27 @@ TEST_F(construction_test, ArrivalsRaiseTheFactorsByTheRiseOfTheAllowance) {
   EXPECT_EQ(fleet_builds_free[NATION_FRANCE], free_fleets + 9);
 }
 
+// The air chooser's prompt stands only while the chooser is open: a factor
+// chosen, or the chooser closed with the right button, brings back the
+// step's own prompt (so it does not stand while fleets are placed).
+TEST_F(construction_test, TheAirChoosersPromptGoesWithTheChooser) {
+  nation_table[NATION_BRITAIN].air_to_place = 5;
+  redraw_window(WIN_HEX_INFO);
+  const int air_cell = setup_work()->air_cell;
+  ASSERT_NE(air_cell, NO_PANEL_CELL);
+  for (bool by_right_button : {false, true}) {
+    SCOPED_TRACE(by_right_button);
+    select_build_cell(WIN_HEX_INFO, air_cell);
+    EXPECT_STREQ(message_line_text, "Select number of air factors");
+    if (by_right_button)
+      build_panel_click(WIN_HEX_INFO, 300, 400, 2);
+    else
+      select_build_cell(WIN_HEX_INFO, 0);
+    EXPECT_EQ(setup_work()->factor_chooser, 0);
+    EXPECT_STREQ(message_line_text, "Select a unit-type you wish to build, then Select a hex to place it in.");
+  }
+}
+
 class setup_rules_test : public scenario_screen_test {
  protected:
   void SetUp() override {

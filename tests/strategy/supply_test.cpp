@@ -16,6 +16,7 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
+#include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
 
 namespace {
@@ -199,6 +200,16 @@ TEST_F(supply_test, AtTheEndAirBasesGoFirstThenExcessAirThenUnsuppliedUnits) {
   EXPECT_NE(world->where(base), "hex 25,10");
   EXPECT_NE(world->where(ground), "hex 25,10");
   EXPECT_TRUE(world->hex_factors(25, 10).empty()) << "the air lost its base with it";
+}
+
+// The end of the turn's check says "please wait" only while it checks: with
+// every unit supplied its line is gone before the question that follows.
+TEST_F(supply_test, TheEndOfTurnCheckLeavesNoWaitingWordBehind) {
+  world->fill(10, 5, 30, 20, NATION_GERMANY, NATION_GERMANY);
+  phasing_side = SIDE_AXIS;
+  world->place(BERLIN_X, BERLIN_Y + 2, KIND_GROUND, NATION_GERMANY, 3);
+  EXPECT_EQ(check_land_supply_end_of_turn(), 0);
+  EXPECT_STREQ(message_line_text, "");
 }
 
 }  // namespace

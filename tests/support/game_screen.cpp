@@ -27,6 +27,7 @@
 #include "ui/screens/hex_info_window.h"
 #include "ui/screens/odds_panel.h"
 #include "ui/screens/phase_name_window.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/message_line_window.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/screen_teardown.h"
@@ -122,6 +123,8 @@ void game_screen_test::SetUp() {
   control_overlay = 0;
   ussr_lend_lease = frozen_lend_lease = 0;
   create_game_screen_windows();
+  // The panels' texts in the game's own small font, as the game draws them.
+  load_button_font("small11.fgf");
 }
 
 void game_screen_test::TearDown() {

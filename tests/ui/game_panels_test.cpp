@@ -23,6 +23,7 @@
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/test_map.h"
+#include "tests/support/ui_fixture.h"
 #include "ui/map/map_window.h"
 #include "ui/screens/calendar_window.h"
 #include "ui/screens/hex_info_window.h"
@@ -179,7 +180,7 @@ TEST_F(game_panels, SelectingAHexShowsItsTextAndTerrain) {
   EXPECT_STREQ(letters, "DD");
   char fronts[32] = "";
   append_front_names(7, fronts, sizeof fronts);
-  EXPECT_STREQ(fronts, "WestEastMed");
+  EXPECT_STREQ(fronts, "West/East/Med");
 }
 
 // The hex text reads exactly these lines: the panel drawn afresh with them
@@ -199,6 +200,35 @@ bool hex_text_reads(const std::vector<std::string>& lines) {
   gfx_set_clip(0, 639, 0, 479);
   gfx_set_page(0);
   return page_picture(127, 214, 368, 462, 0) == page_picture(127, 214, 368, 462, 1);
+}
+
+TEST_F(game_panels, EveryHexLineStaysLeftOfTheDividerBreakingAtASlashOrSpace) {
+  // The longest lines a hex can have: every front on water and land, a
+  // capital and objective with a dual city, the longest nation names.
+  hex_rec& h = hex_at(9, 9);
+  h.owner_word |= 1u << HEX_OCEAN_SHIFT | 7u << HEX_WATER_FRONT_SHIFT;
+  h.terrain_word |= 1u << HEX_LAND_SHIFT | 7u << HEX_LAND_FRONT_SHIFT | HEX_CAPITAL | HEX_OBJECTIVE | HEX_CITY |
+                    HEX_DUAL_CITY;
+  const int longest = 30;
+  char kept_name[NATION_NAME_BYTES];
+  std::memcpy(kept_name, nation_names[longest], sizeof kept_name);
+  std::snprintf(nation_names[longest], NATION_NAME_BYTES, "Lebanon-Syria");
+  set_hex_owner(h, longest);
+  set_hex_controller(h, longest);
+  for (int mode : {MODE_MOVEMENT, MODE_SETUP}) {
+    SCOPED_TRACE(mode);
+    current_mode = mode;
+    select_hex(9, 9);
+    ASSERT_EQ(selected_hex_x, 9);
+    keep_screenshot(mode == MODE_SETUP ? "hex_lines_setup" : "hex_lines_game");
+    EXPECT_FALSE(has_colour(216, 240, 368, 462, 0)) << "ink right of the divider";
+    // Twelve lines, the last ending inside the panel.
+    EXPECT_TRUE(hex_text_reads({"Hex: 0", "Water Front: West/", "East/Med", "Land Front: West/", "East/Med", "Owner:",
+                                "Lebanon-Syria", "Controller:", "Lebanon-Syria", "Landform: Clear",
+                                "Capital/Objective/", "Dual City"}));
+  }
+  current_mode = MODE_MOVEMENT;
+  std::memcpy(nation_names[longest], kept_name, sizeof kept_name);
 }
 
 TEST_F(game_panels, TheDevelopersLinesShowTheHexsidesAndTheTopUnitsOrders) {
@@ -224,8 +254,8 @@ TEST_F(game_panels, TheDevelopersLinesShowTheHexsidesAndTheTopUnitsOrders) {
       {0, 9, {"Hex: 0", "Landform: Clear"}},
       {1, 9, {"Hex: 0 [9,9]", "Landform: Clear", "River: 1 3   ", "Ocean:       /      ", "Land:       ",
               "Crossing: 1    6", "City: ", "Axis goal: Rome", "Allied goal: ", "Mark:5", "P:Inter(12,7)"}},
-      // Twelve lines: the last is cut at the panel's edge.
-      {1, 10, {"Hex: 0 [10,9]", "Landform: Clear", "Capital/Objective/Dual Port", "River:       ", "Ocean:       /      ",
+      // Thirteen lines, the city line broken in two: the last is cut at the panel's edge.
+      {1, 10, {"Hex: 0 [10,9]", "Landform: Clear", "Capital/Objective/", "Dual Port", "River:       ", "Ocean:       /      ",
                "Land:       ", "Crossing:       ", "City: CO-DP-", "Axis goal: ", "Allied goal: ", "Mark:0",
                "P:Inter(12,7)"}},
   };

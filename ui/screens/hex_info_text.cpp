@@ -24,12 +24,47 @@ void append(char* text, int size, const char* more) {
   std::snprintf(text + used, size - used, "%s", more);
 }
 
+constexpr int TEXT_LEFT = 130;
+// Up to the divider at x 215 of the panel: a text's width counts the blank
+// column after its last letter, so 86 columns of it leave x 215 free.
+constexpr int TEXT_ROOM = 86;
+
+int text_width(const char* text, std::size_t length) { return font_text_width(text, static_cast<int>(length)); }
+
+// The length of the longest head of the text that fits the room and ends
+// at a break: after a '/' or before a space. The whole text when no break fits.
+std::size_t fitting_head(const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (text_width(text, length) <= TEXT_ROOM) return length;
+  for (std::size_t n = length - 1; n > 0; --n) {
+    const std::size_t head = text[n - 1] == '/' ? n : text[n] == ' ' ? n : 0;
+    if (head && text_width(text, head) <= TEXT_ROOM) return head;
+  }
+  return length;
+}
+
+// Lines 8 pixels apart; a line wider than the panel's text column goes on
+// in the next line, so that nothing runs past the divider. The developer's
+// lines are kept whole (`raw`) and cut at the panel's edge.
 struct text_lines {
   int y = 368;
-  void draw(const char* text) {
-    gfx_move_to(130, y);
+  void raw(const char* text) {
+    gfx_move_to(TEXT_LEFT, y);
     draw_text(text);
     y += 8;
+  }
+  void draw(const char* text) {
+    for (;;) {
+      const std::size_t head = fitting_head(text);
+      char line[96];
+      std::snprintf(line, sizeof line, "%.*s", static_cast<int>(head), text);
+      gfx_move_to(TEXT_LEFT, y);
+      draw_text(line);
+      y += 8;
+      text += head;
+      while (*text == ' ') ++text;
+      if (!*text) return;
+    }
   }
 };
 
@@ -58,21 +93,19 @@ void draw_side_line(text_lines& lines, const char* name, unsigned mask) {
   char text[32];
   std::snprintf(text, sizeof text, "%s", name);
   append_side_digits(text, sizeof text, mask);
-  lines.draw(text);
+  lines.raw(text);
 }
 
 // The developer's lines: the hexsides and city flags as the map file holds
-// them, and what the computer player has in mind for the top unit. They
-// run below the panel's room on a busy hex, so they are kept inside it.
+// them, and what the computer player has in mind for the top unit.
 void draw_debug_lines(const hex_rec& hex, text_lines& lines) {
-  gfx_set_clip(127, 214, 368, 462);
   draw_side_line(lines, "River: ", hex_river_sides(hex));
   char text[64];
   std::snprintf(text, sizeof text, "Ocean: ");
   append_side_digits(text, sizeof text, hex_ocean_sides(hex));
   append(text, sizeof text, "/");
   append_side_digits(text, sizeof text, hex_ocean_sides_second(hex));
-  lines.draw(text);
+  lines.raw(text);
   draw_side_line(lines, "Land: ", hex_land_sides(hex));
   draw_side_line(lines, "Crossing: ", hex_crossing_sides(hex));
   const std::uint32_t t = hex.terrain_word;
@@ -81,20 +114,19 @@ void draw_debug_lines(const hex_rec& hex, text_lines& lines) {
   if (t & HEX_OBJECTIVE) append(text, sizeof text, "O");
   if (t & HEX_PORT) append(text, sizeof text, (t & HEX_DUAL_PORT) ? "-DP-" : "P");
   if (t & HEX_CITY) append(text, sizeof text, (t & HEX_DUAL_CITY) ? "-Dc" : "c");
-  lines.draw(text);
+  lines.raw(text);
   if (const stack_rec* top = hex.units) {
     std::snprintf(text, sizeof text, "Axis goal: %s", goal_name(top->axis_goal));
-    lines.draw(text);
+    lines.raw(text);
     std::snprintf(text, sizeof text, "Allied goal: %s", goal_name(top->allied_goal));
-    lines.draw(text);
+    lines.raw(text);
     std::snprintf(text, sizeof text, "Mark:%d", top->turn_flags);
-    lines.draw(text);
+    lines.raw(text);
     if (top->orders) {
       describe_order(*top->orders, text, sizeof text);
-      lines.draw(text);
+      lines.raw(text);
     }
   }
-  gfx_set_clip(0, 639, 0, 479);
 }
 
 void draw_hex_lines(int x, int y) {
@@ -145,10 +177,17 @@ void draw_hex_lines(int x, int y) {
 
 }  // namespace
 
+// "West/East", not "WestEast": the names read apart and the line may break
+// between them.
 void append_front_names(unsigned mask, char* text, int size) {
-  if (mask & 1) append(text, size, "West");
-  if (mask & 2) append(text, size, "East");
-  if (mask & 4) append(text, size, "Med");
+  const char* const names[] = {"West", "East", "Med"};
+  bool first = true;
+  for (int front = 0; front < 3; ++front) {
+    if (!(mask & (1u << front))) continue;
+    if (!first) append(text, size, "/");
+    append(text, size, names[front]);
+    first = false;
+  }
 }
 
 void draw_hex_info_text() {
@@ -162,5 +201,7 @@ void draw_hex_info_text() {
     return;
   }
   if (!hex_map || !hex_in_grid(selected_hex_x, selected_hex_y)) return;
+  gfx_set_clip(127, 214, 368, 462);  // a busy hex's last lines stop at the panel's edge
   draw_hex_lines(selected_hex_x, selected_hex_y);
+  gfx_set_clip(0, 639, 0, 479);
 }
