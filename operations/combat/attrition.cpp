@@ -122,6 +122,7 @@ void start_front(movement_work_rec& work) {
 }
 
 void end_front(movement_work_rec& work) {
+  clear_defender_choices();
   work.option_index = next_chosen(work.chosen_fronts, work.option_index + 1, work.attrition_option_count);
   mark_committed_units_used();
   clear_unit_outlines();
@@ -148,6 +149,12 @@ void defender_retreats(movement_work_rec& work) {
   ai_dispatch_pending = 1;
 }
 
+// A person defending sees the front and the hexes he may lose units in.
+void ask_defender_for_units(int units) {
+  if (!side_is_computer(non_phasing_side())) mark_defender_choices();
+  prompt_count("Defender must select %d ground unit(s) to eliminate", units);
+}
+
 void roll_front(movement_work_rec& work) {
   int hexes = 0, units = 0;
   roll_attrition(work.attack_factors, hexes, units);
@@ -157,7 +164,7 @@ void roll_front(movement_work_rec& work) {
   work.attrition_stage = 2;
   if (units > 0 && count_attrition_targets(0) > 0) {
     ai_dispatch_pending = 1;
-    prompt_count("Defender must select %d ground unit(s) to eliminate", units);
+    ask_defender_for_units(units);
     return;
   }
   end_front(work);
@@ -177,9 +184,10 @@ void units_lost(movement_work_rec& work) {
   if (work.units_to_lose > 0 && count_attrition_targets(0) > 0) {
     if (defender_loses_by_default()) return;
     ai_dispatch_pending = 1;
-    prompt_count("Defender must select %d ground unit(s) to eliminate", work.units_to_lose);
+    ask_defender_for_units(work.units_to_lose);
     return;
   }
+  clear_defender_choices();
   work.units_to_lose = 0;
   work.attrition_stage = 3;
   if (work.hexes_lost > 0 && count_attrition_targets(1) > 0) {

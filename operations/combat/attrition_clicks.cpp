@@ -4,6 +4,7 @@
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/stacking.h"
+#include "model/rules/computer_player_calls.h"
 #include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
@@ -73,6 +74,13 @@ bool defender_hex(int x, int y) {
   const stack_rec* u = hex_at(x, y).units;
   while (u && !is_ground(u)) u = u->next;
   return u && order_of(u->nationality) != phasing_side && enemy_hex_on_option_front(x, y);
+}
+
+// Why a click of the defender's loss step or the attacker's hex step is
+// refused, for the error line.
+const char* refusal_off_front(int stage) {
+  return stage == 2 ? "Choose a ground unit of the defender in a marked hex of this front"
+                    : "Choose an enemy-held hex of this front";
 }
 
 // Step 2: the defender eliminates one of his ground units in the hex (the
@@ -346,7 +354,10 @@ void attrition_click(int x, int y) {
         prompt_count("Attacker: Select up to %d adjacent hex(es) that the defender must retreat from", work->hexes_lost);
         return;
       }
-      if (!defender_hex(x, y)) return;
+      if (!defender_hex(x, y)) {
+        if (!side_is_computer(attrition_side_to_act())) show_error_line(refusal_off_front(stage));
+        return;
+      }
       if (stage == 2)
         eliminate_defender_unit(*work, x, y);
       else
@@ -361,4 +372,25 @@ void attrition_click(int x, int y) {
       return;
     default: return;
   }
+}
+
+void mark_defender_choices() {
+  clear_defender_choices();
+  int first_x = 0, first_y = 0;
+  if (find_attrition_target(first_x, first_y)) show_hex(first_x, first_y);
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (hex_has_ground_unit(x, y) && defender_hex(x, y)) {
+        hex_at(x, y).marks |= HEX_MARK_SECOND;
+        redraw_hex(x, y);
+      }
+}
+
+void clear_defender_choices() {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (hex_at(x, y).marks & HEX_MARK_SECOND) {
+        hex_at(x, y).marks &= static_cast<std::uint8_t>(~HEX_MARK_SECOND);
+        redraw_hex(x, y);
+      }
 }

@@ -46,3 +46,9 @@ bool hex_has_bridgehead(int x, int y);
 // The hex lies on the option's front and its holder is at war both ways
 // with the option's nation.
 bool enemy_hex_on_option_front(int x, int y);
+// For a defender played by a person: the front's first hex he may lose
+// units in comes into view, and every hex whose ground units he may give up
+// gets the second mark. Cleared again when his choice ends; the computer's
+// choice reads the marks and is left without them.
+void mark_defender_choices();
+void clear_defender_choices();

@@ -11,6 +11,8 @@
 #include "operations/combat/attrition_fronts.h"
 #include "operations/combat/combat_tables.h"
 #include "tests/operations/combat_fixture.h"
+#include "tests/support/message_line_log.h"
+#include "ui/map/map_view.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
@@ -305,6 +307,49 @@ TEST_F(attrition, TheDefendersUnitUnderAnAttackersCounterIsGivenUp) {
     polish_units += u->kind == KIND_GROUND && u->nationality == NATION_POLAND;
   EXPECT_EQ(polish_units, 1) << "the unit owed was given up";
   EXPECT_NE(current_mode, MODE_COMBAT) << "the front, the last, closes combat";
+}
+
+// A person defending is shown the front and the hexes whose ground units he
+// may give up (the second mark); a click elsewhere says why it is refused;
+// the marks go once his choice is made.
+TEST_F(attrition, APersonDefendingSeesTheHexesHeMayLoseUnitsInAndHearsWhyAClickIsRefused) {
+  record_message_lines();
+  polish_hex(10, {1, 2});
+  polish_hex(20, {1});  // on the front, far from the attackers: his too
+  world.set_hex(29, 10, NATION_POLAND, NATION_POLAND);
+  german(10, 6);
+  german(10, 6);
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  EXPECT_TRUE(hex_fully_in_view(30, 10)) << "the front comes into view";
+  EXPECT_TRUE(hex_at(30, 10).marks & HEX_MARK_SECOND);
+  EXPECT_TRUE(hex_at(30, 20).marks & HEX_MARK_SECOND);
+  EXPECT_FALSE(hex_at(31, 10).marks & HEX_MARK_SECOND) << "not the attacker's hex";
+  EXPECT_FALSE(hex_at(29, 10).marks & HEX_MARK_SECOND) << "not an empty hex";
+  shown_lines.clear();
+  click(31, 10);
+  EXPECT_EQ(work->units_to_lose, 1) << "the attacker's unit is not his to give up";
+  ASSERT_FALSE(shown_lines.empty()) << "the refusal is said";
+  EXPECT_EQ(shown_lines.front(), "Choose a ground unit of the defender in a marked hex of this front");
+  click(30, 10);
+  EXPECT_EQ(work->attrition_stage, 3);
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) EXPECT_FALSE(hex_at(x, y).marks & HEX_MARK_SECOND) << x << "," << y;
+}
+
+// The computer's defender is left without marks: its own choice reads them.
+TEST_F(attrition, AComputerDefenderGetsNoMarks) {
+  polish_hex(10, {1, 2, 1});
+  german(10, 6);
+  german(10, 6);
+  computer_control = 1;
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  EXPECT_FALSE(hex_at(30, 10).marks & HEX_MARK_SECOND);
 }
 
 }  // namespace
