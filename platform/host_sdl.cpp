@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/end_signal.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/host_backend.h"
@@ -382,5 +383,8 @@ void sdl_audio_rest_when_silent() {
 }
 
 void sdl_show_error_box(const char* text) {
+  // The game is ending and its loop no longer runs: a request to end while
+  // the box stands ends it, box and all, instead of waiting for a click.
+  end_at_once_on_request();
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane", text, window);
 }

@@ -29,6 +29,7 @@
 #include "ui/screens/charts.h"
 #include "ui/map/map_window.h"
 #include "ui/toolkit/buttons.h"
+#include "ui/toolkit/click_wait.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/input_queue.h"
@@ -183,6 +184,39 @@ TEST_F(MenusPlay, TheStatusMenuReopensAfterEachScreenUntilDone) {
   }
   player.then(list_up, [] { player_types('d'); });
   play(player);
+}
+
+// The side's flag waves in its corner of the game screen, but not over a
+// full-screen chart or status screen standing there: the corner keeps the
+// chart's picture while the clock runs, and the flag waves again after.
+TEST_F(MenusPlay, TheSideFlagRestsWhileAFullScreenChartStands) {
+  constexpr int corner_left = 424, corner_right = 458, corner_top = 419, corner_bottom = 462;
+  banner_frame = 0;
+  std::string corner;
+  std::uint64_t shown_at = 0;
+  scripted_player player;
+  for (const char* menu_entry : {"Counter Legend", "DoW List"}) {
+    const bool chart = std::string(menu_entry) == "Counter Legend";
+    player.then([] { return dialog_mode == DIALOG_NONE && window_list; },
+                [chart] { chart ? player_clicks(TABLES_X, TABLES_Y) : player_types(0, EXT_F9); });
+    player.then(list_up, [menu_entry] { click_entry(menu_entry); });
+    player.then([] { return dialog_mode == DIALOG_NONE && notice_waiting(); }, [&] {
+      corner = page_picture(corner_left, corner_right, corner_top, corner_bottom);
+      shown_at = host_clock_ms();
+    });
+    player.then([&] { return host_clock_ms() > shown_at + 2000; }, [&, menu_entry] {
+      EXPECT_EQ(page_picture(corner_left, corner_right, corner_top, corner_bottom), corner)
+          << menu_entry << ": the corner stays the screen's";
+      EXPECT_EQ(banner_frame, BANNER_STOPPED);
+      player_clicks(320, 240);
+    });
+    player.then(list_up, [] { player_types('d'); });
+    player.then([] { return dialog_mode == DIALOG_NONE && window_list; },
+                [menu_entry] { EXPECT_NE(banner_frame, BANNER_STOPPED) << menu_entry << ": the flag waves again"; });
+  }
+  loop_outcome out = run_game_until([&] { return player(); });
+  std::fputs(out.printed.c_str(), stdout);
+  EXPECT_TRUE(out.condition_met) << "stuck at step " << player.next;
 }
 
 TEST_F(MenusPlay, TheActionsMenuStartsAnActionAndRefusesASecond) {
