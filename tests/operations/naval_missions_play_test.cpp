@@ -4,6 +4,8 @@
 // bombardment and its landing on the beach.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
@@ -156,6 +158,7 @@ TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCa
   click(LIVERPOOL_X, LIVERPOOL_Y);  // a port the fleet called at
   EXPECT_EQ(convoy->carried_factors, unit_factors(waiting));
   EXPECT_FALSE(unit_in_hex(waiting, LIVERPOOL_X, LIVERPOOL_Y));
+  free_unit_list(convoy->carried_units);  // never landed: off the map
 }
 
 TEST_F(NavalMissionsPlay, AComputerRunTransportHasCalledAtEveryPortWhenItArrives) {
@@ -252,6 +255,7 @@ TEST_F(NavalMissionsPlay, AnInvasionTakesLeningradButNotAClearCoast) {
   EXPECT_EQ(movement_work()->current_path, nullptr) << "a clear coast at " << coast_x << "," << coast_y;
   click(LENINGRAD_X, LENINGRAD_Y);
   EXPECT_NE(movement_work()->current_path, nullptr) << message_line_text;
+  delete_naval_path(std::exchange(movement_work()->current_path, nullptr));  // never plotted on
 }
 
 }  // namespace

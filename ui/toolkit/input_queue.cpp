@@ -1,6 +1,7 @@
 #include "ui/toolkit/input_queue.h"
 
 #include <new>
+#include <utility>
 
 #include "model/rules/mode_machine.h"
 #include "model/state/hex_map.h"
@@ -63,9 +64,12 @@ void queue_key(int ascii, int extended) { append(EVENT_KEY, 0, 0, ascii & 0xff, 
 
 void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii, int* extended) {
   *clicked = *mouse_button = *x = *y = *ascii = *extended = 0;
-  input_event_rec* e = input_queue;
-  if (!e) return;
-  input_queue = e->next;
+  if (!input_queue) return;
+  // The event is freed before it is acted on: a replayed click may end the
+  // game, and the program leaves from inside it.
+  const input_event_rec event = *input_queue;
+  delete std::exchange(input_queue, event.next);
+  const input_event_rec* e = &event;
   switch (e->kind) {
     case EVENT_MOUSE_CLICK:
       *clicked = e->clicked;
@@ -83,7 +87,6 @@ void pop_input_event(int* clicked, int* mouse_button, int* x, int* y, int* ascii
     case EVENT_END_CHOICE: step_dispatch.end_choice(); break;
     default: break;
   }
-  delete e;
 }
 
 void clear_input_queue() {
