@@ -140,16 +140,24 @@ void attack_air(strategy_run& run, const std::vector<contributor>& cs, int side,
       for (int cat : c.attack_air) calls.push_back({&c, cat});
   }
   const int first_group = side == SIDE_AXIS ? NATION_GERMANY : NATION_BRITAIN;
+  auto in_group = [first_group](const contributor& c) { return c.flag == first_group && c.nation != first_group; };
+  bool group_asked = false;
+  for (const contributor& c : cs) group_asked |= in_group(c);
+  // The Free French (Allied, asked or not) or the Axis minors are judged by
+  // the air the objective holds once their step is done, before the majors
+  // add theirs.
+  bool judged = false;
+  auto judge_group = [&] {
+    if (!judged && (side == SIDE_ALLIES || group_asked) && entry(side, o).air_factors > 0) run.took_part[first_group] = 1;
+    judged = true;
+  };
   for (auto [c, cat] : calls) {
+    if (!in_group(*c)) judge_group();
     const int before = air(entry(side, o));
     assign_air_or_airborne_near_key_hex(side, o, limit, c->nation, cat);
-    const bool minor_group = c->flag == first_group && c->nation != first_group;
-    if (c->flag && !minor_group && air(entry(side, o)) > before) run.took_part[c->flag] = 1;
+    if (c->flag && !in_group(*c) && air(entry(side, o)) > before) run.took_part[c->flag] = 1;
   }
-  // The Free French (Allied) or the Axis minors: judged by the air held.
-  bool group_asked = false;
-  for (const contributor& c : cs) group_asked |= c.flag == first_group && c.nation != first_group;
-  if ((side == SIDE_ALLIES || group_asked) && entry(side, o).air_factors > 0) run.took_part[first_group] = 1;
+  judge_group();
 }
 
 void attack_step(strategy_run& run, int o, int position, const enemy_force_rec& e, const force_level_rec& l) {
