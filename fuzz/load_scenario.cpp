@@ -1,5 +1,6 @@
 // Fuzzes the scenario reader: the first byte picks the scenario, the rest
 // is its file; the map is blank clear land and the catalogue a fixed one.
+// The floors are wired, so that the opening state is applied as in the game.
 #include "fuzz/model_fuzz_files.h"
 #include "model/files/game_data.h"
 #include "model/files/scenario.h"
@@ -7,8 +8,10 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/work_buffer.h"
+#include "program/floor_wiring.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  wire_the_floors();
   model_fuzz::prepare();
   return 0;
 }

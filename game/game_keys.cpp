@@ -162,11 +162,6 @@ void run_extended_command(int extended) {
   if (int n = rosette_button_of(extended)) press_scroll_button(n);
 }
 
-// The event loop hands every key to the game from the start of the program.
-struct hand_keys_to_the_game {
-  hand_keys_to_the_game() { loop_calls.run_key_command = run_key_command; }
-} handing_keys;
-
 }  // namespace
 
 void run_key_command(int ascii, int extended) {

@@ -13,7 +13,6 @@
 #include "ui/map/map_pictures.h"
 #include "ui/map/whole_map.h"
 #include "ui/screens/charts.h"
-#include "ui/screens/command_window.h"
 #include "ui/screens/status_screens.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/sound.h"
@@ -151,12 +150,3 @@ void turn_date_text(char* buffer, std::size_t size, int turn) {
   else
     std::snprintf(buffer, size, "%s%d", seasons[turn % 4], 1939 + turn / 4);
 }
-
-namespace {
-
-// The command buttons open these menus from the start of the program.
-struct open_the_menus {
-  open_the_menus() { command_menus = {show_tables_menu, show_status_menu, show_actions_menu}; }
-} opening;
-
-}  // namespace

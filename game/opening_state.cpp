@@ -1,4 +1,6 @@
 // The opening state every scenario applies in code after its file is read.
+#include "game/opening_state.h"
+
 #include "model/files/scenario.h"
 #include "model/map/map_view_calls.h"
 #include "model/rules/mode_machine.h"
@@ -135,6 +137,8 @@ void opening_1944() {
   fortify_group_b();
 }
 
+}  // namespace
+
 void apply_opening_state() {
   common_opening();
   switch (scenario) {
@@ -143,11 +147,3 @@ void apply_opening_state() {
     default: opening_1939(); break;
   }
 }
-
-// Loading a scenario applies its opening state from the start of the
-// program.
-struct open_the_scenarios {
-  open_the_scenarios() { init_scenario_state = apply_opening_state; }
-} opening;
-
-}  // namespace

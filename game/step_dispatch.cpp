@@ -189,13 +189,3 @@ void dispatch_end_choice() {
       (current_sub_mode == SUB_COMBAT_ATTRITION || current_sub_mode == SUB_COMBAT_ATTRITION_LATE))
     attrition_click(END_CHOICE_X, 0);
 }
-
-namespace {
-
-// The screen's Done button and map clicks reach the steps from the start of
-// the program.
-struct dispatch_the_steps {
-  dispatch_the_steps() { step_dispatch = {finish_step, dispatch_hex_click, dispatch_end_choice}; }
-} dispatching;
-
-}  // namespace

@@ -9,7 +9,6 @@
 #include "model/rules/hex_lists.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
-#include "model/rules/turn_hand_on.h"
 #include "model/rules/us_forces.h"
 #include "model/rules/victory.h"
 #include "model/state/game_state.h"
@@ -43,14 +42,6 @@
 #include "ui/toolkit/windows.h"
 
 namespace {
-
-// The steps hand the turn on through these from the start of the program.
-struct hand_the_turn_on {
-  hand_the_turn_on() {
-    hand_on = {end_player_turn,   start_game_turn,      start_first_turn,      start_movement,
-               end_game_at_level, destroy_listed_units, clear_destruction_list};
-  }
-} handing_on;
 bool winter_turn() { return turn_number % 4 == 3; }
 const char* side_words(int side) { return side == SIDE_AXIS ? "The Axis" : "The Allies"; }
 

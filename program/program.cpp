@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "program/computer_game.h"
+#include "program/floor_wiring.h"
 #include "ui/map/hex_marks.h"
 #include "ui/screens/intro.h"
 #include "ui/toolkit/messages.h"
@@ -37,6 +38,7 @@ void find_game_directory(const char* program) {
 }  // namespace
 
 void run_program(int argc, char** argv) {
+  wire_the_floors();
   install_fatal_reporter(report_fatal_on_screen);
   find_game_directory(argc > 0 ? argv[0] : nullptr);
   // The developer's tools and the computer opponent's traces, on request only.

@@ -1,8 +1,10 @@
-// The main of every test program: each test starts from the state a fresh
-// program starts with, whichever tests ran before it in the same process,
-// so that a test program passes when run whole as it does test by test.
+// The main of every test program: the floors are wired as the program wires
+// them, and each test starts from the state a fresh program starts with,
+// whichever tests ran before it in the same process, so that a test program
+// passes when run whole as it does test by test.
 #include <gtest/gtest.h>
 
+#include "program/floor_wiring.h"
 #include "tests/support/fresh_state.h"
 
 namespace {
@@ -16,6 +18,7 @@ class fresh_state_keeper : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  wire_the_floors();
   remember_fresh_state();
   testing::UnitTest::GetInstance()->listeners().Append(new fresh_state_keeper);
   return RUN_ALL_TESTS();

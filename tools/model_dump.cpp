@@ -12,6 +12,7 @@
 
 #include "model/files/game_data.h"
 #include "model/map/hex_geometry.h"
+#include "program/floor_wiring.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void load_scenario_number(int number) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A scenario is loaded as the game loads it, with its opening state.
+  wire_the_floors();
   int arg = 1;
   if (arg + 1 < argc && std::strcmp(argv[arg], "-C") == 0) {
     std::filesystem::current_path(argv[arg + 1]);

@@ -13,7 +13,6 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "platform/gfx.h"
-#include "ui/toolkit/event_loop.h"
 
 std::uint64_t ai_dispatch_passes = 0;
 
@@ -298,16 +297,6 @@ pass_end dispatch_step(const pass_state& p) {
     default: return pass_end::no_cursor;
   }
 }
-
-}  // namespace
-
-namespace {
-
-// The event loop runs the dispatcher whenever the step changes, from the
-// start of the program.
-struct take_steps_from_the_loop {
-  take_steps_from_the_loop() { loop_calls.computer_step = ai_dispatch; }
-} taking_steps;
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "model/map/map_view_calls.h"
 #include "model/state/game_state.h"
 #include "ui/map/map_view.h"
 
@@ -6,16 +5,7 @@ std::uint8_t whole_map_view = 0;
 std::int32_t previous_view_x = 0;
 std::int32_t previous_view_y = 0;
 
-namespace {
-
 bool whole_map_shown() { return whole_map_view != 0; }
-
-// The map window answers the model's calls from the start of the program.
-struct answer_the_model {
-  answer_the_model() { map_view = {show_hex, redraw_hex, hex_fully_in_view, redraw_map_window, whole_map_shown}; }
-} answering;
-
-}  // namespace
 
 void hex_to_view_pixel(int x, int y, int* px, int* py) {
   *px = 54 * x + ((y & 1) ? 27 : 0);

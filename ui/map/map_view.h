@@ -22,6 +22,7 @@ constexpr int VIEW_SCREEN_BOTTOM = 360;
 
 // 1 while the map window shows the whole map instead of the detailed view.
 extern std::uint8_t whole_map_view;
+bool whole_map_shown();
 // The hex to go back to; previous_view_x 0 means nothing is remembered.
 extern std::int32_t previous_view_x;
 extern std::int32_t previous_view_y;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -13,7 +12,6 @@
 #include "ui/map/hex_contents.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
-#include "ui/toolkit/messages.h"
 #include "ui/toolkit/radio_grid_window.h"
 #include "ui/toolkit/slider.h"
 #include "ui/toolkit/windows.h"
@@ -102,20 +100,11 @@ void no_map_click(int, int) {}
 step_panel_calls step_panels = {no_panel, no_panel_click, no_panel, no_panel_click,
                                 no_panel, no_map_click,   no_panel, no_panel};
 
-namespace {
-
 void let_go_of_the_hex() { collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTED); }
 void close_unused_unit_panel() {
   if (!phase_uses_info_window()) unit_panel_shown = 0;
 }
-
-// A change of step updates the panels and the message line from the start
-// of the program.
-struct follow_the_steps {
-  follow_the_steps() { mode_screen = {set_message_line, let_go_of_the_hex, close_unused_unit_panel}; }
-} following;
-
-}  // namespace
+void redraw_hex_info() { redraw_window(WIN_HEX_INFO); }
 
 void create_hex_info_window() {
   selected_hex_x = NO_HEX_SELECTED;

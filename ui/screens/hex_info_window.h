@@ -32,6 +32,12 @@ void collect_counter_types(int x, int y);
 void draw_counter_types();
 // 1 when the current step draws its own panel in window 4.
 int phase_uses_info_window();
+// What a change of step does to the panel: no hex stays selected, and the
+// step's own panel closes when the new step has none.
+void let_go_of_the_hex();
+void close_unused_unit_panel();
+// Draws window 4 again, as a placed set-up shows.
+void redraw_hex_info();
 
 // The panels the steps draw in window 4 and the clicks they take there: the
 // build panel (set-up and construction), the declaration and grant flag

@@ -9,9 +9,7 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
-#include "ui/screens/nation_banner.h"
 #include "ui/toolkit/dialogs.h"
-#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -42,16 +40,6 @@ std::string first_line(const std::string& file) {
   }
   return line;
 }
-
-void redraw_hex_info() { redraw_window(WIN_HEX_INFO); }
-
-// Loading a scenario shows its banner and asks for saved set-ups, and the
-// set-up files tell their troubles in a box, from the start of the program.
-struct answer_the_setup_files {
-  answer_the_setup_files() {
-    setup_screen = {show_nation_banner, choose_setup_script, show_message_box, redraw_hex_info};
-  }
-} answering;
 
 }  // namespace
 
