@@ -16,9 +16,34 @@
 
 namespace {
 
-// Units whose click changed nothing are passed over for the rest of the
-// step, so that a refused loss or advance is never offered again.
+// Units whose click changed nothing are passed over while the step asks
+// the same question, so that a refused loss or advance is never offered
+// again.
 progress_guard combat_guard;
+
+// The question the step asks: the attack, by its target, and the stage it
+// is at. A unit refused in one stage may well answer the next: an outlined
+// attacker may not break through, but it pays the next attack's exchange.
+struct combat_question {
+  int target_x = 0, target_y = 0, stage = -1;
+  bool operator==(const combat_question&) const = default;
+};
+combat_question asked;
+
+int stage_of(const combat_rec& c) {
+  if (c.bridgehead_choice) return 1;
+  if (c.invasion_state == INVASION_SENDING_BACK) return 2;
+  if (c.casualties_pending) return c.loser == LOSER_DEFENDER ? 3 : 4;
+  if (c.resolved) return c.breakthrough_stage ? 6 : 5;
+  return 0;
+}
+
+void forget_refusals_of_other_questions(const combat_rec& c) {
+  const combat_question now{c.target_x, c.target_y, stage_of(c)};
+  if (now == asked) return;
+  asked = now;
+  combat_guard = progress_guard{};
+}
 
 bool computer_runs(int side) { return side_is_computer(side); }
 
@@ -53,6 +78,7 @@ void ai_answer_combat_step() {
   // An answer already waiting (the attacker's and the defender's hooks run
   // in the same pass) is not given twice.
   if (!c || input_queue) return;
+  forget_refusals_of_other_questions(*c);
   if (c->casualties_pending) {
     answer_losses(*c);
     return;

@@ -313,3 +313,34 @@ TEST_F(combat_answers, AComputerRunAttackerMovesAnOldBridgeheadOntoItsCapture) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outlined attacker is refused the breakthrough it was ordered to make;
+// in the next exchange it is the only unit that can pay, and pays (passed
+// over as refused for the rest of the step, it left the loss unpaid and
+// the game waiting for ever).
+TEST_F(combat_answers, AUnitRefusedInOneStageStillPaysTheNextLoss) {
+  french_target({});
+  stack_rec* armour = german_attacker(3, 5, CATEGORY_ARMOR);
+  armour->orders = new_order();
+  armour->orders->kind = AI_ORDER_EXPLOIT;
+  armour->orders->points[0] = {static_cast<std::uint8_t>(TARGET_X), static_cast<std::uint8_t>(TARGET_Y)};
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  computer_control = SIDE_AXIS;
+  record->resolved = record->breakthrough_stage = 1;
+  ai_answer_combat_step();
+  ASSERT_EQ(world.where(armour).rfind("pool", 0), std::string::npos) << "an attacker may not break through";
+  clear_input_queue();
+  record->resolved = record->breakthrough_stage = 0;
+  record->casualties_pending = 1;
+  record->loser = LOSER_ATTACKER;
+  record->factors_to_remove = 1;
+  ai_answer_combat_step();
+  computer_control = 0;
+  EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
+  EXPECT_EQ(world.where(armour).rfind("pool", 0), 0u) << world.where(armour);
+}
+
+}  // namespace
