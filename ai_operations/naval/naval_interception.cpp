@@ -93,11 +93,12 @@ struct interception_walk {
   const naval_point* points;
   int count;
   bool first = true;
-  int first_x = -1, first_y = -1;
 };
 
+bool point_chosen() { return intercept_point_x != 0 || intercept_point_y != 0; }
+
 void move_first_fleet(interception_walk& w, stack_rec* fleet, int fx, int fy) {
-  if (intercept_point_x == 0 && intercept_point_y == 0) {
+  if (!point_chosen()) {
     int px = 0, py = 0;
     // No point left for it (the click may have made it ineligible): click
     // nothing more, so no hex off the route is ever clicked.
@@ -117,14 +118,19 @@ void move_first_fleet(interception_walk& w, stack_rec* fleet, int fx, int fy) {
   }
 }
 
-void move_later_fleet(const interception_walk& w, int fx, int fy) {
-  if (intercept_point_x == 0 && intercept_point_y == 0) return;
-  if (fx == w.first_x && fy == w.first_y) {
-    // The handler asks whether it joins the group sailing from its port.
-    queue_yes_no_key(1);
-    replay_queued_input_now();
-    return;
-  }
+// A fleet from a port that already sends one of the group is asked, as it
+// is clicked, whether it joins that group: it does, and sails with it.
+bool joins_group_from(int fx, int fy) {
+  const movement_work_rec* work = movement_work();
+  const interception_rec* record = work ? work->design_interception : nullptr;
+  if (!record) return false;
+  for (const stack_rec* u = record->naval_force; u; u = u->next)
+    if (u->origin_x == fx && u->origin_y == fy) return true;
+  return false;
+}
+
+void move_later_fleet(int fx, int fy) {
+  if (!point_chosen()) return;
   sail_to_point(fx, fy, intercept_point_x, intercept_point_y);
   replay_queued_input_now();
 }
@@ -136,15 +142,15 @@ void ai_move_intercepting_fleets(interception_walk& w) {
       while (stack_rec* fleet = next_intercepting_fleet(hx, hy, w.x, w.y)) {
         free_unit_orders(fleet);
         bring_unit_to_top(fleet, hx, hy);
+        const bool joins = !w.first && joins_group_from(hx, hy);
         queue_hex_click(hx, hy);
+        if (joins) queue_yes_no_key(1);
         replay_queued_input_now();
         if (w.first) {
           move_first_fleet(w, fleet, hx, hy);
-          w.first_x = hx;
-          w.first_y = hy;
           w.first = false;
-        } else {
-          move_later_fleet(w, hx, hy);
+        } else if (!joins) {
+          move_later_fleet(hx, hy);
         }
       }
   replay_queued_input_now();

@@ -165,15 +165,6 @@ TEST_F(dialogs, QuestionAnsweredByThePersonAtTheMachine) {
   EXPECT_EQ(ask_yes_no(lines, 1), 1);
 }
 
-TEST_F(dialogs, ReplayRunningDryLeavesTheQuestionsResultAsItWas) {
-  const char* lines[] = {"Continue?"};
-  for (int held : {0, 1}) {
-    dialog_choice = held;
-    EXPECT_EQ(replayed([&] { return ask_yes_no(lines, 1); }), held);
-  }
-  EXPECT_EQ(replayed([] { return choose_number("Title", "Text", 9); }), 0);
-}
-
 TEST_F(dialogs, OneRowGridOkayIsWhereTheComputerClicks) {
   const char* columns[] = {"West", "East", "Med", "Air", "Sea"};
   const char* rows[] = {"Front", "Germany"};
@@ -365,6 +356,32 @@ TEST_F(dialogs, ListChooserDoneKeyAndTheFirstEntryOfTheSecondPage) {
   click(320 - width / 2 + 20, 240 - height / 2 + 30 + 20 + 5);
   EXPECT_EQ(replayed([&] { return choose_from_list("Pick", entries.data(), 15, &first, &last); }), 13)
       << "the entry's number in the whole list, not 1";
+}
+
+// The replay running dry answers what nobody was asked: No, Done, 0; never
+// the answer the last question or list was given (a stale Yes opened what
+// the computer had not meant to).
+TEST_F(dialogs, ReplayRunningDryDeclinesTheQuestionAndClosesTheList) {
+  const char* lines[] = {"Continue?"};
+  for (int held : {0, 1}) {
+    dialog_choice = held;
+    EXPECT_EQ(replayed([&] { return ask_yes_no(lines, 1); }), 0) << "the last answer was " << held;
+  }
+  const char* entries[] = {"One", "Two", "Three"};
+  std::int16_t first = 1, last = 3;
+  dialog_choice = 2;
+  EXPECT_EQ(replayed([&] { return choose_from_list("Pick", entries, 3, &first, &last); }), 0);
+  std::vector<std::string> names = numbered(1, 15);
+  std::vector<const char*> many;
+  for (const std::string& n : names) many.push_back(n.c_str());
+  first = last = 1;
+  int width = 0;
+  for (const char* e : many) width = std::max(width, text_width_in(small_font, e));
+  width = std::max(width, text_width_in(message_font, "Pick")) + 36;
+  click(320 - width / 2 + 20, 240 - (13 * 20 + 80) / 2 + 30 + 20 * 12 + 5);  // the first page's next
+  EXPECT_EQ(replayed([&] { return choose_from_list("Pick", many.data(), 15, &first, &last); }), 0)
+      << "the second page left unanswered, not the entry the first page's button points at";
+  EXPECT_EQ(replayed([] { return choose_number("Title", "Text", 9); }), 0);
 }
 
 TEST_F(dialogs, NumberChooserStepsAndLimits) {

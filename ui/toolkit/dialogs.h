@@ -7,7 +7,8 @@
 // runs the event loop until one of its buttons sets dialog_done. The keys
 // 'o' (Enter), 'y', 'n' and 'd' answer a dialog as a click on its button
 // would (ui/toolkit/dialog_keys.h). While the computer opponent replays its input and
-// the queue runs empty, a dialog closes at once with its current result.
+// the queue runs empty, a dialog closes at once: a question answers No, a
+// list Done, the number chooser 0.
 #pragma once
 
 #include <cstdint>

@@ -71,6 +71,9 @@ int show_page(int width, const char* const* entries, int first, int last, bool p
   destroy_window(1);
   dialog_done = 0;
   restore_dialog_screen();
+  // A page the computer's replay leaves unanswered closes as Done would,
+  // never with the choice of an earlier page or list.
+  if (!pressed) dialog_choice = 0;
   return pressed ? dialog_choice : -1;
 }
 

@@ -117,6 +117,9 @@ int ask_yes_no_lines(const char* const* lines, int count, int fixed_font) {
   int top = count * line_height + 20, bottom = count * line_height + 32;
   add_text_button(1, 1, size.width / 2 - 60, top, size.width / 2 - 20, bottom, 7, "Yes", 0, 0, yes_no_pressed);
   add_text_button(1, 2, size.width / 2 + 20, top, size.width / 2 + 60, bottom, 7, "No", 0, 0, yes_no_pressed);
+  // A question the computer's replay leaves unanswered (its input ran out)
+  // is declined, never answered with whatever the last question was told.
+  dialog_choice = 0;
   run_dialog(DIALOG_YES_NO);
   close_dialog_frame();
   give_back_texts(outer);
