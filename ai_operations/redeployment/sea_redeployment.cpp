@@ -326,14 +326,7 @@ bool box_destination(int t, const box_pick& pick, int& dx, int& dy) {
 }
 
 bool ai_sr_box_unit(const box_pick& pick, progress_guard& guard) {
-  bool france_down = nation_table[NATION_FRANCE].status == STATUS_CONQUERED;
-  bool britain_down = nation_table[NATION_BRITAIN].status == STATUS_CONQUERED;
-  int t = NATION_FRANCE;
-  if (france_down && !britain_down) t = NATION_BRITAIN;
-  if (france_down && britain_down)
-    t = side_ground_factors_in_country(NATION_BRITAIN, SIDE_ALLIES) > side_ground_factors_in_country(NATION_FRANCE, SIDE_ALLIES)
-            ? NATION_BRITAIN
-            : NATION_FRANCE;
+  int t = us_box_first_target();
   stack_rec* top = hex_at(pick.x, pick.y).units;
   int dx = 0, dy = 0;
   bool found = box_destination(t, pick, dx, dy);
@@ -376,4 +369,16 @@ void ai_empty_off_map_boxes() {
   constexpr int MOST_BOX_MOVES = 64;
   for (int moves = 0; moves < MOST_BOX_MOVES && us_units_deployed() < US_UNITS_OUT; ++moves)
     if (!ai_move_one_box_unit(guard)) break;
+}
+
+int us_box_first_target() {
+  const bool france_down = nation_table[NATION_FRANCE].status == STATUS_CONQUERED;
+  const bool britain_down = nation_table[NATION_BRITAIN].status == STATUS_CONQUERED;
+  if (!france_down) return NATION_FRANCE;
+  if (!britain_down) return NATION_BRITAIN;
+  // Both held by the Axis: the landing goes where the Axis stands stronger.
+  return side_ground_factors_in_country(NATION_BRITAIN, SIDE_AXIS) >
+                 side_ground_factors_in_country(NATION_FRANCE, SIDE_AXIS)
+             ? NATION_BRITAIN
+             : NATION_FRANCE;
 }

@@ -50,3 +50,6 @@ void ai_opening_sr_allied_3();
 
 // The Allies move units out of the US Box, until six are deployed.
 void ai_empty_off_map_boxes();
+// Where the US Box's units land first: France while it stands, then
+// Britain, and with both fallen the one where the Axis has more ground.
+int us_box_first_target();

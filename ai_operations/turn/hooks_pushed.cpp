@@ -22,6 +22,8 @@ namespace {
 
 constexpr int LOSS_PREFERENCE_ENTRIES = 11;
 constexpr int BLOCKADE_FLEET_FACTORS = 9;
+// The Axis keeps the Italian fleet of 1944 at Venice.
+constexpr int VENICE_X = 20, VENICE_Y = 20;
 
 int planner_category(const stack_rec& u) { return u.kind == KIND_GROUND && u.type ? u.type->category : 0; }
 
@@ -43,16 +45,20 @@ bool hex_has_outlined_unit(int x, int y) {
   return false;
 }
 
+// What a port step without a chooser of factors answers for the amount.
+constexpr int NO_CHOOSER = -1;
+
 // A step that would wait for a person to pick a port: each candidate hex is
 // clicked in map order until the step ends. A chooser of how many factors
-// the port takes is given what is still to place (it stops at what fits).
+// the port takes is given what is still to place (it stops at what fits);
+// a step without one gets no keys, which would fall to the step beneath.
 template <typename hex_test, typename amount_left>
 void click_until_done(hex_test candidate, amount_left amount) {
   for (int x = 0; x < MAP_COLUMNS && !dialog_done; x++)
     for (int y = 0; y < MAP_ROWS && !dialog_done; y++) {
       if (!candidate(x, y)) continue;
       queue_hex_click(x, y);
-      queue_amount_keys(amount());
+      if (const int factors = amount(); factors != NO_CHOOSER) queue_amount_keys(factors);
       replay_queued_input_now();
     }
 }
@@ -76,8 +82,15 @@ void ai_hook_eliminate() {
 }
 
 void ai_hook_italian_fleet_port() {
+  show_ai_message(20);
+  if (scenario == SCENARIO_1944) {
+    show_ai_message(152);
+    queue_hex_click(VENICE_X, VENICE_Y);
+    replay_queued_input_now();
+  }
+  // Where Venice cannot take it, the first German Mediterranean port does.
   click_until_done([](int x, int y) { return german_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); },
-                   [] { return 0; });
+                   [] { return NO_CHOOSER; });
 }
 
 void ai_hook_italian_fleet_seizure() {

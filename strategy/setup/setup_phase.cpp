@@ -93,6 +93,9 @@ void place_italian_fleet() {
   push_mode(MODE_ITALIAN_FLEET_PORT, 0);
   while (!dialog_done) run_event_loop();
   dialog_done = 0;
+  // Answering the port used up the call that asks the computer to play, and
+  // the set-up goes on with the next nation.
+  ai_dispatch_pending = 1;
 }
 
 void finish_new_game_setup() {

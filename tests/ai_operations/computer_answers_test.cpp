@@ -83,6 +83,61 @@ TEST_F(computer_answers, EliminationClicksTheFirstOutlinedHexWithItsPreferredUni
   EXPECT_EQ(hex_at(9, 6).units, armour) << "then a 2-factor armour";
 }
 
+// The 1944 Axis puts the Italian fleet in Venice (20,20); when Venice is
+// not a German port, or in another scenario, the first German Mediterranean
+// port in map order (here (16,20)) takes it.
+// The catalogue's Italian class, down to the fleet this step makes (slot 12).
+struct italian_fleet_catalogue {
+  counter_type_rec fleet_type{};
+  counter_template_rec entries[13]{};
+  counter_template_rec* saved = counter_templates[NATION_ITALY - 1];
+  int saved_count = counter_type_counts[NATION_ITALY - 1];
+  italian_fleet_catalogue() {
+    entries[12].kind = KIND_NAVAL;
+    entries[12].type = &fleet_type;
+    counter_templates[NATION_ITALY - 1] = entries;
+    counter_type_counts[NATION_ITALY - 1] = 13;
+  }
+  ~italian_fleet_catalogue() {
+    counter_templates[NATION_ITALY - 1] = saved;
+    counter_type_counts[NATION_ITALY - 1] = saved_count;
+  }
+};
+
+TEST_F(computer_answers, TheItalianFleetOf1944GoesToVenice) {
+  italian_fleet_catalogue catalogue;
+  struct row {
+    const char* what;
+    int scenario_number, venice_controller, expected_x;
+  };
+  const row rows[] = {
+      {"1944, Venice German", SCENARIO_1944, NATION_GERMANY, 20},
+      {"1944, Venice Allied", SCENARIO_1944, NATION_BRITAIN, 16},
+      {"another scenario", SCENARIO_1942, NATION_GERMANY, 16},
+  };
+  for (const row& r : rows) {
+    for (int x : {16, 20}) {
+      world.set_hex(x, 20, NATION_ITALY, x == 20 ? r.venice_controller : NATION_GERMANY);
+      hex_at(x, 20).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(x, 20), FRONT_MED);
+    }
+    scenario = r.scenario_number;
+    computer_control = SIDE_AXIS;
+    push_mode(MODE_ITALIAN_FLEET_PORT, 0);
+    ai_hook_italian_fleet_port();
+    computer_control = 0;
+    EXPECT_TRUE(dialog_done) << r.what << ": the step ended";
+    dialog_done = 0;
+    for (int x : {16, 20}) {
+      const stack_rec* fleet = hex_at(x, 20).units;
+      EXPECT_EQ(fleet != nullptr && fleet->kind == KIND_NAVAL && fleet->nationality == NATION_ITALY, x == r.expected_x)
+          << r.what << ": (" << x << ",20)";
+      free_unit_list(hex_at(x, 20).units);
+      hex_at(x, 20).units = nullptr;
+    }
+  }
+}
+
 TEST_F(computer_answers, TheGuardPassesOverAUnitWhoseReplayChangedNothing) {
   stack_rec* unit = world.place(7, 7, KIND_GROUND, NATION_GERMANY, 3);
   current_mode = MODE_MOVEMENT;

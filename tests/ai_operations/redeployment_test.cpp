@@ -165,3 +165,39 @@ TEST(SrDestination, AGermanPickForAfricaIsHandedToItalyEvenWhenTheHexIsRefused) 
 }
 
 }  // namespace
+
+namespace {
+
+// With France and Britain both fallen, the US Box's units go to whichever
+// the Axis holds with more ground factors; Allied ground there does not
+// count.
+TEST(UsBox, WithFranceAndBritainFallenTheAxisStrengthChooses) {
+  struct row {
+    const char* what;
+    bool france_down, britain_down;
+    int axis_in_britain, axis_in_france, allied_in_britain;
+    int expected;
+  };
+  const row rows[] = {
+      {"France stands", false, true, 9, 0, 0, NATION_FRANCE},
+      {"only France has fallen", true, false, 0, 9, 0, NATION_BRITAIN},
+      {"more Axis in Britain", true, true, 5, 3, 0, NATION_BRITAIN},
+      {"more Axis in France, the Allies strong in Britain", true, true, 3, 5, 12, NATION_FRANCE},
+      {"equal Axis strength: France", true, true, 4, 4, 0, NATION_FRANCE},
+  };
+  for (const row& r : rows) {
+    synthetic_world w;
+    w.standard_alignments();
+    if (r.france_down) w.set_status(NATION_FRANCE, STATUS_CONQUERED);
+    if (r.britain_down) w.set_status(NATION_BRITAIN, STATUS_CONQUERED);
+    w.set_hex(10, 10, NATION_BRITAIN, NATION_GERMANY);
+    w.set_hex(11, 10, NATION_BRITAIN, NATION_BRITAIN);
+    w.set_hex(15, 15, NATION_FRANCE, NATION_GERMANY);
+    if (r.axis_in_britain) w.place(10, 10, KIND_GROUND, NATION_GERMANY, r.axis_in_britain);
+    if (r.allied_in_britain) w.place(11, 10, KIND_GROUND, NATION_USA, r.allied_in_britain);
+    if (r.axis_in_france) w.place(15, 15, KIND_GROUND, NATION_GERMANY, r.axis_in_france);
+    EXPECT_EQ(us_box_first_target(), r.expected) << r.what;
+  }
+}
+
+}  // namespace
