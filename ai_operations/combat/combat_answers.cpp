@@ -11,8 +11,10 @@
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/units.h"
 #include "ui/toolkit/answer_keys.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 
@@ -65,10 +67,25 @@ void replay_checked_click() {
   if (!combat_guard.replay_made_progress()) ai_dispatch_pending = 1;
 }
 
+// No outlined unit of the loser is left to pay: the target hex is clicked,
+// where the attacker's ground support or the defender's units pay, or the
+// game ends a loss that no unit can pay; once, for the question.
+void pay_from_target(const combat_rec& c) {
+  if (!hex_on_map(c.target_x, c.target_y)) return;
+  const stack_rec* top = hex_at(c.target_x, c.target_y).units;
+  if (!top || combat_guard.tried(top)) return;
+  queue_hex_click(c.target_x, c.target_y);
+  replay_checked_click();
+  set_message_line("No outlined unit is left to pay the loss: the computer takes it in the target hex");
+}
+
 void answer_losses(const combat_rec& c) {
   const int side = c.loser == LOSER_DEFENDER ? enemy_side(phasing_side) : phasing_side;
   if (!computer_runs(side)) return;
-  if (ai_take_combat_losses(side, &combat_guard)) replay_checked_click();
+  if (ai_take_combat_losses(side, &combat_guard))
+    replay_checked_click();
+  else
+    pay_from_target(c);
 }
 
 }  // namespace

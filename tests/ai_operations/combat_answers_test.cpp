@@ -15,6 +15,7 @@
 #include "operations/combat/combat_aftermath.h"
 #include "tests/operations/combat_fixture.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 
@@ -341,6 +342,31 @@ TEST_F(combat_answers, AUnitRefusedInOneStageStillPaysTheNextLoss) {
   computer_control = 0;
   EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
   EXPECT_EQ(world.where(armour).rfind("pool", 0), 0u) << world.where(armour);
+}
+
+}  // namespace
+
+namespace {
+
+// The attacker owes a factor and no outlined unit of its own is left: its
+// ground support over the target pays, through a click on the target hex
+// (looking only at outlined units, the computer queued nothing and the
+// step waited for ever).
+TEST_F(combat_answers, ALossNoOutlinedUnitCanPayIsTakenInTheTargetHex) {
+  french_target({});
+  stack_rec* support = world.place(TARGET_X, TARGET_Y, KIND_AIR, NATION_GERMANY, 1, 0);
+  support->mission = MISSION_GROUND_SUPPORT;
+  current_mode = MODE_COMBAT;
+  current_sub_mode = SUB_COMBAT_ATTACK;
+  computer_control = SIDE_AXIS;
+  record->casualties_pending = 1;
+  record->loser = LOSER_ATTACKER;
+  record->factors_to_remove = 1;
+  ai_answer_combat_step();
+  computer_control = 0;
+  EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
+  EXPECT_EQ(world.where(support).rfind("pool", 0), 0u) << world.where(support);
+  EXPECT_NE(std::string(message_line_text).find("target hex"), std::string::npos) << message_line_text;
 }
 
 }  // namespace
