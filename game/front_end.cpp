@@ -261,7 +261,7 @@ void choose_saved_game(char* out_name, int size) {
   std::vector<std::string> labels;
   for (const std::string& file : files) {
     std::vector<std::uint8_t> bytes;
-    dos_read_file(file.c_str(), &bytes);
+    dos_read_file_start(file.c_str(), &bytes, SAVED_GAME_LABEL_BYTES);
     char label[100];
     saved_game_file_label(bytes, label, sizeof label);
     labels.push_back(label);

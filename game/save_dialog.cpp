@@ -36,20 +36,32 @@ void copy_bounded(char* out, int size, const char* text) { std::snprintf(out, st
 
 // The description at the start of a saved-game file ("" when it has none).
 std::string stored_description(const char* name) {
-  char text[SAVE_DESCRIPTION_BYTES] = {};
-  std::FILE* f = dos_fopen(name, "rb");
-  if (!f) return "";
-  std::size_t got = std::fread(text, 1, sizeof text - 1, f);
-  std::fclose(f);
-  text[got] = '\0';
-  return text;
+  std::vector<std::uint8_t> bytes;
+  if (dos_read_file_start(name, &bytes, SAVE_DESCRIPTION_BYTES - 1) != file_read::read) return "";
+  return std::string(bytes.begin(), bytes.end()).c_str();
+}
+
+// Reads a saved-game file, at most a little more than any saved game and
+// without waiting on a pipe or a device; false with the reason (no such
+// file, not a file, unreadable, too long) otherwise.
+bool read_saved_game_file(const char* file_name, std::vector<std::uint8_t>& bytes, std::string& error) {
+  switch (dos_read_file_start(file_name, &bytes, SAVED_GAME_MOST_BYTES + 1)) {
+    case file_read::missing: error = "there is no such file"; return false;
+    case file_read::not_a_file: error = "it is not a file"; return false;
+    case file_read::unreadable: error = "the file cannot be read"; return false;
+    case file_read::read: break;
+  }
+  if (bytes.size() <= SAVED_GAME_MOST_BYTES) return true;
+  error = "the file is longer than any saved game";
+  return false;
 }
 
 // "mvsave03.mvg: 1942Scen, Sum42 - description", bounded to a label.
 std::string file_label(const std::string& name) {
   std::vector<std::uint8_t> bytes;
   char label[LABEL_BYTES];
-  if (!dos_read_file(name.c_str(), &bytes) || bytes.size() < 208) {
+  if (dos_read_file_start(name.c_str(), &bytes, SAVED_GAME_LABEL_BYTES) != file_read::read ||
+      bytes.size() < SAVED_GAME_LABEL_BYTES) {
     std::snprintf(label, sizeof label, "%s - [file not found]", name.c_str());
     return label;
   }
@@ -178,9 +190,9 @@ void load_game(const char* file_name) {
   // A game started from a file has the map but not yet the catalogue.
   if (!counter_templates[0]) load_counter_catalogue();
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file_name, &bytes)) fatal_error3(58, file_name, "", "");
-  copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, file_name);
   std::string error;
+  if (!read_saved_game_file(file_name, bytes, error)) fatal_error3(58, file_name, "", "");
+  copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, file_name);
   if (!read_saved_game(bytes, error)) {
     char text[160];
     std::snprintf(text, sizeof text, "Cannot load the saved game '%s': %s.", file_name, error.c_str());
@@ -194,10 +206,7 @@ void load_game(const char* file_name) {
 
 bool saved_game_file_acceptable(const char* file_name, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file_name, &bytes)) {
-    error = "the file cannot be read";
-    return false;
-  }
+  if (!read_saved_game_file(file_name, bytes, error)) return false;
   bool had_catalogue = counter_templates[0] != nullptr;
   if (!had_catalogue) load_counter_catalogue();
   bool acceptable = saved_game_acceptable(bytes, error);

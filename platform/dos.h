@@ -17,6 +17,11 @@ std::string dos_resolve_name(const char* name);
 std::FILE* dos_fopen(const char* name, const char* mode);
 // Reads a whole file; false when it cannot be opened or read.
 bool dos_read_file(const char* name, std::vector<std::uint8_t>* out);
+// Reads at most `most` bytes from the start of a regular file, opening it
+// without waiting (a pipe with no writer, a device or a folder is refused,
+// never read).
+enum class file_read { read, missing, not_a_file, unreadable };
+file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
 // Names of the regular files in the current directory matching a DOS pattern
 // ('*' any run, '?' one character; case ignored), sorted, at most `max_count`.
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count);

@@ -1,11 +1,13 @@
 // Files in the current directory, looked up without regard to case.
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -88,6 +90,32 @@ bool dos_read_file(const char* name, std::vector<std::uint8_t>* out) {
   return ok;
 }
 
+file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, std::size_t most) {
+  out->clear();
+  int fd = ::open(dos_resolve_name(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? file_read::missing : file_read::unreadable;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return file_read::not_a_file;
+  }
+  out->resize(std::min<std::size_t>(most, static_cast<std::size_t>(st.st_size) + 1));
+  std::size_t got = 0;
+  bool ok = true;
+  while (got < out->size()) {
+    ssize_t n = ::read(fd, out->data() + got, out->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out->resize(got);
+  return ok ? file_read::read : file_read::unreadable;
+}
+
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(".")) {
@@ -149,6 +177,9 @@ bool write_file_atomically(const char* name, const void* data, std::size_t size)
   std::string temp = target + ".tmp" + std::to_string(::getpid());
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
+  // Past a file-size limit the write fails (EFBIG) instead of the signal
+  // ending the game.
+  ::signal(SIGXFSZ, SIG_IGN);
   bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
   ok = std::fflush(f) == 0 && ok;
   ok = ::fsync(::fileno(f)) == 0 && ok;

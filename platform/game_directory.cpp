@@ -18,8 +18,11 @@ bool holds(const fs::path& folder, std::initializer_list<const char*> markers) {
 
 bool current_holds(std::initializer_list<const char*> markers) {
   // The name may be spelt in another case there.
+  std::error_code error;
+  fs::path here = fs::current_path(error);
+  if (error) return false;
   for (const char* marker : markers)
-    if (holds(fs::current_path(), {dos_resolve_name(marker).c_str()})) return true;
+    if (holds(here, {dos_resolve_name(marker).c_str()})) return true;
   return false;
 }
 
@@ -27,8 +30,8 @@ bool current_holds(std::initializer_list<const char*> markers) {
 
 std::string enter_game_directory(const std::string& executable, std::initializer_list<const char*> markers) {
   if (current_holds(markers)) return "";
-  if (executable.empty()) return (fs::current_path() / "game").string();
   std::error_code error;
+  if (executable.empty()) return (fs::current_path(error) / "game").string();
   fs::path beside = fs::absolute(fs::path(executable), error).parent_path();
   fs::path candidates[] = {beside / "game", beside};
   for (const fs::path& folder : candidates) {
@@ -37,6 +40,11 @@ std::string enter_game_directory(const std::string& executable, std::initializer
     if (!error) return "";
   }
   return candidates[0].string();
+}
+
+bool current_directory_exists() {
+  std::error_code error;
+  return !fs::current_path(error).empty() && !error;
 }
 
 std::string running_executable() {

@@ -11,5 +11,8 @@
 // one. Returns "" when the game directory is current, else the folder it
 // looked for last (for the player's message).
 std::string enter_game_directory(const std::string& executable, std::initializer_list<const char*> markers);
+// False when the folder the program was started in has been deleted since:
+// it has no path, and nothing could be read from or saved in it.
+bool current_directory_exists();
 // The path of the running program, "" when unknown.
 std::string running_executable();

@@ -50,6 +50,8 @@ host_kind host_start() {
 
 bool host_is_headless() { return host_start() == host_kind::headless; }
 
+bool host_window_missing() { return host_is_headless() && !headless_requested(); }
+
 void host_stop() {
   if (!started) return;
   reset_sound_kit();

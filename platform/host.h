@@ -1,6 +1,7 @@
 // The host the kit runs on: an SDL window with audio, or headless (no window,
 // no audio, a virtual clock). Chosen at the first kit call: headless when
-// MORVANE_HOST=headless or when no display can be opened.
+// MORVANE_HOST=headless or when no display can be opened (the program then
+// refuses to play on unseen: host_window_missing).
 //
 // One clock serves everything: the sound kit's periodic callbacks, the kit's
 // 18.2 Hz ticks, millisecond delays and the BIOS tick count. Under the
@@ -19,6 +20,9 @@ enum class host_kind { headless, sdl };
 // Starts the host if it is not running yet, and tells which it is.
 host_kind host_start();
 bool host_is_headless();
+// True when no window could be opened although MORVANE_HOST did not ask
+// for the headless host: a person would see nothing.
+bool host_window_missing();
 // Closes the window and audio; the next kit call starts the host again.
 void host_stop();
 

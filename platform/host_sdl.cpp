@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -196,10 +197,23 @@ int window_scale() {
     ++scale;
   return scale;
 }
+
+// With no display SDL falls back on a video driver that draws nowhere: a
+// window there is no window at all, unless SDL_VIDEODRIVER asked for it.
+bool draws_nowhere() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::getenv("SDL_VIDEODRIVER")) return false;
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 bool sdl_window_open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (draws_nowhere()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   int scale = window_scale();
   window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             GFX_PAGE_WIDTH * scale, GFX_PAGE_HEIGHT * scale, SDL_WINDOW_RESIZABLE);

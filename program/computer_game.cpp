@@ -1,6 +1,8 @@
 #include "program/computer_game.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -30,6 +32,7 @@
 #include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "program/display_needed.h"
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
@@ -44,7 +47,7 @@ struct options {
   int scenario = 0;
   const char* scenario_name = "";
   int allies = 5, axis = 5;
-  long seed = 1;
+  std::uint32_t seed = 1;
   const char* load = nullptr;
   const char* save = nullptr;
   const char* keep_saves = nullptr;
@@ -123,6 +126,23 @@ bool parse_level(const char* text, int& level) {
   return true;
 }
 
+// What was wrong with the command line, said before the usage.
+std::string problem;
+
+// A whole number in lo..hi, all of the text in decimal digits: no sign, no
+// blank, nothing that would wrap past the type, no empty text.
+bool parse_number(const char* key, const char* text, unsigned long long lo, unsigned long long hi,
+                  unsigned long long& value) {
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtoull(text, &end, 10);
+  bool digits = *text && std::strspn(text, "0123456789") == std::strlen(text);
+  if (digits && errno == 0 && value >= lo && value <= hi) return true;
+  problem = std::string(key) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+            ", not '" + text + "'";
+  return false;
+}
+
 bool parse(int argc, char** argv, options& o) {
   if (argc < 3) return false;
   o.scenario_name = argv[2];
@@ -145,14 +165,15 @@ bool parse(int argc, char** argv, options& o) {
     }
     if (i + 1 >= argc) return false;
     const char* value = argv[i + 1];
-    char* end = nullptr;
+    unsigned long long number = 0;
     if (std::strcmp(key, "--allies") == 0) {
       if (!parse_level(value, o.allies)) return false;
     } else if (std::strcmp(key, "--axis") == 0) {
       if (!parse_level(value, o.axis)) return false;
     } else if (std::strcmp(key, "--seed") == 0) {
-      o.seed = std::strtol(value, &end, 10);
-      if (!end || *end) return false;
+      // The seed starts the game's 32-bit clock.
+      if (!parse_number(key, value, 0, UINT32_MAX, number)) return false;
+      o.seed = static_cast<std::uint32_t>(number);
     } else if (std::strcmp(key, "--load") == 0) {
       o.load = value;
     } else if (std::strcmp(key, "--save") == 0) {
@@ -160,8 +181,8 @@ bool parse(int argc, char** argv, options& o) {
     } else if (std::strcmp(key, "--keep-saves") == 0) {
       o.keep_saves = value;
     } else if (std::strcmp(key, "--max-turn") == 0) {
-      o.max_turn = static_cast<int>(std::strtol(value, &end, 10));
-      if (!end || *end || o.max_turn < 1) return false;
+      if (!parse_number(key, value, 1, INT32_MAX, number)) return false;
+      o.max_turn = static_cast<int>(number);
     } else {
       return false;
     }
@@ -361,7 +382,7 @@ void note_result(const std::string& how) {
   print_refusals();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
-  std::printf("result scenario=%s seed=%ld allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
+  std::printf("result scenario=%s seed=%" PRIu32 " allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
@@ -369,10 +390,8 @@ void note_result(const std::string& how) {
 }
 
 void on_exit(int status) {
-  if (outcome.empty()) {
-    note_result(status == 0 ? "left" : "fatal error");
-    print_result_and_exit(status == 0 ? 0 : 1);
-  }
+  if (outcome.empty()) note_result(status == 0 ? "left" : "fatal error");
+  if (outcome == "fatal error") print_result_and_exit(1);
   print_result_and_exit(outcome.rfind("stalled", 0) == 0 ? 2 : 0);
 }
 
@@ -428,6 +447,7 @@ void save_at_turn_end() {
   saved_side = phasing_side;
   std::vector<std::uint8_t> bytes = saved_game_bytes("computer game");
   if (!write_file_atomically(chosen.save, bytes.data(), bytes.size())) {
+    std::fprintf(stderr, "Could not write the saved game '%s'; the one before it stays.\n", chosen.save);
     note_result("fatal error");
     dos_exit(1);
   }
@@ -520,10 +540,11 @@ bool is_computer_game_request(int argc, char** argv) {
 
 void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
+    if (!problem.empty()) std::fprintf(stderr, "morvane: %s.\n", problem.c_str());
     std::fprintf(stderr,
                  "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <n> [--load <file>] [--save <file>] [--max-turn <t>] [--timings] [--battles] [--report] "
-                 "[--keep-saves <folder>] [--window]\n");
+                 "--seed <0-4294967295> [--load <file>] [--save <file>] [--max-turn <1-2147483647>] [--timings] "
+                 "[--battles] [--report] [--keep-saves <folder>] [--window]\n");
     std::exit(1);
   }
   // A save that cannot be loaded is told before anything starts.
@@ -534,6 +555,7 @@ void run_computer_game(int argc, char** argv) {
   }
   // In a window the game runs on the real clock, every wait made.
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
+  if (chosen.window) stop_without_display();
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);

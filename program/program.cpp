@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "program/computer_game.h"
+#include "program/display_needed.h"
 #include "program/floor_wiring.h"
 #include "ui/map/hex_marks.h"
 #include "ui/screens/intro.h"
@@ -21,18 +22,25 @@
 
 namespace {
 
+[[noreturn]] void stop_at_start(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  host_show_error_box(text.c_str());
+  dos_exit(1);
+}
+
 // Started from another folder, the game looks for its files beside the
-// program; without them it says which folder it needs.
+// program; without them it says which folder it needs. A folder deleted
+// under the shell that started the game is no place to play or save in.
 void find_game_directory(const char* program) {
+  if (!current_directory_exists())
+    stop_at_start("Morvane was started in a folder that no longer exists. Change to its game directory and "
+                  "start it again.");
   std::string executable = running_executable();
   if (executable.empty() && program) executable = program;
   std::string needed = enter_game_directory(executable, {"palette.pcx", "critfail.txt", "counter.bin"});
   if (needed.empty()) return;
-  std::string text = "Morvane cannot find its game files. Start it in its game directory (" + needed +
-                     "), which the build writes.";
-  std::fprintf(stderr, "%s\n", text.c_str());
-  host_show_error_box(text.c_str());
-  dos_exit(1);
+  stop_at_start("Morvane cannot find its game files. Start it in its game directory (" + needed +
+                "), which the build writes.");
 }
 
 }  // namespace
@@ -45,6 +53,7 @@ void run_program(int argc, char** argv) {
   if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
   read_hex_marking_switch();
   if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
+  stop_without_display();
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
   alloc_work_buffers();

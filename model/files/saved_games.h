@@ -14,6 +14,12 @@ constexpr int SAVED_GAME_FILES = 100;
 // The file size without fleets under construction or units on the map.
 constexpr std::size_t SAVED_GAME_BASE_SIZE = 72498;
 
+// No saved game is longer: every counter of the game on the map many times
+// over. A file read for loading stops here; the labels of the file lists
+// read only the description, scenario and turn at the start.
+constexpr std::size_t SAVED_GAME_MOST_BYTES = 4u << 20;
+constexpr std::size_t SAVED_GAME_LABEL_BYTES = 208;
+
 // The most free fleet builds play gives a major: set-up one for each 9
 // naval factors it has to place (at most 255), each of its three build sets
 // 9 more as it arrives, and the computer's level up to 36.

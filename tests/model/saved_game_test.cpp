@@ -273,7 +273,7 @@ TEST_F(DamagedSave, AFileIsCheckedWithoutTouchingTheProgram) {
   EXPECT_EQ(counter_templates[0], nullptr);
   EXPECT_EQ(builder_free_list, nullptr);
   EXPECT_FALSE(saved_game_file_acceptable("mvsave06.mvg", error));
-  EXPECT_EQ(error, "the file cannot be read");
+  EXPECT_EQ(error, "there is no such file");
 }
 
 TEST_F(DamagedSave, AUnitOfAnotherKindThanItsCounterIsRefused) {

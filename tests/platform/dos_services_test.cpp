@@ -2,7 +2,11 @@
 // writes and the way out of the program.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -74,6 +78,45 @@ TEST_F(dos_services, whole_file_writes_replace_the_old_file_only_when_they_succe
   EXPECT_FALSE(write_file_atomically("mvsave02.mvg", text.data(), text.size()));
   EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg"}));
   EXPECT_FALSE(write_file_atomically("no/such/dir.mvg", text.data(), text.size()));
+}
+
+// A limit on the size of files (ulimit -f) meets the write as a failure,
+// not as the signal that would end the game; the old file stays whole.
+TEST_F(dos_services, a_file_size_limit_fails_the_write_and_keeps_the_old_file) {
+  make("mvsave01.mvg", "old game");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string text(5000, 'g');
+    bool written = write_file_atomically("mvsave01.mvg", text.data(), text.size());
+    _exit(written ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit was taken as done";
+  EXPECT_EQ(read("mvsave01.mvg"), "old game");
+  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg"}));
+}
+
+// The start of a file is read without waiting and without reading past
+// what is asked: a pipe nobody writes to, a device or a folder is refused.
+TEST_F(dos_services, the_start_of_a_file_is_read_bounded_and_only_from_files) {
+  make("mvsave01.mvg", "a saved game");
+  ::mkdir("folder", 0755);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::vector<std::uint8_t> bytes;
+  EXPECT_EQ(dos_read_file_start("MVSAVE01.MVG", &bytes, 7), file_read::read);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a saved");
+  EXPECT_EQ(dos_read_file_start("mvsave01.mvg", &bytes, 1000), file_read::read);
+  EXPECT_EQ(bytes.size(), 12u);
+  EXPECT_EQ(dos_read_file_start("none.mvg", &bytes, 10), file_read::missing);
+  EXPECT_EQ(dos_read_file_start("pipe", &bytes, 10), file_read::not_a_file);
+  EXPECT_EQ(dos_read_file_start("folder", &bytes, 10), file_read::not_a_file);
+  EXPECT_EQ(dos_read_file_start("/dev/zero", &bytes, 10), file_read::not_a_file);
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(dos_services, a_write_clears_the_temporaries_a_crash_left_of_that_file) {

@@ -1,14 +1,19 @@
-// The computer-game runner's command line: a save it cannot load is refused
-// naming the file and its first bad field before anything starts, and a
-// save play reaches is loaded and played on.
+// The computer-game runner's command line: values it could not honour
+// exactly are refused with the usage and status 1, a save it cannot load is
+// refused naming the file and its first bad field before anything starts,
+// and a save play reaches is loaded and played on. The program started
+// without a display or from a deleted folder says what it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -39,10 +44,57 @@ run_end run_runner(const std::string& arguments) {
 
 std::string saved(const char* name) { return (fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves" / name).string(); }
 
+// A seed or last turn the runner would wrap, cut or read as another number
+// is refused, the option and its range named, before anything is played.
+TEST(RunnerCommandLine, ValuesItCannotHonourExactlyAreRefused) {
+  const std::string seed = "--seed must be a whole number from 0 to 4294967295";
+  const std::string turn = "--max-turn must be a whole number from 1 to 2147483647";
+  struct refusal {
+    const char* arguments;
+    std::string message;
+  } cases[] = {
+      {"--seed 4294967296", seed + ", not '4294967296'"},
+      {"--seed 18446744073709551617", seed},
+      {"--seed -1", seed + ", not '-1'"},
+      {"--seed ''", seed + ", not ''"},
+      {"--seed ' 3'", seed},
+      {"--seed 3x", seed},
+      {"--seed 3 --max-turn 4294967297", turn + ", not '4294967297'"},
+      {"--seed 3 --max-turn 0", turn},
+      {"--seed 3 --max-turn ''", turn},
+  };
+  for (const refusal& c : cases) {
+    run_end end = run_runner(std::string("1939 --allies 5 --axis 5 ") + c.arguments);
+    EXPECT_EQ(end.status, 1) << c.arguments;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(c.message)) << c.arguments;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("usage: morvane --computer-game")) << c.arguments;
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.arguments;
+  }
+}
+
+TEST(RunnerCommandLine, TheLargestSeedIsPlayedAsGiven) {
+  run_end end = run_runner("1939 --allies 1 --axis 1 --seed 4294967295 --max-turn 2");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("result scenario=1939 seed=4294967295 "));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2 "));
+}
+
 TEST(RunnerCommandLine, ASaveThatCannotBeLoadedIsNamedWithWhatIsWrong) {
+  fs::path folder = fs::temp_directory_path() / ("morvane-runner-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path pipe = folder / "nobody-writes.mvg";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::path endless = folder / "endless.mvg";
+  { std::ofstream(endless) << "x"; }
+  fs::resize_file(endless, 1ull << 30);  // sparse: no disk taken
   struct refusal {
     std::string file, why;
   } cases[] = {
+      {(folder / "missing.mvg").string(), "there is no such file"},
+      {"/dev/zero", "it is not a file"},
+      {pipe.string(), "it is not a file"},
+      {folder.string(), "it is not a file"},
+      {endless.string(), "the file is longer than any saved game"},
       {saved("mode99.mvg"), "a step of play is unknown: current_sub_mode is 1"},
       {saved("cc2_255.mvg"), "the computer-run sides differ in their two copies: computer_control (second copy) is 255"},
       {saved("pushed_sub7.mvg"), "a step of play is unknown: pushed_sub_mode is 7"},
@@ -52,6 +104,7 @@ TEST(RunnerCommandLine, ASaveThatCannotBeLoadedIsNamedWithWhatIsWrong) {
     EXPECT_EQ(end.status, 1) << c.file << "\n" << end.printed;
     EXPECT_THAT(end.printed, ::testing::HasSubstr("Cannot load the saved game '" + c.file + "': " + c.why + "."));
   }
+  fs::remove_all(folder);
 }
 
 TEST(RunnerCommandLine, ASavePlayReachesIsLoadedAndPlayedOn) {
@@ -59,6 +112,52 @@ TEST(RunnerCommandLine, ASavePlayReachesIsLoadedAndPlayedOn) {
   run_end end = run_runner("1939 --allies 5 --axis 5 --seed 1 --max-turn 7 --load '" + saved("fb24.mvg") + "'");
   EXPECT_EQ(end.status, 0) << end.printed;
   EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 7 "));
+}
+
+// Without a display (SDL would fall back on a driver that draws nowhere)
+// the set-up screen and the runner's --window say so instead of playing on
+// unseen; the runner without --window needs no display.
+TEST(ProgramStart, WithoutADisplayTheWindowIsRefusedAndTheRunnerPlays) {
+  const std::string no_display = "env -u MORVANE_HOST -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY= ";
+  const std::string runner = " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2";
+  for (const std::string& arguments : {std::string(), runner + " --window"}) {
+    run_end end = run_shell(no_display + MORVANE_BINARY + arguments);
+    EXPECT_EQ(end.status, 1) << arguments << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("no display was found")) << arguments;
+  }
+  run_end end = run_shell(no_display + MORVANE_BINARY + runner);
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2 "));
+}
+
+// A limit on the size of files (ulimit -f) fails the save like a full disk:
+// said, the save before it whole, the game not killed by the signal.
+TEST(RunnerCommandLine, AFileSizeLimitFailsTheSaveAndKeepsTheOneBefore) {
+  fs::path file = fs::temp_directory_path() / ("morvane-limited-" + std::to_string(getpid()) + ".mvg");
+  { std::ofstream(file) << "the save before"; }
+  run_end end = run_shell("bash -c 'ulimit -f 40 && exec " + std::string(MORVANE_BINARY) +
+                          " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save " + file.string() +
+                          "'");
+  EXPECT_EQ(end.status, 1) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("Could not write the saved game '" + file.string() + "'"));
+  std::ifstream in(file);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "the save before");
+  fs::remove(file);
+}
+
+// A folder deleted under the shell that starts the game is no place to play
+// or save in: the game says so, set-up screen and runner alike.
+TEST(ProgramStart, FromADeletedFolderItSaysSoAndStops) {
+  fs::path gone = fs::temp_directory_path() / ("morvane-gone-" + std::to_string(getpid()));
+  for (const char* arguments : {"", " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2"}) {
+    fs::create_directories(gone);
+    run_end end = run_shell("bash -c 'cd \"" + gone.string() + "\" && rmdir \"" + gone.string() + "\" && exec " +
+                            MORVANE_BINARY + arguments + "'");
+    EXPECT_EQ(end.status, 1) << arguments << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("started in a folder that no longer exists")) << arguments;
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("terminate"))) << arguments;
+  }
 }
 
 }  // namespace
