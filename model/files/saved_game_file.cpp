@@ -224,7 +224,12 @@ const global_range global_ranges[] = {
     {&banner_nation, "banner_nation", 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
     {&persian_route_nation, "persian_route_nation", 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
     {minor_conqueror, "minor_conqueror", NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
+    // A picking step keeps the first hex picked; the air-base step keeps the
+    // nation placing in pick_x instead, a number within the map's columns.
+    {&pick_x, "pick_x", 1, 0, MAP_COLUMNS - 1, false, "a picked hex lies off the map"},
+    {&pick_y, "pick_y", 1, 0, MAP_ROWS - 1, false, "a picked hex lies off the map"},
 };
+static_assert(NATION_COUNT - 1 < MAP_COLUMNS, "pick_x holds a nation in the air-base step");
 
 // The steps of play: each mode with the sub-modes its step routines know.
 // A mode is entered at sub-mode 0; the picking modes and the modes without

@@ -229,6 +229,8 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
       {&russian_winter, 0, 0x84, "Russian Winter"},
       {&vichy_state, 0, 3, "Vichy"},
       {&selected_hex_x, 0, 51, "selected hex"},
+      {&pick_x, 0, MAP_COLUMNS, "picked hex lies off the map: pick_x is 51"},
+      {&pick_y, 0, -1, "picked hex lies off the map: pick_y is -1"},
       {&fleet_builds_free, 2, MOST_FREE_FLEET_BUILDS + 1, "fleet builds"},
       {&fleet_builds_free, 2, -1, "fleet builds"},
   };
@@ -250,6 +252,8 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
   put_u32(bytes, saved_global_offset(&russian_winter), 0x81);
   put_u32(bytes, saved_global_offset(fleet_builds_free, 2), 45);
   put_u32(bytes, saved_global_offset(fleet_builds_free, NATION_BRITAIN), 55);  // Britain at level 8 from turn 2
+  put_u32(bytes, saved_global_offset(&pick_x), NATION_COUNT - 1);  // the air-base step's nation
+  put_u32(bytes, saved_global_offset(&pick_y), MAP_ROWS - 1);
   fresh_program();
   std::string error;
   EXPECT_TRUE(read_saved_game(bytes, error)) << error;
