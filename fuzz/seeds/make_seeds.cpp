@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
   model_fuzz::blank_game();
   place_a_few_units();
   std::vector<std::uint8_t> saved = saved_game_bytes("A seed of the fuzz targets");
-  write_seed(seeds / "saved_game", "blank.mvg", saved);
   write_seed(seeds / "saved_game_label", "blank.mvg", saved);
   write_setup_script("seed.set", SIDE_AXIS, "Seed script");
   write_seed(seeds / "setup_script", "axis.set", read_all("seed.set"));
