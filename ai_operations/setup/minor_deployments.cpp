@@ -1,9 +1,12 @@
 #include "ai_operations/setup/minor_deployments.h"
 
+#include <vector>
+
 #include "ai_operations/setup/area_placement.h"
 #include "ai_operations/setup/scripted_setup.h"
 #include "ai_operations/setup/setup_lists.h"
 #include "ai_operations/setup/setup_placements.h"
+#include "ai_operations/turn/input_macros.h"
 #include "ai_operations/turn/trace_messages.h"
 #include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
@@ -43,10 +46,13 @@ void minor_7(int side) {
 
 void minor_8_axis() {
   ai_placement_goal_axis = 8;
-  if (turn_9_path())
-    place_on_objective_front(8, 4, 1);
-  else
+  if (!turn_9_path()) {
     queue_play_list(8, "fixed");
+    return;
+  }
+  place_lines_in_three_passes(8, {{0, 4}});
+  slot_count air{1, 1};
+  place_slot_in_area(8, ROLE_AIR, air, 3);
 }
 
 void minor_10_axis() {
@@ -58,6 +64,23 @@ void minor_10_axis() {
   place_nation_10_on_its_front();
 }
 
+// The capital of nations 12 and 16, their two line slots with their counts,
+// and their air slot.
+struct minor_front {
+  int capital_x, capital_y;
+  int first_slot, first_count, line_slot, line_count, air_slot;
+};
+
+// When the capital stands empty, one unit of the first slot is queued for
+// it: it is carried out with the first area placement that follows (or at
+// the end), under the goal then in force, and takes one from that slot's
+// count.
+slot_count garrison_empty_capital(const minor_front& f) {
+  if (hex_has_ground_unit(f.capital_x, f.capital_y)) return {f.first_slot, f.first_count};
+  queue_place_unit(f.first_slot, f.capital_x, f.capital_y);
+  return {f.first_slot, f.first_count - 1};
+}
+
 void minor_12_or_16_axis(int nation) {
   ai_placement_goal_axis = nation;
   if (!turn_9_path()) {
@@ -67,13 +90,17 @@ void minor_12_or_16_axis(int nation) {
       queue_play_list(nation, "fixed");
     return;
   }
-  const bool ussr_at_war = war(NATION_GERMANY, NATION_USSR);
-  if (ussr_at_war) ai_placement_goal_axis = NATION_EAST_EUROPE;
-  const int objective = nation == 12 && ussr_at_war ? NATION_EAST_EUROPE : nation;
-  place_on_objective_front(objective, nation == 12 ? 7 : 8, 0);
+  static const minor_front hungary{23, 18, 5, 1, 6, 6, 7}, rumania{28, 22, 2, 2, 3, 6, 4};
+  const minor_front& f = nation == 12 ? hungary : rumania;
+  if (war(NATION_GERMANY, NATION_USSR)) ai_placement_goal_axis = NATION_EAST_EUROPE;
+  const slot_count first = garrison_empty_capital(f);
+  // Hungary's line units go where its goal sends them; Rumania's stay home.
+  const int objective = nation == 12 ? ai_placement_goal_axis : nation;
+  std::vector<slot_count> lines{first, {f.line_slot, f.line_count}};
+  place_lines_in_three_passes(objective, lines);
   if (nation == 12) ai_placement_goal_axis = 12;
-  int air = 1;
-  place_in_area(nation, ROLE_AIR, KIND_AIR, 0, air, 3);
+  slot_count air{f.air_slot, 1};
+  place_slot_in_area(nation, ROLE_AIR, air, 3);
 }
 
 void minor_19(int side) {

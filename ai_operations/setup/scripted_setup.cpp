@@ -76,27 +76,46 @@ void germany_1939() {
   replaying_input = 0;
 }
 
+// Germany's 1942 pool holds more kinds of counter than its three named
+// slots (infantry corps, panzer divisions, air groups): the panzer corps,
+// infantry divisions and larger air counters follow the named slot of their
+// kind, each with a count of its own.
+std::vector<slot_count> slot_and_kin(int named, int count, int kind, int category) {
+  std::vector<slot_count> slots{{named, count}};
+  const setup_work_rec* work = setup_work();
+  if (!work || !work->handled) return slots;
+  for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
+    const stack_rec* head = work->handled->pool[slot];
+    if (slot != named && head && head->kind == kind && head->type &&
+        (kind != KIND_GROUND || head->type->category == category))
+      slots.push_back({slot, count});
+  }
+  return slots;
+}
+
 void germany_1942() {
   ai_placement_goal_axis = NATION_USSR;
   queue_scenario_list(NATION_GERMANY);
   replay_queued_input_now();
-  int infantry = 23, armor = 7, air = 20;
+  std::vector<slot_count> infantry = slot_and_kin(0, 23, KIND_GROUND, CATEGORY_INFANTRY);
+  std::vector<slot_count> armor = slot_and_kin(5, 7, KIND_GROUND, CATEGORY_ARMOR);
+  std::vector<slot_count> air = slot_and_kin(6, 20, KIND_AIR, 0);
   const int at_murmansk = stack_ground_factors(0, hex_at(29, 3).units);
   if (at_murmansk < 8) {
     ai_placement_goal_axis = 41;
-    place_in_area(41, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, 1);
+    place_slots_in_area(41, ROLE_LINE, infantry, 1);
   }
-  place_in_area(41, ROLE_AIR, KIND_AIR, 0, air, 3);
+  place_slots_in_area(41, ROLE_AIR, air, 3);
   ai_placement_goal_axis = 42;
-  place_in_area(42, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, 1);
-  place_in_area(42, ROLE_ARMOR, KIND_GROUND, CATEGORY_ARMOR, armor, 1);
-  place_in_area(42, ROLE_AIR, KIND_AIR, 0, air, 3);
+  place_slots_in_area(42, ROLE_LINE, infantry, 1);
+  place_slots_in_area(42, ROLE_ARMOR, armor, 1);
+  place_slots_in_area(42, ROLE_AIR, air, 3);
   ai_placement_goal_axis = NATION_USSR;
   for (int pass = 1; pass <= 3; ++pass) {
-    place_in_area(NATION_USSR, ROLE_LINE, KIND_GROUND, CATEGORY_INFANTRY, infantry, pass);
-    place_in_area(NATION_USSR, ROLE_ARMOR, KIND_GROUND, CATEGORY_ARMOR, armor, pass);
+    place_slots_in_area(NATION_USSR, ROLE_LINE, infantry, pass);
+    place_slots_in_area(NATION_USSR, ROLE_ARMOR, armor, pass);
   }
-  place_in_area(NATION_USSR, ROLE_AIR, KIND_AIR, 0, air, 3);
+  place_slots_in_area(NATION_USSR, ROLE_AIR, air, 3);
 }
 
 }  // namespace
@@ -108,7 +127,7 @@ void place_nation_10_on_its_front() {
       replay_with_goal(e.slot == 8 ? 10 : NATION_USSR);
     }
   ai_placement_goal_axis = NATION_USSR;
-  place_on_objective_front(NATION_USSR, 4, 0);
+  place_lines_in_three_passes(NATION_USSR, {{8, 4}});
 }
 
 char germany_opening_group(bool r1, bool r2, bool r3) {
@@ -231,7 +250,9 @@ void ai_setup_nation_12() {
     queue_scenario_list(12);
     replay_with_goal(12);
     ai_placement_goal_axis = NATION_USSR;
-    place_on_objective_front(NATION_USSR, 4, 1);
+    place_lines_in_three_passes(NATION_USSR, {{5, 1}, {6, 3}});
+    slot_count air{7, 1};
+    place_slot_in_area(NATION_USSR, ROLE_AIR, air, 3);
   } else if (axis_place()) {
     queue_scenario_list(12);
   }
@@ -244,7 +265,9 @@ void ai_setup_nation_16() {
     queue_scenario_list(16);
     replay_with_goal(16);
     ai_placement_goal_axis = NATION_USSR;
-    place_on_objective_front(NATION_USSR, 6, 1);
+    place_lines_in_three_passes(NATION_USSR, {{2, 2}, {3, 4}});
+    slot_count air{4, 1};
+    place_slot_in_area(NATION_USSR, ROLE_AIR, air, 3);
   } else if (axis_place()) {
     queue_scenario_list(16);
   }

@@ -14,24 +14,6 @@
 #include "model/state/work_buffer.h"
 #include "ui/toolkit/answer_keys.h"
 
-namespace {
-
-// This game's counter slots differ from nation to nation, so placements go
-// by what the slots hold.
-std::vector<int> pool_slots(int kind, int category) {
-  std::vector<int> slots;
-  const setup_work_rec* work = setup_work();
-  if (!work || !work->handled) return slots;
-  for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
-    const stack_rec* head = work->handled->pool[slot];
-    if (head && head->kind == kind && head->type && (kind != KIND_GROUND || head->type->category == category))
-      slots.push_back(slot);
-  }
-  return slots;
-}
-
-}  // namespace
-
 void queue_setup_list(const setup_list* list) {
   if (!list) return;
   for (const setup_list_entry& e : list->entries)
@@ -43,15 +25,16 @@ void replay_with_goal(int goal) {
   replay_queued_input_now();
 }
 
-void place_in_area(int objective, int role, int kind, int category, int& count, int pass) {
-  for (int slot : pool_slots(kind, category)) ai_place_units_in_area(objective, role, slot, count, SIDE_AXIS, pass);
+void place_slot_in_area(int objective, int role, slot_count& slot, int pass) {
+  ai_place_units_in_area(objective, role, slot.slot, slot.left, SIDE_AXIS, pass);
 }
 
-void place_on_objective_front(int objective, int ground, int air) {
-  for (int pass = 1; pass <= 3; ++pass)
-    for (int category : {CATEGORY_INFANTRY, CATEGORY_ARMOR, CATEGORY_REPLACEMENT})
-      place_in_area(objective, ROLE_LINE, KIND_GROUND, category, ground, pass);
-  place_in_area(objective, ROLE_AIR, KIND_AIR, 0, air, 3);
+void place_slots_in_area(int objective, int role, std::vector<slot_count>& slots, int pass) {
+  for (slot_count& slot : slots) place_slot_in_area(objective, role, slot, pass);
+}
+
+void place_lines_in_three_passes(int objective, std::vector<slot_count> slots) {
+  for (int pass = 1; pass <= 3; ++pass) place_slots_in_area(objective, ROLE_LINE, slots, pass);
 }
 
 void finish_setup() {

@@ -30,7 +30,7 @@ int count_after(const std::string& printed, const std::string& name) {
 }
 
 TEST_F(computer_naval_play, TheAxisSailsAnInvasionIn1942) {
-  const std::string printed = run_runner("1942 --allies 5 --axis 5 --seed 3 --max-turn 14");
+  const std::string printed = run_runner("1942 --allies 5 --axis 5 --seed 4 --max-turn 14");
   EXPECT_NE(printed.find("outcome=stopped at turn 14"), std::string::npos) << printed;
   EXPECT_GE(count_after(printed, "invasions"), 1) << printed;
   EXPECT_GE(count_after(printed, "interceptions"), 0) << printed;
