@@ -227,12 +227,12 @@ void font_draw_text(const char* text, int length) {
       text, length,
       [&](int g) {
         placed_glyph p;
-        if (place_glyph(*f, g, x, &p)) {
+        if (kit_draws() && place_glyph(*f, g, x, &p)) {
           p.ink = mode_colour(kit.colour);
           line_glyphs.push_back(p);
         }
         // Drawn in the glyph's own ink, so before or after its rows alike.
-        if (underline)
+        if (underline && kit_draws())
           for (int c = 0; c < f->widths[g]; ++c) put_pixel_clipped(x + c, underline_y, kit.colour);
         x += f->widths[g];
       },

@@ -60,9 +60,12 @@ void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, i
 
 // --- Whether anybody sees the screen ---
 // The computer-game runner has no window and nobody watching: it switches
-// the screen off as a player switches sound off, and the map view and the
-// side banner then draw nothing. Nothing the game decides reads what they
-// draw. On until switched off, and again after a test's reset.
+// the screen off as a player switches sound off. The drawing calls then set
+// no pixel, while all else they do stays: the position and colour they
+// leave, what they return. What the windows draw, and the state they keep
+// while they draw, is unchanged; only the pages stay as they were. Nothing
+// the game decides reads the pages. On until switched off, and again after
+// a test's reset.
 void gfx_set_screen_seen(bool seen);
 bool gfx_screen_seen();
 

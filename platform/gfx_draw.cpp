@@ -12,7 +12,7 @@
 namespace {
 // Fills a rectangle already bounded by the caller.
 void fill_bounded(int min_x, int max_x, int min_y, int max_y) {
-  if (min_x > max_x || min_y > max_y) return;
+  if (!kit_draws() || min_x > max_x || min_y > max_y) return;
   std::uint8_t c = mode_colour(kit.colour);
   for (int y = min_y; y <= max_y; ++y)
     std::memset(active_row(y) + min_x, c, static_cast<std::size_t>(max_x - min_x + 1));
@@ -21,6 +21,7 @@ void fill_bounded(int min_x, int max_x, int min_y, int max_y) {
 // Bresenham line from (x0, y0) to (x1, y1), clipped, drawing the pixels whose
 // pattern bit is set (bit 15 first).
 void draw_line(int x0, int y0, int x1, int y1, unsigned pattern) {
+  if (!kit_draws()) return;
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -83,6 +84,7 @@ void gfx_fill_rect_clipped(int min_x, int max_x, int min_y, int max_y) {
 }
 
 void gfx_draw_box(int min_x, int max_x, int min_y, int max_y) {
+  if (!kit_draws()) return;
   for (int x = min_x; x <= max_x; ++x) {
     put_pixel_clipped(x, min_y, kit.colour);
     put_pixel_clipped(x, max_y, kit.colour);
@@ -134,7 +136,7 @@ void gfx_dashed_line_to(int x, int y, unsigned pattern) {
 }
 
 void gfx_circle(int radius) {
-  if (radius < 0) return;
+  if (!kit_draws() || radius < 0) return;
   radius = std::min(radius, 4096);
   int cx = kit.x, cy = kit.y, ry = vertical_radius(radius);
   int x = radius, y = 0, err = 1 - radius;
@@ -160,7 +162,7 @@ void gfx_circle(int radius) {
 }
 
 void gfx_fill_circle(int radius) {
-  if (radius < 0) return;
+  if (!kit_draws() || radius < 0) return;
   radius = std::min(radius, 4096);
   int ry = vertical_radius(radius);
   for (int dy = -ry; dy <= ry; ++dy) {

@@ -71,6 +71,7 @@ bool put_packed(const std::uint8_t* buffer, int width_bytes, int rows, int min_x
   const int from = std::max(0, min_x - kit.x), to = std::min(width_bytes * 2 - 1, max_x - kit.x);
   const int first = std::max(0, kit.y - max_y), last = std::min(rows - 1, kit.y - min_y);
   if (from > to || first > last) return false;
+  if (!kit_draws()) return true;
   for (int r = first; r <= last; ++r)
     put_packed_row(buffer + static_cast<long>(r) * width_bytes, active_row(kit.y - r), kit.x, from, to);
   return true;
@@ -89,7 +90,7 @@ int gfx_put_packed_image_clipped(const std::uint8_t* buffer, int width_bytes, in
 }
 
 void gfx_draw_bitmap(const std::uint8_t* buffer, int width_bytes, int rows) {
-  if (!buffer || width_bytes <= 0 || rows <= 0) return;
+  if (!kit_draws() || !buffer || width_bytes <= 0 || rows <= 0) return;
   std::uint8_t c = mode_colour(kit.colour);
   int width = width_bytes * 8;
   for (int r = 0; r < rows; ++r) {
@@ -212,7 +213,7 @@ void unpack_row(const std::uint8_t* row, std::uint8_t* line, int x0, block_span 
 // Blocks are copied a row at a time: the part of a row off the page reads
 // as colour 0 and is not written.
 void gfx_get_block(std::uint8_t* buffer, int width, int height) {
-  if (!buffer || width <= 0 || height <= 0) return;
+  if (!kit_draws() || !buffer || width <= 0 || height <= 0) return;
   bool packed = kit.colours == 16;
   int row_bytes = packed ? (width + 1) / 2 : width;
   block_span span = visible_columns(width);
@@ -231,7 +232,7 @@ void gfx_get_block(std::uint8_t* buffer, int width, int height) {
 }
 
 void gfx_put_block(const std::uint8_t* buffer, int width, int height) {
-  if (!buffer || width <= 0 || height <= 0) return;
+  if (!kit_draws() || !buffer || width <= 0 || height <= 0) return;
   bool packed = kit.colours == 16;
   int row_bytes = packed ? (width + 1) / 2 : width;
   block_span span = visible_columns(width);

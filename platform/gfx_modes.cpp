@@ -40,11 +40,11 @@ std::uint8_t* page_pixels(int page) { return kit_pages[page == 1 ? 1 : 0]; }
 const std::uint8_t* dac_entries() { return dac; }
 
 void put_pixel(int x, int y, int colour) {
-  if (on_screen(x, y)) active_row(y)[x] = mode_colour(colour);
+  if (kit_draws() && on_screen(x, y)) active_row(y)[x] = mode_colour(colour);
 }
 
 void put_pixel_clipped(int x, int y, int colour) {
-  if (in_clip(x, y)) active_row(y)[x] = mode_colour(colour);
+  if (kit_draws() && in_clip(x, y)) active_row(y)[x] = mode_colour(colour);
 }
 
 void reset_kit_state() {
@@ -100,7 +100,7 @@ int gfx_get_page() { return kit.page; }
 
 void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, int new_y,
                         int source_page, int destination_page) {
-  if (source_page < 0 || source_page >= GFX_PAGES || destination_page < 0 ||
+  if (!kit_draws() || source_page < 0 || source_page >= GFX_PAGES || destination_page < 0 ||
       destination_page >= GFX_PAGES)
     return;
   // Destination top-left, then trim the rectangle so that both the source

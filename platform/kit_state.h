@@ -26,6 +26,8 @@ inline bool in_clip(int x, int y) {
   return x >= kit.clip_min_x && x <= kit.clip_max_x && y >= kit.clip_min_y && y <= kit.clip_max_y;
 }
 inline std::uint8_t* active_row(int y) { return kit_pages[kit.page] + y * GFX_PAGE_WIDTH; }
+// Whether drawing sets pixels: not while nobody sees the screen.
+inline bool kit_draws() { return kit.screen_seen; }
 void put_pixel(int x, int y, int colour);          // bounded by the screen
 void put_pixel_clipped(int x, int y, int colour);  // bounded by the clip region too
 // Colour index as the current mode stores it.

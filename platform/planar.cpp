@@ -19,7 +19,7 @@ std::uint64_t group_pixels(const std::uint8_t* group) {
 
 void planar_put_rows(const std::uint8_t* source, int source_stride, int x, int bottom_y,
                      int ncols, int rows, int page) {
-  if (!source || ncols <= 0 || rows <= 0 || page < 0 || page >= GFX_PAGES) return;
+  if (!kit_draws() || !source || ncols <= 0 || rows <= 0 || page < 0 || page >= GFX_PAGES) return;
   std::uint8_t* pixels = page_pixels(page);
   const long width = kit.width, height = kit.height, left0 = x;
   // The groups that reach onto the page, [first, last] (C++20 shifts

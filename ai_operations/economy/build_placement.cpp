@@ -6,7 +6,9 @@
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/priorities/priorities.h"
+#include "model/map/path_search.h"
 #include "model/map/stacking.h"
+#include "model/map/supply_rules.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -257,6 +259,10 @@ bool build_marked_for_redeploy(int x, int y, int objective) {
 }
 
 bool ai_find_build_hex(int nation, int objective, int side, int code, int build_class, int& x, int& y) {
+  // The search only reads the map: a hex asked again is answered from
+  // memory, and a hex a failed search reached fails at once.
+  kept_supply_answers supply_answers;
+  supply_sweep sweep;
   switch (code) {
     case BUILD_SEARCH_FRONT: case BUILD_SEARCH_REAR: case BUILD_SEARCH_QUIET_EMPTY: case BUILD_SEARCH_EMPTY:
       return find_front_hex(nation, objective, side, code, build_class, x, y);

@@ -1,6 +1,9 @@
 #include "model/map/supply_rules.h"
 
+#include <array>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 #include "model/files/fatal_errors.h"
 #include "model/map/hex_geometry.h"
@@ -87,7 +90,35 @@ bool held_by_friends(int x, int y, int nation) {
   return false;
 }
 
+// The answers kept while a kept_supply_answers stands, by nation and
+// nationality: -1 not asked yet, else the answer.
+struct kept_answers {
+  int nation, nationality;
+  std::array<std::int8_t, MAP_COLUMNS * MAP_ROWS> answer;
+};
+int keepers_standing = 0;
+std::vector<kept_answers> kept;
+
+std::int8_t& kept_answer(int x, int y, int nation, int nationality) {
+  kept_answers* k = nullptr;
+  for (kept_answers& a : kept)
+    if (a.nation == nation && a.nationality == nationality) k = &a;
+  if (!k) {
+    k = &kept.emplace_back(kept_answers{nation, nationality, {}});
+    k->answer.fill(-1);
+  }
+  return k->answer[static_cast<std::size_t>(y * MAP_COLUMNS + x)];
+}
+
 }  // namespace
+
+kept_supply_answers::kept_supply_answers() {
+  if (keepers_standing++ == 0) kept.clear();
+}
+
+kept_supply_answers::~kept_supply_answers() {
+  if (--keepers_standing == 0) kept.clear();
+}
 
 void supply_scratch_alloc(bool with_second_map) {
   if (!path_marks) path_marks = new (std::nothrow) hex_bitset;
@@ -113,8 +144,12 @@ int supply_test(int x, int y, int nation, int nationality, bool built_ins) {
 }
 
 int hex_in_supply(int x, int y, int nation, int nationality) {
+  std::int8_t* known = keepers_standing && hex_in_grid(x, y) ? &kept_answer(x, y, nation, nationality) : nullptr;
+  if (known && *known >= 0) return *known;
   scratch_for_one_search scratch;
-  return supply_test(x, y, nation, nationality, true);
+  const int supplied = supply_test(x, y, nation, nationality, true);
+  if (known) *known = static_cast<std::int8_t>(supplied);
+  return supplied;
 }
 
 int hex_has_supply_path(int x, int y, int nation, int nationality) {

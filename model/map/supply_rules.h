@@ -15,6 +15,18 @@ int supply_test(int x, int y, int nation, int nationality, bool built_ins);
 // supply_test with and without built-in sources, the scratch maps
 // allocated around it.
 int hex_in_supply(int x, int y, int nation, int nationality);
+
+// While one stands, nothing on the map may change: hex_in_supply answers a
+// hex, nation and nationality it was asked before from memory instead of
+// searching again (the computer's build placement asks the same candidate
+// hexes under each of its front tests).
+class kept_supply_answers {
+ public:
+  kept_supply_answers();
+  ~kept_supply_answers();
+  kept_supply_answers(const kept_supply_answers&) = delete;
+  kept_supply_answers& operator=(const kept_supply_answers&) = delete;
+};
 int hex_has_supply_path(int x, int y, int nation, int nationality);
 int supply_path_between(int x1, int y1, int x2, int y2, int nation, int nationality);
 int safe_path_between(int x1, int y1, int x2, int y2, int nation, int nationality);

@@ -66,6 +66,30 @@ TEST(UnitMayTraceSupply, QuickAnswerNextToFriendsElseAFullSearch) {
   EXPECT_EQ(path_marks, nullptr) << "the search brings and returns its own map";
 }
 
+// A German lane on row 11 to Berlin (20,11): kept answers are by nation
+// (the British are not supplied in a German hex) and are forgotten with
+// the last keeper, so a lane cut afterwards is seen.
+TEST(KeptSupplyAnswers, ByNationWhileOneStandsAndForgottenAfter) {
+  synthetic_world w;
+  w.standard_alignments();
+  w.fill(12, 11, 24, 11, NATION_GERMANY, NATION_GERMANY);
+  {
+    kept_supply_answers outer;
+    {
+      kept_supply_answers inner;
+      EXPECT_EQ(hex_in_supply(14, 11, NATION_GERMANY, NATION_GERMANY), 1);
+      EXPECT_EQ(hex_in_supply(14, 11, NATION_BRITAIN, NATION_BRITAIN), 0);
+    }
+    EXPECT_EQ(hex_in_supply(14, 11, NATION_BRITAIN, NATION_BRITAIN), 0) << "kept while the outer one stands";
+    EXPECT_EQ(hex_in_supply(14, 11, NATION_GERMANY, NATION_GERMANY), 1);
+  }
+  w.set_hex(16, 11, NATION_BRITAIN, NATION_BRITAIN);
+  kept_supply_answers again;
+  EXPECT_EQ(hex_in_supply(14, 11, NATION_GERMANY, NATION_GERMANY), 0) << "the cut lane";
+  EXPECT_EQ(hex_in_supply(22, 11, NATION_GERMANY, NATION_GERMANY), 1);
+  EXPECT_EQ(path_marks, nullptr);
+}
+
 TEST(UnitQueries, BridgeheadsHaveNoNationality) {
   synthetic_world w;
   w.place(20, 20, KIND_BRIDGEHEAD, 1);
