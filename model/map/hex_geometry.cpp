@@ -1,5 +1,7 @@
 #include "model/map/hex_geometry.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,7 +29,7 @@ int walk_distance(int x1, int y1, int x2, int y2, int limit) {
 }
 
 // The playable outline of a row, apart from the gap of rows 17 and 18.
-bool inside_outline(int x, int y) {
+constexpr bool inside_outline(int x, int y) {
   if (y == 0 || y == 2) return x >= 8;
   if (y == 1 || y == 3) return x >= 7;
   if (y <= 10) return x >= 4;
@@ -40,14 +42,27 @@ bool inside_outline(int x, int y) {
   return x >= 12 && x <= 40;
 }
 
-bool on_playable_grid(int x, int y) {
-  if (!hex_in_grid(x, y)) return false;
-  if (hex_landform(hex_at(x, y)) == LAND_IMPASSABLE) return false;
-  if ((y % 2) != 0 && x > 49) return false;
-  return inside_outline(x, y);
-}
+constexpr bool in_row_gap(int x, int y) { return (y == 17 || y == 18) && (x == 15 || x == 16); }
 
-bool in_row_gap(int x, int y) { return (y == 17 || y == 18) && (x == 15 || x == 16); }
+// The shape of the playable map whatever its terrain, read for every step of
+// every search: INSIDE within the outline (the odd rows end a column
+// short), OFF_GAP outside the gap of rows 17 and 18 as well.
+constexpr std::uint8_t INSIDE = 1, OFF_GAP = 2;
+constexpr auto map_shape = [] {
+  std::array<std::array<std::uint8_t, MAP_COLUMNS>, MAP_ROWS> shape{};
+  for (int y = 0; y < MAP_ROWS; ++y)
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      if (inside_outline(x, y) && !((y % 2) != 0 && x > 49))
+        shape[y][x] = static_cast<std::uint8_t>(INSIDE | (in_row_gap(x, y) ? 0 : OFF_GAP));
+  return shape;
+}();
+
+// The hex lies on the grid, its shape has the wanted bits and its terrain
+// is not impassable.
+bool playable(int x, int y, std::uint8_t wanted) {
+  return hex_in_grid(x, y) && (map_shape[y][x] & wanted) == wanted &&
+         hex_landform(hex_at(x, y)) != LAND_IMPASSABLE;
+}
 
 int find_direction(int x1, int y1, int x2, int y2, bool (*playable)(int, int)) {
   for (int direction = 1; direction <= 6; ++direction) {
@@ -64,9 +79,9 @@ int hex_distance(int x1, int y1, int x2, int y2) { return walk_distance(x1, y1, 
 
 int path_hex_distance(int x1, int y1, int x2, int y2) { return walk_distance(x1, y1, x2, y2, 50); }
 
-bool hex_on_map(int x, int y) { return on_playable_grid(x, y) && !in_row_gap(x, y); }
+bool hex_on_map(int x, int y) { return playable(x, y, INSIDE | OFF_GAP); }
 
-bool path_hex_on_map(int x, int y) { return on_playable_grid(x, y); }
+bool path_hex_on_map(int x, int y) { return playable(x, y, INSIDE); }
 
 int opposite_direction(int direction) { return (direction + 2) % 6 + 1; }
 
