@@ -1,5 +1,7 @@
 #include "ai_operations/turn/ai_dispatch.h"
 
+#include <cstdio>
+
 #include "ai_operations/setup/minor_deployments.h"
 #include "ai_operations/setup/scripted_setup.h"
 #include "ai_operations/turn/step_hooks.h"
@@ -13,6 +15,7 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "platform/gfx.h"
+#include "ui/toolkit/messages.h"
 
 std::uint64_t ai_dispatch_passes = 0;
 
@@ -78,6 +81,20 @@ void setup_routine(const pass_state& p, int n) {
   }
 }
 
+// On turn 9 these four have no Allied routine of their own, being Germany's
+// to call up; one the Axis drove to the Allies that turn while a person
+// plays the Axis would leave the computer's Allies nothing to do and the
+// step waiting for ever, so it sets up from its Allied list as in any other
+// turn, and the message line says so.
+void deploy_for_the_allies(int n) {
+  ai_deploy_minor(n, SIDE_ALLIES);
+  if (turn_number != 9) return;
+  char text[MESSAGE_LINE_BYTES];
+  std::snprintf(text, sizeof text, "%s sets up for the Allies on its own hexes, as in any other turn",
+                nation_names[n]);
+  set_message_line(text);
+}
+
 // Who sets up a minor ally that enters the war: the side not moving as a
 // rule (pattern P); nations 8, 10, 12 and 16 the Axis, also when the Axis
 // activates them in 1941 (pattern Q); nations 9 and 13 whoever is at the
@@ -91,8 +108,8 @@ void minor_ally_routine(const pass_state& p, int n) {
     case 8: case 10: case 12: case 16:
       if (p.axis && (p.ph1 || turn_number == 9))
         ai_deploy_minor(n, SIDE_AXIS);
-      else if (p.allies && p.ph2 && turn_number != 9)
-        ai_deploy_minor(n, SIDE_ALLIES);
+      else if (p.allies && p.ph2)
+        deploy_for_the_allies(n);
       break;
     case 9: case 13: ai_deploy_minor(n, 0); break;
     case NATION_VICHY: if (p.axis) ai_setup_vichy_forces(); break;

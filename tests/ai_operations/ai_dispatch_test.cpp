@@ -2,6 +2,7 @@
 // seen through the keys each hook queues to close its step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "ai_operations/turn/ai_dispatch.h"
@@ -10,8 +11,11 @@
 #include "model/state/game_state.h"
 #include "model/state/movement_work.h"
 #include "model/state/work_buffer.h"
+#include "model/state/nations.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/ui_fixture.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 
@@ -78,6 +82,40 @@ TEST(AiDispatch, GroundMovementClearsTheBuildPlan) {
   ai_dispatch();
   EXPECT_EQ(build_plan_done, 0);
   clear_input_queue();
+  computer_control = 0;
+  current_mode = current_sub_mode = 0;
+}
+
+class AiDispatchAllySetup : public ui_test {};
+
+// Bulgaria driven to the Allies in the Axis turn while a person plays the
+// Axis: on turn 9 as on any other the computer's Allies set it up and close
+// the step, rather than leaving it waiting for a routine that never runs.
+TEST_F(AiDispatchAllySetup, AMinorTheAxisDroveToTheAlliesIsSetUpOnTurn9Too) {
+  for (int turn : {9, 10}) {
+    SCOPED_TRACE(turn);
+    synthetic_world w;
+    w.standard_alignments();
+    w.set_order(8, ORDER_ALLIED_MINOR);
+    w.set_hex(26, 24, 8, 8);
+    w.pool_unit(8, 0, KIND_GROUND, 2);
+    computer_control = ALLIES;
+    phasing_side = AXIS;
+    turn_number = turn;
+    current_mode = MODE_DIPLOMACY;
+    current_sub_mode = SUB_DIPLOMACY_ALLY_SETUP;
+    set_work_buffer(WORKBUF_SETUP);
+    setup_work_rec* work = setup_work();
+    work->nation = 8;
+    work->side = ORDER_ALLIED_MINOR;
+    work->handled = &nation_table[8];
+    std::strcpy(nation_names[8], "Bulgaria");
+    set_message_line("");
+    ai_dispatch();
+    EXPECT_EQ(queued_keys(), "d") << "the set-up closes";
+    EXPECT_EQ(std::strstr(message_line_text, "Bulgaria sets up for the Allies") != nullptr, turn == 9) << message_line_text;
+    set_work_buffer(WORKBUF_NONE);
+  }
   computer_control = 0;
   current_mode = current_sub_mode = 0;
 }
