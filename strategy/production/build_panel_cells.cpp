@@ -37,15 +37,19 @@ void draw_counted_cell(int index, const std::uint8_t* picture, int count) {
 
 // "Air" / "Factors" / "left: n", one word a line: the whole label is wider
 // than a cell and would run into its neighbour's ("Air FactorsFleet Factors").
+// The lines stand close enough that the last ends above the panel's slider,
+// which a nation with more than four cells has.
+constexpr int FACTOR_LINE_Y[3] = {431, 440, 449};
+
 void draw_factor_cell(int index, const std::uint8_t* picture, const char* first_word, int factors_left) {
   int p = visible_position(index);
   if (p < 0) return;
   draw_cell_picture(index, picture);
-  draw_cell_text(p, 431, first_word);
-  draw_cell_text(p, 441, "Factors");
+  draw_cell_text(p, FACTOR_LINE_Y[0], first_word);
+  draw_cell_text(p, FACTOR_LINE_Y[1], "Factors");
   char text[24];
   std::snprintf(text, sizeof text, "left: %d", factors_left);
-  draw_cell_text(p, 451, text);
+  draw_cell_text(p, FACTOR_LINE_Y[2], text);
 }
 
 }  // namespace

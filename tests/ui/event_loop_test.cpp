@@ -22,6 +22,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/kit_fixture.h"
 #include "ui/toolkit/buttons.h"
+#include "ui/toolkit/click_wait.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/exit_question.h"
@@ -456,6 +457,39 @@ TEST_F(EventLoop, TheIndicatorShowsBusyAndWaiting) {
   draw_input_indicator(3, 6, 2);
   EXPECT_EQ(page_pixel(6 + 5, 6), 3);
   EXPECT_EQ(idle_count, 7);
+}
+
+// --- Nobody at the machine ---
+
+// With both sides run by the computer and nobody to answer, a dialog is
+// shown for a short read and then takes its default answer, and a
+// full-screen notice stands a little longer; neither holds a computer turn
+// up for seconds on end (the game's clock, which moves on at once headless).
+TEST_F(EventLoop, NobodyAtTheMachineSeesEachDialogForAShortReadAndNoticesLonger) {
+  struct wait_case {
+    const char* name;
+    void (*show)();
+    std::uint64_t at_least_ms, at_most_ms;
+  };
+  const wait_case cases[] = {
+      {"a message", [] { show_message_box("Read me"); }, 200, 700},
+      {"a question", [] {
+         const char* lines[] = {"Nobody answers"};
+         note(ask_yes_no(lines, 1) ? "yes" : "no");
+       }, 200, 700},
+      {"a full-screen notice", [] { wait_for_click_or_key(true); }, 1300, 1700},
+  };
+  computer_control = SIDE_ALLIES | SIDE_AXIS;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::uint64_t start = host_clock_ms();
+    c.show();
+    const std::uint64_t shown = host_clock_ms() - start;
+    EXPECT_GE(shown, c.at_least_ms);
+    EXPECT_LE(shown, c.at_most_ms);
+  }
+  EXPECT_EQ(reached, std::vector<std::string>{"no"});
+  EXPECT_EQ(dialog_mode, DIALOG_NONE);
 }
 
 }  // namespace

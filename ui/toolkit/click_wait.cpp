@@ -7,8 +7,9 @@
 
 namespace {
 
-// Ticks a full-screen notice stays up when nobody is at the machine.
-constexpr std::uint32_t UNATTENDED_NOTICE_TICKS = 55;
+// Ticks of the BIOS clock a full-screen notice stays up when nobody is at
+// the machine (a second and a half).
+constexpr std::uint32_t UNATTENDED_NOTICE_TICKS = 27;
 
 bool waiting = false;
 

@@ -61,9 +61,11 @@ void show_queue_state(int* indicator) {
   if (*indicator == BUSY) draw_input_indicator(3, 6, *indicator = WAITING);
 }
 
-// Ticks of the BIOS clock (18.2 a second) a notice stays up for a person
-// watching an unattended game.
-constexpr std::uint32_t UNATTENDED_READING_TICKS = 27;
+// Ticks of the BIOS clock (18.2 a second) a dialog the computer answers for
+// nobody stays up: long enough for a person watching an unattended game to
+// see what was asked, short enough that the many asked in a turn do not
+// hold it up (a quarter of a second).
+constexpr std::uint32_t UNATTENDED_READING_TICKS = 5;
 
 int default_answer_key(int mode) {
   switch (mode) {
