@@ -41,13 +41,18 @@ void wait_until(std::uint64_t end_us, bool until_input = false) {
     return;
   }
   // Sleeps until the end, the next timer callback or an input, whichever
-  // comes first: an idle game wakes only when something is due.
+  // comes first: an idle game wakes only when something is due. The idle
+  // pass of an input loop also ends once a timer callback ran: the pass
+  // draws what the clock's tick moves (the side's banner), so that the game
+  // wakes once a tick rather than for the tick and again for the pass.
   for (;;) {
     std::uint64_t now = host_clock_us();
     if (now >= end_us || (until_input && input_waiting())) break;
-    std::uint64_t wake = std::min(end_us, next_timer_due_us());
+    const std::uint64_t due = next_timer_due_us();
+    std::uint64_t wake = std::min(end_us, due);
     if (wake > now) host_sleep_ms(static_cast<int>((wake - now + 999) / 1000));
     host_pump();
+    if (until_input && next_timer_due_us() != due) break;
   }
 }
 }  // namespace

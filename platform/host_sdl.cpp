@@ -1,12 +1,12 @@
 // The SDL host: a resizable window showing the visible page scaled to keep
-// its shape, a software mouse cursor, keys turned into BIOS codes, and an
-// audio device playing one voice and the speaker tone.
+// its shape, with a software mouse cursor (window_picture.cpp); keys turned
+// into BIOS codes; and an audio device playing one voice and the speaker
+// tone.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/dos.h"
 #include "platform/end_signal.h"
@@ -16,60 +16,16 @@
 #include "platform/keys.h"
 #include "platform/kit_state.h"
 #include "platform/mouse_keys.h"
-#include "platform/screen_pages.h"
+#include "platform/window_picture.h"
 
 namespace {
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-std::vector<std::uint32_t> frame(GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT);
 
-// What the window last showed: the page, the palette, the pointer and the
-// mode. A present that would show the same again is left out.
-struct shown_frame {
-  std::vector<std::uint8_t> page = std::vector<std::uint8_t>(GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT);
-  std::uint8_t dac[256 * 3] = {};
-  int mouse_x = -1, mouse_y = -1, mode = -1, width = 0, height = 0;
-  bool mouse_shown = false;
-  bool valid = false;  // false: the window must be drawn whatever it shows
-};
-shown_frame last_shown;
-
-// How the frame differs from the one shown, which it then becomes.
-shown_change frame_change() {
-  const std::uint8_t* page = page_pixels(0);
-  const std::uint8_t* dac = dac_entries();
-  shown_frame& s = last_shown;
-  bool same_picture = s.valid && s.mode == kit.mode && s.width == kit.width && s.height == kit.height &&
-                      std::memcmp(s.dac, dac, sizeof s.dac) == 0 &&
-                      std::memcmp(s.page.data(), page, s.page.size()) == 0;
-  bool same_pointer = s.mouse_shown == (mouse.shown != 0) &&
-                      (!s.mouse_shown || (s.mouse_x == mouse.x && s.mouse_y == mouse.y));
-  if (same_picture && same_pointer) return shown_change::nothing;
-  std::memcpy(s.page.data(), page, s.page.size());
-  std::memcpy(s.dac, dac, sizeof s.dac);
-  s.mouse_x = mouse.x;
-  s.mouse_y = mouse.y;
-  s.mouse_shown = mouse.shown != 0;
-  s.mode = kit.mode;
-  s.width = kit.width;
-  s.height = kit.height;
-  s.valid = true;
-  return same_picture ? shown_change::pointer : shown_change::picture;
-}
-
-// The arrow cursor: '#' black outline, '.' white inside.
-constexpr const char* cursor_shape[] = {
-    "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",
-    "#.....#",     "#......#",    "#.......#",   "#........#",  "#.....#####", "#..#..#",
-    "#.# #..#",    "##  #..#",    "#    #..#",   "      #..#",  "       ##"};
-
-// Turns window-logical coordinates (640x480) into the mode's pixels.
-int mode_x(int logical_x) {
-  return std::clamp(logical_x * kit.width / GFX_PAGE_WIDTH, 0, kit.width - 1);
-}
-int mode_y(int logical_y) {
-  return std::clamp(logical_y * kit.height / GFX_PAGE_HEIGHT, 0, kit.height - 1);
+// Moves the kit's mouse to a point of the window.
+void move_mouse_to(int x, int y) {
+  const SDL_Point p = window_to_mode(window, x, y);
+  mouse.x = p.x;
+  mouse.y = p.y;
 }
 
 int button_number(Uint8 sdl_button) {
@@ -141,19 +97,6 @@ void text_input(const char* text) {
     if (*p >= 32 && *p <= 126) push_key(*p, 0);
 }
 
-void draw_cursor() {
-  int cx = mouse.x * GFX_PAGE_WIDTH / kit.width;
-  int cy = mouse.y * GFX_PAGE_HEIGHT / kit.height;
-  for (int r = 0; r < static_cast<int>(std::size(cursor_shape)); ++r) {
-    for (int c = 0; cursor_shape[r][c]; ++c) {
-      char p = cursor_shape[r][c];
-      int x = cx + c, y = cy + r;
-      if (p == ' ' || x >= GFX_PAGE_WIDTH || y >= GFX_PAGE_HEIGHT) continue;
-      frame[y * GFX_PAGE_WIDTH + x] = p == '#' ? 0xFF000000u : 0xFFFFFFFFu;
-    }
-  }
-}
-
 // --- audio ---
 SDL_AudioDeviceID audio_device = 0;
 int audio_users = 0;
@@ -209,6 +152,11 @@ bool draws_nowhere() {
 }  // namespace
 
 bool sdl_window_open() {
+  // The window's own surface, not one drawn through the graphics card's
+  // interface: only the rectangle that changed goes to the display, which a
+  // display without a graphics card (a virtual X server) would otherwise
+  // compose whole in software at every frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (draws_nowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -217,36 +165,35 @@ bool sdl_window_open() {
   int scale = window_scale();
   window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             GFX_PAGE_WIDTH * scale, GFX_PAGE_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
-  if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer) {
-    SDL_RenderSetLogicalSize(renderer, GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                GFX_PAGE_WIDTH, GFX_PAGE_HEIGHT);
-  }
-  if (!texture) {
+  if (!window || !SDL_GetWindowSurface(window)) {
     sdl_window_close();
     return false;
   }
+  redraw_whole_window();
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   return true;
 }
 
 void sdl_window_close() {
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
-  texture = nullptr;
-  renderer = nullptr;
   window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool sdl_window_events() {
+  // The game takes input many times in each pass of its loop; asking the
+  // display for new events once a millisecond is enough, and what is already
+  // queued is taken every time.
+  static std::uint64_t last_asked_ms = ~std::uint64_t{0};
+  const std::uint64_t now_ms = host_clock_us() / 1000;
+  if (now_ms != last_asked_ms) {
+    last_asked_ms = now_ms;
+    SDL_PumpEvents();
+  }
   SDL_Event e;
   bool input = false;
-  while (SDL_PollEvent(&e)) {
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEMOTION ||
         e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
       input = true;
@@ -255,7 +202,7 @@ bool sdl_window_events() {
         host_request_close();
         break;
       case SDL_WINDOWEVENT:
-        last_shown.valid = false;  // uncovered or resized: draw it again
+        redraw_whole_window();  // uncovered or resized: draw it again
         break;
       case SDL_KEYDOWN:
         key_down(e.key.keysym);
@@ -264,15 +211,16 @@ bool sdl_window_events() {
         text_input(e.text.text);
         break;
       case SDL_MOUSEMOTION:
-        mouse.x = mode_x(e.motion.x);
-        mouse.y = mode_y(e.motion.y);
+        move_mouse_to(e.motion.x, e.motion.y);
         mouse.held = held_buttons(e.motion.state);
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        record_mouse_press(button_number(e.button.button), mode_x(e.button.x), mode_y(e.button.y));
+      case SDL_MOUSEBUTTONDOWN: {
+        const SDL_Point p = window_to_mode(window, e.button.x, e.button.y);
+        record_mouse_press(button_number(e.button.button), p.x, p.y);
         mouse.held = held_buttons(SDL_GetMouseState(nullptr, nullptr)) |
                      (1 << (button_number(e.button.button) - 1));
         break;
+      }
       case SDL_MOUSEBUTTONUP: {
         int b = button_number(e.button.button);
         if (b) mouse.held &= ~(1 << (b - 1));
@@ -285,49 +233,14 @@ bool sdl_window_events() {
   return input;
 }
 
-shown_change sdl_window_present() {
-  if (!renderer) return shown_change::nothing;
-  const shown_change change = frame_change();
-  if (change == shown_change::nothing) return change;
-  const std::uint8_t* dac = dac_entries();
-  std::uint32_t colours[256];
-  for (int i = 0; i < 256; ++i) {
-    auto c = [&](int k) { return static_cast<std::uint32_t>(dac[i * 3 + k] * 255 / 63); };
-    colours[i] = 0xFF000000u | (c(0) << 16) | (c(1) << 8) | c(2);
-  }
-  const std::uint8_t* page = page_pixels(0);
-  if (kit.mode == 3) {
-    std::fill(frame.begin(), frame.end(), 0xFF000000u);
-  } else if (kit.width == GFX_PAGE_WIDTH && kit.height == GFX_PAGE_HEIGHT) {
-    for (int i = 0; i < GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT; ++i)
-      frame[i] = colours[page[i]];
-  } else {
-    for (int y = 0; y < GFX_PAGE_HEIGHT; ++y) {
-      const std::uint8_t* row = page + (y * kit.height / GFX_PAGE_HEIGHT) * GFX_PAGE_WIDTH;
-      for (int x = 0; x < GFX_PAGE_WIDTH; ++x)
-        frame[y * GFX_PAGE_WIDTH + x] = colours[row[x * kit.width / GFX_PAGE_WIDTH]];
-    }
-  }
-  if (mouse.shown && kit.mode != 3) draw_cursor();
-  SDL_UpdateTexture(texture, nullptr, frame.data(), GFX_PAGE_WIDTH * 4);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
-  return change;
-}
+shown_change sdl_window_present() { return window ? show_window_picture(window) : shown_change::nothing; }
 
 void sdl_wait_for_event(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
 void sdl_window_warp_mouse(int x, int y) {
-  if (!window || !renderer) return;
-  SDL_Rect viewport;
-  float sx = 1, sy = 1;
-  SDL_RenderGetViewport(renderer, &viewport);
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  int lx = x * GFX_PAGE_WIDTH / kit.width, ly = y * GFX_PAGE_HEIGHT / kit.height;
-  SDL_WarpMouseInWindow(window, static_cast<int>((viewport.x + lx) * sx),
-                        static_cast<int>((viewport.y + ly) * sy));
+  if (!window) return;
+  const SDL_Point p = mode_to_window(window, x, y);
+  SDL_WarpMouseInWindow(window, p.x, p.y);
 }
 
 bool sdl_audio_open() {

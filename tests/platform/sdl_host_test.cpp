@@ -1,9 +1,11 @@
 // The SDL host under SDL's dummy video driver: events as the window would
-// deliver them reach the kit's mouse and keyboard calls.
+// deliver them reach the kit's mouse and keyboard calls, and the window shows
+// the page and the pointer.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/gfx.h"
@@ -131,5 +133,41 @@ TEST_F(sdl_host, the_clock_follows_real_time) {
   std::uint64_t start = host_clock_ms();
   gfx_wait_ticks(2);  // about 110 ms
   EXPECT_GE(host_clock_ms() - start, 100u);
+}
+// The window's colour at a point of it, as 0xRRGGBB.
+std::uint32_t window_colour(int x, int y) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface) return 0xDEAD;
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+  Uint8 r, g, b;
+  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+  return static_cast<std::uint32_t>(r) << 16 | g << 8 | b;
+}
+
+// Only what changed is drawn again: a change of the page shows, and where
+// the pointer stood the page shows again once it moved, with no trace left.
+TEST_F(sdl_host, the_window_shows_the_page_and_the_pointer_leaves_no_trace) {
+  const std::uint8_t blue_and_red[] = {0, 0, 63, 63, 0, 0};
+  gfx_set_dac(5, 2, blue_and_red);
+  gfx_set_colour(5);
+  gfx_fill_rect(0, 639, 0, 479);
+  gfx_mouse_move(100, 100);
+  gfx_show_mouse(1);
+  host_present();
+  EXPECT_EQ(window_colour(300, 300), 0x0000FFu);
+  EXPECT_EQ(window_colour(100, 100), 0x000000u) << "the pointer's outline";
+  EXPECT_EQ(window_colour(101, 103), 0xFFFFFFu) << "the pointer's inside";
+
+  gfx_set_colour(6);
+  gfx_plot_pixel(200, 200);
+  gfx_mouse_move(400, 300);
+  host_present();
+  EXPECT_EQ(window_colour(200, 200), 0xFF0000u) << "the changed pixel";
+  for (int y = 100; y < 117; ++y)
+    for (int x = 100; x < 111; ++x) ASSERT_EQ(window_colour(x, y), 0x0000FFu) << "left by the pointer at " << x << "," << y;
+  EXPECT_EQ(window_colour(400, 300), 0x000000u) << "the pointer in its new place";
 }
 }  // namespace
