@@ -60,12 +60,9 @@ void check_objectives(const authored_map& map, const std::vector<hex_list_file>&
     if ((list.kind != 'm' && list.kind != 'i') || list.hexes.empty()) continue;
     hex first = list.hexes.front();
     if (!hex_inside(first.first, first.second)) continue;
-    for (int d = 1; d <= 6; ++d) {
-      int nx = 0, ny = 0;
-      if (neighbour_hex(first.first, first.second, d, nx, ny) && is_land(map.hex[nx][ny]) &&
-          !known[list.objective].count({nx, ny}))
-        list_hex_fail(list, {nx, ny}, "is a land neighbour of its first hex but in none of the objective's lists");
-    }
+    for (hex n : neighbours_by_land(map, first))
+      if (!known[list.objective].count(n))
+        list_hex_fail(list, n, "is a land neighbour of its first hex but in none of the objective's lists");
     if (list.kind == 'i' && list.objective == NATION_USSR && list.hexes.size() <= 20)
       list_fail(list, "the USSR's Iops list needs more than 20 entries");
   }

@@ -90,11 +90,8 @@ void check_hex_list_fronts(const authored_map& map, const std::vector<scenario_s
     auto holder = [&state](hex h) { return state.controller[h.first][h.second]; };
     for (const hex_list_file& list : hex_lists)
       for (hex a : list.area)
-        for (int d = 1; d <= 6; ++d) {
-          hex b;
-          if (!neighbour_hex(a.first, a.second, d, b.first, b.second) || !is_land(map.hex[b.first][b.second]) ||
-              !at_war(s, holder(a), holder(b)))
-            continue;
+        for (hex b : neighbours_by_land(map, a)) {
+          if (!at_war(s, holder(a), holder(b))) continue;
           for (hex h : {a, b})
             if (!listed[list.objective].count(h))
               report_world_problem(list.file + ": hex " + hex_text(h.first, h.second) + " on the " + s.key +

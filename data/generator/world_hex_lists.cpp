@@ -6,6 +6,7 @@
 
 #include "generator/world_checks.h"
 #include "generator/world_sources.h"
+#include "model/map/hex_geometry.h"
 
 namespace world_data {
 
@@ -25,7 +26,10 @@ const std::map<int, std::vector<hex>> place_objectives = {
     {23, {{34, 32}}}, {25, {{4, 26}}}, {36, {{19, 32}}}, {41, {{29, 3}}}, {42, {{34, 7}}},
 };
 
-std::vector<hex> land_neighbours(const authored_map& map, hex h) {
+// The land hexes next to h: through land sides only, or also across a
+// narrow sea or a strait.
+std::vector<hex> land_neighbours(const authored_map& map, hex h, bool across_water) {
+  if (!across_water) return neighbours_by_land(map, h);
   std::vector<hex> out;
   for (int d = 1; d <= 6; ++d) {
     int nx = 0, ny = 0;
@@ -35,10 +39,10 @@ std::vector<hex> land_neighbours(const authored_map& map, hex h) {
 }
 
 // The land hexes touching `inner` that are in none of `taken`.
-hex_set ring_around(const authored_map& map, const hex_set& inner, const hex_set& taken) {
+hex_set ring_around(const authored_map& map, const hex_set& inner, const hex_set& taken, bool across_water) {
   hex_set ring;
   for (hex h : inner)
-    for (hex n : land_neighbours(map, h))
+    for (hex n : land_neighbours(map, h, across_water))
       if (!inner.count(n) && !taken.count(n)) ring.insert(n);
   return ring;
 }
@@ -66,7 +70,7 @@ objective_area area_of(const authored_map& map, int j, const hex_set& only) {
     area.key = place->second.front();
     area.land.insert(place->second.begin(), place->second.end());
     if (place->second.size() == 1)
-      for (hex n : land_neighbours(map, area.key)) area.land.insert(n);
+      for (hex n : land_neighbours(map, area.key, false)) area.land.insert(n);
     return area;
   }
   area.land = land_where(map, [&](const authored_hex& h, int x, int y) {
@@ -87,6 +91,48 @@ std::vector<hex> key_first(hex key, const hex_set& rest) {
   return out;
 }
 
+// The places to take and hold, the key hex first and then outward from it:
+// the line builders walk a list in its order, so the nearest places are
+// fought over first.
+std::vector<hex> nearest_first(hex key, const hex_set& places) {
+  std::vector<hex> out = key_first(key, places);
+  auto distance = [key](hex h) { return hex_distance(h.first, h.second, key.first, key.second); };
+  std::stable_sort(out.begin() + 1, out.end(), [&](hex a, hex b) { return distance(a) < distance(b); });
+  return out;
+}
+
+// The land of `land` joined to h over land hexsides.
+hex_set island_of(const authored_map& map, const hex_set& land, hex h) {
+  hex_set joined{h};
+  std::vector<hex> open{h};
+  while (!open.empty()) {
+    const hex at = open.back();
+    open.pop_back();
+    for (hex n : neighbours_by_land(map, at))
+      if (land.count(n) && joined.insert(n).second) open.push_back(n);
+  }
+  return joined;
+}
+
+// The land facing an objective. Its defence stands on its own land and its
+// attackers come overland: the ring stops at a narrow sea or a strait,
+// except around a part of its land with no land border (an island), which
+// is fought for from across the water.
+hex_set facing_ring(const authored_map& map, const objective_area& area) {
+  hex_set facing = ring_around(map, area.land, {}, false);
+  hex_set seen;
+  for (hex h : area.land) {
+    if (seen.count(h)) continue;
+    const hex_set island = island_of(map, area.land, h);
+    seen.insert(island.begin(), island.end());
+    if (ring_around(map, island, area.land, false).empty()) {
+      const hex_set across = ring_around(map, island, area.land, true);
+      facing.insert(across.begin(), across.end());
+    }
+  }
+  return facing;
+}
+
 // The three lists of one objective, named by the given file names.
 void add_objective_lists(const authored_map& map, int j, const hex_set& only, const std::string names[3],
                          std::vector<hex_list_file>& lists) {
@@ -98,9 +144,9 @@ void add_objective_lists(const authored_map& map, int j, const hex_set& only, co
   hex_set places;
   for (hex h : area.land)
     if (map.hex[h.first][h.second].flags & (HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT)) places.insert(h);
-  hex_set facing = ring_around(map, area.land, {});
-  hex_set approach = ring_around(map, facing, area.land);
-  lists.push_back({names[0], 'm', j, key_first(area.key, places)});
+  hex_set facing = facing_ring(map, area);
+  hex_set approach = ring_around(map, facing, area.land, false);
+  lists.push_back({names[0], 'm', j, nearest_first(area.key, places)});
   lists.push_back({names[1], 'a', j, std::vector<hex>(approach.begin(), approach.end())});
   std::vector<hex> iops = key_first(area.key, area.land);
   iops.insert(iops.end(), facing.begin(), facing.end());
@@ -158,6 +204,17 @@ void apply_overrides(const generator_context& ctx, std::vector<hex_list_file>& l
 }
 
 }  // namespace
+
+std::vector<std::pair<int, int>> neighbours_by_land(const authored_map& map, std::pair<int, int> h) {
+  std::vector<hex> out;
+  const std::uint8_t sides = map.hex[h.first][h.second].land_sides;
+  for (int d = 1; d <= 6; ++d) {
+    int nx = 0, ny = 0;
+    if ((sides & (1u << (d - 1))) && neighbour_hex(h.first, h.second, d, nx, ny) && is_land(map.hex[nx][ny]))
+      out.push_back({nx, ny});
+  }
+  return out;
+}
 
 bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea) {
   const authored_hex& at = map.hex[h.first][h.second];

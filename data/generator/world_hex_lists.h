@@ -21,6 +21,9 @@ struct hex_list_file {
   std::vector<std::pair<int, int>> area = {};
 };
 
+// The land hexes next to h through a land side (not across a narrow sea or
+// a strait).
+std::vector<std::pair<int, int>> neighbours_by_land(const authored_map& map, std::pair<int, int> h);
 // A port of the land grid's sea letter `sea` (A, B, M or K).
 bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea);
 

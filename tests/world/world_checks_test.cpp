@@ -229,6 +229,42 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
   }
 }
 
+bool listed(const std::vector<hex>& list, hex h) { return std::find(list.begin(), list.end(), h) != list.end(); }
+
+int distance(hex a, hex b) {
+  // Odd rows are shifted half a hex east: cube coordinates of each.
+  auto q = [](hex h) { return h.first - (h.second - (h.second & 1)) / 2; };
+  const int dq = q(a) - q(b), dr = a.second - b.second;
+  return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
+}
+
+// The lists as the planner tallies them: an objective's defence on its own
+// land and the land facing it overland, never across a narrow sea, unless
+// the objective's land is an island or an override says where it is
+// invaded from.
+TEST(WorldChecks, HexListsStopAtTheSea) {
+  const hex paris{13, 14}, normandy{11, 12}, cornwall{10, 11}, kent{13, 10}, london{12, 10}, bordeaux{10, 18};
+  const std::vector<hex> iops_france = written_list("Iops1.txt"), aops_france = written_list("Aops1.txt");
+  const std::vector<hex> iops_britain = written_list("Iops2.txt");
+  ASSERT_FALSE(iops_france.empty());
+  EXPECT_EQ(iops_france.front(), paris);
+  for (hex h : {cornwall, kent, london}) EXPECT_FALSE(listed(iops_france, h)) << h.first << "," << h.second;
+  EXPECT_FALSE(listed(aops_france, london)) << "London is no approach to France";
+  EXPECT_TRUE(listed(aops_france, kent)) << "the coast France is invaded from";
+  EXPECT_TRUE(listed(iops_france, bordeaux));
+  EXPECT_TRUE(listed(written_list("afrance.txt"), london)) << "where the invasion gathers once France has fallen";
+  // Great Britain is an island: it is fought for from across the Channel,
+  // while Gibraltar's ring stops at the strait.
+  EXPECT_TRUE(listed(iops_britain, normandy));
+  EXPECT_FALSE(listed(iops_britain, hex{3, 27})) << "Morocco, across the strait";
+  // The places to take, nearest to the key hex first.
+  const std::vector<hex> mops = written_list("mops1.txt");
+  ASSERT_GT(mops.size(), 2u);
+  EXPECT_EQ(mops.front(), paris);
+  for (std::size_t i = 2; i < mops.size(); ++i)
+    EXPECT_LE(distance(mops[i - 1], paris), distance(mops[i], paris)) << "mops1.txt entry " << i;
+}
+
 TEST(WorldChecks, TheRealWorldPasses) {
   breakage none{"world/places.txt", "#", "#", ""};
   std::string said;
