@@ -251,7 +251,12 @@ TEST(WorldChecks, HexListsStopAtTheSea) {
   for (hex h : {cornwall, kent, london}) EXPECT_FALSE(listed(iops_france, h)) << h.first << "," << h.second;
   EXPECT_FALSE(listed(aops_france, london)) << "London is no approach to France";
   EXPECT_TRUE(listed(aops_france, kent)) << "the coast France is invaded from";
-  EXPECT_TRUE(listed(iops_france, bordeaux));
+  // France's defence is tallied in the north-east, where it is attacked
+  // from the Low Countries and the Rhine, not in Bordeaux or the Alps, and
+  // its approach leaves out Spain and Italy.
+  for (hex h : {hex{15, 13}, hex{17, 15}, hex{13, 12}}) EXPECT_TRUE(listed(iops_france, h)) << h.first << "," << h.second;
+  for (hex h : {bordeaux, hex{16, 21}}) EXPECT_FALSE(listed(iops_france, h)) << h.first << "," << h.second;
+  for (hex h : {hex{8, 18}, hex{17, 21}}) EXPECT_FALSE(listed(aops_france, h)) << h.first << "," << h.second;
   EXPECT_TRUE(listed(written_list("afrance.txt"), london)) << "where the invasion gathers once France has fallen";
   // Great Britain is an island: it is fought for from across the Channel,
   // while Gibraltar's ring stops at the strait.
