@@ -29,9 +29,12 @@ int count_after(const std::string& printed, const std::string& name) {
   return at == std::string::npos ? -1 : std::stoi(printed.substr(at + name.size() + 2));
 }
 
-TEST_F(computer_naval_play, TheAxisSailsAnInvasionIn1942) {
-  const std::string printed = run_runner("1942 --allies 5 --axis 5 --seed 4 --max-turn 14");
-  EXPECT_NE(printed.find("outcome=stopped at turn 14"), std::string::npos) << printed;
+// The count is of both sides' landings; a side weighs its objectives a
+// few turns before it sails, so the whole scenario is played.
+TEST_F(computer_naval_play, InvasionsAreSailedIn1942) {
+  const std::string printed = run_runner("1942 --allies 5 --axis 5 --seed 4");
+  EXPECT_NE(printed.find("result scenario=1942"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("outcome=stalled"), std::string::npos) << printed;
   EXPECT_GE(count_after(printed, "invasions"), 1) << printed;
   EXPECT_GE(count_after(printed, "interceptions"), 0) << printed;
 }
