@@ -39,10 +39,10 @@ stack_rec* preferred_outlined_unit(int x, int y) {
   return nullptr;
 }
 
-bool hex_has_outlined_unit(int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->outline) return true;
-  return false;
+stack_rec* first_outlined_unit(int x, int y) {
+  for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->outline) return u;
+  return nullptr;
 }
 
 // What a port step without a chooser of factors answers for the amount.
@@ -74,8 +74,13 @@ void ai_hook_eliminate() {
   show_ai_message(96);
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++) {
-      if (!hex_has_outlined_unit(x, y)) continue;
-      if (stack_rec* u = preferred_outlined_unit(x, y)) bring_unit_to_top(u, x, y);
+      stack_rec* u = first_outlined_unit(x, y);
+      if (!u) continue;
+      // A unit of a size the preference has no entry for is still given up
+      // (the first outlined one), so that the click never meets an
+      // unoutlined unit on top, which the step would pass over for ever.
+      if (stack_rec* preferred = preferred_outlined_unit(x, y)) u = preferred;
+      bring_unit_to_top(u, x, y);
       queue_hex_click(x, y);
       return;
     }

@@ -83,6 +83,20 @@ TEST_F(computer_answers, EliminationClicksTheFirstOutlinedHexWithItsPreferredUni
   EXPECT_EQ(hex_at(9, 6).units, armour) << "then a 2-factor armour";
 }
 
+// An outlined unit of a size the preference does not name (a 4-factor
+// infantry) under an air unit the step does not outline: the click must
+// still find an outlined unit on top, or the step would wait for ever.
+TEST_F(computer_answers, EliminationGivesUpAnOutlinedUnitThePreferenceDoesNotName) {
+  stack_rec* infantry = world.place(9, 6, KIND_GROUND, NATION_GERMANY, 4);
+  world.place(9, 6, KIND_AIR, NATION_GERMANY, 3);
+  infantry->outline = 1;
+  ai_hook_eliminate();
+  ASSERT_NE(input_queue, nullptr);
+  EXPECT_EQ(input_queue->x, 9);
+  EXPECT_EQ(input_queue->y, 6);
+  EXPECT_EQ(hex_at(9, 6).units, infantry);
+}
+
 // The 1944 Axis puts the Italian fleet in Venice (20,20); when Venice is
 // not a German port, or in another scenario, the first German Mediterranean
 // port in map order (here (16,20)) takes it.
