@@ -27,11 +27,9 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
-#include "platform/gfx.h"
 #include "platform/host.h"
+#include "program/computer_game.h"
 #include "program/floor_wiring.h"
-#include "ui/toolkit/screen_buffers.h"
-#include "ui/toolkit/sound.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 
@@ -68,13 +66,7 @@ void stop_playing() {
   time_the_step();
   dos_set_exit_hook([](int status) { _exit(status == 0 ? 0 : 3); });
   host_set_pump_hook(stop_playing);
-  start_video_mode = gfx_get_video_mode();
-  gfx_protected_mode_init();
-  alloc_work_buffers();
-  init_sound();
-  gfx_set_video_mode(GFX_MODE_GAME);
-  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
-  gfx_set_screen_seen(false);
+  open_runner_screen(false);
   allied_computer_level = axis_computer_level = 5;
   start_game(START_LOAD, loaded_file.c_str(), 0, 3, 5, 5, 0, 0);
   _exit(0);

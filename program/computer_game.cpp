@@ -534,6 +534,16 @@ std::uint64_t game_state_digest() {
   return d.h;
 }
 
+void open_runner_screen(bool seen) {
+  start_video_mode = gfx_get_video_mode();
+  gfx_protected_mode_init();
+  alloc_work_buffers();
+  init_sound();
+  gfx_set_video_mode(GFX_MODE_GAME);
+  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
+  if (!seen) gfx_set_screen_seen(false);
+}
+
 bool is_computer_game_request(int argc, char** argv) {
   return argc >= 2 && std::strcmp(argv[1], "--computer-game") == 0;
 }
@@ -561,13 +571,7 @@ void run_computer_game(int argc, char** argv) {
   host_set_pump_hook(watch_the_game);
   if (chosen.keep_saves) keep_turn_saves(chosen.keep_saves);
   start_spin_watch(SPIN_CPU_MS, report_spin);
-  start_video_mode = gfx_get_video_mode();
-  gfx_protected_mode_init();
-  alloc_work_buffers();
-  init_sound();
-  gfx_set_video_mode(GFX_MODE_GAME);
-  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
-  if (!chosen.window) gfx_set_screen_seen(false);
+  open_runner_screen(chosen.window);
   allied_computer_level = chosen.allies;
   axis_computer_level = chosen.axis;
   if (chosen.load)

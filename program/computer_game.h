@@ -30,6 +30,10 @@ bool is_computer_game_request(int argc, char** argv);
 // Plays it; never returns.
 [[noreturn]] void run_computer_game(int argc, char** argv);
 
+// The game's screen as a computer game opens it: the game's mode and
+// palette, with nothing drawn where nobody sees it unless `seen`.
+void open_runner_screen(bool seen);
+
 // 64-bit digest of the state of play: turn, step, nations and every unit on
 // the map and in the pools.
 std::uint64_t game_state_digest();
