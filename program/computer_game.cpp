@@ -370,6 +370,7 @@ int nation_in_hand() {
 void note_result(const std::string& how) {
   if (!outcome.empty()) return;
   outcome = how;
+  if (chosen.report) note_objectives_held();
   final_digest = game_state_digest();
   final_turn = turn_number;
 }

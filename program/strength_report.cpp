@@ -6,6 +6,7 @@
 #include "ai_planner/objectives/offensive_tests.h"
 #include "model/rules/objective_names.h"
 #include "model/rules/rule_predicates.h"
+#include "model/rules/victory.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
@@ -20,6 +21,9 @@ bool sampled = false;
 // The four counts of hexes the report follows, by their peaks.
 enum { SOVIET_BY_AXIS, FRENCH_BY_ALLIES, ITALIAN_BY_ALLIES, GERMAN_BY_ALLIES, HELD_COUNTS };
 int peak[HELD_COUNTS] = {};
+
+// The objectives each side held as the game ended; -1 before.
+int objectives_held[3] = {-1, -1, -1};
 
 int held_count_of(const hex_rec& h) {
   const int owner = hex_owner(h);
@@ -63,6 +67,11 @@ void note_falls() {
   sampled = true;
 }
 
+void note_objectives_held() {
+  if (!hex_map || !nation_table) return;
+  for (int side : {SIDE_ALLIES, SIDE_AXIS}) objectives_held[side] = count_objectives(side);
+}
+
 void sample_strength() {
   if (hex_map) sample_hexes();
 }
@@ -74,4 +83,6 @@ void print_strength_report() {
               peak[SOVIET_BY_AXIS], peak[FRENCH_BY_ALLIES], peak[ITALIAN_BY_ALLIES], peak[GERMAN_BY_ALLIES]);
   print_offensives(SIDE_ALLIES);
   print_offensives(SIDE_AXIS);
+  if (objectives_held[SIDE_AXIS] >= 0)
+    std::printf("report objectives axis=%d allies=%d\n", objectives_held[SIDE_AXIS], objectives_held[SIDE_ALLIES]);
 }

@@ -45,6 +45,9 @@ $2 == "report" && $3 == "peaks" {
     if (kv[1] == "french_by_allies" || kv[1] == "italian_by_allies") fr_it[group, seed] += kv[2]
   }
 }
+$2 == "report" && $3 == "objectives" {
+  held_axis[group] = held_axis[group] " " value("axis"); held_allies[group] = held_allies[group] " " value("allies"); held_n[group]++
+}
 $2 == "report" && $3 == "attacks" {
   s = value("side"); attack_sum[group, s] += value("count"); turn_sum[group, s] += value("player_turns")
 }
@@ -72,6 +75,7 @@ END {
       line = ""
       for (o in outcome_names) if (outcomes[g, o]) line = line sprintf("%s%s %d", line == "" ? "" : ", ", o, outcomes[g, o])
       print "  outcomes: " line
+      printf "  objectives held at the end (median): Axis %s, Allies %s\n", median(held_axis[g], held_n[g]), median(held_allies[g], held_n[g])
       line = ""
       for (n = 1; n <= 42; n++) if (fell_count[g, n])
         line = line sprintf("\n    %-14s fell in %2d, median turn %s", fell_name[n], fell_count[g, n], median(fell_turns[g, n], fell_count[g, n]))

@@ -1,8 +1,9 @@
 // The computer-game runner's command line: values it could not honour
 // exactly are refused with the usage and status 1, a save it cannot load is
 // refused naming the file and its first bad field before anything starts,
-// and a save play reaches is loaded and played on. The program started
-// without a display or from a deleted folder says what it does.
+// and a save play reaches is loaded and played on; its strength report
+// names the objectives that grade the game. The program started without a
+// display or from a deleted folder says what it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "model/rules/victory.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +115,25 @@ TEST(RunnerCommandLine, ASavePlayReachesIsLoadedAndPlayedOn) {
   run_end end = run_runner("1939 --allies 5 --axis 5 --seed 1 --max-turn 7 --load '" + saved("fb24.mvg") + "'");
   EXPECT_EQ(end.status, 0) << end.printed;
   EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 7 "));
+}
+
+// The objectives the report says each side held as the game ended are
+// those a 1939 game is graded by: this seed ends an Allied Decisive at 8/1
+// and an Allied Tactical at 1/8, with France fallen and two British
+// objectives taken.
+TEST(RunnerCommandLine, TheReportedObjectivesGradeA1939Game) {
+  for (const char* levels : {"--allies 8 --axis 1", "--allies 1 --axis 8"}) {
+    run_end end = run_runner(std::string("1939 ") + levels + " --seed 4 --report");
+    EXPECT_EQ(end.status, 0) << end.printed;
+    int axis = -1, allies = -1;
+    const std::size_t line = end.printed.find("report objectives ");
+    ASSERT_NE(line, std::string::npos) << end.printed;
+    ASSERT_EQ(std::sscanf(end.printed.c_str() + line, "report objectives axis=%d allies=%d", &axis, &allies), 2);
+    EXPECT_THAT(end.printed,
+                ::testing::HasSubstr(std::string("outcome=") + victory_level_names[victory_level_1939(axis, allies)] +
+                                     " digest="))
+        << levels;
+  }
 }
 
 // Without a display (SDL would fall back on a driver that draws nowhere)
