@@ -1,10 +1,12 @@
 // The rules the computer's hex lists keep: the game's reader has fixed
 // arrays, and the planner's movers look up the neighbours of a key hex.
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "generator/world_checks.h"
 #include "generator/world_hex_lists.h"
+#include "model/map/hex_geometry.h"
 
 namespace world_data {
 
@@ -68,12 +70,56 @@ void check_objectives(const authored_map& map, const std::vector<hex_list_file>&
   }
 }
 
+// The parts of `land` with no land border: islands, fought for from across
+// the water.
+std::set<hex> islands_of(const authored_map& map, const std::set<hex>& land) {
+  std::set<hex> islands, seen;
+  for (hex h : land) {
+    if (seen.count(h)) continue;
+    const std::set<hex> part = joined_by_land(map, {h});
+    seen.insert(part.begin(), part.end());
+    if (std::all_of(part.begin(), part.end(), [&](hex p) { return land.count(p) > 0; }))
+      islands.insert(part.begin(), part.end());
+  }
+  return islands;
+}
+
+int distance_to(const std::set<hex>& land, hex h) {
+  int best = 1000;
+  for (hex l : land) best = std::min(best, hex_distance(h.first, h.second, l.first, l.second));
+  return best;
+}
+
+// An objective's defence and its attackers stand on its own side of the
+// water. A facing or approach hex across a sea or a strait from its land
+// may only be the coast facing that land, one crossing away, where an
+// invasion sails from; farther only when the nearest of its land is an
+// island, which is fought for from across the water.
+void check_across_water(const authored_map& map, const std::vector<hex_list_file>& lists) {
+  std::map<int, std::set<hex>> land;
+  for (const hex_list_file& list : lists)
+    if (list.kind == 'i') land[list.objective].insert(list.area.begin(), list.area.end());
+  for (const hex_list_file& list : lists) {
+    if (list.kind != 'a' && list.kind != 'i') continue;
+    const std::set<hex>& own = land[list.objective];
+    const std::set<hex> joined = joined_by_land(map, own), islands = islands_of(map, own);
+    for (hex h : list.hexes) {
+      if (!hex_inside(h.first, h.second) || joined.count(h)) continue;
+      const int d = distance_to(own, h);
+      if (d > 1 && distance_to(islands, h) > d)
+        list_hex_fail(list, h, "lies across the water from objective " + std::to_string(list.objective) +
+                                   "'s land, beyond the coast facing it, and no island of that land is nearer");
+    }
+  }
+}
+
 }  // namespace
 
 void check_hex_lists(const authored_map& map, const std::vector<hex_list_file>& lists) {
   for (const hex_list_file& list : lists) check_entries(map, list);
   check_totals(lists);
   check_objectives(map, lists);
+  check_across_water(map, lists);
 }
 
 }  // namespace world_data

@@ -101,19 +101,6 @@ std::vector<hex> nearest_first(hex key, const hex_set& places) {
   return out;
 }
 
-// The land of `land` joined to h over land hexsides.
-hex_set island_of(const authored_map& map, const hex_set& land, hex h) {
-  hex_set joined{h};
-  std::vector<hex> open{h};
-  while (!open.empty()) {
-    const hex at = open.back();
-    open.pop_back();
-    for (hex n : neighbours_by_land(map, at))
-      if (land.count(n) && joined.insert(n).second) open.push_back(n);
-  }
-  return joined;
-}
-
 // The land facing an objective. Its defence stands on its own land and its
 // attackers come overland: the ring stops at a narrow sea or a strait,
 // except around a part of its land with no land border (an island), which
@@ -123,7 +110,7 @@ hex_set facing_ring(const authored_map& map, const objective_area& area) {
   hex_set seen;
   for (hex h : area.land) {
     if (seen.count(h)) continue;
-    const hex_set island = island_of(map, area.land, h);
+    const hex_set island = joined_by_land(map, {h}, &area.land);
     seen.insert(island.begin(), island.end());
     if (ring_around(map, island, area.land, false).empty()) {
       const hex_set across = ring_around(map, island, area.land, true);
@@ -214,6 +201,19 @@ std::vector<std::pair<int, int>> neighbours_by_land(const authored_map& map, std
       out.push_back({nx, ny});
   }
   return out;
+}
+
+std::set<std::pair<int, int>> joined_by_land(const authored_map& map, const std::set<std::pair<int, int>>& from,
+                                             const std::set<std::pair<int, int>>* within) {
+  hex_set joined = from;
+  std::vector<hex> open(from.begin(), from.end());
+  while (!open.empty()) {
+    const hex at = open.back();
+    open.pop_back();
+    for (hex n : neighbours_by_land(map, at))
+      if ((!within || within->count(n)) && joined.insert(n).second) open.push_back(n);
+  }
+  return joined;
 }
 
 bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea) {

@@ -3,6 +3,7 @@
 // hand overrides of world/hex_lists.txt and checked before they are written.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ struct hex_list_file {
 // The land hexes next to h through a land side (not across a narrow sea or
 // a strait).
 std::vector<std::pair<int, int>> neighbours_by_land(const authored_map& map, std::pair<int, int> h);
+// The land joined to `from` over land sides, kept within `within` when given.
+std::set<std::pair<int, int>> joined_by_land(const authored_map& map, const std::set<std::pair<int, int>>& from,
+                                             const std::set<std::pair<int, int>>* within = nullptr);
 // A port of the land grid's sea letter `sea` (A, B, M or K).
 bool is_port_of(const authored_map& map, std::pair<int, int> h, char sea);
 

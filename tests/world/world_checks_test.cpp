@@ -210,6 +210,10 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
        "pmed.txt: hex (13,1) is not a port of that sea"},
       {"world/hex_lists.txt", "Aops36.txt add", "Iops42.txt drop 35,7\nAops36.txt add",
        "Iops42.txt: hex (35,7) is a land neighbour of its first hex"},
+      // London in fallen France's approach: across the Channel, beyond the
+      // coast an invasion sails from, and France is no island there.
+      {"world/hex_lists.txt", "Aops36.txt add", "afrance.txt add 12,10\nAops36.txt add",
+       "afrance.txt: hex (12,10) lies across the water from objective 1's land, beyond the coast facing it"},
       // Hexes off the map, the end entry's 255 among them.
       {"world/hex_lists.txt", "Aops36.txt add", "Aops36.txt add 255,255", "Aops36.txt: hex (255,255) is off the map"},
       {"world/hex_lists.txt", "Aops36.txt add", "Iops36.txt add 51,0\nAops36.txt add",
@@ -257,7 +261,11 @@ TEST(WorldChecks, HexListsStopAtTheSea) {
   for (hex h : {hex{15, 13}, hex{17, 15}, hex{13, 12}}) EXPECT_TRUE(listed(iops_france, h)) << h.first << "," << h.second;
   for (hex h : {bordeaux, hex{16, 21}}) EXPECT_FALSE(listed(iops_france, h)) << h.first << "," << h.second;
   for (hex h : {hex{8, 18}, hex{17, 21}}) EXPECT_FALSE(listed(aops_france, h)) << h.first << "," << h.second;
-  EXPECT_TRUE(listed(written_list("afrance.txt"), london)) << "where the invasion gathers once France has fallen";
+  // Once France has fallen the invasion still sails from the coast, and
+  // Britain's home army inland is no part of France's approach.
+  const std::vector<hex> aops_fallen_france = written_list("afrance.txt");
+  EXPECT_TRUE(listed(aops_fallen_france, kent));
+  for (hex h : {london, hex{12, 9}, hex{10, 10}}) EXPECT_FALSE(listed(aops_fallen_france, h)) << h.first << "," << h.second;
   // Great Britain is an island: it is fought for from across the Channel,
   // while Gibraltar's ring stops at the strait.
   EXPECT_TRUE(listed(iops_britain, normandy));
