@@ -52,7 +52,7 @@ std::vector<unit_at> units_on_map() {
 
 // One supply check of every unit, as the supply step makes it: one sweep,
 // the scratch map cleared before each hex's test. Without the sweep every
-// search is made in full, as a single question is answered.
+// unit is answered by its own search, as a single question is.
 int trace_every_unit(const std::vector<unit_at>& units, bool sweep = true) {
   std::optional<supply_sweep> one_sweep;
   if (sweep) one_sweep.emplace();
@@ -88,7 +88,7 @@ void BM_TraceSupplyEveryUnitOf1942(benchmark::State& state) {
   load_scenario();
   deploy_pools_on_own_hexes();
   std::vector<unit_at> units = units_on_map();
-  supply_scratch_alloc(true);
+  supply_scratch_alloc();
   int supplied = 0;
   for (auto _ : state) benchmark::DoNotOptimize(supplied = trace_every_unit(units));
   report_per_unit(state, units.size(), supplied);
@@ -112,9 +112,8 @@ void german_map_with_units(synthetic_world& w) {
 }
 
 // The sweep's cases, not the worst: with no_source every source hex is held
-// by a neutral, and the first search explores the whole map for the rest;
-// with sweep 0 the searches learn nothing from each other, as single
-// questions do.
+// by a neutral; with sweep 0 every unit is answered by its own search, as
+// single questions are.
 void BM_TraceSupplyWholeMap(benchmark::State& state) {
   synthetic_world w;
   german_map_with_units(w);
@@ -122,7 +121,7 @@ void BM_TraceSupplyWholeMap(benchmark::State& state) {
     for (const auto& s : table_sources) w.set_hex(s[0], s[1], 20, 20);
   const bool sweep = state.range(1) != 0;
   std::vector<unit_at> units = units_on_map();
-  supply_scratch_alloc(false);
+  supply_scratch_alloc();
   int supplied = 0;
   for (auto _ : state) benchmark::DoNotOptimize(supplied = trace_every_unit(units, sweep));
   report_per_unit(state, units.size(), supplied);
@@ -154,21 +153,25 @@ int flood_whole_map(hex_bitset& reached, std::vector<int>& queue) {
 }
 
 // Times the supply step's worst case, a whole check of every unit (limit
-// 1 ms): every unit is supplied, but only round an enemy wall, so the
-// sweep learns nothing and each search crosses most of the map. The one
-// source, (33,26), lies east of a British wall down column 30 that leaves
-// only the bottom rows open. Beside it, in the same run, a flood fill of
-// the whole map (check_to_flood: how many floods one check costs).
+// 1 ms): every unit is supplied, but only round an enemy wall, so each
+// unit's own search would cross most of the map. The one source, (33,26),
+// lies east of a British wall down column 30 that leaves only the bottom
+// rows open. Beside it, in the same run, a flood fill of the whole map
+// (check_to_flood: how many floods one check costs). With lanes 1 a German
+// hex of an overseas territory near Tripoli (17,33) makes every unit's
+// route one the sea lanes may mark, which only each unit's own search can
+// tell: the check is then made search by search.
 void BM_TraceSupplyRoundAWall(benchmark::State& state) {
   synthetic_world w;
   german_map_with_units(w);
   for (const auto& s : table_sources)
     if (s[0] != 33 || s[1] != 26) w.set_hex(s[0], s[1], 20, 20);
   w.fill(30, 0, 30, 35, NATION_BRITAIN, NATION_BRITAIN);
+  if (state.range(0)) w.set_hex(17, 33, 30, NATION_GERMANY);
   std::vector<unit_at> units;
   for (const unit_at& u : units_on_map())
     if (u.x < 30 && path_hex_on_map(u.x, u.y)) units.push_back(u);
-  supply_scratch_alloc(false);
+  supply_scratch_alloc();
   hex_bitset reached;
   std::vector<int> queue;
   int supplied = 0, flooded = 0;
@@ -178,6 +181,7 @@ void BM_TraceSupplyRoundAWall(benchmark::State& state) {
     check_s += seconds_of([&] { benchmark::DoNotOptimize(supplied = trace_every_unit(units)); }, 1);
     flood_s += seconds_of([&] { benchmark::DoNotOptimize(flooded = flood_whole_map(reached, queue)); }, floods);
   }
+  state.SetLabel("check_ms: one supply check of every unit round a wall; limit 1 ms; flood_us: a whole-map flood fill");
   report_per_unit(state, units.size(), supplied);
   state.counters["check_ms"] = check_s * 1e3 / static_cast<double>(state.iterations());
   state.counters["flood_us"] = flood_s * 1e6 / (floods * static_cast<double>(state.iterations()));
@@ -185,7 +189,7 @@ void BM_TraceSupplyRoundAWall(benchmark::State& state) {
   state.counters["flooded_hexes"] = flooded;
   supply_scratch_free();
 }
-BENCHMARK(BM_TraceSupplyRoundAWall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceSupplyRoundAWall)->ArgName("lanes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A supply path across the map, straight or around a long wall.
 void BM_FindPathDistantHexes(benchmark::State& state) {
@@ -194,7 +198,7 @@ void BM_FindPathDistantHexes(benchmark::State& state) {
   w.standard_alignments();
   w.fill(0, 0, 50, 39, NATION_GERMANY, NATION_GERMANY);
   if (state.range(0)) w.fill(25, 4, 25, 36, NATION_BRITAIN, NATION_BRITAIN);
-  supply_scratch_alloc(false);
+  supply_scratch_alloc();
   bool found = false;
   for (auto _ : state) {
     clear_hex_bitset(*path_marks);

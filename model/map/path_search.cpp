@@ -7,6 +7,7 @@
 #include "model/files/fatal_errors.h"
 #include "model/map/hex_geometry.h"
 #include "model/map/path_list_copy.h"
+#include "model/map/supply_reach.h"
 #include "model/map/supply_sources.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -14,7 +15,6 @@
 
 hex_bitset* visited_hexes = nullptr;
 hex_bitset* path_marks = nullptr;
-hex_bitset* path_marks_2 = nullptr;
 
 namespace {
 
@@ -97,10 +97,6 @@ struct goal_estimate {
     return any_source ? supply_estimate_from(sources, x, y) : path_hex_distance(x, y, tx, ty);
   }
 };
-
-void mark_supply_path(const path_node_rec* goal) {
-  for (const path_node_rec* n = goal; n; n = n->parent) mark_hex_bit(*path_marks_2, n->x, n->y);
-}
 
 // The hexes of a supply sweep's searches that found no source, by nation
 // and nationality.
@@ -211,7 +207,6 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
   mark_hex_bit(marks, x1, y1);
 
   path_node_rec* found = nullptr;
-  bool left_zoc_into_goal = false;
   while (!found) {
     path_node_rec* p = take_first_open_node();
     if (!p) break;
@@ -230,24 +225,19 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
       path_node_rec* node = search_node(nx, ny, g, h, f, p);
       mark_hex_bit(marks, nx, ny);
       add_open_path_node(node);
-      if (h == 0) {
-        found = node;
-        left_zoc_into_goal = r == STEP_LEAVES_ARMOR_ZOC;
-      }
+      if (h == 0) found = node;
     }
   }
-  if (found && kind == PATH_SUPPLY && n >= 1 && n <= 6 && path_marks_2 && !left_zoc_into_goal)
-    mark_supply_path(found);
   if (!found && from_clear_marks) remember_sourceless(n, nationality, marks);
   return found;
 }
 
 supply_sweep::supply_sweep() {
-  if (sweeps_standing++ == 0) sourceless.clear();
+  if (sweeps_standing++ == 0) sourceless.clear(), forget_supply_reach();
 }
 
 supply_sweep::~supply_sweep() {
-  if (--sweeps_standing == 0) sourceless.clear();
+  if (--sweeps_standing == 0) sourceless.clear(), forget_supply_reach();
 }
 
 namespace {
@@ -269,6 +259,13 @@ bool ranged_path_exists(int n, int nationality, int x1, int y1, int x2, int y2, 
 }  // namespace
 
 bool trace_supply(int n, int nationality, int x, int y) {
+  if (sweeps_standing > 0 && !single_supply_search) {
+    const int answer = swept_supply_answer(n, nationality, x, y);
+    if (answer >= 0) {
+      idle_tick();
+      return answer == 1;
+    }
+  }
   return path_found_then_free(n, nationality, x, y, -1, -1, PATH_SUPPLY);
 }
 

@@ -41,11 +41,9 @@ struct path_node_rec {
 
 // Visited hexes of the range-limited kinds and of the route search.
 extern hex_bitset* visited_hexes;
-// Visited hexes of the supply and safe kinds, and the hexes of supply paths
-// already found for majors; both belong to the supply step
-// (supply_scratch_alloc / supply_scratch_free).
+// Visited hexes of the supply and safe kinds; they belong to the supply
+// step (supply_scratch_alloc / supply_scratch_free).
 extern hex_bitset* path_marks;
-extern hex_bitset* path_marks_2;
 
 void alloc_visited_hexes();  // fatal 95 when memory is exhausted
 void clear_visited_hexes();
@@ -86,11 +84,13 @@ bool path_enemy_armor_flanks(int nation, int x, int y, int direction);
 path_node_rec* find_path(int nation, int nationality, int x1, int y1, int x2, int y2, int kind);
 
 // The supply step checks every unit while nothing on the map changes. While
-// a supply_sweep stands, a search for any source that started on a clear
-// scratch map and found none lends the hexes it reached to the later
-// searches of the same nation and nationality: one that starts among them,
-// outside the zones of enemy armour (which only a start may step out of),
-// can reach no others and finds no source either, so it is not made again.
+// a supply_sweep stands, trace_supply answers from one flood per nation and
+// nationality (supply_reach.h). Where only a unit's own search can tell, a
+// search for any source that started on a clear scratch map and found none
+// lends the hexes it reached to the later searches of the same nation and
+// nationality: one that starts among them, outside the zones of enemy
+// armour (which only a start may step out of), can reach no others and
+// finds no source either, so it is not made again.
 class supply_sweep {
  public:
   supply_sweep();

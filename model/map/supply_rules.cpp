@@ -45,7 +45,7 @@ struct scratch_for_one_search {
   bool owned = false;
   scratch_for_one_search() {
     if (!path_marks) {
-      supply_scratch_alloc(false);
+      supply_scratch_alloc();
       owned = true;
     } else {
       clear_hex_bitset(*path_marks);
@@ -120,21 +120,15 @@ kept_supply_answers::~kept_supply_answers() {
   if (--keepers_standing == 0) kept.clear();
 }
 
-void supply_scratch_alloc(bool with_second_map) {
+void supply_scratch_alloc() {
   if (!path_marks) path_marks = new (std::nothrow) hex_bitset;
   if (!path_marks) fatal_error(42);
   clear_hex_bitset(*path_marks);
-  if (!with_second_map) return;
-  if (!path_marks_2) path_marks_2 = new (std::nothrow) hex_bitset;
-  if (!path_marks_2) fatal_error(43);
-  clear_hex_bitset(*path_marks_2);
 }
 
 void supply_scratch_free() {
   delete path_marks;
-  delete path_marks_2;
   path_marks = nullptr;
-  path_marks_2 = nullptr;
 }
 
 int supply_test(int x, int y, int nation, int nationality, bool built_ins) {

@@ -3,9 +3,9 @@
 // supply test, and path tests between two hexes.
 #pragma once
 
-// The scratch maps of the path search for one supply check: path_marks
-// (fatal 42) and, when asked, path_marks_2 (fatal 43), both cleared.
-void supply_scratch_alloc(bool with_second_map);
+// The scratch map of the path search for one supply check, path_marks
+// (fatal 42), cleared.
+void supply_scratch_alloc();
 void supply_scratch_free();
 
 // 1 when the hex is in supply for a unit of that nationality controlled by

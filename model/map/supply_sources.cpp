@@ -72,18 +72,25 @@ void collect_supply_sources(int nation, int nationality, supply_source_set& set)
   }
 }
 
-int supply_estimate_from(const supply_source_set& set, int x, int y) {
+supply_estimate estimate_supply_distance(const supply_source_set& set, int x, int y) {
   int r = least_distance(100, x, y, set.sources, set.count);
-  if (r == 0) return 0;
+  if (r == 0) return {0, false};
   if (set.nation == NATION_USSR) r = std::min(r, 50 - x);
-  if (r <= 0) return r;
-  if (!hex_in_grid(x, y) || !is_overseas_owner(hex_owner(hex_at(x, y)))) return r;
+  if (r <= 0) return {r, false};
+  if (!hex_in_grid(x, y) || !is_overseas_owner(hex_owner(hex_at(x, y)))) return {r, false};
   int axis = least_distance(r, x, y, set.axis_overseas, set.axis_overseas_count);
-  if (axis < r) {
-    supply_route_limited = 1;
-    r = axis;
-  }
-  return least_distance(r, x, y, set.overseas, set.overseas_count);
+  return {least_distance(std::min(r, axis), x, y, set.overseas, set.overseas_count), axis < r};
+}
+
+bool shortened_by_sea_lanes(const supply_source_set& set, int x, int y) {
+  return set.axis_overseas_count > 0 && hex_in_grid(x, y) && is_overseas_owner(hex_owner(hex_at(x, y))) &&
+         estimate_supply_distance(set, x, y).through_sea_lanes;
+}
+
+int supply_estimate_from(const supply_source_set& set, int x, int y) {
+  const supply_estimate e = estimate_supply_distance(set, x, y);
+  if (e.through_sea_lanes) supply_route_limited = 1;
+  return e.distance;
 }
 
 int supply_distance_estimate(int nation, int nationality, int x, int y) {

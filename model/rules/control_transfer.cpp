@@ -114,7 +114,7 @@ void transfer_occupied_hexes(int conquered_nation, int conqueror) {
 }
 
 void transfer_conquered_nation(int conquered_nation, int conqueror) {
-  supply_scratch_alloc(true);
+  supply_scratch_alloc();
   transfer_occupied_hexes(conquered_nation, conqueror);
   if (conquered_nation == NATION_POLAND) {
     hand_over_poland(conqueror);

@@ -85,7 +85,7 @@ int check_land_supply_end_of_turn() {
   set_message_line("Checking Land Supply... Please wait...");
   show_mess_message(1);
   clear_unit_outlines();
-  supply_scratch_alloc(true);
+  supply_scratch_alloc();
   bool failure = resupply_every_stack();
   supply_scratch_free();
   if (!failure) {

@@ -255,7 +255,7 @@ void start_check(movement_work_rec& work) {
   work.start_x = work.current_x = NO_HEX;
   show_mess_message(1);
   clear_unit_outlines();
-  supply_scratch_alloc(true);
+  supply_scratch_alloc();
 }
 
 // Marks every stack supplied or not; true when a ground unit is cut off.

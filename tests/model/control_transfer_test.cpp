@@ -26,7 +26,6 @@ TEST(ConquestHandOver, PolandsEastEuropeanHexesGoToEastEurope) {
   EXPECT_EQ(controller_of(24, 14), NATION_GERMANY);
   EXPECT_EQ(controller_of(22, 14), NATION_GERMANY) << "every Polish hex outside the area";
   EXPECT_EQ(path_marks, nullptr);
-  EXPECT_EQ(path_marks_2, nullptr);
 }
 
 TEST(ConquestHandOver, BritishGibraltarAndMaltaGoToNobodyUnlessAnEnemyStandsThere) {

@@ -156,7 +156,7 @@ TEST(SupplySweep, AnswersAsSingleSearchesDoAndLetsAStartLeaveAZone) {
   const struct {
     int x, supplied;
   } hexes[] = {{13, 0}, {14, 0}, {16, 0}, {17, 1}, {18, 1}, {22, 1}};
-  supply_scratch_alloc(false);
+  supply_scratch_alloc();
   for (bool sweeping : {false, true}) {
     std::optional<supply_sweep> sweep;
     if (sweeping) sweep.emplace();
@@ -212,7 +212,7 @@ TEST(PathSearch, FindPathWithoutItsMapIsFatal) {
 
 TEST(PathSearch, TheFoundPathRunsFromTheGoalBackToTheStart) {
   lane w;
-  supply_scratch_alloc(false);
+  supply_scratch_alloc();
   path_node_rec* goal = find_path(NATION_GERMANY, NATION_GERMANY, 16, 20, 20, 20, PATH_SUPPLY);
   ASSERT_NE(goal, nullptr);
   std::vector<int> xs;
