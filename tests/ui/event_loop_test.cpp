@@ -482,6 +482,8 @@ TEST_F(EventLoop, NobodyAtTheMachineSeesEachDialogForAShortReadAndNoticesLonger)
   computer_control = SIDE_ALLIES | SIDE_AXIS;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The computer's next step waits behind the dialog, which stands as long.
+    ai_dispatch_pending = 1;
     const std::uint64_t start = host_clock_ms();
     c.show();
     const std::uint64_t shown = host_clock_ms() - start;
@@ -490,6 +492,33 @@ TEST_F(EventLoop, NobodyAtTheMachineSeesEachDialogForAShortReadAndNoticesLonger)
   }
   EXPECT_EQ(reached, std::vector<std::string>{"no"});
   EXPECT_EQ(dialog_mode, DIALOG_NONE);
+}
+
+// The computer's turn is played in many steps, each asked on a pass of the
+// loop: a pass that leaves the next step due does not rest as a pass that
+// waits for the player does, so the steps follow each other at once; once
+// the computer has nothing left to do, the passes rest again.
+int computer_steps_left = 0;
+int computer_steps_taken = 0;
+
+TEST_F(EventLoop, TheComputersStepsFollowEachOtherWithoutTheRestOfAWaitingPass) {
+  loop_calls.computer_step = [] {
+    ai_dispatch_pending = 0;
+    computer_steps_taken++;
+    if (--computer_steps_left > 0) ai_dispatch_pending = 1;
+  };
+  computer_steps_left = 40;
+  computer_steps_taken = 0;
+  ai_dispatch_pending = 1;
+  std::uint64_t start = host_clock_ms();
+  EXPECT_TRUE(run_game_until([] { return computer_steps_taken == 40; }).condition_met);
+  EXPECT_LT(host_clock_ms() - start, 200u) << "40 steps resting 25 ms a pass would take a second";
+
+  start = host_clock_ms();
+  const int passes_before = idle_count;
+  EXPECT_TRUE(run_game_until([start] { return host_clock_ms() - start >= 500; }).condition_met);
+  EXPECT_EQ(computer_steps_taken, 40);
+  EXPECT_LE(idle_count - passes_before, 25) << "waiting for the player, a pass rests";
 }
 
 }  // namespace

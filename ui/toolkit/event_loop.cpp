@@ -38,6 +38,12 @@ constexpr std::int32_t IDLE_NOTICE_SHOWN = 1000000;
 // and the idle count run at a steady pace however fast the machine is.
 constexpr int IDLE_PASS_MS = 25;
 
+// The computer's next step is due on the next pass: the pass waits for
+// nobody, and resting would hold each step of the computer's turn up for a
+// pass. With a dialog up the computer is not asked, and the pass rests as
+// the dialog waits for its answer.
+bool computer_step_due() { return ai_dispatch_pending && dialog_mode == DIALOG_NONE; }
+
 constexpr int BUSY = 1;
 constexpr int WAITING = 0;
 
@@ -169,7 +175,7 @@ void run_event_loop() {
   while (!loop_should_end()) {
     show_queue_state(&indicator);
     answer_for_nobody(&waiting_since);
-    if (ai_dispatch_pending && dialog_mode == DIALOG_NONE) {
+    if (computer_step_due()) {
       show_busy(&indicator);
       loop_calls.computer_step();
     }
@@ -178,7 +184,7 @@ void run_event_loop() {
     for (int b = 1; b <= 2 && !took && !dialog_done; b++) took = take_input(b, &indicator);
     update_phase_caption();
     idle_tick();
-    if (!took && !input_queue) wait_for_input_ms(IDLE_PASS_MS);
+    if (!took && !input_queue && !computer_step_due()) wait_for_input_ms(IDLE_PASS_MS);
   }
 }
 
