@@ -66,7 +66,9 @@ std::vector<std::uint8_t> selector_frame(int frame) {
   return packed_image(c);
 }
 
-// Hex marks, 10 x 9: 0 the step's target, 1 the second mark.
+// Hex marks, 10 x 9: 0 the step's target, 1 the second mark. The second
+// mark marks the units a defender may give up, on counters of every colour:
+// a dark rim keeps its yellow from melting into a British counter.
 std::vector<std::uint8_t> hex_mark(int which) {
   canvas c(10, 9, colour_black);
   if (which == 0) {
@@ -74,7 +76,8 @@ std::vector<std::uint8_t> hex_mark(int which) {
     fill_disc(c, 5, 4.5, 2.5, colour_white);
     fill_disc(c, 5, 4.5, 1.2, colour_red);
   } else {
-    fill_polygon(c, {{5, 0}, {10, 4.5}, {5, 9}, {0, 4.5}}, colour_yellow);
+    fill_polygon(c, {{5, 0}, {10, 4.5}, {5, 9}, {0, 4.5}}, colour_dark_grey);
+    fill_polygon(c, {{5, 0.8}, {9.2, 4.5}, {5, 8.2}, {0.8, 4.5}}, colour_yellow);
     fill_polygon(c, {{5, 2.5}, {7.5, 4.5}, {5, 6.5}, {2.5, 4.5}}, colour_blue);
   }
   return packed_image(c);

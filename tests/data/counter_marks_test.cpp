@@ -1,6 +1,7 @@
 // The frames and symbols of the generated counters say what the game's
-// texts say of them: the outline the prompts call red is red, and an
-// airborne counter is told from an infantry one by its own mark.
+// texts say of them: the outline the prompts call red is red, an airborne
+// counter is told from an infantry one by its own mark, and the units a
+// defender may choose are marked on counters of every colour.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,28 @@ int symbol_difference(const std::uint8_t* a, const std::uint8_t* b) {
       differing += (a[i] & 15) != (b[i] & 15);
     }
   return differing;
+}
+
+// The mark on the units a defender may give up stands out on the face of
+// every nation's counters: most of its pixels differ from the face.
+TEST(CounterMarks, TheDefendersChoiceMarkShowsOnEveryCounterFace) {
+  std::ifstream in(std::filesystem::path(generated_game_dir()) / "mark.img", std::ios::binary);
+  const std::vector<std::uint8_t> marks((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr int MARK_BYTES = 45;  // 10 x 9, two pixels a byte
+  ASSERT_EQ(marks.size(), 2u * MARK_BYTES);
+  const std::uint8_t* choice = marks.data() + MARK_BYTES;
+  // Counter faces: Soviet, American, minor, Axis minor, fleets and air,
+  // German, Italian, British, French.
+  for (int face : {2, 3, 4, 5, 7, 8, 10, 11, 14}) {
+    int drawn = 0, standing_out = 0;
+    for (int i = 0; i < MARK_BYTES; ++i)
+      for (int colour : {choice[i] >> 4, choice[i] & 15}) {
+        if (colour == 0) continue;  // not drawn: the face shows
+        ++drawn;
+        standing_out += colour != face;
+      }
+    EXPECT_GE(2 * standing_out, drawn) << "face colour " << face;
+  }
 }
 
 class counter_marks : public game_test {};
