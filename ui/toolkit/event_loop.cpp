@@ -68,10 +68,11 @@ void show_queue_state(int* indicator) {
 }
 
 // Ticks of the BIOS clock (18.2 a second) a dialog the computer answers for
-// nobody stays up: long enough for a person watching an unattended game to
-// see what was asked, short enough that the many asked in a turn do not
-// hold it up (a quarter of a second).
-constexpr std::uint32_t UNATTENDED_READING_TICKS = 5;
+// nobody stays up before its answer is pressed: long enough for a person
+// watching an unattended game to see what was asked (with the quarter of a
+// second its button then stands pressed, close to half a second), short
+// enough that the dozen asked in a busy turn do not hold it up.
+constexpr std::uint32_t UNATTENDED_READING_TICKS = 3;
 
 int default_answer_key(int mode) {
   switch (mode) {
