@@ -1,11 +1,12 @@
 // The full-screen communique of a nation's fall shows the flags of its
 // side's majors that are in the war: no United States or Soviet flag while
-// either stands aside.
+// either stands aside, even the USSR of 1939 that sets up with the Allies.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
@@ -54,17 +55,24 @@ std::string expected_flag_row(int side, const std::vector<int>& majors) {
 TEST_F(communique, ShowsTheFlagsOfTheSidesMajorsInTheWarOnly) {
   ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
   turn_number = 2;
-  nation_table[NATION_USA].setup_order = ORDER_NEUTRAL;
-  nation_table[NATION_USSR].setup_order = ORDER_NEUTRAL;
-  EXPECT_EQ(shown_flag_row("Poland", SIDE_ALLIES, NATION_POLAND),
+  // As 1939 opens: the USSR sets up with the Allies but is at war with no
+  // Axis major, the United States is neutral, Italy at war with nobody.
+  ASSERT_EQ(nation_table[NATION_USSR].setup_order, ORDER_ALLIED_MAJOR);
+  ASSERT_FALSE(at_war_both_ways(NATION_USSR, NATION_GERMANY));
+  ASSERT_FALSE(at_war_both_ways(NATION_ITALY, NATION_BRITAIN));
+  EXPECT_EQ(shown_flag_row("East Europe", SIDE_ALLIES, NATION_EAST_EUROPE),
             expected_flag_row(SIDE_ALLIES, {NATION_BRITAIN, NATION_FRANCE}))
       << "1939: Britain and France only";
+  EXPECT_EQ(shown_flag_row("Poland", SIDE_AXIS, NATION_POLAND), expected_flag_row(SIDE_AXIS, {NATION_GERMANY}))
+      << "Italy not yet in the war";
   nation_table[NATION_USA].setup_order = ORDER_ALLIED_MAJOR;
-  nation_table[NATION_USSR].setup_order = ORDER_ALLIED_MAJOR;
+  put_at_war(NATION_USA, NATION_GERMANY);
+  put_at_war(NATION_USSR, NATION_GERMANY);
   nation_table[NATION_FRANCE].setup_order = ORDER_CONQUERED_IN_AXIS_TURN;
   EXPECT_EQ(shown_flag_row("Norway", SIDE_ALLIES, 17),
             expected_flag_row(SIDE_ALLIES, {NATION_BRITAIN, NATION_USA, NATION_USSR}))
       << "France fallen, the United States and the USSR in the war";
+  put_at_war(NATION_ITALY, NATION_BRITAIN);
   EXPECT_EQ(shown_flag_row("Italy", SIDE_AXIS, NATION_ITALY),
             expected_flag_row(SIDE_AXIS, {NATION_GERMANY, NATION_ITALY}));
   end_headless_game();

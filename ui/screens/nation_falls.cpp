@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
@@ -26,15 +27,25 @@ void draw_centred_line(const char* text, int y) {
   draw_text(text);
 }
 
+// A major of the side is in the war while it is at war with a major of the
+// other side: the USSR of 1939 sets up with the Allies but stands aside
+// until it is at war with Germany or Italy, and so does Italy with the Axis.
+bool in_the_war(int n, int side) {
+  const int order = side == SIDE_AXIS ? ORDER_AXIS_MAJOR : ORDER_ALLIED_MAJOR;
+  if (nation_table[n].setup_order != order) return false;
+  for (int m = 1; m <= LAST_MAJOR; ++m)
+    if ((m == NATION_GERMANY || m == NATION_ITALY) != (side == SIDE_AXIS) && at_war_both_ways(n, m)) return true;
+  return false;
+}
+
 // The communique's flags: the majors of its side now in the war, centred
 // on the picture's flag row, so that a neutral United States or USSR shows
 // none.
 void draw_side_flags(int side) {
   constexpr int FLAG_STEP = 64, FLAG_ROW_BOTTOM = 329;
-  const int order = side == SIDE_AXIS ? ORDER_AXIS_MAJOR : ORDER_ALLIED_MAJOR;
   int majors[LAST_MAJOR] = {}, count = 0;
   for (int n : {NATION_BRITAIN, NATION_USA, NATION_USSR, NATION_FRANCE, NATION_GERMANY, NATION_ITALY})
-    if (nation_table && nation_table[n].setup_order == order) majors[count++] = n;
+    if (nation_table && in_the_war(n, side)) majors[count++] = n;
   int x = 320 - (FLAG_STEP * count - (FLAG_STEP - 55)) / 2;
   for (int k = 0; k < count; ++k, x += FLAG_STEP) draw_flag_box(majors[k], x, FLAG_ROW_BOTTOM);
 }
