@@ -278,6 +278,26 @@ TEST(WorldChecks, HexListsStopAtTheSea) {
     EXPECT_LE(distance(mops[i - 1], paris), distance(mops[i], paris)) << "mops1.txt entry " << i;
 }
 
+// East Europe and the USSR are attacked from Poland and East Prussia: the
+// army gathered there counts for East Europe two hexes deep and for the
+// USSR as its approach; the Soviet border stays in East Europe's facing list,
+// since the USSR occupies East Europe from it.
+TEST(WorldChecks, TheEastIsAttackedFromPoland) {
+  const std::vector<hex> iops_east = written_list("Iops39.txt"), aops_east = written_list("Aops39.txt");
+  const std::vector<hex> iops_ussr = written_list("Iops4.txt"), aops_ussr = written_list("Aops4.txt");
+  const hex warsaw_road{24, 12}, east_prussia{24, 10}, behind{23, 12}, border_pole{25, 12};
+  const hex baltic_coast{26, 7}, eastern_poland{27, 12}, soviet_border{28, 12};
+  for (hex h : {warsaw_road, east_prussia, border_pole, soviet_border})
+    EXPECT_TRUE(listed(iops_east, h)) << "Iops39 " << h.first << "," << h.second;
+  EXPECT_TRUE(listed(aops_east, behind));
+  EXPECT_FALSE(listed(aops_east, warsaw_road)) << "a hex is in the facing list or the approach, not both";
+  for (hex h : {baltic_coast, eastern_poland, soviet_border})
+    EXPECT_TRUE(listed(iops_ussr, h)) << "Iops4 " << h.first << "," << h.second;
+  for (hex h : {warsaw_road, east_prussia, border_pole})
+    EXPECT_TRUE(listed(aops_ussr, h)) << "Aops4 " << h.first << "," << h.second;
+  for (hex h : {baltic_coast, eastern_poland}) EXPECT_FALSE(listed(aops_ussr, h)) << h.first << "," << h.second;
+}
+
 TEST(WorldChecks, TheRealWorldPasses) {
   breakage none{"world/places.txt", "#", "#", ""};
   std::string said;
