@@ -323,7 +323,9 @@ void run_front_end_loop() {
     unsigned char ascii = 0, extended = 0;
     gfx_poll_key(&ascii, &extended);
     if (ascii == 'M' || ascii == 'm') gfx_show_mouse(1);
-    wait_for_input_ms(25);  // an input ends the wait at once
+    // Nothing on the set-up screen moves with the clock: it sleeps until an
+    // input (a move of the mouse too), a few times a second at most.
+    rest_for_input(25, 250);
     host_rest_when_unfed(25);
   }
 }

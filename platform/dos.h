@@ -46,8 +46,21 @@ std::uint32_t dos_bios_ticks();
 // Waits `ms` milliseconds, keeping the window live.
 void delay_ms(int ms);
 // Waits up to `ms` for a key or a mouse press, returning as soon as one
-// waits (the idle pass of an input loop).
+// waits, or once a timer callback ran.
 void wait_for_input_ms(int ms);
+// The wait of a screen that draws nothing on the clock until then: until a
+// key or a mouse press waits or the mouse moved. Under the SDL host it
+// sleeps at most `longest_ms`, through the timer callbacks that fall due
+// meanwhile (they run late, all at its end). Under the headless host, where
+// input comes only at a pump, it moves the clock on by `step_ms`, as
+// wait_for_input_ms(step_ms) does.
+void rest_for_input(int step_ms, int longest_ms);
+// Milliseconds until the `calls`-th timer callback from now falls due (0 when
+// it is due; -1 when no callback is registered).
+int ms_until_timer_calls(int calls);
+// Waits until the next timer callback has run, keeping the window live (until
+// the next millisecond when none is registered).
+void wait_for_timer_call();
 
 // --- Leaving the program ---
 // The one way the game ends: closes the window and audio and exits with

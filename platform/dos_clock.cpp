@@ -30,9 +30,14 @@ std::uint32_t start_ticks() {
 
 bool input_waiting() { return key_waiting() || mouse.presses[1] > 0 || mouse.presses[2] > 0; }
 
-// Waits until the platform clock reaches `end_us`, keeping the window live;
-// with `until_input`, only until a key or a mouse press waits.
-void wait_until(std::uint64_t end_us, bool until_input = false) {
+// What ends a wait besides its end: nothing; a key, a mouse press or a timer
+// callback that ran; or (a rest) a key, a press or a move of the mouse, with
+// the timer callbacks slept through.
+enum class wait_end { at_end, input_or_timer, input_or_move };
+
+// Waits until the platform clock reaches `end_us`, keeping the window live.
+void wait_until(std::uint64_t end_us, wait_end ends = wait_end::at_end) {
+  const int mouse_x = mouse.x, mouse_y = mouse.y;  // where the waiting game last saw it
   host_pump();
   if (host_is_headless()) {
     std::uint64_t now = host_clock_us();
@@ -40,19 +45,24 @@ void wait_until(std::uint64_t end_us, bool until_input = false) {
     host_pump();
     return;
   }
-  // Sleeps until the end, the next timer callback or an input, whichever
-  // comes first: an idle game wakes only when something is due. The idle
-  // pass of an input loop also ends once a timer callback ran: the pass
-  // draws what the clock's tick moves (the side's banner), so that the game
-  // wakes once a tick rather than for the tick and again for the pass.
+  // Sleeps until the end, an input or (unless it rests) the next timer
+  // callback, whichever comes first: an idle game wakes only when something
+  // is due. The idle pass of an input loop also ends once a timer callback
+  // ran: the pass draws what the clock's tick moves (the side's banner), so
+  // that the game wakes once a tick rather than for the tick and again for
+  // the pass.
+  const auto ended = [&] {
+    if (ends == wait_end::at_end) return false;
+    return input_waiting() || (ends == wait_end::input_or_move && (mouse.x != mouse_x || mouse.y != mouse_y));
+  };
   for (;;) {
     std::uint64_t now = host_clock_us();
-    if (now >= end_us || (until_input && input_waiting())) break;
+    if (now >= end_us || ended()) break;
     const std::uint64_t due = next_timer_due_us();
-    std::uint64_t wake = std::min(end_us, due);
+    std::uint64_t wake = ends == wait_end::input_or_move ? end_us : std::min(end_us, due);
     if (wake > now) host_sleep_ms(static_cast<int>((wake - now + 999) / 1000));
     host_pump();
-    if (until_input && next_timer_due_us() != due) break;
+    if (ends == wait_end::input_or_timer && next_timer_due_us() != due) break;
   }
 }
 }  // namespace
@@ -86,7 +96,31 @@ void wait_for_input_ms(int ms) {
     host_pump();
     return;
   }
-  wait_until(host_clock_us() + static_cast<std::uint64_t>(ms) * 1000, true);
+  wait_until(host_clock_us() + static_cast<std::uint64_t>(ms) * 1000, wait_end::input_or_timer);
+}
+
+void rest_for_input(int step_ms, int longest_ms) {
+  if (host_is_headless()) {
+    wait_for_input_ms(step_ms);
+    return;
+  }
+  wait_until(host_clock_us() + static_cast<std::uint64_t>(std::max(longest_ms, 1)) * 1000, wait_end::input_or_move);
+}
+
+int ms_until_timer_calls(int calls) {
+  const std::uint64_t due = timer_call_due_us(calls);
+  if (due == UINT64_MAX) return -1;
+  const std::uint64_t now = host_clock_us();
+  return due <= now ? 0 : static_cast<int>((due - now + 999) / 1000);
+}
+
+void wait_for_timer_call() {
+  const std::uint64_t due = next_timer_due_us();
+  if (due == UINT64_MAX) {
+    delay_ms(1);
+    return;
+  }
+  wait_until(due);
 }
 
 void gfx_wait_ticks(int n) {

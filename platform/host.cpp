@@ -85,14 +85,12 @@ shown_change present_at(std::uint64_t now) {
 
 void host_sleep_ms(int ms) {
   if (host_start() != host_kind::sdl || ms <= 0) return;
-  // The game rests once it has answered an input: whatever it drew after the
-  // first frame of the answer (a dialog closed after its button went down)
-  // is shown now rather than at the next frame time.
+  // Whatever the game drew before it rests is shown now rather than at the
+  // next frame time: the whole answer to an input (a dialog closed after its
+  // button went down, the map drawn after the pointer was hidden), and each
+  // step of a move the computer shows.
   const std::uint64_t now = host_clock_us();
-  if (now - input_at_us <= answer_window_us) {
-    last_present_us = now;
-    present_at(now);
-  }
+  if (present_at(now) != shown_change::nothing) last_present_us = now;
   // Woken early by an input, so that it is answered at once.
   sdl_wait_for_event(ms);
 }

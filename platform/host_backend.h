@@ -32,7 +32,8 @@ void sdl_audio_rest_when_silent();
 
 // Moves the pointer (SDL) to a place in the current mode's pixels.
 void host_warp_mouse(int x, int y);
-// Sleeps in real time (SDL host only; nothing under headless).
+// Shows what changed, then sleeps in real time, woken early by an input
+// (SDL host only; nothing under headless).
 void host_sleep_ms(int ms);
 // Microseconds on the platform clock.
 std::uint64_t host_clock_us();
@@ -40,6 +41,9 @@ std::uint64_t host_clock_us();
 void run_due_timer_events();
 // When the next timer callback is due (UINT64_MAX when none is registered).
 std::uint64_t next_timer_due_us();
+// When the `calls`-th timer callback from now is due, counting every
+// callback's calls (UINT64_MAX when none is registered).
+std::uint64_t timer_call_due_us(int calls);
 // Forget every registered timer callback (tests).
 void reset_timer_events();
 // Close the sound driver state (tests, exit).

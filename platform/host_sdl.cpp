@@ -20,6 +20,9 @@
 
 namespace {
 SDL_Window* window = nullptr;
+// When the display was last asked for events (milliseconds on the platform clock).
+std::uint64_t last_asked_ms = 0;
+constexpr std::uint64_t ask_display_every_ms = 4;
 
 // Moves the kit's mouse to a point of the window.
 void move_mouse_to(int x, int y) {
@@ -98,25 +101,24 @@ void text_input(const char* text) {
 }
 
 // --- audio ---
+// The device is open only while it sounds and for a moment after: SDL's
+// audio thread wakes for every buffer even while paused, so a silent game
+// closes it, and the next sound opens it again.
 SDL_AudioDeviceID audio_device = 0;
 int audio_users = 0;
-// A silent device is paused, so that its thread does not wake to mix silence.
-bool audio_resting = false;
+// Silent since (microseconds on the platform clock; 0 while it sounds).
+std::uint64_t silent_since_us = 0;
+// How long the device stays open once silent: a run of sounds (the beeps of a
+// tune) keeps it open, and an idle game has closed it within a second.
+constexpr std::uint64_t audio_rest_after_us = 1000000;
 const std::uint8_t* voice_data = nullptr;
 std::uint32_t voice_length = 0, voice_pos = 0;
 int tone_frequency = 0;
 std::uint32_t tone_phase = 0;
 constexpr int audio_rate = 11025;
 
-// Called with the device locked, or paused.
+// Called with the device locked, or closed.
 bool audio_silent() { return (!voice_data || voice_pos >= voice_length) && tone_frequency <= 0; }
-
-// Wakes the device after a sound was given to it (it is locked no longer).
-void wake_audio() {
-  if (!audio_resting) return;
-  audio_resting = false;
-  SDL_PauseAudioDevice(audio_device, 0);
-}
 
 void SDLCALL mix_audio(void*, Uint8* stream, int length) {
   for (int i = 0; i < length; ++i) {
@@ -147,6 +149,34 @@ bool draws_nowhere() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::getenv("SDL_VIDEODRIVER")) return false;
   return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// Opens the device and starts it: 0 when it cannot be opened.
+SDL_AudioDeviceID open_audio_device() {
+  SDL_AudioSpec want{}, have{};
+  want.freq = audio_rate;
+  want.format = AUDIO_U8;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = mix_audio;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device) SDL_PauseAudioDevice(device, 0);
+  return device;
+}
+
+// Changes what the mixer plays; a sound that starts opens the resting device.
+template <typename Change>
+void change_sound(bool starts, Change change) {
+  if (!audio_users) return;
+  if (!audio_device && starts) audio_device = open_audio_device();
+  if (!audio_device) {
+    change();
+    return;
+  }
+  SDL_LockAudioDevice(audio_device);
+  change();
+  silent_since_us = 0;
+  SDL_UnlockAudioDevice(audio_device);
 }
 
 }  // namespace
@@ -183,11 +213,12 @@ void sdl_window_close() {
 
 bool sdl_window_events() {
   // The game takes input many times in each pass of its loop; asking the
-  // display for new events once a millisecond is enough, and what is already
-  // queued is taken every time.
-  static std::uint64_t last_asked_ms = ~std::uint64_t{0};
+  // display for new events every few milliseconds is enough (each asking
+  // costs calls to the system, which a loaded machine makes slow), and what
+  // is already queued is taken every time. A waiting game is woken by the
+  // display at once.
   const std::uint64_t now_ms = host_clock_us() / 1000;
-  if (now_ms != last_asked_ms) {
+  if (now_ms - last_asked_ms >= ask_display_every_ms) {
     last_asked_ms = now_ms;
     SDL_PumpEvents();
   }
@@ -235,7 +266,12 @@ bool sdl_window_events() {
 
 shown_change sdl_window_present() { return window ? show_window_picture(window) : shown_change::nothing; }
 
-void sdl_wait_for_event(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+void sdl_wait_for_event(int ms) {
+  SDL_WaitEventTimeout(nullptr, ms);
+  // The wait took in what the display sent: it need not be asked again
+  // in this millisecond.
+  last_asked_ms = host_clock_us() / 1000;
+}
 
 void sdl_window_warp_mouse(int x, int y) {
   if (!window) return;
@@ -244,30 +280,25 @@ void sdl_window_warp_mouse(int x, int y) {
 }
 
 bool sdl_audio_open() {
-  if (audio_device) {
+  if (audio_users) {
     ++audio_users;
     return true;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec want{}, have{};
-  want.freq = audio_rate;
-  want.format = AUDIO_U8;
-  want.channels = 1;
-  want.samples = 512;
-  want.callback = mix_audio;
-  audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // Opened once to know that sound is available; it rests until a sound.
+  audio_device = open_audio_device();
   if (!audio_device) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   audio_users = 1;
-  audio_resting = true;  // opened paused: nothing plays yet
+  silent_since_us = host_clock_us();
   return true;
 }
 
 void sdl_audio_close() {
-  if (!audio_device || --audio_users > 0) return;
-  SDL_CloseAudioDevice(audio_device);
+  if (!audio_users || --audio_users > 0) return;
+  if (audio_device) SDL_CloseAudioDevice(audio_device);
   audio_device = 0;
   voice_data = nullptr;
   tone_frequency = 0;
@@ -275,38 +306,35 @@ void sdl_audio_close() {
 }
 
 void sdl_audio_play(const std::uint8_t* data, std::uint32_t length) {
-  if (!audio_device) return;
-  SDL_LockAudioDevice(audio_device);
-  voice_data = data;
-  voice_length = length;
-  voice_pos = 0;
-  SDL_UnlockAudioDevice(audio_device);
-  wake_audio();
+  change_sound(true, [&] {
+    voice_data = data;
+    voice_length = length;
+    voice_pos = 0;
+  });
 }
 
 void sdl_audio_stop() {
-  if (!audio_device) return;
-  SDL_LockAudioDevice(audio_device);
-  voice_data = nullptr;
-  SDL_UnlockAudioDevice(audio_device);
+  change_sound(false, [] { voice_data = nullptr; });
 }
 
 void sdl_audio_tone(int frequency) {
-  if (!audio_device) return;
-  SDL_LockAudioDevice(audio_device);
-  tone_frequency = frequency;
-  SDL_UnlockAudioDevice(audio_device);
-  if (frequency > 0) wake_audio();
+  change_sound(frequency > 0, [&] { tone_frequency = frequency; });
 }
 
 void sdl_audio_rest_when_silent() {
-  if (!audio_device || audio_resting) return;
+  if (!audio_device) return;
   SDL_LockAudioDevice(audio_device);
   const bool silent = audio_silent();
   SDL_UnlockAudioDevice(audio_device);
-  if (!silent) return;
-  audio_resting = true;
-  SDL_PauseAudioDevice(audio_device, 1);
+  const std::uint64_t now = host_clock_us();
+  if (!silent) {
+    silent_since_us = 0;
+    return;
+  }
+  if (!silent_since_us) silent_since_us = now;
+  if (now - silent_since_us < audio_rest_after_us) return;
+  SDL_CloseAudioDevice(audio_device);
+  audio_device = 0;
 }
 
 void sdl_show_error_box(const char* text) {

@@ -70,7 +70,7 @@ void wait_for_key() {
       }
       host_advance_clock(1);
     } else {
-      host_sleep_ms(2);
+      host_sleep_ms(16);  // woken at once by a key
     }
     host_pump();
   }

@@ -63,6 +63,20 @@ std::uint64_t next_timer_due_us() {
   return next;
 }
 
+std::uint64_t timer_call_due_us(int calls) {
+  std::uint64_t due[max_events];
+  for (int i = 0; i < max_events; ++i) due[i] = events[i].callback ? events[i].next_due_us : UINT64_MAX;
+  std::uint64_t when = next_timer_due_us();
+  for (int n = 0; n < calls && when != UINT64_MAX; ++n) {
+    int first = 0;
+    for (int i = 1; i < max_events; ++i)
+      if (due[i] < due[first]) first = i;
+    when = due[first];
+    due[first] += events[first].period_us;
+  }
+  return when;
+}
+
 void reset_timer_events() {
   for (auto& e : events) e = timer_event{};
 }

@@ -2,6 +2,7 @@
 
 #include "model/files/game_data.h"
 #include "model/state/game_state.h"
+#include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 
@@ -25,6 +26,13 @@ bool banner_rests_on(int tick) {
 }  // namespace
 
 void timer_tick() { tick_count++; }
+
+int ms_until_banner_moves() {
+  if (banner_frame == BANNER_STOPPED) return -1;
+  int ticks = 1;
+  while (banner_rests_on(tick_count + ticks)) ticks++;
+  return ms_until_timer_calls(ticks);
+}
 
 void idle_tick() {
   // Long planning and scanning loops call this: the window stays alive and

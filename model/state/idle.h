@@ -10,3 +10,6 @@ void timer_tick();
 // Called from every wait loop: animates the side banner and keeps tick_count
 // below 1800.
 void idle_tick();
+// Milliseconds until the tick on which idle_tick next moves the banner (-1
+// while it stands still or no clock runs): how long a waiting game may sleep.
+int ms_until_banner_moves();

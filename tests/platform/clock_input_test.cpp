@@ -36,6 +36,33 @@ TEST_F(headless, two_second_wait_costs_no_real_time_and_runs_the_ticks) {
   EXPECT_EQ(ticks, 80);
 }
 
+// Waiting for the next tick moves the virtual clock as far as waiting a
+// millisecond at a time until the tick came (the game's pauses count ticks
+// so, and the same input must give the same game), and a rest moves it on
+// by its step, whatever its longest rest in a window.
+TEST_F(headless, waits_for_the_tick_and_rests_move_the_clock_as_millisecond_polls_did) {
+  ticks = 0;
+  int handle = -1;
+  ASSERT_EQ(snd_event_register(40, count_tick, &handle), 0);
+  delay_ms(7);  // between ticks
+  EXPECT_EQ(ms_until_timer_calls(1), 18);
+  EXPECT_EQ(ms_until_timer_calls(3), 68);
+  const std::uint64_t start = host_clock_ms();
+  wait_for_timer_call();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(host_clock_ms() - start, 18u);
+  wait_for_timer_call();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(host_clock_ms() - start, 43u);
+  rest_for_input(25, 1000);
+  EXPECT_EQ(host_clock_ms() - start, 68u);
+  EXPECT_EQ(ticks, 3);
+  snd_event_remove(handle);
+  EXPECT_EQ(ms_until_timer_calls(1), -1) << "no clock runs";
+  wait_for_timer_call();
+  EXPECT_EQ(host_clock_ms() - start, 69u) << "with no callback, a millisecond";
+}
+
 TEST_F(headless, kit_ticks_are_eighteen_point_two_a_second) {
   std::uint64_t start = host_clock_ms();
   gfx_wait_ticks(182);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -129,6 +130,83 @@ TEST_F(sdl_host, samples_play_on_the_audio_device) {
   snd_system_stop();
 }
 
+// How many audio devices are open and sounding (the host opens at most one).
+int open_audio_devices() {
+  int open = 0;
+  for (SDL_AudioDeviceID id = 1; id < 16; ++id) open += SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+  return open;
+}
+
+// A silent game lets the audio device rest (closed, so that its thread does
+// not wake for every buffer); the next sound opens it again and is played
+// whole, as SDL's disk driver writes it to a file.
+TEST_F(sdl_host, the_audio_device_rests_while_silent_and_a_sound_wakes_it_whole) {
+  const std::string file = ::testing::TempDir() + "w37_sound.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  snd_settings settings;
+  snd_driver_setup setup;
+  int driver = -1;
+  ASSERT_EQ(snd_system_start(nullptr), 0);
+  if (snd_driver_init(1, &settings, &setup, &driver) != 0) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+  delay_ms(1100);
+  EXPECT_EQ(open_audio_devices(), 0) << "silent for a second: the device rests";
+
+  static std::uint8_t bytes[1500];
+  for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<std::uint8_t>(i % 97 + 1);
+  snd_sample sample;
+  sample.data = bytes;
+  sample.length = sizeof bytes;
+  ASSERT_EQ(snd_sample_start(driver, &sample), 0);
+  EXPECT_EQ(open_audio_devices(), 1) << "the sample opened it again";
+  for (int waited = 0; waited < 1500; waited += 25) delay_ms(25);  // the game pumps many times a second
+  EXPECT_EQ(open_audio_devices(), 0) << "played out and silent again";
+  std::string written;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) written.append(buffer, n);
+    std::fclose(f);
+  }
+  std::remove(file.c_str());
+  const std::string played(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  EXPECT_NE(written.find(played), std::string::npos) << "the sample whole among the " << written.size() << " bytes played";
+
+  speaker_tone(440);
+  EXPECT_EQ(open_audio_devices(), 1) << "the speaker's tone opens it too";
+  speaker_silence();
+  snd_driver_uninit(driver, 1, 1);
+  snd_system_stop();
+  std::remove(file.c_str());
+}
+
+int rested_ticks = 0;
+void count_rested_tick() { ++rested_ticks; }
+
+// A rest sleeps through the clock's callbacks (they all run when it ends)
+// and ends early at a key or a move of the mouse.
+TEST_F(sdl_host, a_rest_sleeps_through_the_ticks_and_ends_at_an_input) {
+  rested_ticks = 0;
+  int handle = -1;
+  ASSERT_EQ(snd_event_register(40, count_rested_tick, &handle), 0);
+  std::uint64_t start = host_clock_ms();
+  rest_for_input(25, 200);
+  EXPECT_GE(host_clock_ms() - start, 200u);
+  EXPECT_GE(rested_ticks, 7) << "every tick of the rest ran";
+  start = host_clock_ms();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 50;
+  e.motion.y = 60;
+  SDL_PushEvent(&e);
+  rest_for_input(25, 5000);
+  EXPECT_LT(host_clock_ms() - start, 1000u) << "the mouse moved";
+  push_key(SDLK_F3);
+  start = host_clock_ms();
+  rest_for_input(25, 5000);
+  EXPECT_LT(host_clock_ms() - start, 1000u) << "a key waits";
+  snd_event_remove(handle);
+}
+
 TEST_F(sdl_host, the_clock_follows_real_time) {
   std::uint64_t start = host_clock_ms();
   gfx_wait_ticks(2);  // about 110 ms
@@ -169,5 +247,20 @@ TEST_F(sdl_host, the_window_shows_the_page_and_the_pointer_leaves_no_trace) {
   for (int y = 100; y < 117; ++y)
     for (int x = 100; x < 111; ++x) ASSERT_EQ(window_colour(x, y), 0x0000FFu) << "left by the pointer at " << x << "," << y;
   EXPECT_EQ(window_colour(400, 300), 0x000000u) << "the pointer in its new place";
+}
+
+// What the game drew before it rests is in the window while it rests, with
+// no input to answer and before the next frame time.
+TEST_F(sdl_host, a_rest_shows_what_was_drawn_before_it) {
+  const std::uint8_t blue_and_red[] = {0, 0, 63, 63, 0, 0};
+  gfx_set_dac(5, 2, blue_and_red);
+  gfx_set_colour(5);
+  gfx_fill_rect(0, 639, 0, 479);
+  host_present();
+  delay_ms(150);  // long past any input
+  gfx_set_colour(6);
+  gfx_fill_rect(300, 310, 300, 310);
+  delay_ms(2);
+  EXPECT_EQ(window_colour(305, 305), 0xFF0000u);
 }
 }  // namespace

@@ -45,11 +45,12 @@ bool over_banner(int x, int y) { return x >= 431 && x <= 494 && y >= 381 && y <=
 
 }  // namespace
 
-void scroll_at_screen_edge() {
+bool scroll_at_screen_edge() {
   int x = 0, y = 0, buttons = 0;
   gfx_mouse_state(&x, &y, &buttons);
-  if (whole_map_view == 0 && dialog_mode == 0 && scroll_at_edge(x, y)) return;
+  if (whole_map_view == 0 && dialog_mode == 0 && scroll_at_edge(x, y)) return true;
   gfx_show_mouse(over_banner(x, y) ? 0 : 1);
+  return false;
 }
 
 void press_scroll_button(int n) {

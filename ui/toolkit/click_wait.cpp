@@ -3,6 +3,7 @@
 #include "model/state/idle.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "ui/toolkit/event_loop.h"
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 // Ticks of the BIOS clock a full-screen notice stays up when nobody is at
 // the machine (a second and a half).
 constexpr std::uint32_t UNATTENDED_NOTICE_TICKS = 27;
+// The longest rest of a notice whose banner stands still.
+constexpr int NOTICE_REST_MS = 25;
 
 bool waiting = false;
 
@@ -46,6 +49,11 @@ void wait_for_click_or_key(bool any_button, bool idle) {
       if (count > 0) return;
     }
     if (idle) idle_tick();
-    delay_ms(1);
+    // Sleeps until the banner moves next, woken by an input. Under the
+    // headless host with nothing to feed input, a notice for a person rests
+    // rather than spins.
+    const int banner_ms = idle ? ms_until_banner_moves() : -1;
+    rest_for_input(1, banner_ms >= 0 ? banner_ms : NOTICE_REST_MS);
+    if (!nobody_at_machine()) host_rest_when_unfed(NOTICE_REST_MS);
   }
 }

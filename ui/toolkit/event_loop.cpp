@@ -44,6 +44,15 @@ constexpr int IDLE_PASS_MS = 25;
 // the dialog waits for its answer.
 bool computer_step_due() { return ai_dispatch_pending && dialog_mode == DIALOG_NONE; }
 
+// Between passes the waiting game sleeps until the side's banner moves next
+// (the only thing it draws on the clock), or until an input or a move of the
+// mouse; one pass's rest while the mouse scrolls the map at an edge or the
+// banner stands still.
+void rest_between_passes(bool scrolling) {
+  const int banner_ms = ms_until_banner_moves();
+  rest_for_input(IDLE_PASS_MS, scrolling || banner_ms < 0 ? IDLE_PASS_MS : banner_ms);
+}
+
 constexpr int BUSY = 1;
 constexpr int WAITING = 0;
 
@@ -180,12 +189,12 @@ void run_event_loop() {
       show_busy(&indicator);
       loop_calls.computer_step();
     }
-    scroll_at_screen_edge();
+    const bool scrolling = scroll_at_screen_edge();
     bool took = false;
     for (int b = 1; b <= 2 && !took && !dialog_done; b++) took = take_input(b, &indicator);
     update_phase_caption();
     idle_tick();
-    if (!took && !input_queue && !computer_step_due()) wait_for_input_ms(IDLE_PASS_MS);
+    if (!took && !input_queue && !computer_step_due()) rest_between_passes(scrolling);
   }
 }
 

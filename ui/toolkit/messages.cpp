@@ -37,7 +37,7 @@ void wait_tick_changes(int changes) {
       continue;
     }
     idle_tick();
-    delay_ms(1);
+    wait_for_timer_call();
   }
 }
 
