@@ -1,6 +1,7 @@
 #include "ai_operations/movement/ai_routes.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ai_operations/movement/hex_tests.h"
 #include "ai_operations/movement/movement_hex_lists.h"
@@ -111,7 +112,10 @@ void free_ai_route() {
 stack_rec* route_unit_to_hex(int tx, int ty, int category, const candidate_hex_list& list, int objective, int nation) {
   for (int i = list.count - 1; i >= 0; --i) {
     const int sx = list.x[i], sy = list.y[i];
-    if (!hex_in_grid(sx, sy) || hex_distance(sx, sy, tx, ty) > MOST_ROUTE_STEPS) continue;
+    // Most listed hexes are too far or hold no unit: the rows alone bound the
+    // distance, and an empty hex has no unit to pick.
+    if (!hex_in_grid(sx, sy) || std::abs(sy - ty) > MOST_ROUTE_STEPS || !hex_at(sx, sy).units) continue;
+    if (hex_distance(sx, sy, tx, ty) > MOST_ROUTE_STEPS) continue;
     if (held_off_by_pass_front(nation, sx, sy)) continue;
     stack_rec* u = pick_unit_for_objective(sx, sy, nation, objective, category);
     if (!u || !unit_may_enter_hex(u, tx, ty)) continue;

@@ -1,5 +1,7 @@
 #include "ai_planner/assignment/candidate_list.h"
 
+#include <cstring>
+
 #include "ai_planner/objectives/objective_seas.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/rules/hex_lists.h"
@@ -69,9 +71,13 @@ namespace {
 // entry up to the next one; an array never loaded holds no end entry and so
 // no run past its first.
 void append_run(candidate_hex_list& list, const std::uint8_t* xs, const std::uint8_t* ys, int size, int run) {
+  // The runs before it are skipped end entry to end entry: the lists are
+  // asked for many times a turn and the iops arrays hold 3000 entries.
   int i = 0;
-  for (int ended = 1; ended < run && i < size; ++i)
-    if (xs[i] == HEX_LIST_END) ++ended;
+  for (int ended = 1; ended < run && i < size; ++ended) {
+    const void* end = std::memchr(xs + i, HEX_LIST_END, static_cast<std::size_t>(size - i));
+    i = end ? static_cast<int>(static_cast<const std::uint8_t*>(end) - xs) + 1 : size;
+  }
   for (; i < size && xs[i] != HEX_LIST_END; ++i) {
     idle_tick();
     if (hex_in_grid(xs[i], ys[i])) list.add(xs[i], ys[i]);

@@ -59,10 +59,10 @@ void drop_as_defend(int side, int o) {
 
 bool plan_is_1(int side) { return side == SIDE_ALLIES ? allied_plan == ALLIED_PLAN_1 : axis_plan == AXIS_PLAN_1; }
 
-bool secured(int side, int o) {
+bool secured(int side, int o, const country_strengths& strengths) {
   const priority_rec& r = priority_table(side)[o];
   const bool waived = side == SIDE_AXIS && o == POLAND && ussr_may_dow_germany == 0;
-  if (!waived && strength(o, side) < strength(o, other(side))) return false;
+  if (!waived && strengths.of(o, side) < strengths.of(o, other(side))) return false;
   if (r.kind == PRIORITY_CONQUER && side_of(o) == side) return o != 30 || side_of(29) == side;
   return side == SIDE_ALLIES && r.kind == PRIORITY_DEFEND && side_of(o) == SIDE_ALLIES && !place_objective(o) &&
          nation_conquered(o) && !nation_table[o].occupied;
@@ -79,11 +79,13 @@ void place_above_copying_sweep(int side, int o, int a) {
 void rule_secured_to_defend(int side) {
   priority_rec* t = priority_table(side);
   std::vector<bool> converted(PRIORITY_ENTRIES, false);
+  // Only priorities move here, not units: the map is weighed once.
+  const country_strengths strengths = side_ground_factors_by_country();
   // A priority dropped to the bottom leaves the one below it at the same
   // precedence, so the examination stays there; each converts only once.
   for (int p = priority_count(side); p >= 1;) {
     const int o = objective_at(side, p);
-    if (o == 0 || converted[o] || !secured(side, o)) {
+    if (o == 0 || converted[o] || !secured(side, o, strengths)) {
       --p;
       continue;
     }

@@ -3,6 +3,9 @@
 // the moves of units between hexes with the map view kept in step.
 #pragma once
 
+#include "model/map/hex_shape.h"
+#include "model/state/hex_map.h"
+
 struct stack_rec;
 
 // Replaces (x, y) by its neighbour in direction 1..6; any other direction
@@ -21,22 +24,19 @@ inline void hex_neighbour(int& x, int& y, int direction) {
 }
 // The direction 1..6 pointing back along a step in `direction`.
 int opposite_direction(int direction);
-// Single steps on the shortest path, ignoring terrain and the outline.
-int hex_distance(int x1, int y1, int x2, int y2);
-// True when the hex is part of the playable map.
-bool hex_on_map(int x, int y);
 // Direction 1..6 in which hex 2 is a playable neighbour of hex 1, else 0.
 int hex_direction(int x1, int y1, int x2, int y2);
 // True when the hexside is a land hexside, or with `crossing` a crossing.
-bool hexside_passable(int x, int y, int direction, bool crossing);
+inline bool hexside_passable(int x, int y, int direction, bool crossing) {
+  if (direction < 1 || direction > 6) return false;
+  const unsigned side = 1u << (direction - 1);
+  const hex_rec& h = hex_at(x, y);
+  return (hex_land_sides(h) & side) || (crossing && (hex_crossing_sides(h) & side));
+}
 // True when one of the six neighbours lies wholly inside the map view.
 bool neighbour_visible(int x, int y);
 
-// The path search's own variants: the 15-16 gap of rows 17 and 18 counts as
-// playable; the distance stops with fatal 94 after 50 diagonal steps; the
-// direction does not test the map.
-bool path_hex_on_map(int x, int y);
-int path_hex_distance(int x1, int y1, int x2, int y2);
+// The path search's own direction does not test the map.
 int path_hex_direction(int x1, int y1, int x2, int y2);
 
 

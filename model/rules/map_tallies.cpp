@@ -50,6 +50,28 @@ int side_ground_factors_in_country(int country, int side) {
                         [side](const stack_rec& u) { return nation_side(u.nationality) == side; });
 }
 
+country_strengths side_ground_factors_by_country() {
+  country_strengths s;
+  for (int x = 1; x < MAP_COLUMNS; ++x)
+    for (int y = 1; y < MAP_ROWS; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      const int owner = hex_owner(h);
+      const bool owner_counts = counts_for_country(h, owner, y);
+      const bool east_europe_too = owner != NATION_EAST_EUROPE && counts_for_country(h, NATION_EAST_EUROPE, y);
+      for (const stack_rec* u = h.units; u; u = u->next) {
+        const int side = nation_side(u->nationality);
+        if (u->kind != KIND_GROUND || side < 0 || side > 2) continue;
+        if (owner_counts) s.factors[owner][side] += unit_factors(u);
+        if (east_europe_too) s.factors[NATION_EAST_EUROPE][side] += unit_factors(u);
+      }
+    }
+  return s;
+}
+
+int country_strengths::of(int country, int side) const {
+  return country >= 0 && country < 64 && side >= 0 && side <= 2 ? factors[country][side] : 0;
+}
+
 int nation_ground_factors_in_country(int country, int nation) {
   return ground_factors([country](const hex_rec& h, int y) { return counts_for_country(h, country, y); },
                         [nation](const stack_rec& u) { return u.controller == nation; });

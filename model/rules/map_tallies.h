@@ -14,6 +14,14 @@ extern std::int32_t fleet_factors_by_sea[2 * SEA_AREAS];
 // hexes x 1..50, y 1..39 owned by the country (for East Europe also its
 // special area; for Britain only rows up to 12).
 int side_ground_factors_in_country(int country, int side);
+// side_ground_factors_in_country for every country and side at once, in
+// one pass over the map, for a caller that weighs many countries while the
+// map stands still.
+struct country_strengths {
+  std::int32_t factors[64][3] = {};
+  int of(int country, int side) const;
+};
+country_strengths side_ground_factors_by_country();
 // The same hexes, counting the ground units the nation controls.
 int nation_ground_factors_in_country(int country, int nation);
 // Ground factors of the side (by nationality) on hexes x 1..50, y 1..39 whose

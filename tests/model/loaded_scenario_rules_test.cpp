@@ -1,6 +1,7 @@
 // The rules on the generated world's 1939 scenario: the state every
 // scenario opens with, eliminations of every unit on the map with each unit
-// ending in exactly one list, and supply at the capitals.
+// ending in exactly one list, supply at the capitals, and the tallies of
+// ground factors by country.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "model/map/supply_rules.h"
 #include "model/rules/capitals.h"
 #include "model/rules/elimination.h"
+#include "model/rules/map_tallies.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -113,6 +115,33 @@ TEST_F(Loaded1939, TheMajorsCapitalsAreSupplySourcesForThem) {
     if (hex_controller(hex_at(x, y)) != major) continue;
     EXPECT_EQ(hex_in_supply(x, y, major, major), 1) << major;
   }
+}
+
+// The one pass over the map answers for every country and side as the tally
+// of one country does, with German units standing where the country rules
+// bite: in Britain north and south of row 12, and in East Europe's special
+// area on hexes East Europe does not own.
+TEST_F(Loaded1939, CountryStrengthsInOnePassAnswerAsEachCountryAlone) {
+  int british_north = 0, british_south = 0, special = 0;
+  for (int x = 1; x < MAP_COLUMNS; ++x)
+    for (int y = 1; y < MAP_ROWS; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      int* wanted = hex_owner(h) == NATION_BRITAIN ? (y > 12 ? &british_south : &british_north)
+                    : (h.owner_word & HEX_SPECIAL_AREA) && hex_owner(h) != NATION_EAST_EUROPE ? &special
+                                                                                               : nullptr;
+      if (hex_on_map(x, y) && wanted && *wanted < 2 && place_pool_unit(NATION_GERMANY, KIND_GROUND, x, y)) ++*wanted;
+    }
+  ASSERT_GT(british_north, 0);
+  ASSERT_GT(british_south, 0);
+  ASSERT_GT(special, 0);
+  ASSERT_GT(deploy_pools_on_own_hexes(), 100);
+  const country_strengths strengths = side_ground_factors_by_country();
+  for (int country = 0; country < 64; ++country)
+    for (int side : {SIDE_NONE, SIDE_ALLIES, SIDE_AXIS})
+      EXPECT_EQ(strengths.of(country, side), side_ground_factors_in_country(country, side))
+          << "country " << country << " side " << side;
+  EXPECT_GT(strengths.of(NATION_BRITAIN, SIDE_AXIS), 0);
+  EXPECT_GT(strengths.of(NATION_EAST_EUROPE, SIDE_AXIS), 0);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// A whole computer game as it is run from the command line: the game program
+// plays the campaign at levels 5/5 with seed 3, headless, pinned to two of
+// the cores this benchmark may use, and prints the game thread's processor
+// time of the game and of each player turn (--timings). Beside it, in the
+// same run, copies of one 640x480 page, so that the figures also read as
+// ratios whatever the machine.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "benchmarks/page_timing.h"
+#include "tests/support/game_dir.h"
+
+namespace {
+
+struct game_timings {
+  bool read = false;
+  double cpu_game_ms = 0, cpu_p99_ms = 0;
+  std::string digest;
+};
+
+// The first two cores of the benchmark's own set, or its whole set when it
+// has fewer.
+cpu_set_t two_cores() {
+  cpu_set_t mine, two;
+  CPU_ZERO(&two);
+  if (sched_getaffinity(0, sizeof mine, &mine) != 0) return two;
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+    if (CPU_ISSET(cpu, &mine)) CPU_SET(cpu, &two), ++taken;
+  return two;
+}
+
+// Plays the game in a child process and reads its timings and result lines.
+game_timings play_campaign() {
+  int out[2];
+  game_timings t;
+  if (pipe(out) != 0) return t;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    const cpu_set_t cores = two_cores();
+    sched_setaffinity(0, sizeof cores, &cores);
+    setenv("MORVANE_HOST", "headless", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (chdir(generated_game_dir().c_str()) == 0)
+      execl(MORVANE_BINARY, MORVANE_BINARY, "--computer-game", "campaign", "--allies", "5", "--axis", "5", "--seed",
+            "3", "--timings", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string printed;
+  char chunk[4096];
+  for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) printed.append(chunk, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::size_t timings = printed.find("\ntimings ");
+  const std::size_t result = printed.rfind("result ");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || timings == std::string::npos || result == std::string::npos)
+    return t;
+  auto figure = [&](const char* name) {
+    const std::size_t at = printed.find(name, timings);
+    return at == std::string::npos ? -1.0 : std::atof(printed.c_str() + at + std::string(name).size());
+  };
+  t.cpu_game_ms = figure(" cpu_game_ms=");
+  t.cpu_p99_ms = figure(" cpu_p99_ms=");
+  const std::size_t digest = printed.find("digest=", result);
+  if (digest != std::string::npos) t.digest = printed.substr(digest, printed.find('\n', digest) - digest);
+  t.read = t.cpu_game_ms >= 0 && t.cpu_p99_ms >= 0;
+  return t;
+}
+
+// Each iteration plays one game; the time shown is the figure named, the
+// counters give it in milliseconds, the page copy's time in the same run and
+// their ratio; the label names the limit and the game's digest.
+template <typename Figure>
+void time_campaign(benchmark::State& state, const char* name, int limit_ms, Figure figure) {
+  constexpr int copies = 2000;
+  double figure_s = 0, copy_s = 0;
+  for (auto _ : state) {
+    const game_timings t = play_campaign();
+    if (!t.read) {
+      state.SkipWithError("the campaign game did not run to its end with its timings");
+      return;
+    }
+    const double s = figure(t) / 1e3;
+    state.SetIterationTime(s);
+    figure_s += s;
+    copy_s += page_memcpy_seconds(copies) / copies;
+    state.SetLabel("limit " + std::to_string(limit_ms) + " ms, " + t.digest);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters[name] = figure_s * 1e3 / n;
+  state.counters["page_copy_us"] = copy_s * 1e6 / n;
+  state.counters["in_page_copies"] = figure_s / copy_s;
+}
+
+// The repetitions' least and greatest figures, beside the median.
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// Times a whole campaign computer game, the game thread's processor time
+// (limit 1 s on two cores).
+void BM_CampaignComputerGame(benchmark::State& state) {
+  time_campaign(state, "game_cpu_ms", 1000, [](const game_timings& t) { return t.cpu_game_ms; });
+}
+BENCHMARK(BM_CampaignComputerGame)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", least)
+    ->ComputeStatistics("max", most)
+    ->Unit(benchmark::kMillisecond);
+
+// Reports the 99th percentile of a computer player turn's processor time over
+// the campaign game (limit 50 ms).
+void BM_CampaignComputerTurnP99(benchmark::State& state) {
+  time_campaign(state, "turn_p99_cpu_ms", 50, [](const game_timings& t) { return t.cpu_p99_ms; });
+}
+BENCHMARK(BM_CampaignComputerTurnP99)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", least)
+    ->ComputeStatistics("max", most)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
