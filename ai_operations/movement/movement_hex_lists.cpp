@@ -1,5 +1,6 @@
 #include "ai_operations/movement/movement_hex_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -185,13 +186,23 @@ void ai_widen_hex_list(candidate_hex_list& list, int side) {
 
 void intersect_hex_lists(int& count_a, int* xa, int* ya, const int* xb, const int* yb, int count_b) {
   int rx[18], ry[18], taken = 0;
-  for (int j = 0; j < count_b && taken < count_a; ++j)
+  // The few hexes of list a lie close together, the many of list b across
+  // the map: an entry of b outside a's box matches none of them.
+  int west = 0, east = -1, north = 0, south = -1;
+  if (count_a > 0) west = east = xa[0], north = south = ya[0];
+  for (int i = 1; i < count_a; ++i) {
+    west = std::min(west, xa[i]), east = std::max(east, xa[i]);
+    north = std::min(north, ya[i]), south = std::max(south, ya[i]);
+  }
+  for (int j = 0; j < count_b && taken < count_a; ++j) {
+    if (xb[j] < west || xb[j] > east || yb[j] < north || yb[j] > south) continue;
     for (int i = 0; i < count_a && taken < 18; ++i)
       if (xa[i] == xb[j] && ya[i] == yb[j]) {
         rx[taken] = xa[i];
         ry[taken] = ya[i];
         ++taken;
       }
+  }
   for (int i = 0; i < taken; ++i) {
     xa[i] = rx[i];
     ya[i] = ry[i];

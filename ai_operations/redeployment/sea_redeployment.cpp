@@ -48,7 +48,8 @@ bool port_rules_ok(int x, int y, int nation, int objective, int nationality) {
   return extra_hex_rule_ok(x, y, nation);
 }
 
-bool is_port(int x, int y) { return hex_on_map(x, y) && (hex_at(x, y).terrain_word & HEX_PORT); }
+// The port bit first: the lifts read the whole map for the few ports.
+bool is_port(int x, int y) { return hex_in_grid(x, y) && (hex_at(x, y).terrain_word & HEX_PORT) && hex_on_map(x, y); }
 
 // The first escort port in column order reached safely from (x, y) (by an
 // air unit, in one hop).
@@ -57,7 +58,7 @@ bool find_escort_port(int x, int y, int nation, int nationality, bool air, Then 
   int side_code = nation_table[nation].setup_order;
   for (int i = 0; i < MAP_COLUMNS; i++)
     for (int j = 0; j < MAP_ROWS; j++) {
-      if (!hex_has_escort_fleet(nationality, i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
+      if (!hex_at(i, j).units || !hex_has_escort_fleet(nationality, i, j) || !sea_lift_port_ok(i, j, nation, 0, side_code, nationality)) continue;
       if (!overland_route_exists(x, y, i, j, nation, nationality, air)) continue;
       if (then(i, j)) return true;
     }

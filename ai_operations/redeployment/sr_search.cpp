@@ -1,5 +1,8 @@
 #include "ai_operations/redeployment/sr_search.h"
 
+#include <array>
+#include <cstdint>
+
 #include "ai_operations/economy/build_placement.h"
 #include "ai_operations/movement/hex_tests.h"
 #include "model/rules/landing_exposure.h"
@@ -46,6 +49,53 @@ constexpr int AIR_HOP = 8;
 constexpr int US_BOX_FLEET = 5;
 constexpr std::uint32_t AIR_SITE_FLAGS = HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT | HEX_CITY | HEX_DUAL_CITY | HEX_DUAL_PORT;
 
+// While one destination search runs nothing on the map moves (rule 14's
+// change of control is between allies, and forgets these all the same), so
+// each hex's "an enemy beside it?" and each controller's "off limits?" are
+// asked once for the unit being redeployed.
+struct search_answers {
+  int nation, objective;
+  std::array<std::int8_t, MAP_COLUMNS * MAP_ROWS> enemy_beside;
+  std::array<std::int8_t, 64> off_limits;
+  void forget() {
+    enemy_beside.fill(-1);
+    off_limits.fill(-1);
+  }
+};
+search_answers* kept_answers = nullptr;
+
+class answers_kept_for_search {
+ public:
+  answers_kept_for_search(int nation, int objective) : outer_(kept_answers) {
+    mine_.nation = nation, mine_.objective = objective;
+    mine_.forget();
+    kept_answers = &mine_;
+  }
+  ~answers_kept_for_search() { kept_answers = outer_; }
+  answers_kept_for_search(const answers_kept_for_search&) = delete;
+  answers_kept_for_search& operator=(const answers_kept_for_search&) = delete;
+
+ private:
+  search_answers mine_;
+  search_answers* outer_;
+};
+
+bool enemy_beside(int nation, int x, int y) {
+  if (!kept_answers || kept_answers->nation != nation || !hex_in_grid(x, y)) return enemy_adjacent(nation, x, y, false);
+  std::int8_t& known = kept_answers->enemy_beside[static_cast<std::size_t>(x * MAP_ROWS + y)];
+  if (known < 0) known = enemy_adjacent(nation, x, y, false) ? 1 : 0;
+  return known != 0;
+}
+
+bool controller_off_limits(int x, int y, int nation, int objective) {
+  const int controller = hex_controller(hex_at(x, y));
+  if (!kept_answers || kept_answers->nation != nation || kept_answers->objective != objective)
+    return hex_off_limits(controller, nation, objective);
+  std::int8_t& known = kept_answers->off_limits[static_cast<std::size_t>(controller)];
+  if (known < 0) known = hex_off_limits(controller, nation, objective) ? 1 : 0;
+  return known != 0;
+}
+
 int unit_category(const stack_rec& u) { return u.kind == KIND_AIR ? 0 : (u.type ? u.type->category : -1); }
 int unit_factor_count(const stack_rec& u) { return u.type ? u.type->factors : 0; }
 
@@ -72,7 +122,7 @@ bool picks_nothing_here(int x, int y, int nation, int category, int objective) {
   if (turn_number == 2 && phasing_side == SIDE_AXIS && objective == 40 && category == 0) return true;
   // The first pass moves only units out of crowded, quiet bridgeheads.
   if (sr_first_pass == 1 && (!hex_has_bridgehead(x, y) || ground_unit_count(x, y) < 3 ||
-                             enemy_adjacent(nation, x, y, false)))
+                             enemy_beside(nation, x, y)))
     return true;
   return false;
 }
@@ -83,21 +133,19 @@ bool sr_front_hex(int x, int y, int nation, int objective) {
     return true;
   bool empty = ground_unit_count(x, y) == 0;
   return some_neighbour(x, y, true, [&](int nx, int ny) {
-    return hex_off_limits(hex_controller(hex_at(nx, ny)), nation, objective) ||
-           (empty && enemy_adjacent(nation, nx, ny, false));
+    return controller_off_limits(nx, ny, nation, objective) || (empty && enemy_beside(nation, nx, ny));
   });
 }
 
 bool sr_second_line_hex(int x, int y, int nation, int objective) {
   bool axis_home = phasing_side == SIDE_AXIS && (objective == NATION_GERMANY || objective == NATION_ITALY);
   return some_neighbour(x, y, true, [&](int nx, int ny) {
-    if (hex_off_limits(hex_controller(hex_at(nx, ny)), nation, objective) || enemy_adjacent(nation, nx, ny, false) ||
+    if (controller_off_limits(nx, ny, nation, objective) || enemy_beside(nation, nx, ny) ||
         (axis_home && hex_exposed_to_landing(nx, ny, phasing_side)))
       return true;
     bool n_empty = ground_unit_count(nx, ny) == 0;
     return some_neighbour(nx, ny, true, [&](int mx, int my) {
-      return hex_off_limits(hex_controller(hex_at(mx, my)), nation, objective) ||
-             (n_empty && enemy_adjacent(nation, mx, my, false));
+      return controller_off_limits(mx, my, nation, objective) || (n_empty && enemy_beside(nation, mx, my));
     });
   });
 }
@@ -127,7 +175,7 @@ bool port_can_ship_to_objective(int x, int y, int objective, int factors) {
 // Rules 1 to 9: the side, the enemy, the stack and the class's needs.
 bool place_rules_ok(int x, int y, const sr_unit& u, int side_code, int rule, int empty_rule) {
   const hex_rec& h = hex_at(x, y);
-  if (ai_controller_side(hex_controller(h)) != side_code || enemy_adjacent(u.nation, x, y, false)) return false;
+  if (ai_controller_side(hex_controller(h)) != side_code || enemy_beside(u.nation, x, y)) return false;
   if (empty_rule == 1 && hex_has_ground_unit(x, y) && !(rule == SR_SEARCH_FRONT && hex_has_replacement_unit(x, y)))
     return false;
   if (u.category >= CATEGORY_INFANTRY && u.category <= CATEGORY_REPLACEMENT && stacking_state(u.nation, x, y) != 0)
@@ -183,6 +231,7 @@ bool africa_rule_ok(int x, int y, const sr_unit& u) {
   if (!(u.category == 0 && u.nationality == NATION_ITALY && sr_left_of(NATION_ITALY) > 0)) return false;
   if (stack_rec* top = hex_at(u.x, u.y).units) top->controller = NATION_ITALY;
   forget_safe_reach();
+  if (kept_answers) kept_answers->forget();
   return true;
 }
 
@@ -333,6 +382,7 @@ bool ai_sr_hex_suitable(int x, int y, const sr_unit& u, int side_code, int rule,
 bool ai_find_sr_destination(const sr_unit& u, const candidate_hex_list& list, int rule, int route_mode, int& dx,
                             int& dy) {
   safe_reach_scope searching;  // the search reads the map (rule 14 forgets what it changes)
+  answers_kept_for_search answers(u.nation, u.objective);
   int side_code = nation_table[u.nation].setup_order;
   bool own_any = sr_first_pass == 0;
   if (rule == SR_SEARCH_PLAIN || rule == SR_SEARCH_AIRBORNE) {

@@ -134,11 +134,13 @@ bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings) {
 namespace {
 
 // The nearest hex within 12 whose controller is at war both ways with the
-// nation; the search box is 25 x 25 around the hex.
+// nation; the search box is 25 x 25 around the hex. Its rows are read
+// nearest first: a hex is at least as far as its row, so the search stops
+// at the first row no nearer than the nearest enemy found.
 int distance_to_enemy(int nation, int x, int y, bool occupied_only) {
   int best = 100;
-  for (int i = x - 12; i <= x + 12; ++i) {
-    for (int j = y - 12; j <= y + 12; ++j) {
+  auto read_row = [&](int j) {
+    for (int i = x - 12; i <= x + 12; ++i) {
       if (!hex_on_map(i, j)) continue;
       idle_tick();
       int d = hex_distance(i, j, x, y);
@@ -147,6 +149,10 @@ int distance_to_enemy(int nation, int x, int y, bool occupied_only) {
       if (occupied_only && !hex_at(i, j).units) continue;
       best = d;
     }
+  };
+  for (int rows = 0; rows <= 12 && rows < best; ++rows) {
+    read_row(y - rows);
+    if (rows) read_row(y + rows);
   }
   return best;
 }

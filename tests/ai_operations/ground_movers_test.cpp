@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai_operations/combat/exploitation_movement.h"
 #include "ai_operations/movement/ai_routes.h"
@@ -99,6 +101,32 @@ stack_rec* unit_in(synthetic_world& w, int x, int y, int nation, int goal = OBJE
 
 // Each rule of hex_wanted_for_objective on its own, in a world of its own:
 // the hex is wanted for the nation until the row's change is made.
+// The hexes of A that stand in B, in B's order: a hex of B beside A's hexes
+// but not among them is dropped, a hex of A listed twice is kept twice, and
+// A's hexes may lie far apart.
+TEST(IntersectHexLists, KeepsTheHexesOfAInTheOrderOfB) {
+  using hexes = std::vector<std::pair<int, int>>;
+  struct intersection {
+    hexes a, b, kept;
+  } cases[] = {
+      {{{20, 19}, {21, 20}, {19, 20}}, {{5, 5}, {19, 20}, {30, 30}, {20, 19}}, {{19, 20}, {20, 19}}},
+      {{{20, 19}, {21, 21}}, {{21, 19}, {20, 21}, {21, 21}, {20, 20}}, {{21, 21}}},
+      {{{3, 3}, {40, 30}}, {{40, 30}, {20, 20}, {3, 3}}, {{40, 30}, {3, 3}}},
+      {{{20, 20}, {20, 20}}, {{1, 1}, {20, 20}}, {{20, 20}, {20, 20}}},
+      {{}, {{20, 20}}, {}},
+  };
+  for (const intersection& c : cases) {
+    int xa[18], ya[18], count = static_cast<int>(c.a.size());
+    for (int i = 0; i < count; ++i) xa[i] = c.a[i].first, ya[i] = c.a[i].second;
+    std::vector<int> xb, yb;
+    for (const auto& [x, y] : c.b) xb.push_back(x), yb.push_back(y);
+    intersect_hex_lists(count, xa, ya, xb.data(), yb.data(), static_cast<int>(xb.size()));
+    hexes kept;
+    for (int i = 0; i < count; ++i) kept.emplace_back(xa[i], ya[i]);
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
 TEST_F(ground_movers, HexWantedRulesOneByOne) {
   struct row {
     const char* rule;

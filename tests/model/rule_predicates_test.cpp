@@ -4,6 +4,10 @@
 // purpose: a change to any of them changes how the game plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "model/map/hex_geometry.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/alliances.h"
 #include "model/state/codes.h"
@@ -169,6 +173,34 @@ TEST(DistanceToEnemy, NearestEnemyHeldHexWithinTwelve) {
   w.set_hex(25, 20, 0, 0);
   w.set_hex(33, 20, NATION_GERMANY, NATION_GERMANY);
   EXPECT_EQ(distance_to_enemy_hex(NATION_BRITAIN, 20, 20), 100) << "13 away";
+}
+
+// The nearest of several enemy hexes, whichever row it lies in: one far
+// along the unit's own row does not hide a nearer one a few rows off, above
+// or below, nor one twelve rows off that is the only one.
+TEST(DistanceToEnemy, TheNearestOfSeveralInAnyRow) {
+  struct placed {
+    int x, y;
+  };
+  const std::vector<std::vector<placed>> cases = {
+      {{30, 20}, {22, 24}},
+      {{30, 20}, {21, 17}},
+      {{29, 20}, {20, 11}, {19, 23}},
+      {{20, 8}},
+      {{20, 32}, {26, 30}},
+      {{14, 20}, {23, 20}},
+  };
+  for (const auto& enemies : cases) {
+    synthetic_world w;
+    w.standard_alignments();
+    int nearest = 100;
+    for (const placed& p : enemies) {
+      w.set_hex(p.x, p.y, NATION_GERMANY, NATION_GERMANY);
+      const int d = hex_distance(20, 20, p.x, p.y);
+      if (d <= 12) nearest = std::min(nearest, d);
+    }
+    EXPECT_EQ(distance_to_enemy_hex(NATION_BRITAIN, 20, 20), nearest) << enemies.front().x << "," << enemies.front().y;
+  }
 }
 
 TEST(DistanceToEnemy, HexesHandedToNobodyCountAsEnemyForEveryone) {
