@@ -104,34 +104,31 @@ void time_campaign(benchmark::State& state, const char* name, int limit_ms, Figu
   state.counters["in_page_copies"] = figure_s / copy_s;
 }
 
-// The repetitions' least and greatest figures, beside the median.
+// One game a repetition, five of them, with their least and greatest
+// figures beside the median.
 double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+void one_game_a_repetition(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", least)
+      ->ComputeStatistics("max", most)
+      ->Unit(benchmark::kMillisecond);
+}
 
 // Times a whole campaign computer game, the game thread's processor time
 // (limit 1 s on two cores).
 void BM_CampaignComputerGame(benchmark::State& state) {
   time_campaign(state, "game_cpu_ms", 1000, [](const game_timings& t) { return t.cpu_game_ms; });
 }
-BENCHMARK(BM_CampaignComputerGame)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", least)
-    ->ComputeStatistics("max", most)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignComputerGame)->Apply(one_game_a_repetition);
 
 // Reports the 99th percentile of a computer player turn's processor time over
 // the campaign game (limit 50 ms).
 void BM_CampaignComputerTurnP99(benchmark::State& state) {
   time_campaign(state, "turn_p99_cpu_ms", 50, [](const game_timings& t) { return t.cpu_p99_ms; });
 }
-BENCHMARK(BM_CampaignComputerTurnP99)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", least)
-    ->ComputeStatistics("max", most)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignComputerTurnP99)->Apply(one_game_a_repetition);
 
 }  // namespace

@@ -14,16 +14,21 @@ bool candidate_hex_list::contains(int hx, int hy) const {
   return false;
 }
 
+namespace {
+
+std::uint64_t mark_bit(int hex) { return std::uint64_t{1} << (hex % 64); }
+
+}  // namespace
+
 void candidate_hex_list::mark(int i) {
-  if (hex_in_grid(x[i], y[i])) marks[x[i] * MAP_ROWS + y[i]] = generation;
+  if (!hex_in_grid(x[i], y[i])) return;
+  const int hex = x[i] * MAP_ROWS + y[i];
+  marks[hex / 64] |= mark_bit(hex);
 }
 
 void candidate_hex_list::follow_count() {
   if (count < marked_count) {
-    if (++generation == 0) {
-      for (auto& m : marks) m = 0;
-      generation = 1;
-    }
+    for (auto& m : marks) m = 0;
     marked_count = 0;
   }
   for (; marked_count < count; ++marked_count) mark(marked_count);
@@ -32,7 +37,8 @@ void candidate_hex_list::follow_count() {
 bool candidate_hex_list::add(int hx, int hy) {
   follow_count();
   if (count >= CANDIDATE_HEXES) return false;
-  const bool listed = hex_in_grid(hx, hy) ? marks[hx * MAP_ROWS + hy] == generation : contains(hx, hy);
+  const int hex = hx * MAP_ROWS + hy;
+  const bool listed = hex_in_grid(hx, hy) ? (marks[hex / 64] & mark_bit(hex)) != 0 : contains(hx, hy);
   if (listed) return false;
   x[count] = hx;
   y[count] = hy;

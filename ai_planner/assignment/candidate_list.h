@@ -22,13 +22,13 @@ struct candidate_hex_list {
   bool add(int hx, int hy);
 
  private:
-  // The map's hexes listed, so that add need not read the list through: a
-  // hex is listed when its mark is `generation`. Callers empty the list by
-  // setting count to 0 and sort entries in place, so the marks follow the
-  // entries: a count found smaller than the one marked begins a new
-  // generation from the entries left.
-  std::uint16_t marks[MAP_COLUMNS * MAP_ROWS] = {};
-  std::uint16_t generation = 1;
+  // The map's hexes listed, one bit a hex, so that add need not read the
+  // list through. Callers empty the list by setting count to 0 and sort
+  // entries in place, so the marks follow the entries: a count found
+  // smaller than the one marked marks the entries left afresh. A bit a hex
+  // keeps the list quick to make: the computer makes many a turn.
+  static constexpr int MARK_WORDS = (MAP_COLUMNS * MAP_ROWS + 63) / 64;
+  std::uint64_t marks[MARK_WORDS] = {};
   std::int32_t marked_count = 0;
 
   void mark(int i);

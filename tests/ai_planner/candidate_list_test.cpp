@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ai_planner/assignment/candidate_list.h"
@@ -25,6 +26,28 @@ TEST(CandidateHexList, SkipsDuplicatesKeepsFirstPositionAndStopsWhenFull) {
   clear_hex_list(*list);
   EXPECT_EQ(list->count, 0);
   EXPECT_FALSE(list->contains(5, 6));
+}
+
+// The list is cut and sorted by its callers in place: a hex cut off its
+// end is new again, the hexes left and the ones sorted stay listed, on the
+// map's first and last columns alike, and a hex off the grid is looked for
+// in the list itself.
+TEST(CandidateHexList, FollowsEntriesCutOffOrSortedInPlace) {
+  auto list = std::make_unique<candidate_hex_list>();
+  for (int x : {0, 13, 26, 50}) ASSERT_TRUE(list->add(x, 39));
+  ASSERT_TRUE(list->add(0, 0));
+  std::swap(list->x[0], list->x[3]);
+  EXPECT_FALSE(list->add(50, 39));
+  EXPECT_FALSE(list->add(0, 39));
+  list->count = 2;
+  EXPECT_FALSE(list->add(50, 39)) << "left at the head after the sort";
+  EXPECT_FALSE(list->add(13, 39));
+  EXPECT_TRUE(list->add(0, 0)) << "cut off the end";
+  EXPECT_TRUE(list->add(26, 39));
+  EXPECT_TRUE(list->add(0, 39));
+  EXPECT_EQ(list->count, 5);
+  EXPECT_TRUE(list->add(-1, 3)) << "off the grid, read through";
+  EXPECT_FALSE(list->add(-1, 3));
 }
 
 TEST(ObjectivesByPrecedence, TopFirstTiesToTheHigherNumberOutOfRangeIgnored) {
