@@ -35,6 +35,18 @@ class combat_answers : public combat_test {
     u->outline = 1;
     return u;
   }
+  // The computer-run Axis answers the attack step while the attacker owes
+  // one factor of an exchange.
+  void answer_attackers_loss_of_one() {
+    current_mode = MODE_COMBAT;
+    current_sub_mode = SUB_COMBAT_ATTACK;
+    computer_control = SIDE_AXIS;
+    record->casualties_pending = 1;
+    record->loser = LOSER_ATTACKER;
+    record->factors_to_remove = 1;
+    ai_answer_combat_step();
+    computer_control = 0;
+  }
   // The hex of the one queued click; (-1, -1) when none is queued.
   std::pair<int, int> clicked() const {
     if (!input_queue || input_queue->kind != EVENT_HEX_CLICK) return {-1, -1};
@@ -291,10 +303,6 @@ TEST_F(combat_answers, AnOldBridgeheadIsTakenFromTheEmptiestHexOffTheBeaches) {
   EXPECT_EQ(input_queue->kind, EVENT_KEY) << "no bridgehead of its own: Done";
 }
 
-}  // namespace
-
-namespace {
-
 // With its bridgehead pool empty, a computer-run attacker that takes a hex
 // across a river moves its old bridgehead there, answering the wait itself.
 TEST_F(combat_answers, AComputerRunAttackerMovesAnOldBridgeheadOntoItsCapture) {
@@ -312,10 +320,6 @@ TEST_F(combat_answers, AComputerRunAttackerMovesAnOldBridgeheadOntoItsCapture) {
   EXPECT_EQ(record->bridgehead_choice, 0);
   EXPECT_EQ(replaying_input, 1) << "the replay goes on afterwards";
 }
-
-}  // namespace
-
-namespace {
 
 // An outlined attacker is refused the breakthrough it was ordered to make;
 // in the next exchange it is the only unit that can pay, and pays (passed
@@ -335,18 +339,10 @@ TEST_F(combat_answers, AUnitRefusedInOneStageStillPaysTheNextLoss) {
   ASSERT_EQ(world.where(armour).rfind("pool", 0), std::string::npos) << "an attacker may not break through";
   clear_input_queue();
   record->resolved = record->breakthrough_stage = 0;
-  record->casualties_pending = 1;
-  record->loser = LOSER_ATTACKER;
-  record->factors_to_remove = 1;
-  ai_answer_combat_step();
-  computer_control = 0;
+  answer_attackers_loss_of_one();
   EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
   EXPECT_EQ(world.where(armour).rfind("pool", 0), 0u) << world.where(armour);
 }
-
-}  // namespace
-
-namespace {
 
 // The attacker owes a factor and no outlined unit of its own is left: its
 // ground support over the target pays, through a click on the target hex
@@ -356,14 +352,7 @@ TEST_F(combat_answers, ALossNoOutlinedUnitCanPayIsTakenInTheTargetHex) {
   french_target({});
   stack_rec* support = world.place(TARGET_X, TARGET_Y, KIND_AIR, NATION_GERMANY, 1, 0);
   support->mission = MISSION_GROUND_SUPPORT;
-  current_mode = MODE_COMBAT;
-  current_sub_mode = SUB_COMBAT_ATTACK;
-  computer_control = SIDE_AXIS;
-  record->casualties_pending = 1;
-  record->loser = LOSER_ATTACKER;
-  record->factors_to_remove = 1;
-  ai_answer_combat_step();
-  computer_control = 0;
+  answer_attackers_loss_of_one();
   EXPECT_EQ(record->casualties_pending, 0) << "the exchange is settled";
   EXPECT_EQ(world.where(support).rfind("pool", 0), 0u) << world.where(support);
   EXPECT_NE(std::string(message_line_text).find("target hex"), std::string::npos) << message_line_text;
