@@ -8,6 +8,7 @@
 #include "model/state/combat_record.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/hex_units.h"
 #include "model/state/units.h"
 
 namespace {
@@ -15,14 +16,6 @@ namespace {
 // Nation 10's ground units hold out twice as hard where the terrain gives
 // the defence no help.
 constexpr int DOUBLED_NATION = 10;
-
-template <typename Test>
-bool any_unit(int x, int y, Test test) {
-  if (!hex_in_grid(x, y)) return false;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (test(*u)) return true;
-  return false;
-}
 
 template <typename Test>
 int factors_of(int x, int y, Test test) {
@@ -78,7 +71,7 @@ defence_terrain defence_multiplier(int x, int y, unsigned attack_sides) {
   if (water) t.across_water = true;
   if (t.multiplier != 2) return t;
   if (water) {
-    bool dropped = any_unit(x, y, [](const stack_rec& u) { return u.mission == MISSION_AIRDROP; });
+    bool dropped = any_unit_in_hex(x, y, [](const stack_rec& u) { return u.mission == MISSION_AIRDROP; });
     t.multiplier = !hex_has_outlined_invaders(x, y) && dropped ? 2 : 3;
   } else if (winter_exposed(x, y)) {
     t.multiplier = 1;
@@ -130,13 +123,13 @@ int dropped_airborne_factors(int x, int y) {
   return factors_of(x, y, is_dropped_airborne);
 }
 
-bool hex_has_dropped_airborne(int x, int y) { return any_unit(x, y, is_dropped_airborne); }
+bool hex_has_dropped_airborne(int x, int y) { return any_unit_in_hex(x, y, is_dropped_airborne); }
 
 bool hex_has_outlined_invaders(int x, int y) {
-  return any_unit(x, y, [](const stack_rec& u) { return u.mission == MISSION_INVADER && u.outline == 1; });
+  return any_unit_in_hex(x, y, [](const stack_rec& u) { return u.mission == MISSION_INVADER && u.outline == 1; });
 }
 
 bool hex_only_air_units(int x, int y) {
   if (!hex_in_grid(x, y) || !hex_at(x, y).units) return false;
-  return !any_unit(x, y, [](const stack_rec& u) { return u.kind != KIND_AIR; });
+  return !any_unit_in_hex(x, y, [](const stack_rec& u) { return u.kind != KIND_AIR; });
 }

@@ -7,6 +7,7 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/hex_units.h"
 #include "model/state/idle.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
@@ -16,15 +17,6 @@ namespace {
 bool nation_number_ok(int n) { return n >= 0 && n < NATION_COUNT; }
 
 int setup_order_of(int n) { return nation_number_ok(n) ? nation_table[n].setup_order : 0; }
-
-// Runs over the units of a hex; a hex off the grid holds none.
-template <typename Test>
-bool any_unit_in_hex(int x, int y, Test test) {
-  if (!hex_in_grid(x, y)) return false;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (test(*u)) return true;
-  return false;
-}
 
 bool is_hex(int x, int y, int hx, int hy) { return x == hx && y == hy; }
 

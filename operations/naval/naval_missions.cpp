@@ -2,20 +2,13 @@
 
 #include "model/state/codes.h"
 #include "model/state/hex_map.h"
+#include "model/state/hex_units.h"
 #include "model/state/movement_work.h"
 #include "model/state/units.h"
 #include "operations/naval/naval_paths.h"
 #include "ui/map/map_view.h"
 
 namespace {
-
-template <typename Test>
-bool any_unit(int x, int y, Test test) {
-  if (!hex_in_grid(x, y)) return false;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (test(*u)) return true;
-  return false;
-}
 
 template <typename Visit>
 void for_each_route_ending_at(int mission, int x, int y, Visit visit) {
@@ -55,11 +48,11 @@ bool hex_has_invasion_force(int x, int y) {
 }
 
 bool hex_has_invasion_fleet(int x, int y) {
-  return any_unit(x, y, [](const stack_rec& u) { return u.kind == KIND_NAVAL && u.mission == MISSION_INVASION; });
+  return any_unit_in_hex(x, y, [](const stack_rec& u) { return u.kind == KIND_NAVAL && u.mission == MISSION_INVASION; });
 }
 
 bool hex_has_seaborne_invaders(int x, int y) {
-  return any_unit(x, y, [](const stack_rec& u) { return u.mission == MISSION_INVADER; });
+  return any_unit_in_hex(x, y, [](const stack_rec& u) { return u.mission == MISSION_INVADER; });
 }
 
 int shore_bombardment_factors(int x, int y) {
