@@ -11,16 +11,6 @@
 
 namespace {
 
-// The bands of the naval combat table, by the larger sum over the smaller.
-int ratio_band(double r) {
-  if (r < 1.33) return 0;
-  if (r < 1.67) return 1;
-  if (r < 2) return 2;
-  if (r < 3) return 3;
-  if (r < 4) return 4;
-  return 5;
-}
-
 int sea_area_of(unsigned water_fronts) {
   int area = -1;
   if (water_fronts & FRONT_EAST) area = (water_fronts & WATER_BLACK_SEA_MARK) ? SEA_BLACK : SEA_BALTIC;
@@ -33,8 +23,7 @@ int sea_area_of(unsigned water_fronts) {
 
 int strength_ratio_class(int a, int b) {
   if (a == 0 || b == 0) return 0;
-  if (a > b) return ratio_band(static_cast<double>(a) / b);
-  return -ratio_band(static_cast<double>(b) / a);
+  return a > b ? naval_ratio_bonus(a, b) : -naval_ratio_bonus(b, a);
 }
 
 int sea_area_naval_balance(unsigned water_fronts, int side) {

@@ -22,19 +22,6 @@ namespace {
 
 int smaller(int a, int b) { return a < b ? a : b; }
 
-// The bonus of the larger fleet for the ratio of the factors.
-int naval_ratio_bonus(int larger, int smaller_side) {
-  if (larger == 0) return 0;
-  if (smaller_side == 0) return 5;
-  double r = static_cast<double>(larger) / static_cast<double>(smaller_side);
-  if (r < 1.33) return 0;
-  if (r < 1.67) return 1;
-  if (r < 2) return 2;
-  if (r < 3) return 3;
-  if (r < 4) return 4;
-  return 5;
-}
-
 int lowest_naval_modifier(const stack_rec* list, int y) {
   int m = 3;
   for (const stack_rec* u = list; u; u = u->next) m = smaller(m, naval_nationality_modifier(u->nationality, y));
@@ -87,6 +74,18 @@ bool hex_has_air_on_mission(int x, int y, int mission) {
 }
 
 }  // namespace
+
+int naval_ratio_bonus(int larger, int smaller_side) {
+  if (larger == 0) return 0;
+  if (smaller_side == 0) return 5;
+  double r = static_cast<double>(larger) / static_cast<double>(smaller_side);
+  if (r < 1.33) return 0;
+  if (r < 1.67) return 1;
+  if (r < 2) return 2;
+  if (r < 3) return 3;
+  if (r < 4) return 4;
+  return 5;
+}
 
 int naval_nationality_modifier(int nationality, int y) {
   switch (nationality) {

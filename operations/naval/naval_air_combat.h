@@ -16,6 +16,11 @@ void resolve_air_vs_naval(stack_rec*& air, stack_rec*& fleets, int in_port);
 // defender (it is repulsed), else 0. Losses are taken either way.
 int resolve_air_combat(stack_rec*& attackers, stack_rec*& defenders);
 
+// The bonus of the larger fleet for the ratio of its factors to the
+// smaller's (0 to 5: 5 against none, 0 with none); the computer weighs a
+// naval fight it may seek by the same bands.
+int naval_ratio_bonus(int larger, int smaller_side);
+
 // The fighting value of a fleet of that nationality at row y, and the
 // lowest air value over a list (3 for an empty list).
 int naval_nationality_modifier(int nationality, int y);
