@@ -1,5 +1,7 @@
 #include "operations/air/rebase_search.h"
 
+#include <limits>
+
 #include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/sea_gates.h"
@@ -25,10 +27,31 @@ bool minor_ally_admits(int holder, int nation) {
   return holder == nation;
 }
 
+// The nearest of the hexes offered, nearer than `beyond`; of hexes as near,
+// the first offered.
+struct nearest_hex {
+  int best;
+  int x = -1, y = -1;
+  explicit nearest_hex(int beyond) : best(beyond) {}
+  void offer(int cx, int cy, int distance) {
+    if (distance >= best) return;
+    best = distance;
+    x = cx;
+    y = cy;
+  }
+  // Moves (hx, hy) to the nearest hex; false when none was offered.
+  bool take(int& hx, int& hy) const {
+    if (x < 0) return false;
+    hx = x;
+    hy = y;
+    return true;
+  }
+};
+
 }  // namespace
 
 bool nearest_air_base(int& x, int& y, int nation, int factors) {
-  int best_x = -1, best_y = -1, best = FARTHEST_BASE + 1;
+  nearest_hex nearest(FARTHEST_BASE + 1);
   for (int cx = x - SEARCH_SQUARE; cx <= x + SEARCH_SQUARE; ++cx)
     for (int cy = y - SEARCH_SQUARE; cy <= y + SEARCH_SQUARE; ++cy) {
       if ((cx == x && cy == y) || !hex_on_map(cx, cy)) continue;
@@ -36,21 +59,14 @@ bool nearest_air_base(int& x, int& y, int nation, int factors) {
       if (!hex_friendly_to_nation(nation, cx, cy)) continue;
       const hex_rec& h = hex_at(cx, cy);
       if (!minor_ally_admits(hex_controller(h), nation) || (h.marks & HEX_MARK_STEP)) continue;
-      int d = hex_distance(x, y, cx, cy);
-      if (d >= best) continue;
-      best = d;
-      best_x = cx;
-      best_y = cy;
+      nearest.offer(cx, cy, hex_distance(x, y, cx, cy));
     }
-  if (best_x < 0) return false;
-  x = best_x;
-  y = best_y;
-  return true;
+  return nearest.take(x, y);
 }
 
 bool nearest_port(int& x, int& y, int nation, int factors) {
   if (suez_state == 0 && x == SUEZ_X && y == SUEZ_Y) return false;
-  int best_x = -1, best_y = -1, best = 0;
+  nearest_hex nearest(std::numeric_limits<int>::max());
   for (int cx = 0; cx < MAP_COLUMNS; ++cx)
     for (int cy = 0; cy < MAP_ROWS; ++cy) {
       const hex_rec& h = hex_at(cx, cy);
@@ -58,16 +74,9 @@ bool nearest_port(int& x, int& y, int nation, int factors) {
       if (naval_capacity_left(cx, cy) < factors || !cooperation_hex_allowed(cx, cy, nation)) continue;
       if (!hex_friendly_to_nation(nation, cx, cy) || !minor_ally_admits(hex_controller(h), nation)) continue;
       if (!hexes_share_sea_area(x, y, cx, cy) || (h.marks & HEX_MARK_STEP)) continue;
-      int d = hex_distance(x, y, cx, cy);
-      if (best_x >= 0 && d >= best) continue;
-      best = d;
-      best_x = cx;
-      best_y = cy;
+      nearest.offer(cx, cy, hex_distance(x, y, cx, cy));
     }
-  if (best_x < 0) return false;
-  x = best_x;
-  y = best_y;
-  return true;
+  return nearest.take(x, y);
 }
 
 int rebase_nation(const stack_rec* u) {
