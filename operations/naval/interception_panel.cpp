@@ -105,11 +105,5 @@ void draw_force_counter(int column, int row, const unsigned char* picture, int c
   gfx_fill_rect(x, x + 29, y - 29, y);
   gfx_move_to(x, y);
   if (picture) gfx_put_packed_image(picture, 15, 30);
-  if (count < 2) return;
-  char text[12];
-  std::snprintf(text, sizeof text, "%d", count);
-  gfx_set_colour(0);
-  font_justify(0, 1);
-  gfx_move_to(x + 15, y + 2);
-  draw_text(text);
+  draw_counter_count(x, y, count);
 }

@@ -65,13 +65,7 @@ void draw_counter_type_entry(int column, int row, const std::uint8_t* picture, i
   gfx_move_to(x, y);
   if (picture) gfx_put_packed_image(picture, 15, 30);
   restore_box_corners(x, y, corners);
-  if (count < 2) return;
-  char text[12];
-  std::snprintf(text, sizeof text, "%d", count);
-  gfx_set_colour(0);
-  font_justify(0, 1);
-  gfx_move_to(x + 15, y + 2);
-  draw_text(text);
+  draw_counter_count(x, y, count);
 }
 
 // The step whose panel window 4 shows: while a unit dialog is pushed, the
@@ -104,6 +98,16 @@ void let_go_of_the_hex() { collect_counter_types(NO_HEX_SELECTED, NO_HEX_SELECTE
 void close_unused_unit_panel() {
   if (!phase_uses_info_window()) unit_panel_shown = 0;
 }
+void draw_counter_count(int x, int y, int count) {
+  if (count < 2) return;
+  char text[12];
+  std::snprintf(text, sizeof text, "%d", count);
+  gfx_set_colour(0);
+  font_justify(0, 1);
+  gfx_move_to(x + 15, y + 2);
+  draw_text(text);
+}
+
 void redraw_hex_info() { redraw_window(WIN_HEX_INFO); }
 
 void create_hex_info_window() {

@@ -32,6 +32,10 @@ void collect_counter_types(int x, int y);
 void draw_counter_types();
 // 1 when the current step draws its own panel in window 4.
 int phase_uses_info_window();
+// The number of like counters, when more than one, centred under the counter
+// picture whose lower left corner is (x, y): the hex's list and the
+// interception panels count their counter types so.
+void draw_counter_count(int x, int y, int count);
 // What a change of step does to the panel: no hex stays selected, and the
 // step's own panel closes when the new step has none.
 void let_go_of_the_hex();
