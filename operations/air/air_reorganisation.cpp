@@ -1,7 +1,5 @@
 // Breaking air units up and combining them, for the player and for the
 // computer player.
-#include <initializer_list>
-
 #include "model/map/hex_geometry.h"
 #include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
@@ -81,6 +79,10 @@ stack_rec* take_pieces(int nation, int total, int first_most) {
   return pieces;
 }
 
+const combining_action COMBINING_AIR = {KIND_AIR, "You must choose an air unit", "Air units must be in a friendly airbase.",
+                                        "Choose an air unit in the same hex!",
+                                        "Air units must be of same nationality. Aborted.", end_combine_air};
+
 void end_combining_if_running() {
   if (reorganisation_running(SUB_DIALOG_COMBINE_AIR)) end_combine_air();
 }
@@ -143,23 +145,11 @@ void begin_combine_air() {
 }
 
 void combine_air_click(int x, int y) {
-  stack_rec* top = hex_at(x, y).units;
-  if (!top || top->kind != KIND_AIR) {
-    set_message_line("You must choose an air unit");
-    return;
-  }
+  stack_rec* top = unit_to_combine(x, y, COMBINING_AIR);
+  if (!top) return;
   stack_rec* first = reorg_units[0];
   if (!first) {
-    if (!hex_is_friendly_base(top->nationality, x, y)) {
-      set_message_line("Air units must be in a friendly airbase.");
-      return;
-    }
-    reorg_units[0] = top;
-    top->step_state = FIRST_CHOSEN;
-    top->outline = 1;
-    pick_x = x;
-    pick_y = y;
-    redraw_hex(x, y);
+    if (choose_first_to_combine(top, x, y, COMBINING_AIR)) top->step_state = FIRST_CHOSEN;
     return;
   }
   if (top->step_state == FIRST_CHOSEN) {
@@ -169,19 +159,8 @@ void combine_air_click(int x, int y) {
     drop_first_choice();
     return;
   }
-  if (x != pick_x || y != pick_y) {
-    set_message_line("Choose an air unit in the same hex!");
-    return;
-  }
-  if (top->nationality != first->nationality) {
-    set_message_line("Air units must be of same nationality. Aborted.");
-    end_combine_air();
-    return;
-  }
+  if (!choose_second_to_combine(top, x, y, COMBINING_AIR)) return;
   first->step_state = 0;
-  reorg_units[1] = top;
-  top->outline = 1;
-  redraw_hex(x, y);
   combine_air_units();
 }
 
@@ -221,13 +200,7 @@ void combine_air_units() {
     total -= unit_factors(counter);
   }
   for (stack_rec* c = made; c; c = c->next) merge_unit_state(first, second, c);
-  for (stack_rec* unit : {first, second}) {
-    bring_unit_to_top(unit, x, y);
-    unit->outline = 0;
-    send_unit_to_pool(x, y, unit);
-  }
-  reorg_units[0] = reorg_units[1] = nullptr;
-  stand_units_on_hex(x, y, made);
+  stand_combined_counters(made);
   stack_rec* top = hex_at(x, y).units;
   if (unit_factors(top) == LARGEST_AIR && top->movement_used == AIR_UNPAIRED) top->movement_used = 0;
   redraw_hex(x, y);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/map/hex_geometry.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/stacking.h"
 #include "model/rules/elimination.h"
@@ -74,6 +75,53 @@ void stand_units_on_hex(int x, int y, stack_rec* list) {
     push_unit(hex_at(x, y).units, list);
     list = next;
   }
+}
+
+stack_rec* unit_to_combine(int x, int y, const combining_action& action) {
+  stack_rec* top = hex_at(x, y).units;
+  if (top && top->kind == action.kind) return top;
+  set_message_line(action.not_of_kind);
+  return nullptr;
+}
+
+bool choose_first_to_combine(stack_rec* unit, int x, int y, const combining_action& action) {
+  if (!hex_is_friendly_base(unit->nationality, x, y)) {
+    set_message_line(action.not_in_base);
+    return false;
+  }
+  reorg_units[0] = unit;
+  unit->outline = 1;
+  pick_x = x;
+  pick_y = y;
+  redraw_hex(x, y);
+  return true;
+}
+
+bool choose_second_to_combine(stack_rec* unit, int x, int y, const combining_action& action) {
+  if (x != pick_x || y != pick_y) {
+    set_message_line(action.other_hex);
+    return false;
+  }
+  if (unit->nationality != reorg_units[0]->nationality) {
+    set_message_line(action.other_nationality);
+    action.end();
+    return false;
+  }
+  reorg_units[1] = unit;
+  unit->outline = 1;
+  redraw_hex(x, y);
+  return true;
+}
+
+void stand_combined_counters(stack_rec* made) {
+  const int x = pick_x, y = pick_y;
+  for (stack_rec* unit : reorg_units) {
+    bring_unit_to_top(unit, x, y);
+    unit->outline = 0;
+    send_unit_to_pool(x, y, unit);
+  }
+  reorg_units[0] = reorg_units[1] = nullptr;
+  stand_units_on_hex(x, y, made);
 }
 
 bool hex_is_friendly_base(int nation, int x, int y) {

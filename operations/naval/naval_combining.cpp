@@ -1,6 +1,4 @@
 // Combining two partial fleets of one nationality in one hex.
-#include <initializer_list>
-
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/state/codes.h"
@@ -23,6 +21,13 @@ int next_smaller_fleet(int size) {
   return 0;
 }
 
+const combining_action COMBINING_NAVAL = {KIND_NAVAL,
+                                          "You must choose a naval unit",
+                                          "Naval units must be in a friendly hex.",
+                                          "Choose a naval unit in the same hex!",
+                                          "Naval units must be of same nationality. Aborted.",
+                                          end_combine_naval};
+
 }  // namespace
 
 void begin_combine_naval() {
@@ -32,22 +37,11 @@ void begin_combine_naval() {
 }
 
 void combine_naval_click(int x, int y) {
-  stack_rec* top = hex_at(x, y).units;
-  if (!top || top->kind != KIND_NAVAL) {
-    set_message_line("You must choose a naval unit");
-    return;
-  }
+  stack_rec* top = unit_to_combine(x, y, COMBINING_NAVAL);
+  if (!top) return;
   stack_rec* first = reorg_units[0];
   if (!first) {
-    if (!hex_is_friendly_base(top->nationality, x, y)) {
-      set_message_line("Naval units must be in a friendly hex.");
-      return;
-    }
-    reorg_units[0] = top;
-    top->outline = 1;
-    pick_x = x;
-    pick_y = y;
-    redraw_hex(x, y);
+    choose_first_to_combine(top, x, y, COMBINING_NAVAL);
     return;
   }
   if (top == first) {
@@ -57,19 +51,7 @@ void combine_naval_click(int x, int y) {
     redraw_hex(x, y);
     return;
   }
-  if (x != pick_x || y != pick_y) {
-    set_message_line("Choose a naval unit in the same hex!");
-    return;
-  }
-  if (top->nationality != first->nationality) {
-    set_message_line("Naval units must be of same nationality. Aborted.");
-    end_combine_naval();
-    return;
-  }
-  reorg_units[1] = top;
-  top->outline = 1;
-  redraw_hex(x, y);
-  combine_naval_units();
+  if (choose_second_to_combine(top, x, y, COMBINING_NAVAL)) combine_naval_units();
 }
 
 void combine_naval_units() {
@@ -105,13 +87,7 @@ void combine_naval_units() {
     made = fleet;
     total -= size;
   }
-  for (stack_rec* unit : {first, second}) {
-    bring_unit_to_top(unit, x, y);
-    unit->outline = 0;
-    send_unit_to_pool(x, y, unit);
-  }
-  reorg_units[0] = reorg_units[1] = nullptr;
-  stand_units_on_hex(x, y, made);
+  stand_combined_counters(made);
   redraw_hex(x, y);
   end_combine_naval();
 }

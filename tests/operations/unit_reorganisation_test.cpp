@@ -207,19 +207,42 @@ TEST_F(Reorganisation, ChoosingAirUnitsToCombine) {
   EXPECT_TRUE(world->every_unit_listed_once());
 }
 
-TEST_F(Reorganisation, AirUnitsOfTwoNationalitiesAreNotCombined) {
-  world->allied(NATION_GERMANY, NATION_ITALY);
-  stack_rec* italian = unit(KIND_AIR, 1, NATION_ITALY);
-  stack_rec* german = unit(KIND_AIR, 2);
-  pool(KIND_AIR, {3});
-  begin_combine_air();
-  click();
-  bring_unit_to_top(italian, X, Y);
-  click();
-  EXPECT_TRUE(back_in_movement());
-  EXPECT_EQ(world->hex_factors(X, Y), (std::vector<int>{1, 2}));
-  EXPECT_EQ(german->outline, 0);
-  EXPECT_EQ(italian->outline, 0);
+// Air units and fleets are chosen by the same clicks: the second must stand
+// in the first's hex (a refusal that keeps the action) and be of its
+// nationality (a refusal that ends it, leaving both as they were).
+TEST_F(Reorganisation, UnitsOfTwoNationalitiesOrHexesAreNotCombined) {
+  struct row {
+    int kind;
+    void (*begin)();
+    const char* other_hex;
+  } rows[] = {
+      {KIND_AIR, begin_combine_air, "Choose an air unit in the same hex!"},
+      {KIND_NAVAL, begin_combine_naval, "Choose a naval unit in the same hex!"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    fresh_world();
+    world->allied(NATION_GERMANY, NATION_ITALY);
+    stack_rec* elsewhere = unit(r.kind, 1, NATION_GERMANY, X + 1);
+    stack_rec* italian = unit(r.kind, 1, NATION_ITALY);
+    stack_rec* german = unit(r.kind, 2);
+    pool(r.kind, {3});
+    r.begin();
+    click();
+    EXPECT_EQ(reorg_units[0], german);
+    click(X + 1);
+    EXPECT_STREQ(message_line_text, r.other_hex);
+    EXPECT_EQ(reorg_units[1], nullptr);
+    EXPECT_EQ(elsewhere->outline, 0);
+    EXPECT_EQ(current_mode, MODE_UNIT_DIALOG);
+    bring_unit_to_top(italian, X, Y);
+    click();
+    EXPECT_TRUE(back_in_movement());
+    EXPECT_EQ(world->hex_factors(X, Y), (std::vector<int>{1, 2}));
+    EXPECT_EQ(german->outline, 0);
+    EXPECT_EQ(italian->outline, 0);
+    EXPECT_TRUE(world->every_unit_listed_once());
+  }
 }
 
 TEST_F(Reorganisation, ConstructionPairsANewAirUnitOutsideTheAction) {
