@@ -7,6 +7,7 @@
 
 #include "game/game_start.h"
 #include "game/save_dialog.h"
+#include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
 #include "platform/byte_io.h"
@@ -237,22 +238,14 @@ void action_pressed(unsigned id, int) {
 
 void saved_game_label(int scenario_number, int turn, const char* title, char* out, int size) {
   static const char* const prefixes[] = {"Sc1939: ", "Sc1942: ", "Sc1944: ", "Camp: "};
-  static const char* const seasons[] = {"Spr", "Sum", "Fall", "Win"};
   const char* prefix = scenario_number >= 1 && scenario_number <= 4 ? prefixes[scenario_number - 1] : "";
-  int season = ((turn % 4) + 4) % 4;
-  std::snprintf(out, static_cast<std::size_t>(size), "%s%s%d - %s", prefix, seasons[season], turn / 4 + 39, title);
+  std::snprintf(out, static_cast<std::size_t>(size), "%s%s - %s", prefix, turn_season_text(turn).c_str(), title);
 }
 
 void saved_game_file_label(const std::vector<std::uint8_t>& bytes, char* out, int size) {
-  char title[181] = {};
-  int scenario_number = 0, turn = 0;
-  byte_reader in(bytes);
-  in.bytes(title, 180);
-  for (int i = 0; i < 4; i++) scenario_number = in.s32();
-  for (int i = 0; i < 3; i++) turn = in.s32();
-  if (!in.ok()) scenario_number = turn = 0;
-  title[180] = '\0';
-  saved_game_label(scenario_number, turn, title, out, size);
+  saved_game_heading heading;
+  read_saved_game_heading(bytes, heading);
+  saved_game_label(heading.scenario, heading.turn, heading.description, out, size);
 }
 
 void choose_saved_game(char* out_name, int size) {

@@ -9,6 +9,7 @@
 
 #include "model/files/fatal_errors.h"
 #include "model/files/game_data.h"
+#include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/rules/objective_names.h"
 #include "model/state/codes.h"
@@ -65,17 +66,15 @@ std::string file_label(const std::string& name) {
     std::snprintf(label, sizeof label, "%s - [file not found]", name.c_str());
     return label;
   }
-  byte_reader in(bytes);
-  in.seek(192);
-  std::int32_t scen = in.s32();
-  in.seek(204);
-  std::int32_t turn = in.s32();
+  saved_game_heading heading;
+  read_saved_game_heading(bytes, heading);
+  const int scen = heading.scenario;
   static const char* const scenario_texts[] = {"", ": 1939Scen, ", ": 1942Scen, ", ": 1944Scen, ", ": Campaign, "};
-  static const char* const seasons[] = {"Spr", "Sum", "Fall", "Win"};
-  std::string description = stored_description(name.c_str());
-  std::snprintf(label, sizeof label, "%s%s%s%d - %s", name.c_str(),
+  // The description as the save dialog offers it again: one byte short of its field.
+  const std::string description(heading.description, strnlen(heading.description, SAVE_DESCRIPTION_BYTES - 1));
+  std::snprintf(label, sizeof label, "%s%s%s - %s", name.c_str(),
                 scen >= SCENARIO_1939 && scen <= SCENARIO_CAMPAIGN ? scenario_texts[scen] : "",
-                seasons[((turn % 4) + 4) % 4], turn / 4 + 39, description.c_str());
+                turn_season_text(heading.turn).c_str(), description.c_str());
   return label;
 }
 

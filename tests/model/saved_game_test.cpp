@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/front_end.h"
 #include "game/save_dialog.h"
 #include "model/files/game_data.h"
 #include "model/files/saved_game_globals.h"
+#include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/files/scenario.h"
 #include "model/state/codes.h"
@@ -138,6 +140,40 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
       ADD_FAILURE() << "first difference at byte " << i;
       break;
     }
+}
+
+// The lists of saved games read only the start of a file: the description,
+// the scenario and the turn; a file too short for the turn shows the
+// spring of 1939 and no scenario.
+TEST_P(SavedGame, TheListsReadTheDescriptionScenarioAndTurn) {
+  start_scenario(GetParam());
+  turn_number = 13;
+  const std::vector<std::uint8_t> bytes = saved_game_bytes("Spring offensive");
+  saved_game_heading heading;
+  ASSERT_TRUE(read_saved_game_heading(bytes, heading));
+  EXPECT_STREQ(heading.description, "Spring offensive");
+  EXPECT_EQ(heading.scenario, GetParam());
+  EXPECT_EQ(heading.turn, 13);
+  static const char* const prefixes[] = {"", "Sc1939: ", "Sc1942: ", "Sc1944: ", "Camp: "};
+  char label[100];
+  saved_game_file_label(bytes, label, sizeof label);
+  EXPECT_EQ(std::string(label), std::string(prefixes[GetParam()]) + "Sum42 - Spring offensive");
+
+  const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + SAVED_GAME_LABEL_BYTES - 1);
+  EXPECT_FALSE(read_saved_game_heading(cut, heading));
+  EXPECT_STREQ(heading.description, "Spring offensive");
+  EXPECT_EQ(heading.scenario, 0);
+  EXPECT_EQ(heading.turn, 0);
+  saved_game_file_label(cut, label, sizeof label);
+  EXPECT_STREQ(label, "Spr39 - Spring offensive");
+}
+
+TEST(TurnSeasonText, CountsSeasonsFromTheSpringOf1939) {
+  const struct {
+    int turn;
+    const char* text;
+  } rows[] = {{0, "Spr39"}, {1, "Sum39"}, {2, "Fall39"}, {3, "Win39"}, {4, "Spr40"}, {27, "Win45"}};
+  for (const auto& r : rows) EXPECT_EQ(turn_season_text(r.turn), r.text) << r.turn;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, SavedGame,
