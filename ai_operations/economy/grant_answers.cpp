@@ -6,6 +6,7 @@
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/rules/lend_lease_route.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"

@@ -8,6 +8,7 @@
 #include "ai_operations/turn/replay.h"
 #include "ai_planner/assignment/candidate_list.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/map/safe_reach.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/map_tallies.h"

@@ -9,6 +9,7 @@
 #include "ai_planner/objectives/objectives.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/rules/hex_lists.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"

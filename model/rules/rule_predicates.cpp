@@ -119,10 +119,6 @@ bool enemy_adjacent(int nation, int x, int y, bool with_crossings) {
   return neighbour_holds(nation, x, y, with_crossings, hex_has_enemy_unit);
 }
 
-bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings) {
-  return neighbour_holds(nation, x, y, with_crossings, hex_has_enemy_ground);
-}
-
 namespace {
 
 // The nearest hex within 12 whose controller is at war both ways with the

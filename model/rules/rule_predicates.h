@@ -23,9 +23,10 @@ bool hex_has_enemy_unit(int nation, int x, int y);
 bool hex_has_enemy_support_air(int nation, int x, int y);
 bool hex_has_enemy_ground_unused(int nation, int x, int y);
 bool hex_has_ground_unit(int x, int y);
+// A neighbour across a land hexside (with the flag also across a crossing)
+// holds a unit at war with the nation; enemy_ground_adjacent
+// (model/map/movement_predicates.h) counts ground units alone.
 bool enemy_adjacent(int nation, int x, int y, bool with_crossings);
-// The same, counting only ground units.
-bool enemy_ground_adjacent(int nation, int x, int y, bool with_crossings);
 int distance_to_enemy_hex(int nation, int x, int y);
 int distance_to_enemy_occupied_hex(int nation, int x, int y);
 

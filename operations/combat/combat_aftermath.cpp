@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/map/stacking.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/elimination.h"
