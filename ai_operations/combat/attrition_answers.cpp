@@ -264,20 +264,27 @@ bool target_toward_supply(int x, int y, int& tx, int& ty) {
   return false;
 }
 
-bool find_unsupplied_attrition_target(int& tx, int& ty) {
+// The attacker looks for its targets over the hexes of its objectives, the
+// highest precedence first, until `found` (x, y) answers true.
+template <typename Found>
+bool some_attacker_objective_hex(Found found) {
   int positions[43];
   const int count = objectives_by_precedence(phasing_side, positions);
   for (int p = 1; p <= count; ++p) {
     if (!positions[p]) continue;
     candidate_hex_list list;
     ai_objective_hex_list(list, positions[p]);
-    for (int i = 0; i < list.count; ++i) {
-      const int x = list.x[i], y = list.y[i];
-      if (!hex_on_map(x, y) || nation_side(hex_controller(hex_at(x, y))) != phasing_side) continue;
-      if (hex_has_unsupplied_unit(x, y) && target_toward_supply(x, y, tx, ty)) return true;
-    }
+    for (int i = 0; i < list.count; ++i)
+      if (found(list.x[i], list.y[i])) return true;
   }
   return false;
+}
+
+bool find_unsupplied_attrition_target(int& tx, int& ty) {
+  return some_attacker_objective_hex([&](int x, int y) {
+    if (!hex_on_map(x, y) || nation_side(hex_controller(hex_at(x, y))) != phasing_side) return false;
+    return hex_has_unsupplied_unit(x, y) && target_toward_supply(x, y, tx, ty);
+  });
 }
 
 // The neighbour's own hexside flag of the direction is read, as in the
@@ -322,25 +329,16 @@ bool support_accepts(int pass, int tx, int ty) {
 }
 
 bool find_attrition_target_by_pass(int pass, int& tx, int& ty) {
-  int positions[43];
-  const int count = objectives_by_precedence(phasing_side, positions);
-  for (int p = 1; p <= count; ++p) {
-    if (!positions[p]) continue;
-    candidate_hex_list list;
-    ai_objective_hex_list(list, positions[p]);
-    for (int i = 0; i < list.count; ++i) {
-      const int x = list.x[i], y = list.y[i];
-      if (!hex_on_map(x, y) || !attrition_target_ok(x, y)) {
-        idle_tick();
-        continue;
-      }
-      if (!support_accepts(pass, x, y)) continue;
-      tx = x;
-      ty = y;
-      return true;
+  return some_attacker_objective_hex([&](int x, int y) {
+    if (!hex_on_map(x, y) || !attrition_target_ok(x, y)) {
+      idle_tick();
+      return false;
     }
-  }
-  return false;
+    if (!support_accepts(pass, x, y)) return false;
+    tx = x;
+    ty = y;
+    return true;
+  });
 }
 
 void ai_choose_attrition_hex() {
@@ -445,10 +443,16 @@ bool under_limit(int x, int y) {
   return stacking_state(top ? top->controller : 0, x, y) == 0;
 }
 
+// Units may advance from the neighbour in direction d: across a land
+// hexside or a crossing, from a hex not itself taken.
+bool advance_source(int tx, int ty, int d, int& nx, int& ny) {
+  return neighbour_across(tx, ty, d, nx, ny) && hexside_passable(tx, ty, d, true) && !marked(nx, ny);
+}
+
 void advance_into(int tx, int ty, progress_guard& guard) {
   for (int d = 1; d <= 6; ++d) {
     int nx, ny;
-    if (!neighbour_across(tx, ty, d, nx, ny) || !hexside_passable(tx, ty, d, true) || marked(nx, ny)) continue;
+    if (!advance_source(tx, ty, d, nx, ny)) continue;
     while (under_limit(tx, ty) && advance_once(nx, ny, tx, ty, 1, guard)) {
     }
   }
@@ -456,8 +460,7 @@ void advance_into(int tx, int ty, progress_guard& guard) {
     if (marked(tx, ty) && hex_at(tx, ty).units) return;
     for (int d = 1; d <= 6; ++d) {
       int nx, ny;
-      if (!neighbour_across(tx, ty, d, nx, ny) || !hexside_passable(tx, ty, d, true) || marked(nx, ny)) continue;
-      if (under_limit(tx, ty)) advance_once(nx, ny, tx, ty, pass, guard);
+      if (advance_source(tx, ty, d, nx, ny) && under_limit(tx, ty)) advance_once(nx, ny, tx, ty, pass, guard);
     }
   }
 }
