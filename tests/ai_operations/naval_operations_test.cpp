@@ -32,6 +32,7 @@
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/naval_war.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/pool_deployment.h"
@@ -201,12 +202,8 @@ std::vector<events> replayed;
 class fleet_invasion : public game_test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
-    computer_control = 0;
+    ASSERT_TRUE(start_naval_war_1939());
     phasing_side = SIDE_AXIS;
-    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
-    alloc_movement_work()->minor_subturns = 0;
     reset_movement_selection();
     combat_rec* record = alloc_combat_record();
     record->target_x = record->target_y = NO_HEX;
@@ -220,9 +217,8 @@ class fleet_invasion : public game_test {
       // The troops still aboard land back in port, where the game ends.
       for (naval_path_rec* r = work->path_list; r; r = r->next)
         while (stack_rec* u = pop_unit(r->carried_units)) place_unit_in_hex(u, BREMEN_X, BREMEN_Y);
-      free_naval_path_list(work->path_list);
-      work->path_list = work->current_path = nullptr;
     }
+    free_naval_routes();
     game_test::TearDown();
   }
   stack_rec* unit_at(int kind, int x, int y, int order) {
@@ -289,12 +285,8 @@ constexpr int HULL_X = 13, HULL_Y = 8;
 class fleet_interception : public game_test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    ASSERT_TRUE(start_naval_war_1939());
     phasing_side = SIDE_AXIS;
-    computer_control = 0;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
-    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    alloc_movement_work()->minor_subturns = 0;
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
     replayed.clear();
   }
@@ -308,17 +300,11 @@ class fleet_interception : public game_test {
         work->interception_list = r->next;
         delete_interception(r);
       }
-      free_naval_path_list(work->path_list);
-      delete_naval_path(work->current_path);
-      work->path_list = work->current_path = nullptr;
     }
+    free_naval_routes_and_plot();
     game_test::TearDown();
   }
-  stack_rec* fleet_at(int nation, int x, int y) {
-    stack_rec* unit = place_pool_unit(nation, KIND_NAVAL, x, y);
-    EXPECT_NE(unit, nullptr);
-    return unit;
-  }
+  stack_rec* fleet_at(int nation, int x, int y) { return pool_unit_at(nation, KIND_NAVAL, x, y); }
   // Each click replayed by itself: a distant click queues the route it finds.
   void sail(int x1, int y1, int x2, int y2) {
     for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}, std::pair{x2, y2}}) {

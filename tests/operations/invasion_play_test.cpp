@@ -19,6 +19,7 @@
 #include "operations/naval/naval_paths.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 
@@ -41,10 +42,7 @@ class invasion_play : public game_test {
   void TearDown() override {
     clear_scripted_rolls();
     free_combat_record();
-    if (movement_work_rec* work = movement_work()) {
-      free_naval_path_list(work->path_list);
-      work->path_list = work->current_path = nullptr;
-    }
+    free_naval_routes();
     game_test::TearDown();
   }
   void click(int x, int y) { queue_hex_click(x, y); }

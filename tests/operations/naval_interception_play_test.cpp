@@ -20,6 +20,7 @@
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
@@ -33,27 +34,14 @@ constexpr int HULL_X = 13, HULL_Y = 8;
 class NavalInterceptionPlay : public game_test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    ASSERT_TRUE(start_naval_war_1939());
     phasing_side = SIDE_AXIS;
-    computer_control = 0;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
-    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    alloc_movement_work()->minor_subturns = 0;
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   }
   void TearDown() override {
     clear_scripted_rolls();
-    if (movement_work_rec* work = movement_work()) {
-      free_naval_path_list(work->path_list);
-      delete_naval_path(work->current_path);
-      work->path_list = work->current_path = nullptr;
-    }
+    free_naval_routes_and_plot();
     game_test::TearDown();
-  }
-  stack_rec* unit_at(int nation, int kind, int x, int y) {
-    stack_rec* unit = place_pool_unit(nation, kind, x, y);
-    EXPECT_NE(unit, nullptr);
-    return unit;
   }
   void click(int x, int y) {
     queue_hex_click(x, y);
@@ -74,8 +62,8 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   constexpr int POINT_X = 17, POINT_Y = 9;  // the sea hex off Kiel, point 1 of the German route
   constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
   stack_rec* german[2];
-  for (stack_rec*& g : german) g = unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
-  stack_rec* british = unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  for (stack_rec*& g : german) g = pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
   const int german_before = unit_factors(german[0]) + unit_factors(german[1]);
 
   start_naval_movement();
@@ -90,7 +78,7 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
   // British air flies in from Amsterdam, two hexes off the German route.
   set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
-  stack_rec* air = unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+  stack_rec* air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
 
   click_and_keys(BREMEN_X, BREMEN_Y, "y");  // Intercept this group?
   ASSERT_NE(movement_work()->design_interception, nullptr);
@@ -148,7 +136,7 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
 TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
   constexpr int ALEXANDRIA_X = 31, ALEXANDRIA_Y = 37;
   constexpr int SCAPA_X = 13, SCAPA_Y = 1;
-  unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
   start_naval_movement();
   click(KIEL_PORT_X, KIEL_PORT_Y);
   click(BREMEN_X, BREMEN_Y);
@@ -181,7 +169,7 @@ TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
        "The intercepting unit must be on the same Front as its target"},
   };
   for (const row& r : rows) {
-    stack_rec* unit = unit_at(r.nation, r.kind, r.x, r.y);
+    stack_rec* unit = pool_unit_at(r.nation, r.kind, r.x, r.y);
     ASSERT_NE(unit, nullptr) << r.why;
     if (r.shape) r.shape(unit);
     click(r.x, r.y);
@@ -202,7 +190,7 @@ TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
 // A task force of more counter types than the panel holds shows eight and
 // says so.
 TEST_F(NavalInterceptionPlay, TheDefendingPanelHoldsEightCounterTypes) {
-  stack_rec* lead = unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* lead = pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
   start_naval_movement();
   click(KIEL_PORT_X, KIEL_PORT_Y);
   click(BREMEN_X, BREMEN_Y);

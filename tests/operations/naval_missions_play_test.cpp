@@ -21,6 +21,7 @@
 #include "operations/naval/sea_areas.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
@@ -38,27 +39,15 @@ constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
 class NavalMissionsPlay : public game_test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
-    computer_control = 0;
-    for (int n : {NATION_GERMANY, NATION_BRITAIN}) nation_table[n].option_west = OPTION_OFFENSIVE;
-    for (int allied : {NATION_BRITAIN, NATION_FRANCE}) put_at_war(allied, NATION_GERMANY);
-    alloc_movement_work()->minor_subturns = 0;
+    ASSERT_TRUE(start_naval_war_1939());
     reset_movement_selection();
     set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
     replaying_input = 1;
   }
   void TearDown() override {
     replaying_input = 0;
-    if (movement_work_rec* work = movement_work()) {
-      free_naval_path_list(work->path_list);
-      work->path_list = work->current_path = nullptr;
-    }
+    free_naval_routes();
     game_test::TearDown();
-  }
-  stack_rec* unit_at(int nation, int kind, int x, int y) {
-    stack_rec* unit = place_pool_unit(nation, kind, x, y);
-    EXPECT_NE(unit, nullptr);
-    return unit;
   }
   // The mission click as the step hands it on, the dialog answered by the
   // queued input.
@@ -85,9 +74,9 @@ class NavalMissionsPlay : public game_test {
 
 TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
   phasing_side = SIDE_ALLIES;
-  stack_rec* second = unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
-  stack_rec* first = unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
-  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* second = pool_unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* first = pool_unit_at(NATION_BRITAIN, KIND_GROUND, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
   ASSERT_TRUE(fleet && first && second);
   const int f1 = unit_factors(first), f2 = unit_factors(second);
   ASSERT_EQ(unit_factors(fleet), 9);
@@ -129,8 +118,8 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
 // and the units of that port then board; a computer-run side says yes.
 TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCalledAtAll) {
   phasing_side = SIDE_ALLIES;
-  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
-  stack_rec* waiting = unit_at(NATION_BRITAIN, KIND_GROUND, LIVERPOOL_X, LIVERPOOL_Y);
+  stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* waiting = pool_unit_at(NATION_BRITAIN, KIND_GROUND, LIVERPOOL_X, LIVERPOOL_Y);
   ASSERT_TRUE(fleet && waiting);
   queue_key('o', 0);  // Sea Transport
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
@@ -164,7 +153,7 @@ TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCa
 TEST_F(NavalMissionsPlay, AComputerRunTransportHasCalledAtEveryPortWhenItArrives) {
   phasing_side = SIDE_ALLIES;
   computer_control = SIDE_ALLIES;
-  stack_rec* fleet = unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+  stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
   ASSERT_NE(fleet, nullptr);
   queue_key('o', 0);
   click(PORTSMOUTH_X, PORTSMOUTH_Y);
@@ -180,8 +169,8 @@ TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAnd
   // A single factor more than three naval factors a factor allow: two a
   // factor would still carry it.
   stack_rec* second = place_ground_of_factors(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY, 1);
-  stack_rec* first = unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
-  stack_rec* fleet = unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y);
+  stack_rec* first = pool_unit_at(NATION_GERMANY, KIND_GROUND, BREMEN_X, BREMEN_Y);
+  stack_rec* fleet = pool_unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y);
   ASSERT_TRUE(fleet && first && second);
   const int f1 = unit_factors(first), f2 = unit_factors(second), naval = unit_factors(fleet);
   ASSERT_TRUE(3 * f1 <= naval && 3 * (f1 + f2) > naval && 2 * (f1 + f2) <= naval) << naval << ": " << f1 << " and " << f2 << " factors";
@@ -245,7 +234,7 @@ TEST_F(NavalMissionsPlay, AnInvasionTakesLeningradButNotAClearCoast) {
     }
   ASSERT_GE(port_x, 0) << "a German port on Leningrad's sea";
   ASSERT_GE(coast_x, 0) << "a clear Soviet coast on that sea";
-  stack_rec* fleet = unit_at(NATION_GERMANY, KIND_NAVAL, port_x, port_y);
+  stack_rec* fleet = pool_unit_at(NATION_GERMANY, KIND_NAVAL, port_x, port_y);
   ASSERT_NE(fleet, nullptr);
   queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
   queue_key('o', 0);

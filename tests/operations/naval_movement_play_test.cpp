@@ -20,6 +20,7 @@
 #include "operations/naval/naval_paths.h"
 #include "operations/naval/sea_areas.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/naval_war.h"
 #include "tests/support/ui_fixture.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
@@ -57,11 +58,7 @@ class NavalMovementPlay : public game_test {
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   }
   void TearDown() override {
-    if (movement_work_rec* work = movement_work()) {
-      free_naval_path_list(work->path_list);
-      delete_naval_path(work->current_path);
-      work->path_list = work->current_path = nullptr;
-    }
+    free_naval_routes_and_plot();
     game_test::TearDown();
   }
   stack_rec* fleet_at(int nation, int x, int y) {
