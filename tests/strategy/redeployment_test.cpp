@@ -27,25 +27,18 @@ namespace {
 // Each major's SRs a turn: France, Britain, the USA, the USSR, Germany, Italy.
 constexpr int ALLOWANCE[7] = {0, 5, 7, 10, 6, 9, 5};
 
-class redeployment_test : public game_screen_test {
+class redeployment_test : public synthetic_world_screen_test {
  protected:
   void SetUp() override {
-    game_screen_test::SetUp();
-    init_sound();  // the 40 Hz clock that times error lines
-    world = std::make_unique<synthetic_world>();
-    world->standard_alignments();
-    computer_control = 0;
+    synthetic_world_screen_test::SetUp();
     ai_sr_mode = 0;
     suez_state = SUEZ_OPEN_TO_ALLIES;
     turn_number = 1;
     reset_sr_allowances();
   }
   void TearDown() override {
-    set_work_buffer(WORKBUF_NONE);
-    world.reset();
     reset_sr_allowances();
-    shutdown_sound();
-    game_screen_test::TearDown();
+    synthetic_world_screen_test::TearDown();
   }
   void open(int side) {
     phasing_side = side;
@@ -61,7 +54,6 @@ class redeployment_test : public game_screen_test {
       set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
     }
   }
-  std::unique_ptr<synthetic_world> world;
 };
 
 TEST_F(redeployment_test, ChargesByKindAndNation) {

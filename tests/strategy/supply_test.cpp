@@ -23,22 +23,15 @@ namespace {
 
 constexpr int BERLIN_X = 20, BERLIN_Y = 11;
 
-class supply_test : public game_screen_test {
+class supply_test : public synthetic_world_screen_test {
  protected:
   void SetUp() override {
-    game_screen_test::SetUp();
-    init_sound();  // the 40 Hz clock that times error lines
-    world = std::make_unique<synthetic_world>();
-    world->standard_alignments();
+    synthetic_world_screen_test::SetUp();
     supply_source_flags = 0;
-    computer_control = 0;
   }
   void TearDown() override {
-    set_work_buffer(WORKBUF_NONE);
-    world.reset();
     supply_source_flags = 0xff;
-    shutdown_sound();
-    game_screen_test::TearDown();
+    synthetic_world_screen_test::TearDown();
   }
   // Germany holds a block around Berlin; France rings the hex (x, y) in.
   void german_block_with_pocket(int x, int y) {
@@ -46,7 +39,6 @@ class supply_test : public game_screen_test {
     world->fill(x - 2, y - 2, x + 2, y + 2, NATION_FRANCE, NATION_FRANCE);
     world->set_hex(x, y, NATION_GERMANY, NATION_GERMANY);
   }
-  std::unique_ptr<synthetic_world> world;
 };
 
 TEST_F(supply_test, MarkingAStackTable) {

@@ -28,6 +28,7 @@
 #include "ui/screens/odds_panel.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/sound.h"
 #include "ui/toolkit/message_line_window.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/screen_teardown.h"
@@ -106,8 +107,6 @@ void scenario_screen_test::TearDown() {
 
 void game_screen_test::SetUp() {
   ui_test::SetUp();
-  main_font = 0;
-  message_line_font = 0;
   make_test_map(LAND_CLEAR);
   create_nation_table();
   write_catalogue_unless_generated();
@@ -115,13 +114,7 @@ void game_screen_test::SetUp() {
   alloc_work_buffers();
   current_mode = MODE_MOVEMENT;
   current_sub_mode = SUB_MOVE_NAVAL;
-  pushed_mode = pushed_sub_mode = 0;
-  turn_number = 0;
-  phasing_side = first_side = SIDE_ALLIES;
-  whole_map_overlays_ready = 0;
-  previous_view_x = previous_view_y = 0;
-  control_overlay = 0;
-  ussr_lend_lease = frozen_lend_lease = 0;
+  reset_screen_state();
   create_game_screen_windows();
   // The panels' texts in the game's own small font, as the game draws them.
   load_button_font("small11.fgf");
@@ -134,4 +127,19 @@ void game_screen_test::TearDown() {
   message_line_font = 0;
   selected_hex_x = selected_hex_y = NO_HEX_SELECTED;
   ui_test::TearDown();
+}
+
+void synthetic_world_screen_test::SetUp() {
+  game_screen_test::SetUp();
+  init_sound();  // the 40 Hz clock that times error lines
+  world = std::make_unique<synthetic_world>();
+  world->standard_alignments();
+  computer_control = 0;
+}
+
+void synthetic_world_screen_test::TearDown() {
+  set_work_buffer(WORKBUF_NONE);
+  world.reset();
+  shutdown_sound();
+  game_screen_test::TearDown();
 }

@@ -4,6 +4,9 @@
 // them, under the ui_test fixture.
 #pragma once
 
+#include <memory>
+
+#include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 
 struct stack_rec;
@@ -17,6 +20,16 @@ class game_screen_test : public ui_test {
  protected:
   void SetUp() override;
   void TearDown() override;
+};
+
+// The game screen over a synthetic world with the standard alignments, the
+// 40 Hz clock that times error lines running and nobody's side run by the
+// computer.
+class synthetic_world_screen_test : public game_screen_test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::unique_ptr<synthetic_world> world;
 };
 
 // The game screen over the world's map with a scenario's opening units
