@@ -33,10 +33,7 @@ class AirMerging : public game_test {
   // A German city at (X, Y) in the Axis turn.
   void fresh_world() {
     world.reset();
-    world = std::make_unique<synthetic_world>();
-    world->standard_alignments();
-    world->set_hex(X, Y, NATION_GERMANY, NATION_GERMANY);
-    hex_at(X, Y).terrain_word |= HEX_CITY;
+    world = world_with_german_city(X, Y);
     phasing_side = SIDE_AXIS;
   }
   // A 1-factor air unit in counter slot 1 with its goal and use.

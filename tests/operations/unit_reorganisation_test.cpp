@@ -39,10 +39,7 @@ class Reorganisation : public game_test {
   // in the Axis ground movement.
   void fresh_world() {
     world.reset();
-    world = std::make_unique<synthetic_world>();
-    world->standard_alignments();
-    world->set_hex(X, Y, NATION_GERMANY, NATION_GERMANY);
-    hex_at(X, Y).terrain_word |= HEX_CITY;
+    world = world_with_german_city(X, Y);
     world->set_hex(X + 1, Y, NATION_GERMANY, NATION_GERMANY);
     current_mode = MODE_MOVEMENT;
     current_sub_mode = SUB_MOVE_GROUND_AIR;

@@ -226,3 +226,11 @@ std::vector<int> synthetic_world::hex_factors(int x, int y) const {
     out.push_back(u->kind == KIND_NAVAL ? u->type->naval_factors : u->type->factors);
   return out;
 }
+
+std::unique_ptr<synthetic_world> world_with_german_city(int x, int y) {
+  auto world = std::make_unique<synthetic_world>();
+  world->standard_alignments();
+  world->set_hex(x, y, NATION_GERMANY, NATION_GERMANY);
+  hex_at(x, y).terrain_word |= HEX_CITY;
+  return world;
+}

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,3 +82,7 @@ class synthetic_world {
   template <typename Visit>
   void each_list(Visit visit) const;
 };
+
+// A fresh world with the standard alignments and a German city at (x, y),
+// where the Axis may break up and combine its air units.
+std::unique_ptr<synthetic_world> world_with_german_city(int x, int y);
