@@ -44,6 +44,16 @@ class attrition : public combat_test {
     world.set_hex(31, y, NATION_GERMANY, NATION_GERMANY);
     return world.place(31, y, KIND_GROUND, NATION_GERMANY, factors, category);
   }
+  // Two German 6-factor units beside the Polish hex of row 10 roll a 3:
+  // 12 factors, one unit and one hex owed, the defender's losses first.
+  void roll_for_a_unit_and_a_hex() {
+    german(10, 6);
+    german(10, 6);
+    set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+    dice({3});
+    start_attrition_combat();
+    ASSERT_EQ(work->attrition_stage, 2);
+  }
   void first_option() {
     build_attrition_options(*work);
     ASSERT_EQ(work->attrition_option_count, 1);
@@ -250,13 +260,8 @@ TEST_F(attrition, FrontChosenBeforeTheAttacksIsNotResolvedAgain) {
 // hex it must leave, the attacker leaves an emptied hex empty.
 TEST_F(attrition, ComputerSidesEndingTheirPartsWithDoneTakeDefaults) {
   polish_hex(10, {1, 2});
-  german(10, 6);
-  german(10, 6);
   computer_control = 1;  // the Allied side defends for Poland
-  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
-  dice({3});  // 12 factors: one unit and one hex
-  start_attrition_combat();
-  ASSERT_EQ(work->attrition_stage, 2);
+  ASSERT_NO_FATAL_FAILURE(roll_for_a_unit_and_a_hex());
   attrition_step();  // the computer's Done
   EXPECT_EQ(hex_unit_count(30, 10), 1) << "one unit given up";
   ASSERT_EQ(work->attrition_stage, 3) << "the attacker's part is left to him";
@@ -293,13 +298,8 @@ TEST_F(attrition, ComputerEndsTheHexChoiceWithItsOwnInput) {
 TEST_F(attrition, TheDefendersUnitUnderAnAttackersCounterIsGivenUp) {
   polish_hex(10, {1, 2});
   world.place(30, 10, KIND_BRIDGEHEAD, NATION_GERMANY);
-  german(10, 6);
-  german(10, 6);
   computer_control = 1;
-  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
-  dice({3});  // 12 factors: one unit and one hex
-  start_attrition_combat();
-  ASSERT_EQ(work->attrition_stage, 2);
+  ASSERT_NO_FATAL_FAILURE(roll_for_a_unit_and_a_hex());
   ASSERT_EQ(hex_at(30, 10).units->kind, KIND_BRIDGEHEAD);
   attrition_step();  // the computer's Done
   int polish_units = 0;
@@ -317,12 +317,7 @@ TEST_F(attrition, APersonDefendingSeesTheHexesHeMayLoseUnitsInAndHearsWhyAClickI
   polish_hex(10, {1, 2});
   polish_hex(20, {1});  // on the front, far from the attackers: his too
   world.set_hex(29, 10, NATION_POLAND, NATION_POLAND);
-  german(10, 6);
-  german(10, 6);
-  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
-  dice({3});  // 12 factors: one unit and one hex
-  start_attrition_combat();
-  ASSERT_EQ(work->attrition_stage, 2);
+  ASSERT_NO_FATAL_FAILURE(roll_for_a_unit_and_a_hex());
   EXPECT_TRUE(hex_fully_in_view(30, 10)) << "the front comes into view";
   EXPECT_TRUE(hex_at(30, 10).marks & HEX_MARK_SECOND);
   EXPECT_TRUE(hex_at(30, 20).marks & HEX_MARK_SECOND);
@@ -342,13 +337,8 @@ TEST_F(attrition, APersonDefendingSeesTheHexesHeMayLoseUnitsInAndHearsWhyAClickI
 // The computer's defender is left without marks: its own choice reads them.
 TEST_F(attrition, AComputerDefenderGetsNoMarks) {
   polish_hex(10, {1, 2, 1});
-  german(10, 6);
-  german(10, 6);
   computer_control = 1;
-  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
-  dice({3});  // 12 factors: one unit and one hex
-  start_attrition_combat();
-  ASSERT_EQ(work->attrition_stage, 2);
+  ASSERT_NO_FATAL_FAILURE(roll_for_a_unit_and_a_hex());
   EXPECT_FALSE(hex_at(30, 10).marks & HEX_MARK_SECOND);
 }
 

@@ -50,6 +50,20 @@ class invasion_play : public game_test {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
   }
   void replay() { ASSERT_FALSE(replay_queued_input(60000).game_ended); }
+  // The combat missions opened and an invasion of Essex chosen at Bremen:
+  // the mission, the beach and the route there found and sailed.
+  void invade_essex_from_bremen() {
+    alloc_movement_work();
+    reset_movement_selection();
+    alloc_combat_record();
+    set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+    click(BREMEN_X, BREMEN_Y);
+    queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+    keys("o");
+    click(ESSEX_X, ESSEX_Y);  // the beach
+    click(ESSEX_X, ESSEX_Y);  // the route there, found and sailed
+    replay();
+  }
 };
 
 TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
@@ -68,17 +82,7 @@ TEST_F(invasion_play, InvadersLandAndAttackTheBeachWithTheFleetsBombardment) {
   const int naval = unit_factors(fleets[0]) + unit_factors(fleets[1]);
   const int carried = unit_factors(invaders[0]) + unit_factors(invaders[1]);
   ASSERT_LE(3 * carried, naval);
-  alloc_movement_work();
-  reset_movement_selection();
-  alloc_combat_record();
-  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
-
-  click(BREMEN_X, BREMEN_Y);
-  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
-  keys("o");
-  click(ESSEX_X, ESSEX_Y);  // the beach
-  click(ESSEX_X, ESSEX_Y);  // the route there, found and sailed
-  replay();
+  ASSERT_NO_FATAL_FAILURE(invade_essex_from_bremen());
   ASSERT_EQ(fleet->mission, MISSION_INVASION);
   ASSERT_EQ(hex_at(ESSEX_X, ESSEX_Y).units, fleet);
   click(BREMEN_X, BREMEN_Y);  // the other fleet of the port joins the convoy
@@ -145,16 +149,7 @@ TEST_F(invasion_play, DefenderInterceptsTheConvoyInItsAirStep) {
   place_unit_in_hex(british, HULL_X, HULL_Y);
   const int german_before = naval_factors_at(BREMEN_X, BREMEN_Y, NATION_GERMANY);
   const int british_before = unit_factors(british);
-  alloc_movement_work();
-  reset_movement_selection();
-  alloc_combat_record();
-  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
-  click(BREMEN_X, BREMEN_Y);
-  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
-  keys("o");
-  click(ESSEX_X, ESSEX_Y);  // the beach
-  click(ESSEX_X, ESSEX_Y);  // the route there
-  replay();
+  ASSERT_NO_FATAL_FAILURE(invade_essex_from_bremen());
   click(BREMEN_X, BREMEN_Y);  // the other fleet joins
   replay();
   click(BREMEN_X, BREMEN_Y);  // the troops board

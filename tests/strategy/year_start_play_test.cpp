@@ -45,6 +45,21 @@ void click_chooser_plus() {
   if (w && b) click_at(w->x0 + b->x0 + 4, w->y0 + b->y0 + 4);
 }
 
+// One poll of the purchase panel as a person buys: the nation's next click,
+// and once the panel shows what it bought, true the one time its Done is
+// due (the game polls while a pressed button shows).
+bool purchase_done_due(std::map<int, std::deque<screen_point>>& clicks,
+                       std::map<int, std::pair<int, int>>& bought, std::set<int>& done_pressed) {
+  std::deque<screen_point>& left = clicks[sw_buy_nation];
+  if (!left.empty()) {
+    click_at(left.front().x, left.front().y);
+    left.pop_front();
+    return false;
+  }
+  if (std::make_pair(sw_first_column(), sw_second_column()) != bought[sw_buy_nation]) return false;
+  return done_pressed.insert(sw_buy_nation).second;
+}
+
 // The pools as the game turn begins (the program's end clears them).
 struct sw_pools {
   int subs = 0, asw = 0, sac = 0, interceptors = 0, murmansk_subs = 0, murmansk_asw = 0;
@@ -100,15 +115,7 @@ TEST_F(year_start_play_test, SpringOf1940BasesAndTheFirstPurchase) {
     }
     if (in_purchase()) {
       limits[sw_buy_nation] = sw_buy_limit;
-      std::deque<screen_point>& left = clicks[sw_buy_nation];
-      if (!left.empty()) {
-        click_at(left.front().x, left.front().y);
-        left.pop_front();
-        return;
-      }
-      // Done once the last press has been taken (the game polls while a pressed button shows).
-      if (std::make_pair(sw_first_column(), sw_second_column()) != bought[sw_buy_nation]) return;
-      if (!done_pressed.insert(sw_buy_nation).second) return;
+      if (!purchase_done_due(clicks, bought, done_pressed)) return;
       if (sw_buy_nation == NATION_GERMANY) keep_screenshot("sw_purchase_germany");
       press_key('d');
       return;
@@ -179,14 +186,7 @@ TEST_F(year_start_play_test, The1942GameOpensWithThePurchaseOfAllThree) {
         shown.push_back(sw_buy_nation);
         brps_shown[sw_buy_nation] = nation_table[sw_buy_nation].brps;
       }
-      std::deque<screen_point>& left = clicks[sw_buy_nation];
-      if (!left.empty()) {
-        click_at(left.front().x, left.front().y);
-        left.pop_front();
-        return;
-      }
-      if (std::make_pair(sw_first_column(), sw_second_column()) != bought[sw_buy_nation]) return;
-      if (!done_pressed.insert(sw_buy_nation).second) return;
+      if (!purchase_done_due(clicks, bought, done_pressed)) return;
       if (sw_buy_nation == NATION_GERMANY) {
         panel_drawn = find_button(WIN_HEX_INFO, 1) != nullptr;
         keep_screenshot("sw_purchase_1942_germany");
