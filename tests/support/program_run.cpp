@@ -23,8 +23,6 @@
 #include "platform/mouse_keys.h"
 #include "program/program.h"
 #include "tests/support/setup_player.h"
-#include "game/front_end.h"
-#include "program/program.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/click_wait.h"
@@ -243,6 +241,12 @@ screen_point setup_button(unsigned id) {
 bool setup_screen_up() {
   constexpr unsigned exit_game = 15;
   return gfx_get_video_mode() == GFX_MODE_GAME && find_window(1) && find_button(1, exit_game);
+}
+
+bool press_setup_button_when_up(unsigned id) {
+  if (dialog_mode != 0 || !setup_screen_up()) return false;
+  click_at(setup_button(id).x, setup_button(id).y);
+  return true;
 }
 
 std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game) {

@@ -58,6 +58,9 @@ bool attack_poland_when_due();
 
 // The set-up screen stands (its Exit Game button is there).
 bool setup_screen_up();
+// Presses the set-up screen's button while the screen stands with no dialog
+// over it; false, pressing nothing, otherwise.
+bool press_setup_button_when_up(unsigned id);
 // Gives the clicks one by one while the set-up screen is up, then runs
 // `in_game` on every later pump.
 std::function<void()> setup_then(std::vector<screen_point> clicks, std::function<void()> in_game);

@@ -90,8 +90,7 @@ TEST_F(game_flow_test, ARefusedSavedGameIsNamedAndTheSetUpScreenStays) {
   bool message_shown = false;
   auto hook = [&] {
     if (input_pending()) return;
-    if (stage == CHOOSE && setup_screen_up() && dialog_mode == 0) {
-      click_at(setup_button(LOAD_GAME).x, setup_button(LOAD_GAME).y);
+    if (stage == CHOOSE && press_setup_button_when_up(LOAD_GAME)) {
       stage = ANSWER;
     } else if (stage == ANSWER && dialog_mode == DIALOG_LIST) {
       press_button(1, 1, 1);  // the one saved game
@@ -100,8 +99,7 @@ TEST_F(game_flow_test, ARefusedSavedGameIsNamedAndTheSetUpScreenStays) {
       keep_screenshot("refused_saved_game");
       press_key('\r');
       stage = EXIT;
-    } else if (stage == EXIT && dialog_mode == 0 && setup_screen_up()) {
-      click_at(setup_button(EXIT_GAME).x, setup_button(EXIT_GAME).y);
+    } else if (stage == EXIT && press_setup_button_when_up(EXIT_GAME)) {
       stage = DONE;
     }
   };

@@ -88,8 +88,8 @@ TEST_F(load_game_flow_test, TheLastOfThirteenSavedGamesIsLoadedFromTheSecondPage
       // First page: ten games and the next page; the second: the previous
       // page and the last three games.
       click_list_button(pages.size() == 1 ? 11 : 4);
-    } else if (dialog_mode == 0 && setup_screen_up() && pages.empty()) {
-      click_at(setup_button(LOAD_GAME).x, setup_button(LOAD_GAME).y);
+    } else if (pages.empty()) {
+      press_setup_button_when_up(LOAD_GAME);
     }
   };
   program_end end = run_whole_program({}, hook);
@@ -118,8 +118,7 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
   auto hook = [&] {
     if (input_pending()) return;
     if (dialog_mode == DIALOG_LIST) list_shown = true;
-    if (stage == LOAD && dialog_mode == 0 && setup_screen_up()) {
-      click_at(setup_button(LOAD_GAME).x, setup_button(LOAD_GAME).y);
+    if (stage == LOAD && press_setup_button_when_up(LOAD_GAME)) {
       stage = ANSWER;
     } else if (stage == ANSWER && dialog_mode == DIALOG_MESSAGE) {
       refusal_shown = true;
@@ -133,8 +132,7 @@ TEST_F(load_game_flow_test, WithoutRoomForTheKeptScreenTheListIsRefused) {
       keep_screenshot("load_game_refused");
       press_key('\r');
       stage = EXIT;
-    } else if (stage == EXIT && dialog_mode == 0 && setup_screen_up()) {
-      click_at(setup_button(EXIT_GAME).x, setup_button(EXIT_GAME).y);
+    } else if (stage == EXIT && press_setup_button_when_up(EXIT_GAME)) {
       stage = DONE;
     }
   };
