@@ -1,15 +1,11 @@
 // Feeds arbitrary bytes to the FLI/FLC player and plays every frame.
 #include <cstdlib>
 
+#include "fuzz/headless_screen.h"
 #include "platform/gfx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool ready = [] {
-    setenv("MORVANE_HOST", "headless", 1);
-    gfx_set_video_mode(GFX_MODE_INTRO);
-    return true;
-  }();
-  (void)ready;
+  open_headless_screen_once(GFX_MODE_INTRO);
   gfx_flic_context ctx;
   if (gfx_flic_open_memory(data, size, &ctx) != 0) return 0;
   gfx_move_to(600, 400);  // partly off the page

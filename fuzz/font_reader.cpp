@@ -1,16 +1,12 @@
 // Feeds arbitrary bytes to the font reader and draws with what it accepts.
 #include <cstdlib>
 
+#include "fuzz/headless_screen.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool ready = [] {
-    setenv("MORVANE_HOST", "headless", 1);
-    gfx_set_video_mode(GFX_MODE_GAME);
-    return true;
-  }();
-  (void)ready;
+  open_headless_screen_once(GFX_MODE_GAME);
   int handle = font_load_memory(data, size);
   if (!handle) return 0;
   static const char text[] = "Axis \x7f_Allies\x7f_ \x7f\x0b" "1939 ~\x7f";

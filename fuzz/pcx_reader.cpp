@@ -1,16 +1,12 @@
 // Feeds arbitrary bytes to the PCX reader and shows what it accepts.
 #include <cstdlib>
 
+#include "fuzz/headless_screen.h"
 #include "platform/gfx.h"
 #include "platform/pcx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool ready = [] {
-    setenv("MORVANE_HOST", "headless", 1);
-    gfx_set_video_mode(GFX_MODE_GAME);
-    return true;
-  }();
-  (void)ready;
+  open_headless_screen_once(GFX_MODE_GAME);
   pcx_image img;
   if (pcx_decode(data, size, &img) && img.pixels.size() != static_cast<std::size_t>(img.width) * img.height)
     std::abort();
