@@ -25,7 +25,6 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "platform/dos.h"
-#include "platform/host.h"
 #include "tests/support/program_run.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
@@ -155,8 +154,7 @@ TEST_F(computer_movement_play, BothSidesMoveEveryTurnAndRepeatWithTheSameSeed) {
         answer_or_press_done();
         return;
       }
-      press_key('Q');
-      host_queue_key('W', 0);
+      hand_both_sides_to_computer();
       handed_over = true;
       return;
     }

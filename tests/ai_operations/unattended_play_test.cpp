@@ -18,7 +18,6 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
-#include "platform/host.h"
 #include "tests/support/program_run.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
@@ -85,8 +84,7 @@ TEST_F(unattended_play, AGameHandedToTheComputerPlaysOnWithNoInput) {
         answer_or_press_done();
         return;
       }
-      press_key('Q');
-      host_queue_key('W', 0);
+      hand_both_sides_to_computer();
       handed_over = true;
       return;
     }

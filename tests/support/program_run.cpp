@@ -109,6 +109,11 @@ void press_key(unsigned char ascii) { host_queue_key(ascii, 0); }
 // The save question is asked as the turn ends.
 bool turn_ending() { return current_phase_name && std::strcmp(current_phase_name, "END PLAYER-TURN") == 0; }
 
+void hand_both_sides_to_computer() {
+  press_key('Q');
+  host_queue_key('W', 0);
+}
+
 bool save_question_up() { return dialog_mode == DIALOG_YES_NO && turn_ending(); }
 
 // The Eastern option Germany must take before Done is accepted: the

@@ -35,6 +35,9 @@ void press_key(unsigned char ascii);
 // Attrition while Poland stands, the attack on Poland when due, the
 // defender's attrition losses, the German air given to the interceptors.
 void answer_or_press_done();
+// The person hands both sides to the computer: Q for the Allies, W for the
+// Axis.
+void hand_both_sides_to_computer();
 // The game asks whether to save it, as a player turn ends.
 bool save_question_up();
 // In the computer's player turn the person at the machine reads its notices
