@@ -50,33 +50,33 @@ void flip_manual_die_rolls() {
   show_one_line(manual_die_rolls ? "Manual Die Rolls On" : "Manual Die Rolls Off");
 }
 
-// Q: the Allies to the computer or back to a person.
-void toggle_allied_computer() {
-  if (allied_computer_mode != COMPUTER_MODE_HUMAN) {
-    allied_computer_mode = COMPUTER_MODE_HUMAN;
-    computer_control = computer_control == 3 ? 2 : 0;
+// One side to the computer or back to a person: `own` is its bit of
+// computer_control (1 the Allies, 2 the Axis), `other` the other side's.
+void toggle_side_computer(std::int32_t& side_mode, int own, int other, void (*choose_plan)(),
+                          void (*rank_priorities)()) {
+  if (side_mode != COMPUTER_MODE_HUMAN) {
+    side_mode = COMPUTER_MODE_HUMAN;
+    computer_control = computer_control == 3 ? other : 0;
     return;
   }
-  computer_control = computer_control == 2 ? 3 : 1;
-  allied_computer_mode = COMPUTER_MODE_HIGH;
-  computer_player.choose_allied_plan();
-  computer_player.allied_rank_priorities();
+  computer_control = computer_control == other ? 3 : own;
+  side_mode = COMPUTER_MODE_HIGH;
+  choose_plan();
+  rank_priorities();
   // The computer takes over the step in hand, not only the next one.
   ai_dispatch_pending = 1;
 }
 
+// Q: the Allies to the computer or back to a person.
+void toggle_allied_computer() {
+  toggle_side_computer(allied_computer_mode, 1, 2, computer_player.choose_allied_plan,
+                       computer_player.allied_rank_priorities);
+}
+
 // W: the Axis twin of Q.
 void toggle_axis_computer() {
-  if (axis_computer_mode != COMPUTER_MODE_HUMAN) {
-    axis_computer_mode = COMPUTER_MODE_HUMAN;
-    computer_control = computer_control == 3 ? 1 : 0;
-    return;
-  }
-  computer_control = computer_control == 1 ? 3 : 2;
-  axis_computer_mode = COMPUTER_MODE_HIGH;
-  computer_player.choose_axis_plan();
-  computer_player.axis_rank_priorities();
-  ai_dispatch_pending = 1;
+  toggle_side_computer(axis_computer_mode, 2, 1, computer_player.choose_axis_plan,
+                       computer_player.axis_rank_priorities);
 }
 
 bool growth_editing_allowed() {
