@@ -160,7 +160,8 @@ int flood_whole_map(hex_bitset& reached, std::vector<int>& queue) {
 // (check_to_flood: how many floods one check costs). With lanes 1 a German
 // hex of an overseas territory near Tripoli (17,33) makes every unit's
 // route one the sea lanes may mark, which only each unit's own search can
-// tell: the check is then made search by search.
+// tell: the check is then made search by search, on the sweep's tables of
+// each hex's steps and estimate.
 void BM_TraceSupplyRoundAWall(benchmark::State& state) {
   synthetic_world w;
   german_map_with_units(w);

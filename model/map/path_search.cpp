@@ -98,40 +98,7 @@ struct goal_estimate {
   }
 };
 
-// The hexes of a supply sweep's searches that found no source, by nation
-// and nationality.
-struct sourceless_hexes {
-  int nation, nationality;
-  hex_bitset hexes;
-};
 int sweeps_standing = 0;
-std::vector<sourceless_hexes> sourceless;
-
-sourceless_hexes* sourceless_of(int n, int nationality) {
-  for (sourceless_hexes& s : sourceless)
-    if (s.nation == n && s.nationality == nationality) return &s;
-  return nullptr;
-}
-
-bool known_sourceless(int n, int nationality, int x, int y) {
-  const sourceless_hexes* s = sourceless_of(n, nationality);
-  return s && hex_bit_set(s->hexes, x, y) && !path_enemy_armor_zoc(n, x, y);
-}
-
-bool bitset_clear(const hex_bitset& set) {
-  for (std::uint8_t b : set.bytes)
-    if (b) return false;
-  return true;
-}
-
-void remember_sourceless(int n, int nationality, const hex_bitset& reached) {
-  sourceless_hexes* s = sourceless_of(n, nationality);
-  if (!s) {
-    sourceless.push_back({n, nationality, {}});
-    s = &sourceless.back();
-  }
-  for (int i = 0; i < HEX_BITSET_BYTES; ++i) s->hexes.bytes[i] |= reached.bytes[i];
-}
 
 }  // namespace
 
@@ -193,8 +160,8 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
   if (!path_hex_on_map(x1, y1)) return nullptr;
   if (!goal.any_source && !path_hex_enterable(x2, y2, n, n, kind)) return nullptr;
   const bool swept = sweeps_standing > 0 && goal.any_source && !single_supply_search;
-  if (swept && known_sourceless(n, nationality, x1, y1)) return nullptr;
-  const bool from_clear_marks = swept && bitset_clear(marks);
+  if (swept && swept_sourceless(n, nationality, x1, y1)) return nullptr;
+  const bool from_clear_marks = swept && hex_bitset_empty(marks);
   if (goal.any_source) collect_supply_sources(n, nationality, goal.sources);
 
   empty_open_list();
@@ -228,16 +195,16 @@ path_node_rec* find_path(int n, int nationality, int x1, int y1, int x2, int y2,
       if (h == 0) found = node;
     }
   }
-  if (!found && from_clear_marks) remember_sourceless(n, nationality, marks);
+  if (!found && from_clear_marks) remember_swept_sourceless(n, nationality, marks);
   return found;
 }
 
 supply_sweep::supply_sweep() {
-  if (sweeps_standing++ == 0) sourceless.clear(), forget_supply_reach();
+  if (sweeps_standing++ == 0) forget_supply_reach();
 }
 
 supply_sweep::~supply_sweep() {
-  if (--sweeps_standing == 0) sourceless.clear(), forget_supply_reach();
+  if (--sweeps_standing == 0) forget_supply_reach();
 }
 
 namespace {

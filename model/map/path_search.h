@@ -85,12 +85,8 @@ path_node_rec* find_path(int nation, int nationality, int x1, int y1, int x2, in
 
 // The supply step checks every unit while nothing on the map changes. While
 // a supply_sweep stands, trace_supply answers from one flood per nation and
-// nationality (supply_reach.h). Where only a unit's own search can tell, a
-// search for any source that started on a clear scratch map and found none
-// lends the hexes it reached to the later searches of the same nation and
-// nationality: one that starts among them, outside the zones of enemy
-// armour (which only a start may step out of), can reach no others and
-// finds no source either, so it is not made again.
+// nationality, and what its searches learn is kept for the later ones
+// (supply_reach.h).
 class supply_sweep {
  public:
   supply_sweep();

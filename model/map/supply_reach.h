@@ -4,10 +4,20 @@
 // every unit.
 #pragma once
 
+#include "model/state/hex_bitset.h"
+
 // Whether the hex traces supply for a unit of that nation and nationality,
-// as its own search would answer: 1 or 0, or -1 where the flood cannot
-// tell, because that search may come near the Axis sea-lane sources and
-// mark the unit's route limited on its way.
+// as its own search would answer: 1 or 0, setting supply_route_limited
+// where that search would have marked the route limited; -1 where only
+// find_path can tell (the scratch map holds marks of an earlier search).
 int swept_supply_answer(int nation, int nationality, int x, int y);
-// Drops the floods when the sweep ends.
+// Drops the floods and what the searches learned when the sweep ends.
 void forget_supply_reach();
+
+// A search for any source that started on a clear scratch map and found
+// none lends the hexes it reached to the later searches of the same nation
+// and nationality: one that starts among them, outside the zones of enemy
+// armour (which only a start may step out of), can reach no others and
+// finds no source either, so it is not made again.
+bool swept_sourceless(int nation, int nationality, int x, int y);
+void remember_swept_sourceless(int nation, int nationality, const hex_bitset& reached);

@@ -7,3 +7,9 @@
 void clear_hex_bitset(hex_bitset& set) { std::memset(set.bytes, 0, sizeof set.bytes); }
 
 
+
+bool hex_bitset_empty(const hex_bitset& set) {
+  std::uint8_t any = 0;
+  for (std::uint8_t b : set.bytes) any |= b;
+  return any == 0;
+}

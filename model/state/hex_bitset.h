@@ -15,6 +15,7 @@ struct hex_bitset {
 };
 
 void clear_hex_bitset(hex_bitset& set);
+bool hex_bitset_empty(const hex_bitset& set);
 // Hexes off the grid are never marked and never read as marked. Inline:
 // the path search asks them for every step it tries.
 inline void mark_hex_bit(hex_bitset& set, int x, int y) {

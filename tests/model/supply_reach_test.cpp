@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,12 @@ struct supply_answer {
   bool operator==(const supply_answer&) const = default;
 };
 
+// The scratch map a question left: a second test of the same stack (a
+// Vichy unit's) reads it.
+using scratch_maps = std::vector<std::vector<std::uint8_t>>;
+
+void keep_scratch_map(scratch_maps& maps) { maps.emplace_back(std::begin(path_marks->bytes), std::end(path_marks->bytes)); }
+
 // Every unit's hex with its controller and nationality, west to east as
 // the supply step goes; then every hex for the two Axis majors, whose
 // routes may go by the sea lanes.
@@ -76,7 +83,7 @@ supply_answer ask(const supply_question& q) {
 // later ones of the same nation and nationality, and a unit among them,
 // outside the zones of enemy armour, was answered unsupplied without a
 // search, its route never marked.
-std::vector<supply_answer> own_searches(const std::vector<supply_question>& questions) {
+std::vector<supply_answer> own_searches(const std::vector<supply_question>& questions, scratch_maps& maps) {
   std::map<std::pair<int, int>, hex_bitset> sourceless;
   std::vector<supply_answer> out;
   for (const supply_question& q : questions) {
@@ -86,15 +93,19 @@ std::vector<supply_answer> own_searches(const std::vector<supply_question>& ques
     if (skipped) a.route_limited = 0;
     if (!a.supplied)
       for (int i = 0; i < HEX_BITSET_BYTES; ++i) known.bytes[i] |= path_marks->bytes[i];
+    keep_scratch_map(maps);
     out.push_back(a);
   }
   return out;
 }
 
-std::vector<supply_answer> swept(const std::vector<supply_question>& questions) {
+std::vector<supply_answer> swept(const std::vector<supply_question>& questions, scratch_maps& maps) {
   supply_sweep sweep;
   std::vector<supply_answer> out;
-  for (const supply_question& q : questions) out.push_back(ask(q));
+  for (const supply_question& q : questions) {
+    out.push_back(ask(q));
+    keep_scratch_map(maps);
+  }
   return out;
 }
 
@@ -106,9 +117,11 @@ void compare_answers(const std::string& position, tally& t) {
   const std::vector<supply_question> questions = questions_of_the_position();
   single_supply_search = 0;
   supply_scratch_alloc();
-  const std::vector<supply_answer> expected = own_searches(questions);
-  const std::vector<supply_answer> got = swept(questions);
+  scratch_maps own_maps, swept_maps;
+  const std::vector<supply_answer> expected = own_searches(questions, own_maps);
+  const std::vector<supply_answer> got = swept(questions, swept_maps);
   supply_scratch_free();
+  const std::vector<std::uint8_t> clear(HEX_BITSET_BYTES, 0);
   int differences = 0;
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const supply_question& q = questions[i];
@@ -116,6 +129,11 @@ void compare_answers(const std::string& position, tally& t) {
       ADD_FAILURE() << position << ": (" << q.x << "," << q.y << ") nation " << q.nation << " nationality "
                     << q.nationality << ": own search " << expected[i].supplied << "/" << expected[i].route_limited
                     << ", sweep " << got[i].supplied << "/" << got[i].route_limited;
+    // A flood's answer leaves the scratch map clear; a search leaves it as
+    // the unit's own search does.
+    if (swept_maps[i] != clear && swept_maps[i] != own_maps[i] && ++differences <= 10)
+      ADD_FAILURE() << position << ": (" << q.x << "," << q.y << ") nation " << q.nation << " nationality "
+                    << q.nationality << ": the sweep's search left another scratch map than the own search";
     t.supplied += expected[i].supplied;
     t.route_limited += expected[i].route_limited;
   }
@@ -167,6 +185,58 @@ TEST(SupplyFloodCases, ArmourFlankingASourceAndTheSovietMapEdge) {
     EXPECT_EQ(ask({19, 11, NATION_GERMANY, NATION_GERMANY}).supplied, way_round ? 1 : 0);
     EXPECT_EQ(ask({45, 21, NATION_USSR, NATION_USSR}).supplied, 1);
     supply_scratch_free();
+  }
+}
+
+constexpr int table_sources[][2] = {{13, 14}, {12, 10}, {20, 11}, {18, 24}, {34, 7},  {15, 12}, {26, 24},
+                                     {20, 8},  {26, 3},  {26, 29}, {23, 18}, {15, 10}, {20, 2},  {25, 12},
+                                     {28, 22}, {6, 21},  {24, 4},  {33, 26}, {23, 21}, {12, 17}};
+
+// Germany holds the whole map, a unit in every tenth hex, and a German hex
+// of an overseas territory at (17,33) beside the Axis source (18,34): every
+// German route may come near the sea lanes, so each unit is searched for,
+// and whether its route is marked limited turns on the order in which its
+// search takes hexes of equal promise. Only the source `kept` stays.
+void german_map_near_the_lanes(synthetic_world& w, int kept_x, int kept_y) {
+  w.standard_alignments();
+  w.fill(0, 0, 50, 39, NATION_GERMANY, NATION_GERMANY);
+  for (const auto& s : table_sources)
+    if (s[0] != kept_x || s[1] != kept_y) w.set_hex(s[0], s[1], 20, 20);
+  w.set_hex(17, 33, 30, NATION_GERMANY);
+  for (int i = 0; i < MAP_COLUMNS * MAP_ROWS; i += 10) w.place(i / MAP_ROWS, i % MAP_ROWS, KIND_GROUND, NATION_GERMANY, 3);
+}
+
+// Searches that may come near the sea lanes: round a British wall down
+// column 30 to the one source east of it; the same wall with no source, so
+// that only the first search of each stretch is made, except from the
+// zones of British armour; Berlin the one source, neutral to the east, with
+// a unit between two British armour units flanking the one step into it.
+TEST(SupplyFloodCases, SearchesNearTheSeaLanes) {
+  const struct {
+    const char* name;
+    int kept_x, kept_y;
+    bool wall, armour_in_the_west, armour_round_berlin;
+  } cases[] = {
+      {"round a wall", 33, 26, true, false, false},
+      {"walled off from every source", -1, -1, true, true, false},
+      {"armour flanking Berlin", 20, 11, false, false, true},
+  };
+  for (const auto& c : cases) {
+    synthetic_world w;
+    german_map_near_the_lanes(w, c.kept_x, c.kept_y);
+    if (c.wall) w.fill(30, 0, 30, 35, NATION_BRITAIN, NATION_BRITAIN);
+    if (c.armour_in_the_west)
+      for (int y = 4; y < 36; y += 8) w.place(12, y, KIND_GROUND, NATION_BRITAIN, 4, CATEGORY_ARMOR);
+    if (c.armour_round_berlin) {
+      w.place(19, 11, KIND_GROUND, NATION_GERMANY, 3);
+      w.place(20, 10, KIND_GROUND, NATION_BRITAIN, 4, CATEGORY_ARMOR);
+      w.place(20, 12, KIND_GROUND, NATION_BRITAIN, 4, CATEGORY_ARMOR);
+      w.fill(21, 10, 21, 12, 20, 20);
+    }
+    tally t;
+    compare_answers(c.name, t);
+    EXPECT_GT(t.route_limited, 0) << c.name << ": some routes go by the sea lanes";
+    EXPECT_LT(t.route_limited, t.questions) << c.name << ": not every route does";
   }
 }
 
