@@ -1,23 +1,12 @@
 #include "ai_planner/objectives/objective_seas.h"
 
-#include <initializer_list>
-
 #include "model/rules/map_tallies.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
-#include "model/rules/naval_mission_predicates.h"
-
-namespace {
-
-bool in(int c, std::initializer_list<int> set) {
-  for (int v : set)
-    if (v == c) return true;
-  return false;
-}
-
-}  // namespace
+#include "model/state/number_lists.h"
 
 unsigned objective_sea_areas(int c) {
   if (c == NATION_FRANCE) {
@@ -26,17 +15,17 @@ unsigned objective_sea_areas(int c) {
                              nation_table[NATION_VICHY].status == STATUS_CONQUERED;
     return both_fallen ? 5 : 1;
   }
-  if (in(c, {2, 9, 22, 24, 38})) return 1;
-  if (in(c, {4, 16, 18, 39})) return 2;
-  if (in(c, {5, 14})) return 3;
-  if (in(c, {6, 11, 17, 20, 23, 28, 29, 30, 31, 33, 36, 37, 40})) return 4;
+  if (one_of(c, {2, 9, 22, 24, 38})) return 1;
+  if (one_of(c, {4, 16, 18, 39})) return 2;
+  if (one_of(c, {5, 14})) return 3;
+  if (one_of(c, {6, 11, 17, 20, 23, 28, 29, 30, 31, 33, 36, 37, 40})) return 4;
   if (c == 25) return 5;
   if (c == 19) return 6;
   return 0;
 }
 
-int objective_on_baltic(int c) { return in(c, {4, 5, 14, 18, 39}) ? 1 : 0; }
-int objective_on_black_sea(int c) { return in(c, {4, 16, 19}) ? 1 : 0; }
+int objective_on_baltic(int c) { return one_of(c, {4, 5, 14, 18, 39}) ? 1 : 0; }
+int objective_on_black_sea(int c) { return one_of(c, {4, 16, 19}) ? 1 : 0; }
 
 bool port_serves_objective(int x, int y, int objective) {
   unsigned waters = hex_water_fronts(hex_at(x, y));

@@ -8,6 +8,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/number_lists.h"
 
 namespace {
 
@@ -105,11 +106,6 @@ bool ussr_may_serve(int c, unsigned fronts) {
   return at_war_with_germany && c == 8;
 }
 
-bool one_of(int c, std::initializer_list<int> objectives) {
-  for (int o : objectives)
-    if (c == o) return true;
-  return false;
-}
 
 }  // namespace
 

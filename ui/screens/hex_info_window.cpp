@@ -6,6 +6,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
+#include "model/state/number_lists.h"
 #include "model/state/units.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -79,11 +80,6 @@ void panel_step(int* mode, int* sub_mode) {
   }
 }
 
-bool in_list(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 
 void no_panel() {}
 void no_panel_click(int, int, int, int) {}
@@ -166,7 +162,7 @@ void draw_hex_info_window(int window_id, int, int) {
         redraw_hex_panels_with_counters();
       break;
     case MODE_COMBAT:
-      if (in_list(sub, {1, 2, 4, 5, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21})) step_panels.draw_interception_panel();
+      if (one_of(sub, {1, 2, 4, 5, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21})) step_panels.draw_interception_panel();
       break;
     case MODE_CONSTRUCTION:
       if (sub == SUB_BUILD_UNITS) {
