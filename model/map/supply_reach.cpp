@@ -158,7 +158,7 @@ struct supply_reach {
       int steps = 0;
       for (int d = 1; d <= 6; ++d) {
         const int to = steps_of_grid().neighbour[i][d - 1];
-        if (to >= 0 && hexside_passable(x, y, d, true) && may_enter(to % MAP_COLUMNS, to / MAP_COLUMNS))
+        if (to != OFF_GRID && hexside_passable(x, y, d, true) && may_enter(to % MAP_COLUMNS, to / MAP_COLUMNS))
           steps |= 1 << (d - 1);
       }
       known = static_cast<std::int8_t>(steps);
@@ -267,6 +267,8 @@ struct supply_reach {
 
   int reached_from(int x, int y) { return is_source(x, y) || first_step_reaches(x, y) ? 1 : 0; }
 
+  bool flanked(int i, int d) const { return path_enemy_armor_flanks(nation, i % MAP_COLUMNS, i / MAP_COLUMNS, d); }
+
   // The unit's own search, step for step as find_path makes it from a clear
   // scratch map: the same hexes estimated and marked in the same order, so
   // that it marks the route limited where that search does and leaves the
@@ -283,15 +285,17 @@ struct supply_reach {
     searched.reach(start, 0, 0);
     grid.mark(marks, start);
     for (int p; (p = searched.pop()) >= 0;) {
+      int left = steps_from(p) & searched.unreached_around(p, grid);
+      // Out of an armour zone only the start steps on.
+      const bool leaves_zone = left && armor_zone_at(p);
       // Directions in order, d - 1 the lowest bit left.
-      for (int left = steps_from(p) & searched.unreached_around(p, grid); left; left &= left - 1) {
+      for (; left; left &= left - 1) {
         const int d = std::countr_zero(static_cast<unsigned>(left)) + 1;
         const int to = grid.neighbour[p][d - 1];
         const int e = estimate_of(to);
         if (e & BY_SEA_LANES) limited = true;
         const int h = e & ~BY_SEA_LANES;
-        if (armor_zone_at(p) && (p != start || (h == 0 && path_enemy_armor_flanks(nation, p % MAP_COLUMNS, p / MAP_COLUMNS, d))))
-          continue;
+        if (leaves_zone && (p != start || (h == 0 && flanked(p, d)))) continue;
         const int g = searched.g(p) + 1;
         searched.reach(to, g, g + h);
         grid.mark(marks, to);
