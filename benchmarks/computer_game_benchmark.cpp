@@ -3,7 +3,9 @@
 // the cores this benchmark may use, and prints the game thread's processor
 // time of the game and of each player turn (--timings). Beside it, in the
 // same run, copies of one 640x480 page, so that the figures also read as
-// ratios whatever the machine.
+// ratios whatever the machine. And the first three player turns of 1939
+// played in a window (SDL's dummy video driver, the real clock, every wait
+// made): the pieces of the map drawn against the frames shown.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@ namespace {
 struct game_timings {
   bool read = false;
   double cpu_game_ms = 0, cpu_p99_ms = 0;
+  double map_blocks = 0, frames = 0;
   std::string digest;
 };
 
@@ -36,8 +39,9 @@ cpu_set_t two_cores() {
   return two;
 }
 
-// Plays the game in a child process and reads its timings and result lines.
-game_timings play_campaign() {
+// Plays the game in a child process and reads its timings and result lines:
+// the campaign headless, or 1939 to the end of turn 2 in a window.
+game_timings play_game(bool window) {
   int out[2];
   game_timings t;
   if (pipe(out) != 0) return t;
@@ -48,16 +52,23 @@ game_timings play_campaign() {
     close(out[1]);
     const cpu_set_t cores = two_cores();
     sched_setaffinity(0, sizeof cores, &cores);
-    setenv("MORVANE_HOST", "headless", 1);
+    if (window)
+      unsetenv("MORVANE_HOST");
+    else
+      setenv("MORVANE_HOST", "headless", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (chdir(generated_game_dir().c_str()) == 0)
+    if (chdir(generated_game_dir().c_str()) != 0) _exit(127);
+    if (window)
+      execl(MORVANE_BINARY, MORVANE_BINARY, "--computer-game", "1939", "--allies", "5", "--axis", "5", "--seed", "3",
+            "--max-turn", "2", "--window", "--timings", static_cast<char*>(nullptr));
+    else
       execl(MORVANE_BINARY, MORVANE_BINARY, "--computer-game", "campaign", "--allies", "5", "--axis", "5", "--seed",
             "3", "--timings", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
-  std::string printed;
+  std::string printed = "\n";  // each line, the first too, follows a newline
   char chunk[4096];
   for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) printed.append(chunk, static_cast<std::size_t>(n));
   close(out[0]);
@@ -73,6 +84,8 @@ game_timings play_campaign() {
   };
   t.cpu_game_ms = figure(" cpu_game_ms=");
   t.cpu_p99_ms = figure(" cpu_p99_ms=");
+  t.map_blocks = figure(" map_blocks=");
+  t.frames = figure(" frames=");
   const std::size_t digest = printed.find("digest=", result);
   if (digest != std::string::npos) t.digest = printed.substr(digest, printed.find('\n', digest) - digest);
   t.read = t.cpu_game_ms >= 0 && t.cpu_p99_ms >= 0;
@@ -87,7 +100,7 @@ void time_campaign(benchmark::State& state, const char* name, int limit_ms, Figu
   constexpr int copies = 2000;
   double figure_s = 0, copy_s = 0;
   for (auto _ : state) {
-    const game_timings t = play_campaign();
+    const game_timings t = play_game(false);
     if (!t.read) {
       state.SkipWithError("the campaign game did not run to its end with its timings");
       return;
@@ -130,5 +143,34 @@ void BM_CampaignComputerTurnP99(benchmark::State& state) {
   time_campaign(state, "turn_p99_cpu_ms", 50, [](const game_timings& t) { return t.cpu_p99_ms; });
 }
 BENCHMARK(BM_CampaignComputerTurnP99)->Apply(one_game_a_repetition);
+
+// The pieces of the map view drawn for each frame shown while the computer
+// plays the first three player turns of 1939 in a window (SDL's dummy video
+// driver); the time shown is the game's processor time (limit: one drawing
+// of a map piece a frame shown).
+void BM_WindowedComputerTurnsMapBlocksPerFrame(benchmark::State& state) {
+  constexpr int copies = 2000;
+  double blocks = 0, frames = 0, cpu_s = 0, copy_s = 0;
+  for (auto _ : state) {
+    const game_timings t = play_game(true);
+    if (!t.read || t.frames <= 0) {
+      state.SkipWithError("the game in a window did not run to turn 2's end with its timings");
+      return;
+    }
+    state.SetIterationTime(t.cpu_game_ms / 1e3);
+    blocks += t.map_blocks;
+    frames += t.frames;
+    cpu_s += t.cpu_game_ms / 1e3;
+    copy_s += page_memcpy_seconds(copies) / copies;
+    state.SetLabel("limit 1 map block a frame shown");
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["map_blocks"] = blocks / n;
+  state.counters["frames_shown"] = frames / n;
+  state.counters["blocks_per_frame"] = blocks / frames;
+  state.counters["page_copy_us"] = copy_s * 1e6 / n;
+  state.counters["cpu_in_page_copies"] = cpu_s / copy_s;
+}
+BENCHMARK(BM_WindowedComputerTurnsMapBlocksPerFrame)->Apply(one_game_a_repetition)->Repetitions(3);
 
 }  // namespace

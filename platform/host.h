@@ -49,6 +49,8 @@ std::uint64_t host_last_frame_shown_us();
 // The same for the last frame whose picture changed (the page, the palette or
 // the mode), not only the pointer.
 std::uint64_t host_last_picture_shown_us();
+// How many frames that differed from the one before the window has shown.
+std::uint64_t host_frames_shown();
 
 // Closing the window. Until the game asks for close requests, closing ends
 // the program at once (status 0); afterwards a close is held until the game

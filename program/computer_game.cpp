@@ -36,6 +36,7 @@
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
+#include "ui/map/map_blocks.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/error_line_count.h"
 #include "ui/toolkit/screen_buffers.h"
@@ -267,6 +268,10 @@ void print_timings() {
   std::printf("shown player_turns=%zu p50_s=%.1f p90_s=%.1f max_s=%.1f game_min=%.1f\n", turn_shown_ms.size(),
               percentile(turn_shown_ms, 0.5) / 1000.0, percentile(turn_shown_ms, 0.9) / 1000.0,
               percentile(turn_shown_ms, 1.0) / 1000.0, shown_ms_between(game_started, end) / 60000.0);
+  // In a window: pieces of the map view drawn against frames shown.
+  const std::uint64_t blocks = map_blocks_shown(), frames = host_frames_shown();
+  std::printf("drawing map_blocks=%" PRIu64 " frames=%" PRIu64 " blocks_per_frame=%.2f\n", blocks, frames,
+              frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0.0);
 }
 
 // The ground attacks of each player turn, for --battles: one is counted

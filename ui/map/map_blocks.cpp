@@ -32,6 +32,8 @@ void put_planar_block(const std::uint8_t* buffer, int first_y, int last_y, int x
 
 namespace {
 
+std::uint64_t blocks_shown = 0;
+
 bool block_in_view(int first_column, int last_column, int first_band, int last_band) {
   return first_column >= view_column && first_band >= view_row && last_column <= view_column + VIEW_COLUMNS - 1 &&
          last_band <= view_row + VIEW_BANDS - 1;
@@ -70,6 +72,7 @@ void draw_hexes_in_block(int column, int piece_band, int ncols, int piece_bands)
 // terrain onto the hidden page, the hexes over it, then one copy to the screen.
 void show_map_block(const std::uint8_t* block, int column, int piece_band, int block_band, int ncols,
                     int piece_bands, int block_bands) {
+  ++blocks_shown;
   const int last_piece = piece_band + piece_bands == view_row + VIEW_BANDS;
   const int g = BAND_ROWS * piece_bands - (last_piece ? 33 : 1);
   const int x0 = 8 * (column - view_column) + VIEW_SCREEN_LEFT;
@@ -115,3 +118,5 @@ void draw_map_view(int column, int row) {
   show_view_block(top, column, last_column, row, row + 3);
   show_view_block(bottom, column, last_column, row + 4, row + 7);
 }
+
+std::uint64_t map_blocks_shown() { return blocks_shown; }

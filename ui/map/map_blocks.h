@@ -27,5 +27,7 @@ std::uint8_t* load_view_block(int first_column, int last_column, int first_band,
 void show_view_block(const std::uint8_t* block, int first_column, int last_column, int first_band, int last_band);
 // Reads and shows one block of the view (the redraw of a hex).
 void redraw_map_area(int first_column, int last_column, int first_band, int last_band);
+// How many pieces of the view were drawn and copied to the screen so far.
+std::uint64_t map_blocks_shown();
 // Shows the whole view at (column, row), which become the view's place.
 void draw_map_view(int column, int row);
