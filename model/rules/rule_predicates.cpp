@@ -22,15 +22,6 @@ bool is_hex(int x, int y, int hx, int hy) { return x == hx && y == hy; }
 
 }  // namespace
 
-int relation_nibble(int a, int b) {
-  if (!nation_number_ok(a) || !nation_number_ok(b)) return 0;
-  return nation_table[a].relation[b] & 0x0f;
-}
-
-bool at_war_both_ways(int a, int b) {
-  return relation_nibble(a, b) == REL_AT_WAR && relation_nibble(b, a) == REL_AT_WAR;
-}
-
 int nation_side(int nation) {
   switch (setup_order_of(nation)) {
     case 1: case 3: case 5: case 6: return SIDE_ALLIES;

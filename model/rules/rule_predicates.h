@@ -4,17 +4,15 @@
 // game state (the enemy-distance searches only keep the screen alive).
 #pragma once
 
-// Alignment and war state.
+#include "model/state/alliances.h"
+
+// Alignment and war state (at_war_both_ways and relation_nibble in
+// model/state/alliances.h).
 int nation_side(int nation);
 bool nations_at_war(int a, int b);
 bool nations_friendly(int a, int b, bool include_minor_allies);
 bool nations_share_enemy(int a, int b);
 bool is_axis_minor(int nation);
-// Both relation bytes of a and b toward each other hold the at-war nibble,
-// with no range test on the nations (the form most rule tests use).
-bool at_war_both_ways(int a, int b);
-// The low nibble of a's relation byte toward b (0 for numbers outside 0..42).
-int relation_nibble(int a, int b);
 
 // Hex contents.
 bool hex_has_enemy_of_kind(int nation, int x, int y, int kind);

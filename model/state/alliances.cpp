@@ -11,16 +11,21 @@ bool allied_either_way(int a, int b) {
   return (rel(a, b) & REL_STATE_MASK) == REL_ALLIED || (rel(b, a) & REL_STATE_MASK) == REL_ALLIED;
 }
 
-bool at_war_both_ways(int a, int b) {
-  return (rel(a, b) & REL_STATE_MASK) == REL_AT_WAR && (rel(b, a) & REL_STATE_MASK) == REL_AT_WAR;
-}
-
 void or_both_ways(int a, int b, std::uint8_t bits) {
   rel(a, b) |= bits;
   rel(b, a) |= bits;
 }
 
 }  // namespace
+
+int relation_nibble(int a, int b) {
+  if (a < 0 || a >= NATION_COUNT || b < 0 || b >= NATION_COUNT) return 0;
+  return nation_table[a].relation[b] & REL_STATE_MASK;
+}
+
+bool at_war_both_ways(int a, int b) {
+  return relation_nibble(a, b) == REL_AT_WAR && relation_nibble(b, a) == REL_AT_WAR;
+}
 
 void make_allies(int a, int b) {
   rel(a, b) |= REL_ALLIED;
