@@ -8,14 +8,13 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/ground_combat.h"
 #include "operations/combat/ground_combat_choice.h"
 #include "operations/naval/naval_missions.h"
 
 namespace {
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 bool exploitation_step() {
   return current_sub_mode == SUB_COMBAT_EXPLOIT_MISSIONS || current_sub_mode == SUB_COMBAT_EXPLOIT_DAS ||

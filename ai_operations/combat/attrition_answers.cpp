@@ -22,6 +22,7 @@
 #include "model/state/idle.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/attrition.h"
 #include "operations/combat/attrition_fronts.h"
@@ -38,7 +39,6 @@ constexpr int BELGRADE_VALUE = 9;
 constexpr int FIXED_LOSS_ENTRIES = 10;
 constexpr int NO_SUPPLY_ESTIMATE = 100;
 
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 bool marked(int x, int y) { return hex_at(x, y).marks != 0; }
 int defending_side() { return enemy_side(phasing_side); }
 

@@ -6,11 +6,10 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 
 namespace {
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 // The Soviet Union stays out of the reckoning until it may go to war with
 // Germany.

@@ -9,11 +9,11 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/number_lists.h"
+#include "model/state/setup_order.h"
 
 namespace {
 
-int order_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].setup_order : 0; }
-int controller_order(int x, int y) { return order_of(hex_controller(hex_at(x, y))); }
+int controller_order(int x, int y) { return setup_order_of(hex_controller(hex_at(x, y))); }
 
 // Objective 3, the Soviet interior, belongs to a side only when that
 // side's majors hold all seven of its control hexes.
@@ -45,7 +45,7 @@ int objective_side(int c) {
   }
   if (c < 1 || c >= NATION_COUNT) return 0;
   const nation_rec& n = nation_table[c];
-  if (n.status == STATUS_CONQUERED) return is_axis_minor(n.occupier) ? 2 : order_of(n.occupier);
+  if (n.status == STATUS_CONQUERED) return is_axis_minor(n.occupier) ? 2 : setup_order_of(n.occupier);
   int r = n.setup_order;
   if (is_axis_minor(c)) r = 2;
   if (at_war_with_any(c, {NATION_FRANCE, NATION_BRITAIN, NATION_USSR, NATION_USA})) r = 2;
@@ -106,7 +106,6 @@ bool ussr_may_serve(int c, unsigned fronts) {
   return at_war_with_germany && c == 8;
 }
 
-
 }  // namespace
 
 void objective_key_hex(int c, int& x, int& y) {
@@ -141,7 +140,7 @@ unsigned objective_front_bits(int c) {
 }
 
 bool nation_may_serve_objective(int n, int c) {
-  if (n < 1 || n >= NATION_COUNT || order_of(n) == ORDER_NEUTRAL) return false;
+  if (n < 1 || n >= NATION_COUNT || setup_order_of(n) == ORDER_NEUTRAL) return false;
   if (c == 0 || (c == n && n != NATION_FREE_FRENCH)) return true;
   unsigned fronts = objective_front_bits(c);
   switch (n) {

@@ -5,11 +5,10 @@
 #include "model/state/hex_map.h"
 #include "model/state/land_neighbours.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 
 namespace {
-
-int order_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].setup_order : 0; }
 
 bool fronts_all(int nation, unsigned mask, int option) {
   if (nation < 0 || nation >= NATION_COUNT) return false;
@@ -19,7 +18,6 @@ bool fronts_all(int nation, unsigned mask, int option) {
   if ((mask & FRONT_MED) && n.option_med != option) return false;
   return true;
 }
-
 
 }  // namespace
 
@@ -50,16 +48,16 @@ bool hex_friendly_to_nation(int nation, int x, int y) {
   if (!hex_in_grid(x, y)) return false;
   int c = hex_controller(hex_at(x, y));
   if (c == nation || relation_nibble(nation, c) == REL_ALLIED) return true;
-  if (order_of(nation) == ORDER_AXIS_MAJOR && is_axis_minor(c) && !nation_conquered(NATION_USSR))
+  if (setup_order_of(nation) == ORDER_AXIS_MAJOR && is_axis_minor(c) && !nation_conquered(NATION_USSR))
     return !(at_war_both_ways(c, NATION_USSR) && !at_war_both_ways(NATION_GERMANY, NATION_USSR));
   if (c == NATION_VICHY) {
     if (nation == NATION_ITALY) return relation_nibble(NATION_GERMANY, NATION_ITALY) == REL_ALLIED;
     if (nation == NATION_GERMANY) return true;
   }
   if (nation == NATION_ITALY && nation_conquered(NATION_ITALY) && c == NATION_GERMANY) return true;
-  if (order_of(nation) == ORDER_ALLIED_MAJOR && order_of(c) == ORDER_ALLIED_MINOR)
+  if (setup_order_of(nation) == ORDER_ALLIED_MAJOR && setup_order_of(c) == ORDER_ALLIED_MINOR)
     return (nation == NATION_BRITAIN || relation_nibble(NATION_BRITAIN, nation) == REL_ALLIED) && share_enemy(nation, c);
-  if (order_of(nation) == ORDER_AXIS_MAJOR && order_of(c) == ORDER_AXIS_MINOR) return share_enemy(nation, c);
+  if (setup_order_of(nation) == ORDER_AXIS_MAJOR && setup_order_of(c) == ORDER_AXIS_MINOR) return share_enemy(nation, c);
   return false;
 }
 

@@ -10,13 +10,12 @@
 #include "model/state/hex_units.h"
 #include "model/state/idle.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 
 namespace {
 
 bool nation_number_ok(int n) { return n >= 0 && n < NATION_COUNT; }
-
-int setup_order_of(int n) { return nation_number_ok(n) ? nation_table[n].setup_order : 0; }
 
 bool is_hex(int x, int y, int hx, int hy) { return x == hx && y == hy; }
 

@@ -11,6 +11,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/ground_combat_choice.h"
 #include "operations/naval/interception.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int PARIS_X = 13, PARIS_Y = 14;
 constexpr int PARIS_COUNTER_AIR_REACH = 5;
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 const char* name_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_names[nation] : ""; }
 

@@ -14,6 +14,7 @@
 #include "model/state/land_neighbours.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/attrition.h"
 #include "operations/combat/attrition_fronts.h"
@@ -31,7 +32,6 @@ constexpr int BELGRADE_NATION = 21;
 
 bool is_ground(const stack_rec* u) { return u && u->kind == KIND_GROUND; }
 bool marked(int x, int y) { return (hex_at(x, y).marks & HEX_MARK_STEP) != 0; }
-int order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 void prompt_count(const char* format, int n) {
   char text[MESSAGE_LINE_BYTES];
@@ -73,7 +73,7 @@ void adjust_commitment(movement_work_rec& work, int x, int y) {
 bool defender_hex(int x, int y) {
   const stack_rec* u = hex_at(x, y).units;
   while (u && !is_ground(u)) u = u->next;
-  return u && order_of(u->nationality) != phasing_side && enemy_hex_on_option_front(x, y);
+  return u && setup_order_of(u->nationality) != phasing_side && enemy_hex_on_option_front(x, y);
 }
 
 // Why a click of the defender's loss step or the attacker's hex step is
@@ -174,7 +174,7 @@ int retreat_refusal(const stack_rec* u, int sx, int sy, int x, int y) {
   if (hex_has_enemy_unit(c, x, y)) return 99;
   if (marked(x, y)) return 100;
   if (!minor_may_enter(u, x, y, "This minor allied unit cannot advance into this hex")) return -1;
-  if (order_of(c) > 2 && holder != c) return 101;
+  if (setup_order_of(c) > 2 && holder != c) return 101;
   if (!(at_war_both_ways(c, holder) || relation_nibble(c, holder) == REL_ALLIED || holder == c)) return 102;
   return 0;
 }
@@ -322,7 +322,7 @@ void advance_picked_unit(movement_work_rec& work, int x, int y) {
     set_message_line("No advance allowed. Stacking Limits");
     return;
   }
-  if (order_of(u->nationality) == 0 && hex_owner(hex_at(x, y)) != u->nationality) {
+  if (setup_order_of(u->nationality) == 0 && hex_owner(hex_at(x, y)) != u->nationality) {
     show_error_message(107);
     return;
   }

@@ -16,6 +16,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/breakthrough_armor.h"
 #include "operations/combat/combat_ground_support.h"
@@ -34,8 +35,6 @@
 #include "ui/toolkit/windows.h"
 
 namespace {
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 // How many factors the loser takes from an air unit: asked when more than
 // one may be taken.

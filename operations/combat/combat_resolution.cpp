@@ -11,6 +11,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/random.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/combat_eliminations.h"
 #include "operations/combat/combat_tables.h"
@@ -26,8 +27,6 @@ constexpr int ATTACKER = 1;
 constexpr int DEFENDER = 2;
 
 float ratio_of(int a, int b) { return b == 0 ? 9999.0f : static_cast<float>(a) / static_cast<float>(b); }
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 void notice(const char* format, int value) {
   char text[80];

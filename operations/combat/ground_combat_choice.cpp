@@ -11,6 +11,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "operations/combat/combat_resolution.h"
 #include "operations/combat/ground_combat.h"
@@ -20,8 +21,6 @@
 #include "ui/toolkit/messages.h"
 
 namespace {
-
-int setup_order_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0; }
 
 void error_line_with_name(const char* format, int nation) {
   char text[MESSAGE_LINE_BYTES];
