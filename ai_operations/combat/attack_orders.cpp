@@ -5,6 +5,7 @@
 #include "ai_operations/movement/movement_hex_lists.h"
 #include "ai_operations/naval/landing_planning.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/hex_neighbours.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -24,13 +25,6 @@ constexpr int MOST_ATTACKERS_FROM_A_HEX = 2;
 constexpr int EXPLOIT_BUDGET = 5;
 constexpr int AIR_SUPPORT_REACH = 4;
 constexpr int CLEAN_UP_REACH = 6;
-
-bool neighbour_on_map(int x, int y, int d, int& nx, int& ny) {
-  nx = x;
-  ny = y;
-  hex_neighbour(nx, ny, d);
-  return hex_on_map(nx, ny);
-}
 
 template <typename Visit>
 void each_unit_near(int x, int y, int reach, Visit visit) {

@@ -9,6 +9,7 @@
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/priorities/priorities.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/hex_neighbours.h"
 #include "model/map/movement_predicates.h"
 #include "model/map/path_search.h"
 #include "model/map/stacking.h"
@@ -41,13 +42,6 @@ constexpr int NO_SUPPLY_ESTIMATE = 100;
 
 bool marked(int x, int y) { return hex_at(x, y).marks != 0; }
 int defending_side() { return enemy_side(phasing_side); }
-
-bool neighbour_across(int x, int y, int d, int& nx, int& ny) {
-  nx = x;
-  ny = y;
-  hex_neighbour(nx, ny, d);
-  return hex_on_map(nx, ny);
-}
 
 bool hex_barred_from_attrition(const hex_rec& h, int x, int y) {
   const unsigned land = hex_landform(h);
@@ -99,7 +93,7 @@ int unit_category(const stack_rec& u) { return u.type ? u.type->category : 0; }
 bool friendly_major_unit_adjacent(int side, int x, int y) {
   for (int d = 1; d <= 6; ++d) {
     int nx, ny;
-    if (!hexside_passable(x, y, d, true) || !neighbour_across(x, y, d, nx, ny)) continue;
+    if (!hexside_passable(x, y, d, true) || !neighbour_on_map(x, y, d, nx, ny)) continue;
     for (const stack_rec* u = hex_at(nx, ny).units; u; u = u->next)
       if (u->kind == KIND_GROUND && u->controller >= FIRST_MAJOR && u->controller <= LAST_MAJOR &&
           nation_side(u->controller) == side)
@@ -244,7 +238,7 @@ bool target_toward_supply(int x, int y, int& tx, int& ty) {
   if (s == NO_SUPPLY_ESTIMATE) return false;
   for (int d = 1; d <= 6; ++d) {
     int mx, my;
-    if (!hexside_passable(x, y, d, false) || !neighbour_across(x, y, d, mx, my)) continue;
+    if (!hexside_passable(x, y, d, false) || !neighbour_on_map(x, y, d, mx, my)) continue;
     if (supply_distance_estimate(c, c, mx, my) > s) continue;
     if (attrition_target_ok(mx, my)) {
       tx = mx;
@@ -253,7 +247,7 @@ bool target_toward_supply(int x, int y, int& tx, int& ty) {
     }
     for (int e = 1; e <= 6; ++e) {
       int kx, ky;
-      if (!hexside_passable(mx, my, e, false) || !neighbour_across(mx, my, e, kx, ky)) continue;
+      if (!hexside_passable(mx, my, e, false) || !neighbour_on_map(mx, my, e, kx, ky)) continue;
       if (attrition_target_ok(kx, ky) && hex_has_armor(kx, ky)) {
         tx = kx;
         ty = ky;
@@ -292,7 +286,7 @@ bool find_unsupplied_attrition_target(int& tx, int& ty) {
 bool hex_faces_enemy_major_except(int side, int x, int y, int ex, int ey) {
   for (int d = 1; d <= 6; ++d) {
     int nx, ny;
-    if (!neighbour_across(x, y, d, nx, ny) || (nx == ex && ny == ey)) continue;
+    if (!neighbour_on_map(x, y, d, nx, ny) || (nx == ex && ny == ey)) continue;
     const hex_rec& h = hex_at(nx, ny);
     const int c = hex_controller(h);
     if (!(hex_land_sides(h) & (1u << (d - 1))) || c > LAST_MAJOR) continue;
@@ -310,7 +304,7 @@ bool support_accepts(int pass, int tx, int ty) {
   bool lone_attacker_free = false;
   for (int d = 1; d <= 6; ++d) {
     int nx, ny;
-    if (!neighbour_across(tx, ty, d, nx, ny)) continue;
+    if (!neighbour_on_map(tx, ty, d, nx, ny)) continue;
     const hex_rec& n = hex_at(nx, ny);
     if (!(hex_land_sides(n) & (1u << (d - 1))) || nation_side(hex_controller(n)) == held_by) continue;
     if ((n.terrain_word & HEX_CAPITAL) || hex_landform(n) == LAND_FORTRESS) continue;
@@ -446,7 +440,7 @@ bool under_limit(int x, int y) {
 // Units may advance from the neighbour in direction d: across a land
 // hexside or a crossing, from a hex not itself taken.
 bool advance_source(int tx, int ty, int d, int& nx, int& ny) {
-  return neighbour_across(tx, ty, d, nx, ny) && hexside_passable(tx, ty, d, true) && !marked(nx, ny);
+  return neighbour_on_map(tx, ty, d, nx, ny) && hexside_passable(tx, ty, d, true) && !marked(nx, ny);
 }
 
 void advance_into(int tx, int ty, progress_guard& guard) {
@@ -507,7 +501,7 @@ bool retreat_hex_choice(int nation, int x, int y, int& rx, int& ry) {
   for (int pass = 1; pass <= 4; ++pass)
     for (int d = 1; d <= 6; ++d) {
       int mx, my;
-      if (!neighbour_across(x, y, d, mx, my) || !retreat_pass_allows(pass, nation, mx, my)) continue;
+      if (!neighbour_on_map(x, y, d, mx, my) || !retreat_pass_allows(pass, nation, mx, my)) continue;
       if (!retreat_allowed(nation, x, y, d, mx, my)) continue;
       rx = mx;
       ry = my;

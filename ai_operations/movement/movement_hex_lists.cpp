@@ -11,6 +11,7 @@
 #include "ai_planner/objectives/goal_coverage.h"
 #include "ai_planner/objectives/objectives.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/hex_neighbours.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/hex_lists.h"
 #include "model/rules/rule_predicates.h"
@@ -72,11 +73,7 @@ int controller_of(int x, int y) { return hex_controller(hex_at(x, y)); }
 // A neighbour across a land hexside, or a crossing when allowed; false off
 // the map.
 bool step(int x, int y, int d, bool crossing, int& nx, int& ny) {
-  if (!hexside_passable(x, y, d, crossing)) return false;
-  nx = x;
-  ny = y;
-  hex_neighbour(nx, ny, d);
-  return hex_on_map(nx, ny);
+  return hexside_passable(x, y, d, crossing) && neighbour_on_map(x, y, d, nx, ny);
 }
 
 // Bubble sort by ascending weight, swapping only on a strictly greater

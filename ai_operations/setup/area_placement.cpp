@@ -7,6 +7,7 @@
 #include "ai_planner/assignment/candidate_list.h"
 #include "ai_planner/objectives/goal_coverage.h"
 #include "model/map/hex_geometry.h"
+#include "model/map/hex_neighbours.h"
 #include "model/map/stacking.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -25,11 +26,7 @@ int handled_nation() {
 
 // The on-map neighbour across a land or crossing hexside.
 bool step(int x, int y, int d, int& nx, int& ny) {
-  if (!hexside_passable(x, y, d, true)) return false;
-  nx = x;
-  ny = y;
-  hex_neighbour(nx, ny, d);
-  return hex_on_map(nx, ny);
+  return hexside_passable(x, y, d, true) && neighbour_on_map(x, y, d, nx, ny);
 }
 
 struct placement {
