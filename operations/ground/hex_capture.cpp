@@ -10,6 +10,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "operations/ground/fortress_groups.h"
 #include "strategy/conquest/conquest.h"
 #include "ui/toolkit/dialogs.h"
@@ -19,15 +20,14 @@ namespace {
 // The hex whose capture counts as taking the capital of nation 21.
 constexpr int SECOND_CAPITAL_X = 16, SECOND_CAPITAL_Y = 14;
 
-int order_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].setup_order : static_cast<int>(ORDER_NEUTRAL); }
 bool phasing_side_is_computer() { return (computer_control & phasing_side) != 0; }
 
 // The alliance rules under which entering a hex leaves its controller.
 bool control_stays(int n, int c) {
   if (relation_nibble(c, n) == REL_ALLIED) return true;
   if ((n == NATION_GERMANY || n == NATION_ITALY) && is_axis_minor(c)) return true;
-  if (nation_side(n) == SIDE_AXIS && order_of(c) == ORDER_AXIS_MINOR) return true;
-  if (nation_side(n) == SIDE_ALLIES && order_of(c) == ORDER_ALLIED_MINOR)
+  if (nation_side(n) == SIDE_AXIS && setup_order_of(c) == ORDER_AXIS_MINOR) return true;
+  if (nation_side(n) == SIDE_ALLIES && setup_order_of(c) == ORDER_ALLIED_MINOR)
     return !(n == NATION_USSR && c == NATION_POLAND && relation_nibble(NATION_POLAND, NATION_USSR) != REL_ALLIED);
   return false;
 }
