@@ -24,7 +24,7 @@ namespace {
 struct game_timings {
   bool read = false;
   double cpu_game_ms = 0, cpu_p99_ms = 0;
-  double map_blocks = 0, frames = 0;
+  double map_blocks = 0, frames = 0, drawn_unseen = 0;
   std::string digest;
 };
 
@@ -86,6 +86,7 @@ game_timings play_game(bool window) {
   t.cpu_p99_ms = figure(" cpu_p99_ms=");
   t.map_blocks = figure(" map_blocks=");
   t.frames = figure(" frames=");
+  t.drawn_unseen = figure(" drawn_unseen=");
   const std::size_t digest = printed.find("digest=", result);
   if (digest != std::string::npos) t.digest = printed.substr(digest, printed.find('\n', digest) - digest);
   t.read = t.cpu_game_ms >= 0 && t.cpu_p99_ms >= 0;
@@ -144,13 +145,14 @@ void BM_CampaignComputerTurnP99(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignComputerTurnP99)->Apply(one_game_a_repetition);
 
-// The pieces of the map view drawn for each frame shown while the computer
-// plays the first three player turns of 1939 in a window (SDL's dummy video
-// driver); the time shown is the game's processor time (limit: one drawing
-// of a map piece a frame shown).
+// The map drawn in a window while the computer plays the first three player
+// turns of 1939 (SDL's dummy video driver): the parts of the view (a column
+// of a band) drawn again before any frame showed their drawing (limit 0:
+// each part drawn at most once a frame shown), beside the pieces of the map
+// drawn and the frames shown; the time shown is the game's processor time.
 void BM_WindowedComputerTurnsMapBlocksPerFrame(benchmark::State& state) {
   constexpr int copies = 2000;
-  double blocks = 0, frames = 0, cpu_s = 0, copy_s = 0;
+  double blocks = 0, frames = 0, unseen = 0, cpu_s = 0, copy_s = 0;
   for (auto _ : state) {
     const game_timings t = play_game(true);
     if (!t.read || t.frames <= 0) {
@@ -160,14 +162,16 @@ void BM_WindowedComputerTurnsMapBlocksPerFrame(benchmark::State& state) {
     state.SetIterationTime(t.cpu_game_ms / 1e3);
     blocks += t.map_blocks;
     frames += t.frames;
+    unseen += t.drawn_unseen;
     cpu_s += t.cpu_game_ms / 1e3;
     copy_s += page_memcpy_seconds(copies) / copies;
-    state.SetLabel("limit 1 map block a frame shown");
+    state.SetLabel("limit 0 parts drawn unseen: each part of the map at most once a frame shown");
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["map_blocks"] = blocks / n;
   state.counters["frames_shown"] = frames / n;
   state.counters["blocks_per_frame"] = blocks / frames;
+  state.counters["parts_drawn_unseen"] = unseen / n;
   state.counters["page_copy_us"] = copy_s * 1e6 / n;
   state.counters["cpu_in_page_copies"] = cpu_s / copy_s;
 }

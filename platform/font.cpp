@@ -111,6 +111,13 @@ void font_justify(int h, int v) {
   justify_v = v;
 }
 
+font_choice font_chosen() { return {current, justify_h, justify_v}; }
+
+void font_choose(font_choice choice) {
+  current = choice.handle;
+  font_justify(choice.h, choice.v);
+}
+
 int font_current() { return current; }
 int font_height() { return current_font() ? current_font()->max_height : 0; }
 int font_descent() { return current_font() ? current_font()->descent : 0; }
@@ -188,7 +195,8 @@ void draw_glyph_run(const placed_glyph* first, const placed_glyph* end, int bott
     hi = std::max(hi, ((p->x + 8 * p->last_byte + 8) >> 3) + 1);
     tallest = std::max(tallest, p->height);
   }
-  for (int r = r0; r <= std::min(r1, tallest - 1); ++r) ink_row(active_row(bottom - r), ink_bits[r], lo, hi, first->ink);
+  for (int r = r0; r <= std::min(r1, tallest - 1); ++r)
+    ink_row(active_span(bottom - r, 8 * lo - 8, 8 * hi - 1), ink_bits[r], lo, hi, first->ink);
 }
 
 // Where a glyph lands with its left edge at x, and what of it the clipping

@@ -49,6 +49,12 @@ void font_justify(int h, int v);
 // Width in pixels of the first `length` bytes (escapes and skipped bytes add nothing).
 int font_text_width(const char* text, int length);
 void font_draw_text(const char* text, int length);
+// The current font and justification, to be put back as they were.
+struct font_choice {
+  int handle, h, v;
+};
+font_choice font_chosen();
+void font_choose(font_choice choice);
 // The current font's handle (0 none) and its line height and descent.
 int font_current();
 int font_height();

@@ -69,6 +69,26 @@ void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, i
 void gfx_set_screen_seen(bool seen);
 bool gfx_screen_seen();
 
+// --- Drawing put off until it could be seen ---
+// A window may put off a drawing (the map view's hex redraws, many of which
+// fall between two shown frames) while the screen is seen, naming the part
+// of each page it draws on. The kit makes it before any pixel of those parts
+// is drawn, copied or read (a frame shown reads the whole of page 0), and
+// before the mode or the screen's being seen changes, so that nothing can
+// tell it was put off. The kit's page, colour, position,
+// clip, fonts and justification are kept for the caller around it. One
+// drawing waits at a time: putting off another makes the waiting one first.
+struct gfx_area {
+  int min_x, max_x, min_y, max_y;
+};
+void gfx_put_off_drawing(void (*drawing)(), gfx_area on_page_0, gfx_area on_page_1);
+// Whether that drawing waits (a test's reset drops it unmade).
+bool gfx_drawing_waits(void (*drawing)());
+// Makes the waiting drawing now, if any.
+void gfx_make_waiting_drawing();
+// Drops that drawing unmade: its window is drawing all it would draw anew.
+void gfx_forget_waiting_drawing(void (*drawing)());
+
 // --- State ---
 void gfx_set_colour(int colour);
 int gfx_get_colour();

@@ -15,7 +15,7 @@ void fill_bounded(int min_x, int max_x, int min_y, int max_y) {
   if (!kit_draws() || min_x > max_x || min_y > max_y) return;
   std::uint8_t c = mode_colour(kit.colour);
   for (int y = min_y; y <= max_y; ++y)
-    std::memset(active_row(y) + min_x, c, static_cast<std::size_t>(max_x - min_x + 1));
+    std::memset(active_span(y, min_x, max_x) + min_x, c, static_cast<std::size_t>(max_x - min_x + 1));
 }
 
 // Bresenham line from (x0, y0) to (x1, y1), clipped, drawing the pixels whose
@@ -175,7 +175,8 @@ void gfx_fill_circle(int radius) {
     int y = kit.y + dy;
     if (y < kit.clip_min_y || y > kit.clip_max_y) continue;
     int from = std::max(kit.x - half, kit.clip_min_x), to = std::min(kit.x + half, kit.clip_max_x);
-    for (int x = from; x <= to; ++x) active_row(y)[x] = mode_colour(kit.colour);
+    std::uint8_t* line = active_span(y, from, to);
+    for (int x = from; x <= to; ++x) line[x] = mode_colour(kit.colour);
   }
 }
 
@@ -183,5 +184,5 @@ void gfx_plot_pixel(int x, int y) { put_pixel_clipped(x, y, kit.colour); }
 
 int gfx_read_pixel(int x, int y) {
   if (!in_clip(x, y)) return -1;
-  return active_row(y)[x];
+  return active_span(y, x, x)[x];
 }

@@ -73,7 +73,8 @@ bool put_packed(const std::uint8_t* buffer, int width_bytes, int rows, int min_x
   if (from > to || first > last) return false;
   if (!kit_draws()) return true;
   for (int r = first; r <= last; ++r)
-    put_packed_row(buffer + static_cast<long>(r) * width_bytes, active_row(kit.y - r), kit.x, from, to);
+    put_packed_row(buffer + static_cast<long>(r) * width_bytes, active_span(kit.y - r, kit.x + from, kit.x + to), kit.x, from,
+                   to);
   return true;
 }
 }  // namespace
@@ -97,8 +98,8 @@ void gfx_draw_bitmap(const std::uint8_t* buffer, int width_bytes, int rows) {
     int y = kit.y - r;
     if (y < 0 || y >= kit.height) continue;
     const std::uint8_t* row = buffer + static_cast<long>(r) * width_bytes;
-    std::uint8_t* out = active_row(y);
     int from = std::max(0, -kit.x), to = std::min(width - 1, kit.width - 1 - kit.x);
+    std::uint8_t* out = active_span(y, kit.x + from, kit.x + to);
     for (int col = from; col <= to; ++col)
       if (row[col >> 3] & (0x80 >> (col & 7))) out[kit.x + col] = c;
   }
@@ -223,7 +224,7 @@ void gfx_get_block(std::uint8_t* buffer, int width, int height) {
     bool row_on_page = y >= 0 && y < kit.height && span.from <= span.to;
     if (!row_on_page || span.from > 0 || span.to < width - 1) std::memset(row, 0, static_cast<std::size_t>(row_bytes));
     if (!row_on_page) continue;
-    const std::uint8_t* line = active_row(y);
+    const std::uint8_t* line = active_span(y, kit.x + span.from, kit.x + span.to);
     if (packed)
       pack_row(line, kit.x, row, span);
     else
@@ -241,7 +242,7 @@ void gfx_put_block(const std::uint8_t* buffer, int width, int height) {
     int y = kit.y - r;
     if (y < 0 || y >= kit.height) continue;
     const std::uint8_t* row = buffer + static_cast<long>(r) * row_bytes;
-    std::uint8_t* line = active_row(y);
+    std::uint8_t* line = active_span(y, kit.x + span.from, kit.x + span.to);
     if (packed)
       unpack_row(row, line, kit.x, span);
     else

@@ -36,15 +36,18 @@ constexpr std::uint8_t default_16[16 * 3] = {
     21, 21, 21, 21, 21, 63, 21, 63, 21, 21, 63, 63, 63, 21, 21, 63, 21, 63, 63, 63, 21, 63, 63, 63};
 }  // namespace
 
-std::uint8_t* page_pixels(int page) { return kit_pages[page == 1 ? 1 : 0]; }
+std::uint8_t* page_pixels(int page) {
+  kit_catch_up();
+  return kit_pages[page == 1 ? 1 : 0];
+}
 const std::uint8_t* dac_entries() { return dac; }
 
 void put_pixel(int x, int y, int colour) {
-  if (kit_draws() && on_screen(x, y)) active_row(y)[x] = mode_colour(colour);
+  if (kit_draws() && on_screen(x, y)) active_span(y, x, x)[x] = mode_colour(colour);
 }
 
 void put_pixel_clipped(int x, int y, int colour) {
-  if (kit_draws() && in_clip(x, y)) active_row(y)[x] = mode_colour(colour);
+  if (kit_draws() && in_clip(x, y)) active_span(y, x, x)[x] = mode_colour(colour);
 }
 
 void reset_kit_state() {
@@ -62,12 +65,16 @@ void gfx_protected_mode_init() { host_start(); }
 
 int gfx_get_video_mode() { return kit.mode; }
 
-void gfx_set_screen_seen(bool seen) { kit.screen_seen = seen; }
+void gfx_set_screen_seen(bool seen) {
+  kit_catch_up();
+  kit.screen_seen = seen;
+}
 
 bool gfx_screen_seen() { return kit.screen_seen; }
 
 void gfx_set_video_mode(int mode) {
   host_start();
+  kit_catch_up();
   const mode_info* m = find_mode(mode);
   if (!m) return;
   kit.mode = m->mode;
@@ -114,6 +121,9 @@ void gfx_copy_page_rect(int min_x, int max_x, int min_y, int max_y, int new_x, i
   max_y = std::min({max_y, kit.height - 1, min_y + (kit.height - 1 - dy)});
   int w = max_x - min_x + 1, h = max_y - min_y + 1;
   if (w <= 0 || h <= 0) return;
+  if (kit_waiting_drawing && (meets_waiting_area(source_page, min_x, max_x, min_y, max_y) ||
+                              meets_waiting_area(destination_page, dx, dx + w - 1, dy, dy + h - 1)))
+    gfx_make_waiting_drawing();
   std::uint8_t* src = kit_pages[source_page];
   std::uint8_t* dst = kit_pages[destination_page];
   // Rows in the order that never reads a row already overwritten; memmove
@@ -150,6 +160,7 @@ void set_dac_from_8bit(int first, int count, const std::uint8_t* rgb) {
 }
 
 void kit_reset_pages_for_test() {
+  kit_waiting_drawing = nullptr;
   std::memset(kit_pages, 0, sizeof kit_pages);
   std::memset(dac, 0, sizeof dac);
   kit = kit_state{};

@@ -24,7 +24,7 @@ std::uint64_t last_frame_shown_us = 0;
 std::uint64_t last_picture_shown_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
-std::uint64_t frames_shown = 0;
+std::uint64_t frames_shown = 0, pages_taken = 0;
 bool hold_close = false;
 bool close_requested = false;
 std::string last_error_box;
@@ -77,6 +77,7 @@ void host_advance_clock(std::uint64_t ms) {
 
 namespace {
 shown_change present_at(std::uint64_t now) {
+  ++pages_taken;
   const shown_change change = sdl_window_present();
   if (change != shown_change::nothing) {
     last_frame_shown_us = now;
@@ -146,6 +147,8 @@ std::uint64_t host_last_frame_shown_us() { return last_frame_shown_us; }
 
 std::uint64_t host_frames_shown() { return frames_shown; }
 
+std::uint64_t host_pages_taken() { return pages_taken; }
+
 std::uint64_t host_last_picture_shown_us() { return last_picture_shown_us; }
 
 void host_warp_mouse(int x, int y) {
@@ -196,7 +199,7 @@ void host_reset_for_test() {
   clear_keys();
   mouse = mouse_rec{};
   pump_hook = nullptr;
-  frames_shown = 0;
+  frames_shown = pages_taken = 0;
   hold_close = close_requested = false;
   last_error_box.clear();
   virtual_us = 0;

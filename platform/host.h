@@ -51,6 +51,9 @@ std::uint64_t host_last_frame_shown_us();
 std::uint64_t host_last_picture_shown_us();
 // How many frames that differed from the one before the window has shown.
 std::uint64_t host_frames_shown();
+// How many times the window took page 0 to show it, changed or not: what was
+// drawn before is seen.
+std::uint64_t host_pages_taken();
 
 // Closing the window. Until the game asks for close requests, closing ends
 // the program at once (status 0); afterwards a close is held until the game

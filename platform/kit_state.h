@@ -25,7 +25,31 @@ inline bool on_screen(int x, int y) { return x >= 0 && y >= 0 && x < kit.width &
 inline bool in_clip(int x, int y) {
   return x >= kit.clip_min_x && x <= kit.clip_max_x && y >= kit.clip_min_y && y <= kit.clip_max_y;
 }
-inline std::uint8_t* active_row(int y) { return kit_pages[kit.page] + y * GFX_PAGE_WIDTH; }
+// The drawing a window put off and the part of each page it draws on. It is
+// made before any pixel there is drawn or read; drawing elsewhere lets it
+// wait.
+extern void (*kit_waiting_drawing)();
+extern gfx_area kit_waiting_areas[GFX_PAGES];
+inline void kit_catch_up() {
+  if (kit_waiting_drawing) gfx_make_waiting_drawing();
+}
+inline bool meets_waiting_area(int page, int min_x, int max_x, int min_y, int max_y) {
+  const gfx_area& a = kit_waiting_areas[page == 1 ? 1 : 0];
+  return max_x >= a.min_x && min_x <= a.max_x && max_y >= a.min_y && min_y <= a.max_y;
+}
+inline void kit_catch_up_for(int min_x, int max_x, int min_y, int max_y) {
+  if (kit_waiting_drawing && meets_waiting_area(kit.page, min_x, max_x, min_y, max_y)) gfx_make_waiting_drawing();
+}
+// Row y of the active page, for pixels anywhere in it.
+inline std::uint8_t* active_row(int y) {
+  kit_catch_up();
+  return kit_pages[kit.page] + y * GFX_PAGE_WIDTH;
+}
+// Row y of the active page, for its pixels min_x to max_x alone.
+inline std::uint8_t* active_span(int y, int min_x, int max_x) {
+  kit_catch_up_for(min_x, max_x, y, y);
+  return kit_pages[kit.page] + y * GFX_PAGE_WIDTH;
+}
 // Whether drawing sets pixels: not while nobody sees the screen.
 inline bool kit_draws() { return kit.screen_seen; }
 void put_pixel(int x, int y, int colour);          // bounded by the screen

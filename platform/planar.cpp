@@ -7,7 +7,6 @@
 #include "platform/bit_spread.h"
 #include "platform/gfx.h"
 #include "platform/kit_state.h"
-#include "platform/screen_pages.h"
 
 namespace {
 
@@ -20,7 +19,9 @@ std::uint64_t group_pixels(const std::uint8_t* group) {
 void planar_put_rows(const std::uint8_t* source, int source_stride, int x, int bottom_y,
                      int ncols, int rows, int page) {
   if (!kit_draws() || !source || ncols <= 0 || rows <= 0 || page < 0 || page >= GFX_PAGES) return;
-  std::uint8_t* pixels = page_pixels(page);
+  if (kit_waiting_drawing && meets_waiting_area(page, x, x + 8 * ncols - 1, bottom_y - rows + 1, bottom_y))
+    gfx_make_waiting_drawing();
+  std::uint8_t* pixels = kit_pages[page];
   const long width = kit.width, height = kit.height, left0 = x;
   // The groups that reach onto the page, [first, last] (C++20 shifts
   // negative values arithmetically: these are floor divisions by 8).

@@ -268,10 +268,12 @@ void print_timings() {
   std::printf("shown player_turns=%zu p50_s=%.1f p90_s=%.1f max_s=%.1f game_min=%.1f\n", turn_shown_ms.size(),
               percentile(turn_shown_ms, 0.5) / 1000.0, percentile(turn_shown_ms, 0.9) / 1000.0,
               percentile(turn_shown_ms, 1.0) / 1000.0, shown_ms_between(game_started, end) / 60000.0);
-  // In a window: pieces of the map view drawn against frames shown.
+  // In a window: pieces of the map view drawn against frames shown, and the
+  // parts of the view drawn again before a frame showed their drawing.
   const std::uint64_t blocks = map_blocks_shown(), frames = host_frames_shown();
-  std::printf("drawing map_blocks=%" PRIu64 " frames=%" PRIu64 " blocks_per_frame=%.2f\n", blocks, frames,
-              frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0.0);
+  std::printf("drawing map_blocks=%" PRIu64 " frames=%" PRIu64 " blocks_per_frame=%.2f drawn_unseen=%" PRIu64 "\n",
+              blocks, frames, frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0.0,
+              map_parts_drawn_unseen());
 }
 
 // The ground attacks of each player turn, for --battles: one is counted

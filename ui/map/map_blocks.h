@@ -25,9 +25,20 @@ void put_planar_block(const std::uint8_t* buffer, int first_y, int last_y, int x
 std::uint8_t* load_view_block(int first_column, int last_column, int first_band, int last_band, int work_buffer);
 // Shows a block read by load_view_block, in pieces of at most 6 bands.
 void show_view_block(const std::uint8_t* block, int first_column, int last_column, int first_band, int last_band);
-// Reads and shows one block of the view (the redraw of a hex).
+// Reads and shows one block of the view (the redraw of a hex). While the
+// screen is seen the redraw waits for the next frame, or for anything that
+// draws on or reads a page before it, and is made then with the other
+// redraws waiting, each part of the view once.
 void redraw_map_area(int first_column, int last_column, int first_band, int last_band);
+// Whether redraws wait so (on at the start); off makes each at once. The
+// frames shown are the same either way.
+void put_off_map_redraws(bool on);
+// Whether redraws wait to be made.
+bool map_redraws_waiting();
 // How many pieces of the view were drawn and copied to the screen so far.
 std::uint64_t map_blocks_shown();
+// How many times a part of the view (a column of a band) was drawn again
+// before the window showed a frame with its first drawing.
+std::uint64_t map_parts_drawn_unseen();
 // Shows the whole view at (column, row), which become the view's place.
 void draw_map_view(int column, int row);
