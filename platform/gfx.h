@@ -75,9 +75,9 @@ bool gfx_screen_seen();
 // of each page it draws on. The kit makes it before any pixel of those parts
 // is drawn, copied or read (a frame shown reads the whole of page 0), and
 // before the mode or the screen's being seen changes, so that nothing can
-// tell it was put off. The kit's page, colour, position,
-// clip, fonts and justification are kept for the caller around it. One
-// drawing waits at a time: putting off another makes the waiting one first.
+// tell it was put off. The kit's page, colour, position, clip, fonts and
+// justification are kept for the caller around it. One drawing waits at a
+// time: putting off another makes the waiting one first.
 struct gfx_area {
   int min_x, max_x, min_y, max_y;
 };

@@ -17,6 +17,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/idle.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 #include "model/rules/naval_mission_predicates.h"
 
@@ -29,7 +30,6 @@ constexpr int ABN = CATEGORY_AIRBORNE;
 constexpr int AIR = 0;
 
 bool war(int a, int b) { return at_war_both_ways(a, b); }
-int order_of(int n) { return nation_table[n].setup_order; }
 
 // One contributor of an objective and the categories it is asked for in
 // each step; `flag` is the major whose participation it counts for.
@@ -50,9 +50,9 @@ std::vector<int> with_repl(int side, int o, std::vector<int> rest) {
 std::vector<contributor> allied_contributors(int o) {
   std::vector<contributor> out;
   const int side = SIDE_ALLIES;
-  if (o < NATION_COUNT && order_of(o) == ORDER_ALLIED_MINOR) out.push_back({o, 0, {INF}, {INF, ARM, AIR}, {}, {}, {}});
+  if (o < NATION_COUNT && setup_order_of(o) == ORDER_ALLIED_MINOR) out.push_back({o, 0, {INF}, {INF, ARM, AIR}, {}, {}, {}});
   auto serves = [o](int n) { return nation_may_serve_objective(n, o); };
-  if (order_of(NATION_FREE_FRENCH) == ORDER_ALLIED_MAJOR && serves(NATION_FREE_FRENCH))
+  if (setup_order_of(NATION_FREE_FRENCH) == ORDER_ALLIED_MAJOR && serves(NATION_FREE_FRENCH))
     out.push_back({NATION_FREE_FRENCH, NATION_BRITAIN, {INF}, {INF, ARM, AIR}, {AIR}, {ARM, AIR}, {INF, ARM}});
   if (turn_number >= 12 && serves(NATION_USA))
     out.push_back({NATION_USA, NATION_USA, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}),
@@ -72,13 +72,13 @@ std::vector<contributor> allied_contributors(int o) {
 std::vector<contributor> axis_contributors(int o) {
   std::vector<contributor> out;
   const int side = SIDE_AXIS;
-  if (o < NATION_COUNT && order_of(o) == ORDER_AXIS_MINOR) out.push_back({o, 0, {INF}, {INF, ARM, AIR}, {}, {}, {}});
+  if (o < NATION_COUNT && setup_order_of(o) == ORDER_AXIS_MINOR) out.push_back({o, 0, {INF}, {INF, ARM, AIR}, {}, {}, {}});
   auto serves = [o](int n) { return nation_may_serve_objective(n, o); };
   if (hex_controller(hex_at(12, 17)) == NATION_VICHY && serves(NATION_VICHY))
     out.push_back({NATION_VICHY, NATION_GERMANY, with_repl(side, o, {INF}), with_repl(side, o, {INF, ARM, AIR}),
                    {AIR}, {ARM, AIR}, {INF, ARM}});
   for (int n : {10, 8, 16, 12})
-    if ((order_of(n) == ORDER_AXIS_MAJOR || order_of(n) == ORDER_AXIS_MINOR) && serves(n))
+    if ((setup_order_of(n) == ORDER_AXIS_MAJOR || setup_order_of(n) == ORDER_AXIS_MINOR) && serves(n))
       out.push_back({n, NATION_GERMANY, {INF}, {INF, AIR}, {AIR}, {AIR}, {INF}});
   for (int n : {NATION_ITALY, NATION_GERMANY})
     if (!nation_conquered(n) && serves(n))

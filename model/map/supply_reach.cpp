@@ -38,8 +38,8 @@ struct grid_steps {
     for (int y = 0; y < MAP_ROWS; ++y)
       for (int x = 0; x < MAP_COLUMNS; ++x) {
         const int i = index_of(x, y);
-        mark_byte[i] = static_cast<std::int16_t>(y * 7 + x / 8);
-        mark_bit[i] = static_cast<std::uint8_t>(0x80 >> (x % 8));
+        mark_byte[i] = static_cast<std::int16_t>(hex_bit_byte(x, y));
+        mark_bit[i] = hex_bit_mask(x);
         for (int d = 1; d <= 6; ++d) {
           int nx = x, ny = y;
           hex_neighbour(nx, ny, d);

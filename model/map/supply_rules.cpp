@@ -13,6 +13,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 #include "model/state/units.h"
 
 namespace {
@@ -34,7 +35,6 @@ bool france_restricted(int nation) {
   return nation == NATION_FRANCE && turn_number < 12 && nation_side(hex_controller(hex_at(13, 14))) != SIDE_AXIS;
 }
 
-int order_of(int n) { return n >= 0 && n < NATION_COUNT ? nation_table[n].setup_order : 0; }
 
 bool allied_to(int nation, int other) { return other == nation || relation_nibble(nation, other) == REL_ALLIED; }
 
@@ -58,10 +58,10 @@ struct scratch_for_one_search {
 
 bool island_fort_supplied(int x, int y, int nation) {
   if (nation_side(hex_controller(hex_at(x, y))) == SIDE_AXIS) return true;
-  if (order_of(nation) != ORDER_ALLIED_MAJOR) return false;
-  return order_of(hex_controller(hex_at(4, 26))) == ORDER_ALLIED_MAJOR ||
-         order_of(hex_controller(hex_at(33, 38))) == ORDER_ALLIED_MAJOR ||
-         order_of(hex_owner(hex_at(31, 37))) == ORDER_ALLIED_MAJOR;
+  if (setup_order_of(nation) != ORDER_ALLIED_MAJOR) return false;
+  return setup_order_of(hex_controller(hex_at(4, 26))) == ORDER_ALLIED_MAJOR ||
+         setup_order_of(hex_controller(hex_at(33, 38))) == ORDER_ALLIED_MAJOR ||
+         setup_order_of(hex_owner(hex_at(31, 37))) == ORDER_ALLIED_MAJOR;
 }
 
 bool greek_island_source(int x, int y) { return y == 32 && x >= 26 && x <= 28; }

@@ -9,6 +9,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/setup_order.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void collect_supply_sources(int nation, int nationality, supply_source_set& set)
   if ((supply_source_flags & 2) && supply_source_checked != 2 && source_usable(nation, {23, 26}))
     set.sources[set.count++] = {23, 26};
 
-  int order = nation >= 0 && nation < NATION_COUNT ? nation_table[nation].setup_order : 0;
+  const int order = setup_order_of(nation);
   if (order == ORDER_ALLIED_MAJOR) add_usable(nation, allied_overseas, set.overseas, set.overseas_count);
   if (order == ORDER_AXIS_MAJOR) add_usable(nation, axis_overseas, set.axis_overseas, set.axis_overseas_count);
   if (is_french_nation(nation)) {
