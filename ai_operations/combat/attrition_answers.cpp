@@ -27,6 +27,7 @@
 #include "model/state/units.h"
 #include "operations/combat/attrition.h"
 #include "operations/combat/attrition_fronts.h"
+#include "operations/ground/displacement.h"
 #include "strategy/conquest/conquest.h"
 #include "strategy/production/construction.h"
 #include "ui/toolkit/answer_keys.h"
@@ -379,16 +380,31 @@ bool retreat_allowed(int nation, int x, int y, int d, int mx, int my) {
   return friendly || !m.units;
 }
 
-void select_first_retreating_hex(int& x, int& y, bool& found) {
-  found = false;
-  for (int hx = 0; hx < MAP_COLUMNS && !found; ++hx)
-    for (int hy = 0; hy < MAP_ROWS && !found; ++hy)
-      if (marked(hx, hy) && hex_at(hx, hy).units) {
-        x = hx;
-        y = hy;
-        found = true;
-      }
-  if (found) queue_hex_click(x, y);
+// The click on a marked hex acts on its top unit, and the attacker's own
+// units stay where they are: the first unit of the marked hexes that has to
+// leave is brought to the top and its hex clicked.
+bool select_first_retreating_hex(int& x, int& y) {
+  for (int hx = 0; hx < MAP_COLUMNS; ++hx)
+    for (int hy = 0; hy < MAP_ROWS; ++hy) {
+      if (!marked(hx, hy)) continue;
+      for (stack_rec* u = hex_at(hx, hy).units; u; u = u->next)
+        if (must_leave(u)) {
+          bring_unit_to_top(u, hx, hy);
+          x = hx;
+          y = hy;
+          queue_hex_click(x, y);
+          return true;
+        }
+    }
+  return false;
+}
+
+// Nothing the defender may move is left in the marked hexes, or its click
+// changed nothing: its Done ends the retreat rather than the same click
+// again.
+void end_retreat() {
+  set_message_line("No unit is left that can retreat from the marked hexes");
+  queue_done_key();
 }
 
 void ai_attrition_retreat(int x, int y) {
@@ -531,14 +547,10 @@ void ai_attrition_step() {
     case 4:
       if (defender) {
         int x = 0, y = 0;
-        bool found = false;
-        select_first_retreating_hex(x, y, found);
-        // Nothing left to retreat: the step is closed rather than waited on.
-        if (!found) {
-          queue_done_key();
+        if (!select_first_retreating_hex(x, y) || !replay_made_progress()) {
+          end_retreat();
           return;
         }
-        replay_queued_input_now();
         // A top unit that is not a ground unit was displaced by the click:
         // the next call selects again.
         ai_dispatch_pending = 1;

@@ -41,6 +41,12 @@ void hand_over_poland(int conqueror) {
 
 bool british_fortress_island(int x, int y) { return (x == 4 && y == 26) || (x == 19 && y == 32); }
 
+// A hex whose top unit is at war with the conqueror stays with that unit's
+// side: the conqueror gets no hex an enemy stands in.
+bool enemy_on_top(const hex_rec& h, int conqueror) {
+  return h.units && at_war_both_ways(h.units->controller, conqueror);
+}
+
 void first_pass(int conquered_nation, int conqueror) {
   int side = nation_side(conquered_nation);
   each_hex([&](int x, int y, hex_rec& h) {
@@ -49,12 +55,21 @@ void first_pass(int conquered_nation, int conqueror) {
       return;
     }
     if (hex_owner(h) != conquered_nation || nation_side(hex_controller(h)) != side) return;
-    if (h.units && at_war_both_ways(h.units->controller, conqueror))
+    if (enemy_on_top(h, conqueror))
       set_hex_controller(h, hex_occupier(x, y));
     else if (conquered_nation == NATION_BRITAIN && british_fortress_island(x, y) && hex_controller(h) == NATION_BRITAIN)
       set_hex_controller(h, NATION_NOBODY);
     else
       set_hex_controller(h, conqueror);
+  });
+}
+
+// East Europe goes to its conqueror hex by hex, except where an enemy of the
+// conqueror stands.
+void hand_over_east_europe(int conqueror) {
+  each_hex([&](int x, int y, hex_rec& h) {
+    if (!special_area(h) || captured(h)) return;
+    set_hex_controller(h, enemy_on_top(h, conqueror) ? hex_occupier(x, y) : conqueror);
   });
 }
 
@@ -120,9 +135,7 @@ void transfer_conquered_nation(int conquered_nation, int conqueror) {
     hand_over_poland(conqueror);
   } else {
     if (conquered_nation == NATION_EAST_EUROPE) {
-      each_hex([&](int, int, hex_rec& h) {
-        if (special_area(h) && !captured(h)) set_hex_controller(h, conqueror);
-      });
+      hand_over_east_europe(conqueror);
     } else {
       first_pass(conquered_nation, conqueror);
     }

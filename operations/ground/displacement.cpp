@@ -29,14 +29,6 @@ bool in_hex(const hex_rec& h, const stack_rec* unit) {
   return false;
 }
 
-// Units of the phasing side stay; in a minor ally's own sub-turn, so do
-// that minor's.
-bool must_leave(const stack_rec* u) {
-  if (u->controller < NATION_COUNT && nation_table[u->controller].setup_order == phasing_side) return false;
-  const movement_work_rec* work = movement_work();
-  return !(work && work->minor_subturns && u->nationality == work->subturn_nations[work->subturn_index]);
-}
-
 void displace_fleet(int x, int y, stack_rec* u) {
   u->origin_y = DISPLACED_FLEET_MARK;
   int nation = rebase_nation(u);
@@ -88,6 +80,14 @@ void displace(int kind, int x, int y, stack_rec* u) {
 }
 
 }  // namespace
+
+// Units of the phasing side stay; in a minor ally's own sub-turn, so do
+// that minor's.
+bool must_leave(const stack_rec* u) {
+  if (u->controller < NATION_COUNT && nation_table[u->controller].setup_order == phasing_side) return false;
+  const movement_work_rec* work = movement_work();
+  return !(work && work->minor_subturns && u->nationality == work->subturn_nations[work->subturn_index]);
+}
 
 void eliminate_homeless_unit(int x, int y, stack_rec* u) {
   if (!phasing_side_is_computer())

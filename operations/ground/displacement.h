@@ -9,6 +9,9 @@ struct fleet_build_rec;
 // clears it before a step and reads it after.
 extern int units_displaced;
 
+// Whether a unit in a hex the phasing side takes has to leave it: the
+// phasing side's own units (and a minor's in its own sub-turn) stay.
+bool must_leave(const stack_rec* unit);
 // Displaces the enemy units of the hex, kind by kind.
 void displace_units_from_hex(int x, int y);
 // Displaces the enemy units of one kind; the number of units visited plus one.

@@ -131,3 +131,21 @@ TEST_F(computer_game_end, AGameLoadedInTheGameOverStepIsReportedStalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game of 1944 (the Allies at level 4, the Axis at 5, seed 1060)
+// saved at the end of the Allies' turn 25, where a German air base stands on
+// top of two Soviet air units in a Soviet hex. Germany's attrition in its
+// turn takes that hex: the Soviet retreat moves the air units out from
+// under the base, which a click there cannot move, ends its part with Done,
+// and the game goes on to its end.
+TEST_F(computer_game_end, ARetreatFromAHexWhereTheAttackersBaseStandsEnds) {
+  const std::string save = std::string(MORVANE_SOURCE_DIR) + "/tests/ai_operations/saves/air_base_in_soviet_hex.mvg";
+  int status = 0;
+  std::string printed = run_runner("1944 --allies 4 --axis 5 --seed 1060 --load " + save, &status);
+  EXPECT_TRUE(is_victory_level(outcome_of(result_line(printed)))) << printed;
+  EXPECT_EQ(status, 0) << printed;
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // eastern edge.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/map/path_search.h"
 #include "model/rules/control_transfer.h"
 #include "model/state/codes.h"
@@ -90,6 +93,33 @@ TEST(ConquestHandOver, EastEuropeAndTheSecondPass) {
   EXPECT_EQ(controller_of(30, 30), NATION_NOBODY) << "its owner is conquered";
   EXPECT_EQ(controller_of(30, 31), NATION_GERMANY) << "a unit hostile to the conqueror holds it";
   EXPECT_EQ(controller_of(30, 32), 28) << "back to its owner";
+}
+
+TEST(ConquestHandOver, EastEuropeLeavesItsConquerorNoHexAnEnemyHolds) {
+  // A German air base cut off from German supply traces no corridor; its hex
+  // stays German, with the Soviet air units under it, instead of becoming a
+  // Soviet hex with a German base in it.
+  synthetic_world w;
+  w.standard_alignments();
+  struct row {
+    int y, controller;
+    std::vector<std::pair<int, int>> units;  // kind, nation, from the bottom
+    int expected;
+    const char* why;
+  } rows[] = {
+      {10, NATION_GERMANY, {{KIND_AIR, NATION_USSR}, {KIND_AIR, NATION_USSR}, {KIND_AIR_BASE, NATION_GERMANY}},
+       NATION_GERMANY, "a German base on top"},
+      {11, NATION_GERMANY, {}, NATION_USSR, "empty"},
+      {12, NATION_EAST_EUROPE, {{KIND_GROUND, NATION_USSR}}, NATION_USSR, "a Soviet unit"},
+      {13, NATION_GERMANY, {{KIND_AIR, NATION_ITALY}}, NATION_ITALY, "an Italian air unit"},
+  };
+  for (const row& r : rows) {
+    w.set_hex(26, r.y, 0, r.controller);
+    w.set_special_area(26, r.y);
+    for (auto [kind, nation] : r.units) w.place(26, r.y, kind, nation, kind == KIND_AIR_BASE ? 0 : 3);
+  }
+  transfer_conquered_nation(NATION_EAST_EUROPE, NATION_USSR);
+  for (const row& r : rows) EXPECT_EQ(controller_of(26, r.y), r.expected) << r.why;
 }
 
 TEST(ControlToOccupiers, HexesWithUnitsPassToTheTopUnitsController) {
