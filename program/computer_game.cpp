@@ -33,6 +33,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "program/display_needed.h"
+#include "program/leak_check.h"
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
@@ -394,6 +395,8 @@ void note_result(const std::string& how) {
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
+  // _Exit skips the sanitizer's own check at the end of the process.
+  check_leaks_before_exit();
   std::_Exit(status);
 }
 

@@ -65,7 +65,8 @@ bool interception_being_designed();
 // The record: the one in the work buffer when it is already of this type
 // (kept as it stands), else a new one; fatal 39 when memory is exhausted.
 movement_work_rec* alloc_movement_work();
-// No unit, path or hex selected.
+// No unit, path or hex selected; a path still being plotted (not yet on
+// the path list) is freed.
 void reset_movement_selection();
 // The sea paths and the combat record hung on the record are freed; the
 // work buffer does it before it releases or replaces the record.

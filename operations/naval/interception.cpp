@@ -26,7 +26,10 @@ namespace {
 // Groups of one interception: each port's fleets sail as one.
 constexpr int MAX_GROUPS = 64;
 
+// A fleet still on its way to its point when the designation ends sails no
+// farther: it goes back to its port, its move called off.
 void clear_designation(movement_work_rec* work) {
+  if (work->selected_unit && work->current_path) return_plotted_fleet(work)->mission = MISSION_NONE;
   work->design_interception = nullptr;
   work->selected_unit = nullptr;
   work->intercepting_unit = nullptr;

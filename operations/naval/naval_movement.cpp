@@ -211,19 +211,7 @@ void offer_abort(movement_work_rec* work) {
     stop_interceptor_on_target_route(work);
     return;
   }
-  hex_rec& destination = hex_at(work->current_x, work->current_y);
-  destination.marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
-  redraw_hex(work->current_x, work->current_y);
-  stack_rec* fleet = work->selected_unit;
-  fleet->outline = 0;
-  naval_path_rec* path = work->current_path;
-  const naval_point& end = path->points[path->point_count - 1];
-  if (end.x != work->selected_x || end.y != work->selected_y)
-    move_unit_to_hex(fleet, end.x, end.y, work->selected_x, work->selected_y);
-  else
-    redraw_hex(end.x, end.y);
-  delete_naval_path(path);
-  reset_movement_selection();
+  stack_rec* fleet = return_plotted_fleet(work);
   if (current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL) show_mess_message(24);
   if (in_interception_step()) intercepting_move_called_off(fleet);
   if (current_mode == MODE_COMBAT && !in_interception_step()) {
@@ -233,6 +221,22 @@ void offer_abort(movement_work_rec* work) {
 }
 
 }  // namespace
+
+stack_rec* return_plotted_fleet(movement_work_rec* work) {
+  hex_rec& destination = hex_at(work->current_x, work->current_y);
+  destination.marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
+  redraw_hex(work->current_x, work->current_y);
+  stack_rec* fleet = work->selected_unit;
+  fleet->outline = 0;
+  const naval_path_rec* path = work->current_path;
+  const naval_point& end = path->points[path->point_count - 1];
+  if (end.x != work->selected_x || end.y != work->selected_y)
+    move_unit_to_hex(fleet, end.x, end.y, work->selected_x, work->selected_y);
+  else
+    redraw_hex(end.x, end.y);
+  reset_movement_selection();
+  return fleet;
+}
 
 void show_fleet_moved_prompt() { show_mess_message(phasing_side == SIDE_AXIS ? 27 : 28); }
 

@@ -65,6 +65,7 @@ void free_naval_path(int id) {
     if ((*link)->id == id) {
       naval_path_rec* path = *link;
       *link = path->next;
+      if (work->current_path == path) work->current_path = nullptr;
       delete_naval_path(path);
       return;
     }

@@ -187,6 +187,43 @@ TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
   EXPECT_EQ(movement_work()->path_list->interception_barred, 0) << "the task force may still be intercepted";
 }
 
+// A fleet sent for its point that has not reached it when the designation
+// ends, implemented or called off, sails no farther: it stays in its port,
+// free for another move, and the route opened for it is dropped.
+TEST_F(NavalInterceptionPlay, AFleetNotYetAtItsPointWhenTheDesignationEndsStaysInPort) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  struct row {
+    const char* how;
+    const char* done;
+  } rows[] = {{"implemented", "dy"}, {"called off", "dny"}};
+  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  start_naval_movement();
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(BREMEN_X, BREMEN_Y);
+  keys("dy");
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.how);
+    movement_work()->path_list->interception_barred = 0;
+    click_and_keys(BREMEN_X, BREMEN_Y, "y");
+    ASSERT_NE(movement_work()->design_interception, nullptr);
+    click(HULL_X, HULL_Y);
+    click(POINT_X, POINT_Y);  // the point: the fleet is to sail there
+    ASSERT_EQ(british->mission, 1);
+    ASSERT_NE(movement_work()->current_path, nullptr);
+    keys(r.done);
+    EXPECT_EQ(movement_work()->design_interception, nullptr);
+    EXPECT_EQ(movement_work()->current_path, nullptr) << "its route is dropped";
+    EXPECT_EQ(movement_work()->selected_unit, nullptr);
+    EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
+    EXPECT_EQ(british->mission, MISSION_NONE);
+    EXPECT_EQ(british->outline, 0);
+    EXPECT_EQ(hex_at(POINT_X, POINT_Y).marks & HEX_MARK_STEP, 0);
+  }
+}
+
 // A task force of more counter types than the panel holds shows eight and
 // says so.
 TEST_F(NavalInterceptionPlay, TheDefendingPanelHoldsEightCounterTypes) {
