@@ -9,6 +9,7 @@
 #include "model/state/game_state.h"
 #include "model/state/nations.h"
 #include "strategy/production/force_pool_arrivals.h"
+#include "ui/toolkit/answer_keys.h"
 
 namespace {
 
@@ -113,11 +114,17 @@ void apply_row(const handicap_row& row) {
     for (int i = 0; i < u.count * row.times[u.nation]; ++i) make_pool_unit(u.nation, u.slot);
 }
 
-// At Expert the person facing the computer sets the economies by hand; with
-// nobody there to answer, the scenario's values stand.
+// At Expert the economies are set by hand in the growth and BRP-base
+// lists. When the computer plays the other side too, nobody is there to set
+// them: the computer closes both lists with Done, and the scenario's values
+// stand.
 void apply_level(const handicap_row* const rows[9], int level, int opponent_mode) {
   if (level == 6) {
-    if (opponent_mode == COMPUTER_MODE_HUMAN) modify_growth_and_brp_base();
+    if (opponent_mode != COMPUTER_MODE_HUMAN) {
+      queue_done_key();
+      queue_done_key();
+    }
+    modify_growth_and_brp_base();
     return;
   }
   if (level >= 0 && level <= 8) apply_row(*rows[level]);

@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ai_operations/setup/level_handicap.h"
 #include "game/game_start.h"
 #include "model/files/saved_games.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
+#include "tests/support/list_chooser_view.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/answer_keys.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace {
 
@@ -88,14 +94,36 @@ TEST(LevelHandicap, AllowancesSaturateAndFreeTheFleets) {
 
 namespace {
 
-TEST(LevelHandicap, ExpertWithNobodyToAnswerKeepsTheEconomies) {
+class LevelHandicapDialogs : public ui_test {};
+
+// Expert on both sides: each side's growth and BRP-base lists come up, and
+// with nobody at the machine the computer closes them, so the scenario's
+// economies stand. A list left open is closed after a while and fails.
+TEST_F(LevelHandicapDialogs, ExpertAgainstTheComputerClosesEachListItself) {
   synthetic_world w;
   give_economies();
   allied_computer_level = axis_computer_level = 6;
   allied_computer_mode = axis_computer_mode = COMPUTER_MODE_HIGH;
-  apply_level_handicap();  // would wait for a person in the dialogs otherwise
+  std::vector<std::string> shown;
+  int pumps_with_a_list = 0;
+  on_next_pumps([&] {
+    for (const char* title : {"Modify Growth Percentages", "Modify BRP Base by Percentage"})
+      if (list_title_shows(title) && (shown.empty() || shown.back() != title)) shown.push_back(title);
+    if (list_up() && ++pumps_with_a_list > 20000) {
+      ADD_FAILURE() << "a list waits for a person";
+      queue_done_key();
+      pumps_with_a_list = 0;
+    }
+    return false;
+  });
+  apply_level_handicap();
   allied_computer_level = axis_computer_level = 0;
-  EXPECT_EQ(economy_of(NATION_GERMANY), (economy{100, 100, 50, 25}));
+  allied_computer_mode = axis_computer_mode = COMPUTER_MODE_HUMAN;
+  EXPECT_EQ(shown, (std::vector<std::string>{"Modify Growth Percentages", "Modify BRP Base by Percentage",
+                                             "Modify Growth Percentages", "Modify BRP Base by Percentage"}));
+  EXPECT_FALSE(list_up());
+  EXPECT_EQ(input_queue, nullptr) << "no answer is left for a later dialog";
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(economy_of(n), (economy{100, 100, 50, 25})) << n;
 }
 
 // A saved game holds whatever free fleet builds the levels give: no level
