@@ -123,6 +123,11 @@ int ai_hex_ok_for_placement(int x, int y, int nation, int, int respect_stacking)
 }
 
 void ai_place_unit_now(int x, int y, int slot) {
+  // A pick of an emptied slot would land on whatever panel cell now stands
+  // where its cell stood (the air cell, or another kind's), placing a unit
+  // no one chose or opening the air chooser; nothing is picked instead.
+  const setup_work_rec* work = setup_work();
+  if (slot >= 0 && slot < POOL_SLOT_COUNT && (!work || !work->handled || !work->handled->pool[slot])) return;
   ai_dispatch_pending = 0;
   queue_place_unit(slot, x, y);
   replay_queued_input_now();

@@ -1,5 +1,6 @@
 #include "ai_operations/setup/default_placement.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ai_operations/turn/input_macros.h"
@@ -87,12 +88,30 @@ void place_slot(int slot, const std::vector<hex_point>& hexes) {
   }
 }
 
+int head_air_factors(const nation_rec& n, int slot) {
+  const stack_rec* head = n.pool[slot];
+  return head && head->kind == KIND_AIR && head->type ? head->type->factors : 0;
+}
+
 }  // namespace
+
+std::vector<int> air_slots_largest_first() {
+  std::vector<int> slots;
+  const nation_rec* n = handled();
+  if (!n) return slots;
+  for (int slot = 0; slot < POOL_SLOT_COUNT; slot++)
+    if (head_air_factors(*n, slot) > 0) slots.push_back(slot);
+  std::stable_sort(slots.begin(), slots.end(),
+                   [n](int a, int b) { return head_air_factors(*n, a) > head_air_factors(*n, b); });
+  return slots;
+}
 
 void ai_place_remaining_forces() {
   const setup_work_rec* work = setup_work();
   if (!work || !work->handled || left_to_place() == 0) return;
   std::vector<hex_point> hexes = candidate_hexes(work->nation);
   if (hexes.empty()) return;
-  for (int slot = 0; slot < POOL_SLOT_COUNT && left_to_place() > 0; slot++) place_slot(slot, hexes);
+  for (int slot = 0; slot < POOL_SLOT_COUNT && left_to_place() > 0; slot++)
+    if (head_air_factors(*work->handled, slot) == 0) place_slot(slot, hexes);
+  for (int slot : air_slots_largest_first()) place_slot(slot, hexes);
 }

@@ -3,5 +3,13 @@
 // accept, so that the nation's Done goes through.
 #pragma once
 
-// Places the rest of the handled nation's pool by replayed picks and clicks.
+#include <vector>
+
+// The handled nation's force-pool slots of air counters, the largest
+// counters first: the air factors to place go on large counters before
+// small ones, so that none are left over that no counter in the pool fits.
+std::vector<int> air_slots_largest_first();
+
+// Places the rest of the handled nation's pool by replayed picks and clicks,
+// the air largest counters first.
 void ai_place_remaining_forces();

@@ -76,18 +76,18 @@ void germany_1939() {
   replaying_input = 0;
 }
 
-// Germany's 1942 pool holds more kinds of counter than its three named
-// slots (infantry corps, panzer divisions, air groups): the panzer corps,
-// infantry divisions and larger air counters follow the named slot of their
-// kind, each with a count of its own.
-std::vector<slot_count> slot_and_kin(int named, int count, int kind, int category) {
+// Germany's 1942 pool holds more kinds of ground counter than its two named
+// slots (infantry corps, panzer divisions): the panzer corps and infantry
+// divisions follow the named slot of their category, each with a count of
+// its own. The air goes largest counters first, each slot with the air
+// groups' count.
+std::vector<slot_count> slot_and_kin(int named, int count, int category) {
   std::vector<slot_count> slots{{named, count}};
   const setup_work_rec* work = setup_work();
   if (!work || !work->handled) return slots;
   for (int slot = 0; slot < POOL_SLOT_COUNT; ++slot) {
     const stack_rec* head = work->handled->pool[slot];
-    if (slot != named && head && head->kind == kind && head->type &&
-        (kind != KIND_GROUND || head->type->category == category))
+    if (slot != named && head && head->kind == KIND_GROUND && head->type && head->type->category == category)
       slots.push_back({slot, count});
   }
   return slots;
@@ -97,9 +97,10 @@ void germany_1942() {
   ai_placement_goal_axis = NATION_USSR;
   queue_scenario_list(NATION_GERMANY);
   replay_queued_input_now();
-  std::vector<slot_count> infantry = slot_and_kin(0, 23, KIND_GROUND, CATEGORY_INFANTRY);
-  std::vector<slot_count> armor = slot_and_kin(5, 7, KIND_GROUND, CATEGORY_ARMOR);
-  std::vector<slot_count> air = slot_and_kin(6, 20, KIND_AIR, 0);
+  std::vector<slot_count> infantry = slot_and_kin(0, 23, CATEGORY_INFANTRY);
+  std::vector<slot_count> armor = slot_and_kin(5, 7, CATEGORY_ARMOR);
+  std::vector<slot_count> air;
+  for (int slot : air_slots_largest_first()) air.push_back({slot, 20});
   const int at_murmansk = stack_ground_factors(0, hex_at(29, 3).units);
   if (at_murmansk < 8) {
     ai_placement_goal_axis = 41;

@@ -22,6 +22,7 @@
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_queue.h"
 #include "strategy/setup/setup_restrictions.h"
+#include "strategy/setup/setup_room.h"
 #include "ui/map/map_view.h"
 #include "ui/screens/calendar_window.h"
 #include "ui/toolkit/answer_keys.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr int ITALIAN_FLEET_SLOT = 12;
 constexpr int FLEET_FACTORS = 9;
-
-bool has_ground_unit_in_pool(const nation_rec& n) {
-  for (const stack_rec* head : n.pool)
-    if (head && head->kind == KIND_GROUND) return true;
-  return false;
-}
 
 bool ally_setup() { return current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP; }
 
@@ -73,11 +68,18 @@ bool setup_may_leave(const setup_work_rec& work) {
   const bool air_left = n.air_to_place > 0 && largest_pool_air(work.nation, n.air_to_place) != NO_POOL_SLOT;
   const bool naval_left = n.naval_to_place > 0 && largest_pool_fleet(work.nation, n.naval_to_place) != NO_POOL_SLOT;
   const bool factors_left = current_mode == MODE_SETUP && (air_left || naval_left);
-  const bool units_left = has_ground_unit_in_pool(n) || factors_left;
+  const bool units_left = pool_has_ground_unit(n) || factors_left;
   if (!capital_bare && !units_left) return true;
-  // The computer places all it can before its Done: what found no legal
-  // hex stays in the force pool rather than the set-up waiting for it.
   if (side_is_computer(work.side)) {
+    // The computer's set-up is held as a person's is while its own country
+    // has room for what it left; nobody answers a box for it, so the line
+    // says why, and it is asked to place again.
+    if (current_mode == MODE_SETUP && setup_room_left(work.nation)) {
+      set_message_line("You must setup all of this nations units");
+      return false;
+    }
+    // What found no legal hex stays in the force pool rather than the
+    // set-up waiting for it.
     set_message_line("Units that found no room stay in the force pool");
     return true;
   }

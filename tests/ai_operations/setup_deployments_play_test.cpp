@@ -35,10 +35,13 @@ int handled_nation() {
 }
 
 // Sets up a new game of the scenario (1..4) with both sides computer-run
-// until the nation's set-up is over, then checks what it placed.
-void after_setup_of(int scenario_box, int nation, const std::function<void()>& check) {
+// until the nation's set-up is over, then checks what it placed; `watch`
+// looks on at every pump of the game before that.
+void after_setup_of(int scenario_box, int nation, const std::function<void()>& check,
+                    const std::function<void()>& watch = [] {}) {
   bool seen = false, checked = false;
   auto in_game = [&] {
+    if (!checked) watch();
     if (checked || input_queue || replaying_input || input_pending()) return;
     seen |= handled_nation() == nation;
     if (seen && handled_nation() != nation) {
@@ -79,6 +82,30 @@ TEST_F(setup_deployments, Germany1942SendsEveryPanzerToTheFront) {
     EXPECT_GE(panzers, 6);
     EXPECT_EQ(front, panzers) << "no panzer was stood at home";
   });
+}
+
+// Germany's 1942 air factors all go on the map (its six 5-factor counters
+// take the 30), and the air chooser never opens on the computer's set-up: a
+// pick of a slot it had emptied would open it, and while it stands the map
+// takes no placement.
+TEST_F(setup_deployments, Germany1942PlacesEveryAirFactor) {
+  int chooser_pumps = 0;
+  after_setup_of(
+      2, NATION_GERMANY,
+      [] {
+        int on_map = 0;
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+          for (int y = 0; y < MAP_ROWS; ++y)
+            for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+              if (u->nationality == NATION_GERMANY && u->kind == KIND_AIR && u->type) on_map += u->type->factors;
+        EXPECT_EQ(on_map, 30) << "German air factors on the map";
+        EXPECT_EQ(unit_list_length(nation_table[NATION_GERMANY].pool[9]), 0) << "every 5-factor counter placed";
+      },
+      [&] {
+        const setup_work_rec* work = handled_nation() == NATION_GERMANY ? setup_work() : nullptr;
+        if (work && work->factor_chooser) ++chooser_pumps;
+      });
+  EXPECT_EQ(chooser_pumps, 0) << "pumps with the air chooser open";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -16,6 +17,7 @@
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_restrictions.h"
 #include "tests/support/game_screen.h"
+#include "ui/screens/pool_picks.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
@@ -235,6 +237,30 @@ TEST_F(construction_test, TheAirChoosersPromptGoesWithTheChooser) {
     EXPECT_EQ(setup_work()->factor_chooser, 0);
     EXPECT_STREQ(message_line_text, "Select a unit-type you wish to build, then Select a hex to place it in.");
   }
+}
+
+// The computer picks an air type by its pool slot: with the chooser open
+// that is the chooser's own choice, which closes it, so that the map then
+// takes the placement.
+TEST_F(construction_test, AnAirPickClosesTheOpenChooser) {
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  britain.brps = 100;
+  britain.spending_limit = 50;
+  britain.brps_spent = 0;
+  britain.air_to_place = 5;
+  int slot = largest_pool_air(NATION_BRITAIN, 5);
+  if (slot == NO_POOL_SLOT) {
+    stack_rec* air = make_stack(NATION_BRITAIN, NATION_BRITAIN, 9, 1);
+    push_unit(britain.pool[9], air);
+    slot = 9;
+  }
+  redraw_window(WIN_HEX_INFO);
+  select_build_cell(WIN_HEX_INFO, setup_work()->air_cell);
+  ASSERT_EQ(setup_work()->factor_chooser, 1);
+  select_pool_slot_factors(NATION_BRITAIN, slot);
+  EXPECT_EQ(setup_work()->factor_chooser, 0);
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(britain.air_to_place, 0) << "the air unit stands in London";
 }
 
 class setup_rules_test : public scenario_screen_test {

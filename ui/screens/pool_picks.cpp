@@ -36,6 +36,13 @@ void select_pool_slot_factors(int nation, int slot) {
   if (!work || !head || !head->type || work->air_cell == NO_PANEL_CELL) return;
   work->chosen_factors = head->type->factors;
   work->selected_cell = work->air_cell + 1;
+  // Picking the air type is the chooser's own choice: an open chooser
+  // closes, as after a click on one of its cells, or the map would stay
+  // deaf to the placement.
+  if (work->factor_chooser) {
+    work->factor_chooser = 0;
+    unit_list_scroll = work->chooser_scroll;
+  }
   redraw_window(WIN_HEX_INFO);
 }
 
