@@ -134,16 +134,12 @@ void ai_order_hexes_by_threat(candidate_hex_list& list, int side) {
 void ai_widen_hex_list(candidate_hex_list& list, int side) {
   if (list.count == 0) return;
   const int kx = list.x[0], ky = list.y[0];
-  int nx[6], ny[6], nw[6], n = 0;
-  for (int d = 1; d <= 6; ++d) {
-    int x, y;
-    if (!step(kx, ky, d, true, x, y)) continue;
-    int w = hex_threat_weight(x, y, side);
-    if (w != 0 && (hex_river_sides(hex_at(kx, ky)) >> (d - 1) & 1)) w += stack_ground_factors(0, hex_at(kx, ky).units);
-    nx[n] = x;
-    ny[n] = y;
-    nw[n] = w;
-    ++n;
+  int nx[6], ny[6], nd[6], nw[6];
+  const int n = head_hex_neighbours(kx, ky, nx, ny, nd);
+  for (int j = 0; j < n; ++j) {
+    nw[j] = hex_threat_weight(nx[j], ny[j], side);
+    if (nw[j] != 0 && (hex_river_sides(hex_at(kx, ky)) >> (nd[j] - 1) & 1))
+      nw[j] += stack_ground_factors(0, hex_at(kx, ky).units);
   }
   // The neighbours as the list holds them, in list order, with the places
   // they take.

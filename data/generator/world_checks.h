@@ -28,6 +28,9 @@ void check_map(const generator_context& ctx, const authored_map& map);
 void check_computer_setups(const generator_context& ctx, const authored_map& map, const catalogue_source& catalogue,
                            const std::vector<scenario_source>& scenarios, const std::vector<control_bitmap>& bitmaps,
                            const std::vector<hex_list_file>& hex_lists);
+// Every neighbour of a list's first hex that the game's movers look for
+// stands in the lists read with it.
+void check_hex_list_heads(const authored_map& map, const std::vector<hex_list_file>& lists);
 // The hex lists against the fronts of the 1942 and 1944 opening states.
 void check_hex_list_fronts(const authored_map& map, const std::vector<scenario_source>& scenarios,
                            const std::vector<control_bitmap>& bitmaps, const std::vector<hex_list_file>& hex_lists);

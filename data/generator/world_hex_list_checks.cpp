@@ -50,7 +50,7 @@ void check_totals(const std::vector<hex_list_file>& lists) {
   }
 }
 
-void check_objectives(const authored_map& map, const std::vector<hex_list_file>& lists) {
+void check_objectives(const std::vector<hex_list_file>& lists) {
   std::map<int, std::set<hex>> known;
   for (const hex_list_file& list : lists)
     if (list.kind != 's') known[list.objective].insert(list.hexes.begin(), list.hexes.end());
@@ -58,16 +58,9 @@ void check_objectives(const authored_map& map, const std::vector<hex_list_file>&
     if (hexes.size() > 600)
       report_world_problem("objective " + std::to_string(objective) + ": " + std::to_string(hexes.size()) +
                            " distinct hexes in its lists, more than 600");
-  for (const hex_list_file& list : lists) {
-    if ((list.kind != 'm' && list.kind != 'i') || list.hexes.empty()) continue;
-    hex first = list.hexes.front();
-    if (!hex_inside(first.first, first.second)) continue;
-    for (hex n : neighbours_by_land(map, first))
-      if (!known[list.objective].count(n))
-        list_hex_fail(list, n, "is a land neighbour of its first hex but in none of the objective's lists");
+  for (const hex_list_file& list : lists)
     if (list.kind == 'i' && list.objective == NATION_USSR && list.hexes.size() <= 20)
       list_fail(list, "the USSR's Iops list needs more than 20 entries");
-  }
 }
 
 // The parts of `land` with no land border: islands, fought for from across
@@ -118,7 +111,8 @@ void check_across_water(const authored_map& map, const std::vector<hex_list_file
 void check_hex_lists(const authored_map& map, const std::vector<hex_list_file>& lists) {
   for (const hex_list_file& list : lists) check_entries(map, list);
   check_totals(lists);
-  check_objectives(map, lists);
+  check_objectives(lists);
+  check_hex_list_heads(map, lists);
   check_across_water(map, lists);
 }
 

@@ -26,16 +26,22 @@ const std::map<int, std::vector<hex>> place_objectives = {
     {23, {{34, 32}}}, {25, {{4, 26}}}, {36, {{19, 32}}}, {41, {{29, 3}}}, {42, {{34, 7}}},
 };
 
-// The land hexes next to h: through land sides only, or also across a
-// narrow sea or a strait.
-std::vector<hex> land_neighbours(const authored_map& map, hex h, bool across_water) {
-  if (!across_water) return neighbours_by_land(map, h);
+// The land hexes next to h across the hexsides of `sides` (bit d - 1 for
+// direction d).
+std::vector<hex> land_neighbours_across(const authored_map& map, hex h, unsigned sides) {
   std::vector<hex> out;
   for (int d = 1; d <= 6; ++d) {
     int nx = 0, ny = 0;
-    if (neighbour_hex(h.first, h.second, d, nx, ny) && is_land(map.hex[nx][ny])) out.push_back({nx, ny});
+    if ((sides & (1u << (d - 1))) && neighbour_hex(h.first, h.second, d, nx, ny) && is_land(map.hex[nx][ny]))
+      out.push_back({nx, ny});
   }
   return out;
+}
+
+// The land hexes next to h: through land sides only, or also across a
+// narrow sea or a strait.
+std::vector<hex> land_neighbours(const authored_map& map, hex h, bool across_water) {
+  return across_water ? land_neighbours_across(map, h, 0x3f) : neighbours_by_land(map, h);
 }
 
 // The land hexes touching `inner` that are in none of `taken`.
@@ -120,6 +126,18 @@ hex_set facing_ring(const authored_map& map, const objective_area& area) {
   return facing;
 }
 
+// The approach: the two rings beyond the facing one, over land. The forces
+// gathering there are counted as those that can take the objective, so an
+// attacker weighs the army massed on the border behind its first line.
+hex_set approach_rings(const authored_map& map, const objective_area& area, const hex_set& facing) {
+  hex_set approach = ring_around(map, facing, area.land, false);
+  hex_set inner = area.land;
+  inner.insert(facing.begin(), facing.end());
+  const hex_set beyond = ring_around(map, approach, inner, false);
+  approach.insert(beyond.begin(), beyond.end());
+  return approach;
+}
+
 // The three lists of one objective, named by the given file names.
 void add_objective_lists(const authored_map& map, int j, const hex_set& only, const std::string names[3],
                          std::vector<hex_list_file>& lists) {
@@ -132,7 +150,11 @@ void add_objective_lists(const authored_map& map, int j, const hex_set& only, co
   for (hex h : area.land)
     if (map.hex[h.first][h.second].flags & (HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT)) places.insert(h);
   hex_set facing = facing_ring(map, area);
-  hex_set approach = ring_around(map, facing, area.land, false);
+  hex_set approach = approach_rings(map, area, facing);
+  // The movers look round the key hex across its straits too: the land
+  // there faces it, though the rings stop at the water.
+  for (hex n : land_neighbours_across(map, area.key, map.hex[area.key.first][area.key.second].crossing_sides))
+    if (!area.land.count(n) && !approach.count(n)) facing.insert(n);
   lists.push_back({names[0], 'm', j, nearest_first(area.key, places)});
   lists.push_back({names[1], 'a', j, std::vector<hex>(approach.begin(), approach.end())});
   std::vector<hex> iops = key_first(area.key, area.land);
@@ -193,14 +215,7 @@ void apply_overrides(const generator_context& ctx, std::vector<hex_list_file>& l
 }  // namespace
 
 std::vector<std::pair<int, int>> neighbours_by_land(const authored_map& map, std::pair<int, int> h) {
-  std::vector<hex> out;
-  const std::uint8_t sides = map.hex[h.first][h.second].land_sides;
-  for (int d = 1; d <= 6; ++d) {
-    int nx = 0, ny = 0;
-    if ((sides & (1u << (d - 1))) && neighbour_hex(h.first, h.second, d, nx, ny) && is_land(map.hex[nx][ny]))
-      out.push_back({nx, ny});
-  }
-  return out;
+  return land_neighbours_across(map, h, map.hex[h.first][h.second].land_sides);
 }
 
 std::set<std::pair<int, int>> joined_by_land(const authored_map& map, const std::set<std::pair<int, int>>& from,

@@ -265,7 +265,10 @@ void allocate_hex_map() {
 
 void load_hex_map() {
   allocate_hex_map();
-  std::vector<std::uint8_t> bytes = read_file_or_fail("binmap.bin");
+  read_hex_map(read_file_or_fail("binmap.bin"));
+}
+
+void read_hex_map(const std::vector<std::uint8_t>& bytes) {
   byte_reader in(bytes);
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     if (in.remaining() < MAP_COLUMN_BYTES) fatal_error(15);

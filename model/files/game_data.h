@@ -23,6 +23,9 @@ void allocate_hex_map();
 // "binmap.bin": fatal 13 and 14 on allocation, 10 when missing, 15 when a
 // column cannot be read whole.
 void load_hex_map();
+// The hexes of an allocated map from the bytes of "binmap.bin", refused as
+// load_hex_map refuses them.
+void read_hex_map(const std::vector<std::uint8_t>& bytes);
 // "counter.bin" and the pictures that go with it.
 void load_counter_catalogue();
 // Releases what load_counter_catalogue made, and nothing else.

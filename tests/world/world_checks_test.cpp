@@ -209,7 +209,14 @@ TEST(WorldChecks, BrokenWorldsStopTheBuild) {
       {"world/hex_lists.txt", "Aops36.txt add", "pmed.txt add 13,1\nAops36.txt add",
        "pmed.txt: hex (13,1) is not a port of that sea"},
       {"world/hex_lists.txt", "Aops36.txt add", "Iops42.txt drop 35,7\nAops36.txt add",
-       "Iops42.txt: hex (35,7) is a land neighbour of its first hex"},
+       "Iops42.txt: hex (35,7) is a neighbour of its first hex (34,7)"},
+      // Gibraltar's neighbour across the strait, which the movers look
+      // for too, and a neighbour of Paris in the list read only once France
+      // and Vichy France have both fallen.
+      {"world/hex_lists.txt", "Aops36.txt add", "Iops25.txt drop 3,27\nAops36.txt add",
+       "Iops25.txt: hex (3,27) is a neighbour of its first hex (4,26) across land or a crossing"},
+      {"world/hex_lists.txt", "Aops36.txt add", "IFRANCE.txt drop 12,14\nAops36.txt add",
+       "IFRANCE.txt: hex (12,14) is a neighbour of its first hex (13,14)"},
       // London in fallen France's approach: across the Channel, beyond the
       // coast an invasion sails from, and France is no island there.
       {"world/hex_lists.txt", "Aops36.txt add", "afrance.txt add 12,10\nAops36.txt add",
