@@ -105,6 +105,8 @@ void host_rest_when_unfed(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+bool host_fed() { return static_cast<bool>(pump_hook); }
+
 void host_pump() {
   if (pumping) return;  // a callback that polls must not pump again
   pumping = true;

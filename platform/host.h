@@ -36,6 +36,9 @@ void host_advance_clock(std::uint64_t ms);
 // time, so that it waits rather than spins through virtual time. Nothing in
 // any other case.
 void host_rest_when_unfed(int ms);
+// True while a pump hook is in place: a test, a benchmark or the computer
+// game's runner gives the input. Under the headless host nothing else can.
+bool host_fed();
 
 // Takes in window events, runs the timer callbacks that are due and shows
 // the visible page when it is due (at most about 60 times a second).

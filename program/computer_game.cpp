@@ -113,10 +113,11 @@ void add_map(digest& d) {
     }
 }
 
+const char* const scenario_names[] = {"1939", "1942", "1944", "campaign"};
+
 int scenario_of(const char* name) {
-  const char* names[] = {"1939", "1942", "1944", "campaign"};
   for (int i = 0; i < 4; i++)
-    if (std::strcmp(name, names[i]) == 0) return i + 1;
+    if (std::strcmp(name, scenario_names[i]) == 0) return i + 1;
   return 0;
 }
 
@@ -391,8 +392,11 @@ void note_result(const std::string& how) {
   print_refusals();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
+  // A loaded game plays the scenario of its save, whatever the command
+  // line named.
+  const char* played = scenario >= 1 && scenario <= 4 ? scenario_names[scenario - 1] : chosen.scenario_name;
   std::printf("result scenario=%s seed=%" PRIu32 " allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
-              chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
+              played, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
   // _Exit skips the sanitizer's own check at the end of the process.
@@ -555,6 +559,12 @@ void open_runner_screen(bool seen) {
   if (!seen) gfx_set_screen_seen(false);
 }
 
+const char* computer_game_usage() {
+  return "morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8>\n"
+         "               --seed <0-4294967295> [--load <file>] [--save <file>] [--max-turn <1-2147483647>]\n"
+         "               [--timings] [--battles] [--report] [--keep-saves <folder>] [--window]";
+}
+
 bool is_computer_game_request(int argc, char** argv) {
   return argc >= 2 && std::strcmp(argv[1], "--computer-game") == 0;
 }
@@ -562,16 +572,18 @@ bool is_computer_game_request(int argc, char** argv) {
 void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
     if (!problem.empty()) std::fprintf(stderr, "morvane: %s.\n", problem.c_str());
-    std::fprintf(stderr,
-                 "usage: morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8> "
-                 "--seed <0-4294967295> [--load <file>] [--save <file>] [--max-turn <1-2147483647>] [--timings] "
-                 "[--battles] [--report] [--keep-saves <folder>] [--window]\n");
+    std::fprintf(stderr, "usage: %s\n", computer_game_usage());
     std::exit(1);
   }
   // A save that cannot be loaded is told before anything starts.
   std::string refusal;
   if (chosen.load && !saved_game_file_acceptable(chosen.load, refusal)) {
     std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load, refusal.c_str());
+    std::exit(1);
+  }
+  if (chosen.keep_saves) refusal = folder_refused_for_saves(chosen.keep_saves);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "Cannot keep the saves in '%s': %s.\n", chosen.keep_saves, refusal.c_str());
     std::exit(1);
   }
   // In a window the game runs on the real clock, every wait made.

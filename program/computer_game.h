@@ -25,6 +25,9 @@
 #include <cstdint>
 #include <string>
 
+// The runner's command line, as its usage shows it (without "usage: "), on
+// three lines.
+const char* computer_game_usage();
 // True when the arguments ask for a computer game.
 bool is_computer_game_request(int argc, char** argv);
 // Plays it; never returns.

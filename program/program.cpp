@@ -10,6 +10,7 @@
 #include "platform/game_directory.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "program/command_line.h"
 #include "program/computer_game.h"
 #include "program/display_needed.h"
 #include "program/floor_wiring.h"
@@ -46,19 +47,23 @@ void find_game_directory(const char* program) {
 }  // namespace
 
 void run_program(int argc, char** argv) {
+  // The usage and a refused command line need neither the game's files nor
+  // a window.
+  const start_request request = read_command_line(argc, argv);
   wire_the_floors();
   install_fatal_reporter(report_fatal_on_screen);
   find_game_directory(argc > 0 ? argv[0] : nullptr);
   // The developer's tools and the computer opponent's traces, on request only.
   if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
   read_hex_marking_switch();
-  if (is_computer_game_request(argc, argv)) run_computer_game(argc, argv);
+  if (request == start_request::computer_game) run_computer_game(argc, argv);
   stop_without_display();
+  stop_when_nobody_can_answer();
   start_video_mode = gfx_get_video_mode();
   gfx_protected_mode_init();
   alloc_work_buffers();
   init_sound();
-  if (argc == 2) {
+  if (request == start_request::intro) {
     svga_chipset = std::atoi(argv[1]);
     play_intro();
   }

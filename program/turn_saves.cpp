@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
 #include "ui/screens/phase_name_window.h"
@@ -29,6 +32,14 @@ bool write_whole(const std::string& path, const std::vector<std::uint8_t>& bytes
 bool turn_end_save_offered() {
   return dialog_mode == DIALOG_YES_NO && current_phase_name &&
          std::strcmp(current_phase_name, "END PLAYER-TURN") == 0;
+}
+
+std::string folder_refused_for_saves(const char* folder) {
+  struct stat st {};
+  if (stat(folder, &st) != 0) return "there is no such folder";
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  if (access(folder, W_OK | X_OK) != 0) return "the game may not write in it";
+  return {};
 }
 
 void keep_turn_saves(const char* folder) { kept_folder = folder; }

@@ -5,9 +5,14 @@
 // scenario and levels shows every save it offers loading back.
 #pragma once
 
+#include <string>
+
 // True while the game asks whether to save, as a player turn ends.
 bool turn_end_save_offered();
-// Arms the check; the folder must exist.
+// Empty when the saves can be kept in the folder; otherwise why not: there
+// is no such folder, it is not a folder, or the game may not write in it.
+std::string folder_refused_for_saves(const char* folder);
+// Arms the check in a folder folder_refused_for_saves accepts.
 void keep_turn_saves(const char* folder);
 // On every pump: takes the save once a player turn's save question is up.
 void take_turn_save();

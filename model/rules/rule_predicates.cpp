@@ -21,13 +21,15 @@ bool is_hex(int x, int y, int hx, int hy) { return x == hx && y == hy; }
 
 }  // namespace
 
-int nation_side(int nation) {
-  switch (setup_order_of(nation)) {
+int side_of_order(int order) {
+  switch (order) {
     case 1: case 3: case 5: case 6: return SIDE_ALLIES;
     case 2: case 4: case 7: case 8: return SIDE_AXIS;
     default: return SIDE_NONE;
   }
 }
+
+int nation_side(int nation) { return side_of_order(setup_order_of(nation)); }
 
 bool nations_at_war(int a, int b) {
   if (a == b || a < 1 || a > 41 || b < 1 || b > 41) return false;

@@ -9,6 +9,8 @@
 // Alignment and war state (at_war_both_ways and relation_nibble in
 // model/state/alliances.h).
 int nation_side(int nation);
+// The side a setup order sets up with (SIDE_NONE for a neutral).
+int side_of_order(int order);
 bool nations_at_war(int a, int b);
 bool nations_friendly(int a, int b, bool include_minor_allies);
 bool nations_share_enemy(int a, int b);

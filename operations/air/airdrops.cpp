@@ -25,6 +25,7 @@
 #include "operations/naval/naval_paths.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/refusal_line.h"
 
 std::int32_t fleet_airdrop_x = NO_HEX;
 std::int32_t fleet_airdrop_y = NO_HEX;
@@ -55,11 +56,11 @@ bool side_refused(const stack_rec* u) {
     if (u->nationality == minor) return false;
     char text[MESSAGE_LINE_BYTES];
     std::snprintf(text, sizeof text, "You can only move %s units!", nation_names[minor]);
-    set_message_line(text);
+    show_refusal_line(text);
     return true;
   }
   if (of_phasing_side(u)) return false;
-  set_message_line(wrong_side_text());
+  show_refusal_line(wrong_side_text());
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/refusal_line.h"
 #include "ui/toolkit/sound.h"
 
 namespace {
@@ -41,10 +42,13 @@ bool unit_belongs_to_mover(const movement_work_rec& work, const stack_rec* top) 
     return false;
   }
   int minor = work.subturn_nations[work.subturn_index];
-  if (top->nationality == minor) return true;
+  if (top->nationality == minor) {
+    end_refusal_line();
+    return true;
+  }
   char text[MESSAGE_LINE_BYTES];
   std::snprintf(text, sizeof text, "You can only move %s units!", minor < NATION_COUNT ? nation_names[minor] : "");
-  set_message_line(text);
+  show_refusal_line(text);
   refuse_move();
   return false;
 }

@@ -27,6 +27,7 @@
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/refusal_line.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ bool fleet_side_refused(const stack_rec* unit) {
   int minor = combat_subturn_minor();
   if (!minor) {
     if (nation_table[unit->controller].setup_order == phasing_side) return false;
-    set_message_line(phasing_side == SIDE_ALLIES ? "You may Select only an Allied unit" : "You may Select only an Axis unit");
+    show_refusal_line(phasing_side == SIDE_ALLIES ? "You may Select only an Allied unit" : "You may Select only an Axis unit");
     return true;
   }
   if (unit->nationality == minor) return false;
   std::snprintf(text, sizeof text, "You can only move %s units!", nation_names[minor]);
-  set_message_line(text);
+  show_refusal_line(text);
   return true;
 }
 

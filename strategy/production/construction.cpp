@@ -20,6 +20,7 @@
 #include "ui/map/map_window.h"
 #include "ui/screens/hex_info_window.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/refusal_line.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
@@ -37,14 +38,19 @@ bool any_setup() {
 }
 
 // Refusals of a placement are silent while the computer alone plays the
-// phasing side.
-bool refusals_quiet() { return computer_control == phasing_side; }
+// side placing the units; a person setting up a minor ally of his own in
+// the computer's turn is told why a click did nothing.
+bool refusals_quiet() {
+  const setup_work_rec* work = setup_work();
+  const int placing = work ? side_of_order(work->side) : SIDE_NONE;
+  return computer_control == (placing != SIDE_NONE ? placing : phasing_side);
+}
 void refuse(const char* text, bool error_line) {
   if (refusals_quiet()) return;
   if (error_line)
     show_error_line(text);
   else
-    set_message_line(text);
+    show_refusal_line(text);
 }
 
 const stack_rec* selected_head(const setup_work_rec& work) {
@@ -68,11 +74,11 @@ bool set_up_territory_ok(const setup_work_rec& work, int x, int y) {
   int nation = work.nation;
   if (scenario == SCENARIO_1944 && nation == NATION_FREE_FRENCH && !(hex_land_fronts(h) & FRONT_MED)) {
     show_hex(22, 33);
-    set_message_line("Free French must be setup on the Mediterranean Front");
+    show_refusal_line("Free French must be setup on the Mediterranean Front");
     return false;
   }
   if (nation == FINLAND && hex_owner(h) != FINLAND) {
-    set_message_line("Finnish units must be set up in Finland.");
+    show_refusal_line("Finnish units must be set up in Finland.");
     return false;
   }
   if ((scenario == SCENARIO_1939 || scenario == SCENARIO_CAMPAIGN) && nation == NATION_GERMANY &&
@@ -104,14 +110,14 @@ bool construction_hex_ok(int nation, int x, int y) {
   const hex_rec& h = hex_at(x, y);
   int owner_needed = nation == NATION_FREE_FRENCH ? NATION_BRITAIN : nation;
   if (hex_owner(h) != owner_needed) {
-    set_message_line(nation == NATION_FREE_FRENCH ? "Free French must be constructed in Britain"
+    show_refusal_line(nation == NATION_FREE_FRENCH ? "Free French must be constructed in Britain"
                                                   : "You can only build in your own country");
     return false;
   }
   int controller = hex_controller(h);
   if (controller <= 0 || controller >= NATION_COUNT ||
       nation_table[controller].setup_order != nation_table[nation].setup_order) {
-    set_message_line("You must control the hex you are building in");
+    show_refusal_line("You must control the hex you are building in");
     return false;
   }
   if (path_enemy_armor_zoc(nation, x, y)) {
@@ -119,24 +125,28 @@ bool construction_hex_ok(int nation, int x, int y) {
     return false;
   }
   if (at_war_both_ways(hex_snapshot_controller(h), nation)) {
-    set_message_line("You cannot build in a hex conquered this turn");
+    show_refusal_line("You cannot build in a hex conquered this turn");
     return false;
   }
   if (adjacent_to_enemy_supply_path(nation, x, y)) {
-    set_message_line("You cannot build adjacent to enemy supply path");
+    show_refusal_line("You cannot build adjacent to enemy supply path");
     return false;
   }
   if (!hex_in_supply(x, y, nation, nation)) {
-    set_message_line("You cannot build in a hex that is out of supply");
+    show_refusal_line("You cannot build in a hex that is out of supply");
     return false;
   }
   return true;
 }
 
 // The panel after a unit came or went: its cells counted again and the
-// slider rebuilt when their number changed.
+// slider rebuilt when their number changed. The placed or taken-back
+// unit's hex is the one the panel tells of, and a refusal the placement
+// answers is over.
 void after_pool_change(int x, int y) {
   redraw_hex(x, y);
+  end_refusal_line();
+  show_hex_in_panel(x, y);
   setup_work_rec* work = setup_work();
   int rows = count_setup_panel_cells(*work->handled);
   if (rows != unit_list_rows) {
@@ -304,6 +314,9 @@ void take_back_unit(setup_work_rec& work, int x, int y) {
   top->movement_used = 0;
   push_unit(work.handled->pool[top->slot], top);
   after_pool_change(x, y);
+  // A click meant to place a unit takes one back once its type has run
+  // out: said, so that it is not lost without a word.
+  refuse("Unit taken back into the force pool. Select its type to place it again.", false);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/rules/victory.h"
 
@@ -180,6 +181,76 @@ TEST(ProgramStart, FromADeletedFolderItSaysSoAndStops) {
     EXPECT_THAT(end.printed, ::testing::HasSubstr("started in a folder that no longer exists")) << arguments;
     EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("terminate"))) << arguments;
   }
+}
+
+// The command line as a person types it. The usage is asked for with
+// --help (on the standard output, status 0); anything else the game does
+// not know is refused with the usage on the error output and status 1,
+// before a window or the game's files are needed; a number plays the
+// intro, which under the headless host nobody could answer, nor the
+// set-up screen that follows.
+TEST(ProgramStart, TheCommandLineIsAnsweredOrRefusedWithTheUsage) {
+  const std::string headless = "MORVANE_HOST=headless ";
+  const std::string with_display = "MORVANE_HOST= SDL_VIDEODRIVER=dummy ";
+  const std::string usage = "usage: morvane ";
+  const std::string nobody = "nobody could answer its set-up screen";
+  struct command {
+    std::string environment, arguments;
+    bool error_output;  // what is read: the error output, else the standard output
+    int status;
+    std::vector<std::string> said;
+  } cases[] = {
+      {headless, "--help", false, 0, {usage, "morvane --computer-game <1939|1942|1944|campaign>", "--keep-saves"}},
+      {headless, "-h", false, 0, {usage}},
+      {with_display, "--help", false, 0, {usage}},
+      {headless, "", true, 1, {nobody}},
+      {headless, "0", true, 1, {nobody}},
+      {headless, "--helpme", true, 1, {"'--helpme' is neither a number nor an option the game knows", usage}},
+      {with_display, "--version", true, 1, {"'--version' is neither a number", usage}},
+      {headless, "-3", true, 1, {"'-3' is neither a number", usage}},
+      {headless, "0 1", true, 1, {"the game takes one number, or --computer-game and its options, not '0 ...'", usage}},
+      {headless, "--window --computer-game 1939", true, 1, {"not '--window ...'", usage}},
+  };
+  for (const command& c : cases) {
+    const std::string quiet = c.error_output ? " 1>/dev/null" : " 2>/dev/null";
+    run_end end = run_shell("bash -c 'env " + c.environment + MORVANE_BINARY + " " + c.arguments + quiet + "'");
+    EXPECT_EQ(end.status, c.status) << c.environment << c.arguments << "\n" << end.printed;
+    for (const std::string& text : c.said)
+      EXPECT_THAT(end.printed, ::testing::HasSubstr(text)) << c.environment << c.arguments;
+  }
+}
+
+// A folder the runner cannot keep its saves in is refused before the game
+// starts, rather than every save of the game failing.
+TEST(RunnerCommandLine, AFolderThatCannotKeepTheSavesIsRefused) {
+  fs::path folder = fs::temp_directory_path() / ("morvane-keep-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path file = folder / "a-file";
+  { std::ofstream(file) << "x"; }
+  struct refusal {
+    std::string folder, why;
+  } cases[] = {
+      {(folder / "missing").string(), "there is no such folder"},
+      {file.string(), "it is not a folder"},
+  };
+  for (const refusal& c : cases) {
+    run_end end = run_runner("1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --keep-saves '" + c.folder + "'");
+    EXPECT_EQ(end.status, 1) << c.folder << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("Cannot keep the saves in '" + c.folder + "': " + c.why + "."));
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.folder;
+  }
+  run_end kept = run_runner("1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --keep-saves '" + folder.string() + "'");
+  EXPECT_EQ(kept.status, 0) << kept.printed;
+  EXPECT_THAT(kept.printed, ::testing::HasSubstr("saves kept="));
+  fs::remove_all(folder);
+}
+
+// A save plays the scenario it was saved in, whatever scenario the command
+// line named, and the result line names the one played.
+TEST(RunnerCommandLine, ALoadedGameIsReportedAsTheScenarioItPlays) {
+  run_end end = run_runner("campaign --allies 5 --axis 5 --seed 1 --max-turn 7 --load '" + saved("fb24.mvg") + "'");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("result scenario=1939 seed=1 "));
 }
 
 }  // namespace

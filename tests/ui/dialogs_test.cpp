@@ -163,6 +163,10 @@ TEST_F(dialogs, QuestionAnsweredByThePersonAtTheMachine) {
   EXPECT_EQ(ask_yes_no(lines, 1), 0);
   host_queue_key('y', 0);
   EXPECT_EQ(ask_yes_no(lines, 1), 1);
+  // O is Ok: a question has none, and waits for its answer.
+  host_queue_key('o', 0);
+  host_queue_key('n', 0);
+  EXPECT_EQ(ask_yes_no(lines, 1), 0);
 }
 
 TEST_F(dialogs, OneRowGridOkayIsWhereTheComputerClicks) {

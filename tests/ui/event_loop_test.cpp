@@ -29,6 +29,7 @@
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/message_line_window.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/refusal_line.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
@@ -133,6 +134,35 @@ TEST_F(EventLoop, ReplayedInputReachesTheSameHandlersAsAPersonsInput) {
     EXPECT_EQ(input_queue, nullptr);
     EXPECT_EQ(by_person, std::vector<std::string>{c.reaches});
     EXPECT_EQ(reached, std::vector<std::string>{c.reaches});
+  }
+}
+
+// A refusal on the message line ("You can only move Poland units!") tells
+// of the step it was given in: once another step or the other side's turn
+// has begun, the loop takes it off the line.
+TEST_F(EventLoop, ARefusalLeavesTheMessageLineWithItsStep) {
+  const std::string refusal = "You can only move Poland units!";
+  struct refusal_case {
+    const char* what;
+    void (*then)();
+    bool stays;
+  } cases[] = {
+      {"the same step", [] {}, true},
+      {"the next step", [] { current_sub_mode = SUB_MOVE_FLEET_SUPPLY; }, false},
+      {"the next mode", [] { current_mode = MODE_COMBAT, current_sub_mode = SUB_COMBAT_MISSIONS; }, false},
+      {"the other side", [] { phasing_side = SIDE_AXIS; }, false},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    current_mode = MODE_MOVEMENT;
+    current_sub_mode = SUB_MOVE_GROUND_AIR;
+    phasing_side = SIDE_ALLIES;
+    set_message_line("Select a unit, or press Done.");
+    show_refusal_line(refusal.c_str());
+    c.then();
+    int polls = 0;
+    run_game_until([&] { return ++polls > 50; });
+    EXPECT_EQ(message_line_text, c.stays ? refusal : std::string());
   }
 }
 
@@ -259,13 +289,15 @@ struct exit_case {
   unsigned char ascii, extended;  // the key that asks
   unsigned char answer;
   bool exits;
+  unsigned char then = 0;  // typed right after the answer
 };
 
 TEST_F(EventLoop, TheExitQuestionIsAnsweredByTheKeyboard) {
   const exit_case cases[] = {
       {"Esc, yes", KEY_ESC, 0, 'y', true},     {"F1, yes", 0, EXT_F1, 'Y', true},
       {"Esc, no", KEY_ESC, 0, 'n', false},     {"F1, Enter", 0, EXT_F1, KEY_ENTER, true},
-      {"Esc, o", KEY_ESC, 0, 'o', true},
+      // O is Ok: the question, which has none, waits for its N.
+      {"Esc, o, n", KEY_ESC, 0, 'o', false, 'n'},
   };
   for (const exit_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,6 +311,7 @@ TEST_F(EventLoop, TheExitQuestionIsAnsweredByTheKeyboard) {
       if (exit_question_up && dialog_mode == DIALOG_YES_NO && !asked) {
         asked = true;
         player_types(c.answer);
+        if (c.then) player_types(c.then);
       }
       return asked && !exit_question_up;
     });

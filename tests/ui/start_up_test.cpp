@@ -79,7 +79,10 @@ TEST_F(start_up_test, MissingOrBrokenFilesStopTheGameSayingWhichInTheWindow) {
       fs::resize_file(name, 10);
     else
       fs::remove(name);
-    program_end end = run_whole_program({}, c.in_game ? setup_then({setup_button(NEW_GAME)}, nullptr) : nullptr);
+    // The test is at the machine (a hook that gives nothing): the set-up
+    // screen would have someone to answer it.
+    program_end end =
+        run_whole_program({}, c.in_game ? setup_then({setup_button(NEW_GAME)}, nullptr) : [] {});
     fs::rename(name + ".keep", name);
     ASSERT_TRUE(end.ended);
     EXPECT_EQ(end.status, -1);

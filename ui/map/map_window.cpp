@@ -91,6 +91,11 @@ void select_hex(int x, int y) {
   if (!hex_in_grid(x, y)) return;
   rotate_stack(x, y);
   redraw_hex(x, y);
+  show_hex_in_panel(x, y);
+}
+
+void show_hex_in_panel(int x, int y) {
+  if (!hex_in_grid(x, y)) return;
   const hex_rec& hex = hex_at(x, y);
   if (hex_owner(hex) == NATION_USA) {
     if (selected_hex_x == US_BOX_SELECTED) return;

@@ -16,6 +16,9 @@ void map_window_click(int window_id, int sx, int sy, int mouse_button);
 // The right-click action: the stack turns over by one, and the hex (the US
 // Box for any hex of it, none for impassable hexes) is shown in window 4.
 void select_hex(int x, int y);
+// The hex shown in window 4 as select_hex shows it, its stack left as it
+// is: where a unit was just placed.
+void show_hex_in_panel(int x, int y);
 // Redraws every hex that holds a unit which has moved.
 void redraw_moved_unit_hexes();
 

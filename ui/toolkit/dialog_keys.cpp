@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/state/game_state.h"
 #include "platform/keys.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialogs.h"
@@ -41,6 +42,8 @@ int amount_key(unsigned id) {
   return 1;
 }
 
+// Ok, or Yes of a question: the Enter key, and O when the computer's
+// queued input presses it.
 int ok_key() {
   switch (dialog_mode) {
     case DIALOG_MESSAGE: press_dialog_button(1, 3); return 1;
@@ -60,7 +63,8 @@ int dialog_key_command(int ascii) {
     case 'b':
     case 'd':
     case 'h': return done_key();
-    case 'o': return ok_key();
+    // A question has no Ok: a person's O leaves it to Y and N.
+    case 'o': return dialog_mode == DIALOG_YES_NO && !replaying_input ? 0 : ok_key();
     case '+': return amount_key(NUMBER_PLUS_ID);
     case '-': return amount_key(NUMBER_MINUS_ID);
     case 'y':

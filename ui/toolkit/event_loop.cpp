@@ -13,6 +13,8 @@
 #include "ui/toolkit/exit_question.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/person_to_move.h"
+#include "ui/toolkit/refusal_line.h"
 #include "ui/toolkit/windows.h"
 
 std::int32_t idle_count = 0;
@@ -193,8 +195,12 @@ void run_event_loop() {
     bool took = false;
     for (int b = 1; b <= 2 && !took && !dialog_done; b++) took = take_input(b, &indicator);
     update_phase_caption();
+    drop_refusal_of_past_step();
     idle_tick();
-    if (!took && !input_queue && !computer_step_due()) rest_between_passes(scrolling);
+    if (!took && !input_queue && !computer_step_due()) {
+      say_the_person_is_to_move();
+      rest_between_passes(scrolling);
+    }
   }
 }
 

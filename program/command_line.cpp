@@ -1,0 +1,47 @@
+#include "program/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "program/computer_game.h"
+
+namespace {
+
+void print_usage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: morvane               the set-up screen, in a window\n"
+               "       morvane <chipset>     the intro first (a number; 0 finds the display)\n"
+               "       %s\n"
+               "                             the computer plays both sides, with no window unless\n"
+               "                             --window, and prints the game's result\n"
+               "       morvane --help        this text\n"
+               "Run it in the game directory (build/game). A window needs a desktop session;\n"
+               "MORVANE_HOST=headless plays computer games only. Status 1: the command line\n"
+               "was refused or the game could not start.\n",
+               computer_game_usage());
+}
+
+bool is_chipset(const char* text) {
+  const std::size_t n = std::strlen(text);
+  return n > 0 && n <= 9 && std::strspn(text, "0123456789") == n;
+}
+
+}  // namespace
+
+start_request read_command_line(int argc, char** argv) {
+  if (argc < 2) return start_request::setup_screen;
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    print_usage(stdout);
+    std::exit(0);
+  }
+  if (is_computer_game_request(argc, argv)) return start_request::computer_game;
+  if (argc == 2 && is_chipset(argv[1])) return start_request::intro;
+  if (argc == 2)
+    std::fprintf(stderr, "morvane: '%s' is neither a number nor an option the game knows.\n", argv[1]);
+  else
+    std::fprintf(stderr, "morvane: the game takes one number, or --computer-game and its options, not '%s ...'.\n",
+                 argv[1]);
+  print_usage(stderr);
+  std::exit(1);
+}
