@@ -229,20 +229,24 @@ TEST_F(level_handicap_play, AtExpertThePersonFacingTheComputerSetsGrowthAndBrpBa
       if (steps[next].major)
         click_entry(steps[next].major);
       else
-        click_list_entry(static_cast<unsigned>(list_done_id));
+        press_key('d');
       ++next;
       plus_clicks = 0;
       return;
     }
     if (list_up()) return;
     if (dialog_mode == DIALOG_NUMBER && next > 0 && next <= std::size(steps)) {
-      // Five right clicks on plus: 50 percent.
-      if (plus_clicks++ < 5)
+      // Five right clicks on plus: 50 percent; then Done, once (its button
+      // stands pressed a while).
+      if (plus_clicks < 5)
         right_click_number_plus();
-      else
+      else if (plus_clicks == 5)
         press_key('d');
+      ++plus_clicks;
       return;
     }
+    // Between the economy's dialogs the person answers nothing else.
+    if (next > 0 && next < std::size(steps)) return;
     if (next == std::size(steps) && current_mode != MODE_SETUP && pushed_mode != MODE_SETUP && !checked) {
       germany_growth = nation_table[NATION_GERMANY].growth_rate;
       italy_growth = nation_table[NATION_ITALY].growth_rate;
