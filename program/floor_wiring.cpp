@@ -61,8 +61,8 @@ void wire_the_steps() {
 // the menus and the event loop hands every key to the game.
 void wire_the_flow_of_play() {
   init_scenario_state = apply_opening_state;
-  hand_on = {end_player_turn,   start_game_turn,      start_first_turn,      start_movement,
-             end_game_at_level, destroy_listed_units, clear_destruction_list};
+  hand_on = {end_player_turn, start_game_turn,   start_first_turn,     start_movement,
+             end_game,        end_game_at_level, destroy_listed_units, clear_destruction_list};
   step_dispatch = {finish_step, dispatch_hex_click, dispatch_end_choice};
   command_menus = {show_tables_menu, show_status_menu, show_actions_menu};
   loop_calls.run_key_command = run_key_command;

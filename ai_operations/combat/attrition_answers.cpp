@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr int BELGRADE_X = 16, BELGRADE_Y = 14;
-constexpr int BELGRADE_VALUE = 9;
+constexpr int LUXEMBOURG_X = 16, LUXEMBOURG_Y = 14;
+constexpr int LUXEMBOURG_VALUE = 9;
 constexpr int FIXED_LOSS_ENTRIES = 10;
 constexpr int NO_SUPPLY_ESTIMATE = 100;
 
@@ -125,9 +125,9 @@ bool hex_to_give_up_for_objective(int objective, int looked_at, int& x, int& y) 
 }
 
 bool choose_hex_to_give_up(int& x, int& y) {
-  if (hex_ok_to_give_up(BELGRADE_X, BELGRADE_Y, BELGRADE_VALUE)) {
-    x = BELGRADE_X;
-    y = BELGRADE_Y;
+  if (hex_ok_to_give_up(LUXEMBOURG_X, LUXEMBOURG_Y, LUXEMBOURG_VALUE)) {
+    x = LUXEMBOURG_X;
+    y = LUXEMBOURG_Y;
     return true;
   }
   const int side = defending_side();

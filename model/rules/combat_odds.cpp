@@ -123,8 +123,6 @@ int dropped_airborne_factors(int x, int y) {
   return factors_of(x, y, is_dropped_airborne);
 }
 
-bool hex_has_dropped_airborne(int x, int y) { return any_unit_in_hex(x, y, is_dropped_airborne); }
-
 bool hex_has_outlined_invaders(int x, int y) {
   return any_unit_in_hex(x, y, [](const stack_rec& u) { return u.mission == MISSION_INVADER && u.outline == 1; });
 }

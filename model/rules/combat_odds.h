@@ -46,7 +46,6 @@ int attack_odds_strengths(int* attack, int* defence);
 // Units of a hex that weigh on the odds.
 int nation10_ground_factors(int x, int y);
 int dropped_airborne_factors(int x, int y);
-bool hex_has_dropped_airborne(int x, int y);
 bool hex_has_outlined_invaders(int x, int y);
 // The hex holds units and all of them are air units.
 bool hex_only_air_units(int x, int y);

@@ -8,4 +8,4 @@ void no_game_end(int) {}
 }  // namespace
 
 turn_hand_on_calls hand_on = {nothing_to_hand_on, nothing_to_hand_on, nothing_to_hand_on, nothing_to_hand_on,
-                              no_game_end,        nothing_to_hand_on, nothing_to_hand_on};
+                              nothing_to_hand_on, no_game_end,        nothing_to_hand_on, nothing_to_hand_on};

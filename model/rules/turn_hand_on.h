@@ -10,6 +10,9 @@ struct turn_hand_on_calls {
   void (*start_game_turn)();
   void (*start_first_turn)();
   void (*start_movement)();
+  // The end of a finished game: graded by its scenario's victory rules,
+  // shown, and the program left.
+  void (*end_game)();
   // The end of the game at a victory level decided by a step's rule.
   void (*end_game_at_level)(int level);
   // The units listed for voluntary destruction go, and the list is emptied.

@@ -117,6 +117,6 @@ int game_end_reached() {
 
 int check_game_end() {
   // The flow of play grades the game, shows its end and leaves the program.
-  if (game_end_reached()) hand_on.end_game_at_level(current_victory_level());
+  if (game_end_reached()) hand_on.end_game();
   return 0;
 }

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int BELGRADE_X = 16, BELGRADE_Y = 14;  // the capital whose taker conquers nation 21
-constexpr int BELGRADE_NATION = 21;
+constexpr int LUXEMBOURG_X = 16, LUXEMBOURG_Y = 14;  // Luxembourg: its taker conquers it
+constexpr int LUXEMBOURG_NATION = 21;
 
 bool is_ground(const stack_rec* u) { return u && u->kind == KIND_GROUND; }
 bool marked(int x, int y) { return (hex_at(x, y).marks & HEX_MARK_STEP) != 0; }
@@ -242,12 +242,12 @@ void retreat_click(movement_work_rec& work, int x, int y) {
 // The taker of the capital at (16, 14) conquers its nation; a unit that
 // advanced without being picked first does so only when that changes who
 // holds it.
-void advance_into_belgrade(int controller, bool picked_first, movement_work_rec& work) {
-  nation_rec& n = nation_table[BELGRADE_NATION];
+void advance_into_luxembourg(int controller, bool picked_first, movement_work_rec& work) {
+  nation_rec& n = nation_table[LUXEMBOURG_NATION];
   if (!picked_first && n.occupier == controller) return;
-  update_minor_recapture(BELGRADE_NATION, controller);
+  update_minor_recapture(LUXEMBOURG_NATION, controller);
   n.occupier = static_cast<std::uint8_t>(controller);
-  if (!picked_first) work.capital_captured_by[BELGRADE_NATION] = static_cast<std::uint8_t>(controller);
+  if (!picked_first) work.capital_captured_by[LUXEMBOURG_NATION] = static_cast<std::uint8_t>(controller);
 }
 
 void advance_unit(movement_work_rec& work, stack_rec* u, int sx, int sy, int x, int y, bool picked_first) {
@@ -255,7 +255,7 @@ void advance_unit(movement_work_rec& work, stack_rec* u, int sx, int sy, int x, 
   u->outline = 0;
   u->used = USE_USED;
   move_unit_to_hex(u, sx, sy, x, y);
-  if (x == BELGRADE_X && y == BELGRADE_Y) advance_into_belgrade(u->controller, picked_first, work);
+  if (x == LUXEMBOURG_X && y == LUXEMBOURG_Y) advance_into_luxembourg(u->controller, picked_first, work);
   redraw_hex(sx, sy);
   redraw_hex(x, y);
 }

@@ -129,7 +129,7 @@ void resolve_attack(combat_rec& c) {
     return;
   }
   if (c.attack_sides == 0 && hex_lacks_outlined_ground_unit(x, y) && c.invasion_state != INVASION_NONE) {
-    restore_invaders_to_origin(x, y);
+    return_invaders_to_origin(x, y);
     return_invasion_fleets(x, y);
     return;
   }

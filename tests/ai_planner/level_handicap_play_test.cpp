@@ -22,6 +22,8 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "platform/dos.h"
+#include "platform/host.h"
+#include "tests/support/list_chooser_view.h"
 #include "tests/support/program_run.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/ui_fixture.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr unsigned ALLIES_COMPUTER = 8;
 constexpr unsigned ALLIES_LEVEL_DOWN = 11;
+constexpr unsigned AXIS_COMPUTER = 6, AXIS_LEVEL_UP = 10;
 constexpr unsigned NEW_GAME = 13, LOAD_GAME = 14;
 constexpr int TEST_STOP = 77;
 constexpr int STALLED = 78;
@@ -92,18 +95,24 @@ void click_list_entry(unsigned id) {
   if (w && b) click_at(w->x0 + b->x0 + 3, w->y0 + b->y0 + 3);
 }
 
-// The person at the machine plays the Axis through its first player turn,
+// The person at the machine plays the side through its first player turn,
 // in the computer's turns reading its notices.
-void play_the_axis() {
-  if (phasing_side != SIDE_AXIS && current_mode != MODE_SETUP) {
+void play_the_side(int side) {
+  if (phasing_side != side && current_mode != MODE_SETUP) {
     answer_in_computer_turn();
     return;
   }
   // An air base the computer places opens a dialog over its set-up.
   const setup_work_rec* work = current_mode == MODE_SETUP ? setup_work() : nullptr;
   const bool computers_setup =
-      (current_mode == MODE_SETUP || pushed_mode == MODE_SETUP) && (!work || nation_side(work->nation) != SIDE_AXIS);
+      (current_mode == MODE_SETUP || pushed_mode == MODE_SETUP) && (!work || nation_side(work->nation) != side);
   if (!computers_setup || dialog_mode == DIALOG_MESSAGE) answer_or_press_done();
+}
+
+void right_click_number_plus() {
+  const window_rec* w = find_window(1);
+  const button_rec* b = find_button(1, NUMBER_PLUS_ID);
+  if (w && b) host_queue_mouse_press(2, w->x0 + b->x0 + 3, w->y0 + b->y0 + 3);
 }
 
 TEST_F(level_handicap_play, TheLowestAlliedLevelStrengthensTheAxisOnceSetUpIsComplete) {
@@ -137,7 +146,7 @@ TEST_F(level_handicap_play, TheLowestAlliedLevelStrengthensTheAxisOnceSetUpIsCom
       save_game_as("mvsave00.mvg");
       saved = true;
     }
-    play_the_axis();
+    play_the_side(SIDE_AXIS);
   };
   const std::vector<screen_point> allies_at_level_1 = {setup_scenario_box(1), setup_button(ALLIES_COMPUTER),
                                                        setup_button(ALLIES_LEVEL_DOWN),
@@ -181,6 +190,83 @@ TEST_F(level_handicap_play, TheLowestAlliedLevelStrengthensTheAxisOnceSetUpIsCom
                       result.find(" Decisive ") != std::string::npos || result.find(" Tactical ") != std::string::npos ||
                       result.find(" Marginal ") != std::string::npos;
   EXPECT_TRUE(graded) << result;
+}
+
+// At the Expert level the person facing the computer sets the economies:
+// once the set-up is complete, the growth percentage of a major and then
+// the BRP base of another, each chosen from the list of majors and set with
+// the number chooser, the list shown again until Done.
+TEST_F(level_handicap_play, AtExpertThePersonFacingTheComputerSetsGrowthAndBrpBase) {
+  struct dialog_step {
+    const char* list_title;
+    const char* major;  // null: Done of the list
+  };
+  const dialog_step steps[] = {{"Modify Growth Percentages", "Germany"},
+                               {"Modify Growth Percentages", nullptr},
+                               {"Modify BRP Base by Percentage", "Italy"},
+                               {"Modify BRP Base by Percentage", nullptr}};
+  std::size_t next = 0;
+  int plus_clicks = 0;
+  bool list_answered = false;
+  std::uint64_t answered_at = 0;
+  nation_rec italy_before{};
+  std::uint8_t germany_growth = 0, italy_growth = 0;
+  nation_rec italy_after{};
+  bool checked = false;
+  stall_watch watch(STALLED);
+  auto in_game = [&] {
+    watch.step_changed();
+    if (input_queue || replaying_input || input_pending()) return;
+    // A list is answered once: until it has closed, or a while has passed
+    // (the next list may open before the game pumps again).
+    if (!list_up()) list_answered = false;
+    if (list_answered && host_clock_ms() - answered_at > 500) list_answered = false;
+    if (next < std::size(steps) && list_up() && !list_answered) {
+      list_answered = true;
+      answered_at = host_clock_ms();
+      EXPECT_TRUE(list_title_shows(steps[next].list_title)) << steps[next].list_title;
+      if (next == 0) italy_before = nation_table[NATION_ITALY];
+      if (steps[next].major)
+        click_entry(steps[next].major);
+      else
+        press_key('d');
+      ++next;
+      plus_clicks = 0;
+      return;
+    }
+    if (list_up()) return;
+    if (dialog_mode == DIALOG_NUMBER && next > 0 && next <= std::size(steps)) {
+      // Five right clicks on plus: 50 percent; then Done, once (its button
+      // stands pressed a while).
+      if (plus_clicks < 5)
+        right_click_number_plus();
+      else if (plus_clicks == 5)
+        press_key('d');
+      ++plus_clicks;
+      return;
+    }
+    // Between the economy's dialogs the person answers nothing else.
+    if (next > 0 && next < std::size(steps)) return;
+    if (next == std::size(steps) && current_mode != MODE_SETUP && pushed_mode != MODE_SETUP && !checked) {
+      germany_growth = nation_table[NATION_GERMANY].growth_rate;
+      italy_growth = nation_table[NATION_ITALY].growth_rate;
+      italy_after = nation_table[NATION_ITALY];
+      checked = true;
+      dos_exit(TEST_STOP);
+    }
+    play_the_side(SIDE_ALLIES);
+  };
+  program_end end = run_whole_program(
+      {}, setup_then({setup_scenario_box(1), setup_button(AXIS_COMPUTER), setup_button(AXIS_LEVEL_UP),
+                      setup_button(AXIS_LEVEL_UP), setup_button(AXIS_LEVEL_UP), setup_button(NEW_GAME)},
+                     in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << "stalled at " << watch.where() << " after " << next << " lists\n" << end.printed;
+  EXPECT_EQ(axis_computer_level, 6);
+  EXPECT_EQ(next, std::size(steps));
+  EXPECT_EQ(germany_growth, 50);
+  EXPECT_EQ(italy_growth, italy_before.growth_rate) << "only the chosen major changes";
+  EXPECT_EQ(italy_after.brp_base, italy_before.brp_base * 50 / 100);
+  EXPECT_EQ(italy_after.brps, italy_before.brps * 50 / 100);
 }
 
 }  // namespace

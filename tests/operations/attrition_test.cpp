@@ -238,6 +238,40 @@ TEST_F(attrition, FrontResolvedWithItsHexTaken) {
   EXPECT_TRUE(world.every_unit_listed_once());
 }
 
+// Luxembourg falls to the side that advances into its one hex after an
+// attrition on the Western front: its unit left there cannot retreat out of
+// its country and is destroyed, and the attacker moves in.
+TEST_F(attrition, AdvancingIntoLuxembourgConquersIt) {
+  constexpr int luxembourg = 21, lx = 16, ly = 14;
+  world.at_war(NATION_GERMANY, luxembourg);
+  nation_table[NATION_GERMANY].option_west = OPTION_ATTRITION;
+  world.set_hex(lx, ly, luxembourg, luxembourg);
+  world.set_land_fronts(lx, ly, FRONT_WEST);
+  world.place(lx, ly, KIND_GROUND, luxembourg, 1);
+  world.place(lx, ly, KIND_GROUND, luxembourg, 1);
+  world.set_hex(lx + 1, ly, NATION_GERMANY, NATION_GERMANY);
+  world.place(lx + 1, ly, KIND_GROUND, NATION_GERMANY, 6);
+  stack_rec* advancing = world.place(lx + 1, ly, KIND_GROUND, NATION_GERMANY, 6);
+  first_side = SIDE_AXIS;
+  game_just_loaded = 1;
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+  dice({3});  // 12 factors, die 3: one unit and one hex
+  start_attrition_combat();
+  ASSERT_EQ(work->attrition_stage, 2);
+  click(lx, ly);  // the defender's loss
+  click(lx, ly);  // the attacker takes the hex
+  ASSERT_EQ(work->attrition_stage, 4);
+  queue_key('d', 0);  // no way out of Luxembourg: the unit left is destroyed
+  queue_key('y', 0);
+  run_event_loop();
+  ASSERT_EQ(work->attrition_stage, 5);
+  click(lx + 1, ly);
+  EXPECT_EQ(world.where(advancing), "hex 16,14");
+  EXPECT_EQ(hex_controller(hex_at(lx, ly)), NATION_GERMANY);
+  EXPECT_EQ(nation_table[luxembourg].occupier, NATION_GERMANY);
+  EXPECT_EQ(work->capital_captured_by[luxembourg], NATION_GERMANY);
+}
+
 // A computer-run attacker keeps the fronts chosen as they stand; fronts
 // resolved before the attacks are not resolved again after them.
 TEST_F(attrition, FrontChosenBeforeTheAttacksIsNotResolvedAgain) {

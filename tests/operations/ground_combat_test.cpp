@@ -114,6 +114,27 @@ TEST_F(ground_combat, TargetRefusals) {
   EXPECT_STREQ(message_line_text, "Choose a ground hex");
 }
 
+// In a minor ally's own combat it may attack only hexes whose holder is at
+// war with it.
+TEST_F(ground_combat, AMinorAllyAttacksOnlyHexesAtWarWithIt) {
+  constexpr int minor = 12;
+  movement_work_rec* work = movement_work();
+  work->minor_subturns = 1;
+  work->subturn_count = 1;
+  work->subturn_index = 0;
+  work->subturn_nations[0] = minor;
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  next_to_target(1, minor);
+  click(TARGET_X, TARGET_Y);
+  EXPECT_EQ(record->target_x, NO_HEX);
+  bool refused = false;
+  for (const std::string& line : lines_seen) refused |= line.rfind("You can only choose a hex at war with ", 0) == 0;
+  EXPECT_TRUE(refused);
+  world.at_war(minor, NATION_FRANCE);
+  click(TARGET_X, TARGET_Y);
+  EXPECT_EQ(record->target_x, TARGET_X) << "at war, the hex is its target";
+}
+
 TEST_F(ground_combat, AttackerRefusals) {
   world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
   stack_rec* units[6];

@@ -303,4 +303,37 @@ TEST_F(GroundMovementPlay, AnExploitingUnitJumpsToItsGroupThenMakesTwoSteps) {
   EXPECT_EQ(movement_work()->selected_unit, nullptr) << "its exploitation is over";
 }
 
+// Before the Western Allies work together, a British unit may pass through
+// a hex with French troops but not end its move there: the move is undone,
+// the unit back where it started with its movement whole.
+TEST_F(GroundMovementPlay, ABritishMoveEndingWithTheFrenchIsUndone) {
+  hex_point start, french;
+  for (int x = 0; x < MAP_COLUMNS && french.x < 0; ++x)
+    for (int y = 0; y < MAP_ROWS && french.x < 0; ++y) {
+      if (!empty_land(x, y) || hex_controller(hex_at(x, y)) != NATION_FRANCE) continue;
+      hex_point n = land_neighbour_held_by(x, y, NATION_FRANCE);
+      if (n.x < 0) continue;
+      start = {x, y};
+      french = n;
+    }
+  ASSERT_GE(french.x, 0);
+  ASSERT_LT(turn_number, 12);
+  phasing_side = SIDE_ALLIES;
+  stack_rec* british = place_ground(start.x, start.y, NATION_BRITAIN, CATEGORY_INFANTRY);
+  stack_rec* ally = place_ground(french.x, french.y, NATION_FRANCE, CATEGORY_INFANTRY);
+  ASSERT_TRUE(british && ally);
+  click(start);
+  click(french);
+  replay();
+  ASSERT_EQ(hex_at(french.x, french.y).units, british) << "the step into the French hex is allowed";
+  click(french);  // the move would end there
+  replay();
+  EXPECT_EQ(hex_at(start.x, start.y).units, british);
+  EXPECT_EQ(hex_at(french.x, french.y).units, ally);
+  EXPECT_EQ(british->movement_used, 0);
+  EXPECT_EQ(british->outline, 0);
+  EXPECT_EQ(movement_work()->selected_unit, nullptr);
+  EXPECT_EQ(hex_controller(hex_at(french.x, french.y)), NATION_FRANCE);
+}
+
 }  // namespace

@@ -15,8 +15,8 @@
 #include "model/state/units.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/program_run.h"
-#include "ui/map/map_view.h"
 
 namespace {
 
@@ -41,19 +41,7 @@ stack_rec* german_pool_fleet() {
   return nullptr;
 }
 
-// Clicks the middle of the hex on the screen: its cell of the whole map
-// while that is shown, else its picture in the detailed view, scrolled into
-// view first as a player would.
-void click_hex(hex_point h) {
-  if (whole_map_view) {
-    click_at(14 + 12 * h.x + ((h.y & 1) ? 6 : 0) + 6, 28 + 8 * h.y + 4);
-    return;
-  }
-  if (!hex_fully_in_view(h.x, h.y)) show_hex(h.x, h.y);
-  int px = 0, py = 0;
-  hex_to_view_pixel(h.x, h.y, &px, &py);
-  click_at(px + 27 - 8 * view_column + VIEW_SCREEN_LEFT, py + 31 - BAND_ROWS * view_row + VIEW_SCREEN_TOP);
-}
+void click_hex(hex_point h) { click_hex_on_screen(h.x, h.y); }
 
 class murmansk_box_play : public game_test {};
 

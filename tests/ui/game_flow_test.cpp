@@ -19,6 +19,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "tests/support/program_run.h"
+#include "tests/support/text_check.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/screens/intro.h"
 #include "ui/toolkit/buttons.h"
@@ -283,6 +284,34 @@ TEST_F(game_flow_test, TheEndOfTheGameShowsItsLevelAndLeaves) {
     EXPECT_EQ(end.status, -1);
     EXPECT_EQ(end.printed, "Exiting Morvane...\n");
   }
+}
+
+// Germany must fight the war on Poland it opened the game with: a German
+// combat phase that ends without the attack ends the game, graded a
+// stalemate.
+TEST_F(game_flow_test, GermanyNotAttackingPolandInItsFirstTurnEndsTheGame) {
+  game_over_level = -1;
+  bool notice_seen = false;
+  int turn_of_notice = 0;
+  auto in_game = [&] {
+    if (input_pending()) return;
+    if (dialog_mode == DIALOG_MESSAGE && box_line_shows(0, "The game will end because Germany has not attacked Poland")) {
+      notice_seen = true;
+      turn_of_notice = turn_number;
+      press_key('\r');
+    } else if (current_mode == MODE_COMBAT && current_sub_mode == SUB_COMBAT_ATTACK && phasing_side == SIDE_AXIS) {
+      press_key(dialog_mode == DIALOG_YES_NO ? 'y' : dialog_mode == 0 ? 'd' : '\r');
+    } else if (current_mode != MODE_GAME_OVER) {
+      answer_or_press_done();
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, in_game));
+  ASSERT_TRUE(end.ended);
+  EXPECT_TRUE(notice_seen);
+  EXPECT_EQ(turn_of_notice, 2);
+  EXPECT_EQ(game_over_level, VICTORY_STALEMATE);
+  EXPECT_EQ(end.status, -1);
+  EXPECT_EQ(end.printed, "Exiting Morvane...\n");
 }
 
 TEST_F(game_flow_test, EscAndYesInAGameLeaveWithoutSaving) {

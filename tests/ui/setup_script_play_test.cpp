@@ -1,0 +1,142 @@
+// A side's set-up kept in a file as a person keeps it: once the first side
+// of a 1939 game has placed its forces, Shift-F7 saves that side under a
+// typed name, and a new game whose set-up preference for that side is File
+// places the same forces from it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/rules/rule_predicates.h"
+#include "model/state/codes.h"
+#include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "model/state/nations.h"
+#include "model/state/units.h"
+#include "model/state/work_buffer.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "tests/support/program_run.h"
+#include "tests/support/setup_player.h"
+#include "tests/support/stall_watch.h"
+#include "tests/support/text_check.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/buttons.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/windows.h"
+
+namespace {
+
+constexpr unsigned NEW_GAME = 13, ALLIES_FILE = 17, AXIS_FILE = 19;
+constexpr int TEST_STOP = 77, STALLED = 78;
+constexpr unsigned char KEY_SHIFT_F7 = 90;
+constexpr unsigned ALLIED_PLAYER_BOX = 2;
+
+using side_forces = std::map<std::pair<int, int>, std::vector<std::tuple<int, int, int>>>;
+
+// The units of the side's nations on the map, hex by hex, in no order.
+side_forces forces_of(int side) {
+  side_forces forces;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->nationality < NATION_COUNT && nation_table[u->nationality].setup_order == side)
+          forces[{x, y}].emplace_back(u->nationality, u->kind, u->type ? u->type->factors : -1);
+  for (auto& [hex, units] : forces) std::sort(units.begin(), units.end());
+  return forces;
+}
+
+int side_setting_up() {
+  const setup_work_rec* work = current_mode == MODE_SETUP ? setup_work() : nullptr;
+  return work && dialog_mode == 0 && !setup_player_busy() ? nation_side(work->nation) : 0;
+}
+
+void click_button_of_dialog(unsigned id) {
+  const button_rec* b = find_button(1, id);
+  ASSERT_TRUE(window_list && b);
+  click_at(window_list->x0 + b->x0 + 2, window_list->y0 + b->y0 + 2);
+}
+
+class setup_script_play : public ui_test {};
+
+TEST_F(setup_script_play, ASideSavedWithShiftF7IsPlacedAgainFromItsFile) {
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().rfind("script", 0) == 0) std::filesystem::remove(entry.path());
+
+  // The first side places its forces by hand; as the other side's set-up
+  // begins, the player saves the first.
+  int first_side = 0, saved_side = 0;
+  enum { PLACING, ASKED, SIDE_CHOSEN, OKAYED, NAMED, SAVED } stage = PLACING;
+  side_forces placed;
+  stall_watch first_watch(STALLED, 2 * 60 * 1000);
+  auto save_first_side = [&] {
+    first_watch.step_changed();
+    if (input_pending()) return;
+    const int side = side_setting_up();
+    if (stage == PLACING && side && !first_side) first_side = side;
+    if (stage == PLACING && side && side != first_side) {
+      host_queue_key(0, KEY_SHIFT_F7);
+      stage = ASKED;
+    } else if (stage == ASKED && dialog_mode == DIALOG_RADIO_GRID) {
+      EXPECT_EQ(grid_row_bytes[0], 1) << "the Axis player is offered first";
+      saved_side = first_side;
+      if (first_side == SIDE_ALLIES) click_button_of_dialog(ALLIED_PLAYER_BOX);
+      stage = SIDE_CHOSEN;
+    } else if (stage == SIDE_CHOSEN && dialog_mode == DIALOG_RADIO_GRID) {
+      press_key('\r');
+      stage = OKAYED;
+    } else if (stage == OKAYED && text_entry_prompt_shows("Enter a name for this setup file")) {
+      for (char c : std::string("Opening line\r")) host_queue_key(static_cast<unsigned char>(c), 0);
+      stage = NAMED;
+    } else if (stage == NAMED && box_line_shows(0, "Saved Setup File")) {
+      placed = forces_of(saved_side);
+      stage = SAVED;
+      dos_exit(TEST_STOP);
+    } else if (stage == PLACING) {
+      answer_or_press_done();
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, save_first_side));
+  std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed << first_watch.where();
+  ASSERT_EQ(stage, SAVED);
+  ASSERT_FALSE(placed.empty());
+  const std::string file = saved_side == SIDE_AXIS ? "script0.139" : "script0.239";
+  std::ifstream in(file);
+  std::string name;
+  std::getline(in, name);
+  EXPECT_EQ(name, "Opening line");
+
+  // The next game takes that side from the file, with no placing by hand.
+  side_forces from_file;
+  stall_watch watch(STALLED, 2 * 60 * 1000);
+  auto play_from_file = [&] {
+    watch.step_changed();
+    if (input_pending()) return;
+    const int side = side_setting_up();
+    if (side && side != saved_side) {
+      from_file = forces_of(saved_side);
+      dos_exit(TEST_STOP);
+    }
+    if (side == saved_side) {
+      press_key('d');  // nothing left to place by hand
+      return;
+    }
+    answer_or_press_done();
+  };
+  end = run_whole_program(
+      {}, setup_then({setup_scenario_box(1), setup_button(saved_side == SIDE_AXIS ? AXIS_FILE : ALLIES_FILE),
+                      setup_button(NEW_GAME)},
+                     play_from_file));
+  std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed << watch.where();
+  EXPECT_TRUE(from_file == placed);
+}
+
+}  // namespace
