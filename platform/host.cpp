@@ -24,6 +24,7 @@ std::uint64_t last_frame_shown_us = 0;
 std::uint64_t last_picture_shown_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
+std::function<void()> pump_watch;
 std::uint64_t frames_shown = 0, pages_taken = 0;
 bool hold_close = false;
 bool close_requested = false;
@@ -114,6 +115,7 @@ void host_pump() {
   struct pump_end {
     ~pump_end() { pumping = false; }
   } end_of_pump;
+  if (pump_watch) pump_watch();
   if (pump_hook) pump_hook();
   bool input = host_start() == host_kind::sdl && sdl_window_events();
   run_due_timer_events();
@@ -191,7 +193,9 @@ void host_set_mouse(int x, int y, int held_buttons) {
   mouse.held = held_buttons;
 }
 
-void host_set_pump_hook(std::function<void()> hook) { pump_hook = std::move(hook); }
+std::function<void()> host_set_pump_hook(std::function<void()> hook) { return std::exchange(pump_hook, std::move(hook)); }
+
+void host_set_pump_watch(std::function<void()> watch) { pump_watch = std::move(watch); }
 
 void host_reset_for_test() {
   host_stop();

@@ -79,8 +79,12 @@ void host_queue_mouse_press(int button, int x, int y);
 void host_set_mouse(int x, int y, int held_buttons);
 // Called on every pump before the window's events are taken, so a test or a
 // benchmark can feed input as the game asks for it. An empty function
-// removes it.
-void host_set_pump_hook(std::function<void()> hook);
+// removes it. Returns the hook it replaces.
+std::function<void()> host_set_pump_hook(std::function<void()> hook);
+// Called on every pump before the hook, whatever hook a test sets: a test
+// program watches there that no test waits for ever. Kept by
+// host_reset_for_test.
+void host_set_pump_watch(std::function<void()> watch);
 
 // Resets the whole kit and host state for a test: text mode, empty pages,
 // black palette, no fonts, no callbacks, empty queues, clock at 0.

@@ -6,6 +6,7 @@
 
 #include "program/floor_wiring.h"
 #include "tests/support/fresh_state.h"
+#include "tests/support/waiting_limit.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   wire_the_floors();
   remember_fresh_state();
+  limit_waiting_in_tests();
   testing::UnitTest::GetInstance()->listeners().Append(new fresh_state_keeper);
   return RUN_ALL_TESTS();
 }

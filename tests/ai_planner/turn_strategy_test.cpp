@@ -30,25 +30,36 @@ void plan_allies() {
   allied_plan_strategy(enemy, levels);
 }
 
-TEST(AlliedOpeningRules, TheUsaAttacksInTheWestWithTwiceTheAxisGround) {
+// Britain opens a Mediterranean offensive from turn 12, the USA a Western one
+// from turn 14, each once twice the Allied ground on that front outweighs the
+// Axis ground there.
+TEST(AlliedOpeningRules, AnOffensiveNeedsTwiceTheAxisGroundOnItsFront) {
   struct row {
+    unsigned front;
+    int plan_front, nation, turn;
     int allied, axis;
     bool offensive;
+  } rows[] = {
+      {FRONT_WEST, PLAN_FRONT_WEST, NATION_USA, 14, 11, 20, true},
+      {FRONT_WEST, PLAN_FRONT_WEST, NATION_USA, 14, 10, 20, false},
+      {FRONT_MED, PLAN_FRONT_MED, NATION_BRITAIN, 12, 11, 20, true},
+      {FRONT_MED, PLAN_FRONT_MED, NATION_BRITAIN, 12, 10, 20, false},
+      {FRONT_MED, PLAN_FRONT_MED, NATION_BRITAIN, 11, 11, 20, false},
   };
-  for (const row& r : {row{11, 20, true}, row{10, 20, false}}) {
+  for (const row& r : rows) {
     synthetic_world w;
     w.standard_alignments();
     unrank_everything();
     scenario = SCENARIO_1942;
-    turn_number = 14;
+    turn_number = r.turn;
     for (int n : {NATION_FRANCE, NATION_BRITAIN, NATION_USA, NATION_USSR}) give_money(n, 40);
-    w.set_land_fronts(10, 10, FRONT_WEST);
-    w.set_land_fronts(11, 10, FRONT_WEST);
+    w.set_land_fronts(10, 10, r.front);
+    w.set_land_fronts(11, 10, r.front);
     w.place(10, 10, KIND_GROUND, NATION_BRITAIN, r.allied);
     w.place(11, 10, KIND_GROUND, NATION_GERMANY, r.axis);
     plan_allies();
-    EXPECT_EQ(side_front_options(SIDE_ALLIES)[NATION_USA][PLAN_FRONT_WEST] == OPTION_OFFENSIVE, r.offensive)
-        << r.allied << " against " << r.axis;
+    EXPECT_EQ(side_front_options(SIDE_ALLIES)[r.nation][r.plan_front] == OPTION_OFFENSIVE, r.offensive)
+        << "nation " << r.nation << " on turn " << r.turn << ": " << r.allied << " against " << r.axis;
   }
 }
 

@@ -1,7 +1,10 @@
 // Capitals and the supply rules other steps ask.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/map/path_search.h"
+#include "model/map/supply_sources.h"
 #include "model/map/supply_rules.h"
 #include "model/rules/capitals.h"
 #include "model/rules/soviet_cities.h"
@@ -22,6 +25,36 @@ TEST(CapitalHex, TableAndNationsWithoutACapital) {
     capital_hex(r.nation, x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(r.x, r.y)) << "nation " << r.nation;
   }
+}
+
+// Moscow's source serves the USSR alone, whoever holds it; Vichy's counts
+// only once Vichy France is neither undecided nor deactivated; the other
+// sources serve whoever holds them.
+TEST(SupplySources, MoscowServesTheUssrOnlyAndVichyCountsOnlyOnceDecided) {
+  struct row {
+    int nation, holder, vichy;
+    supply_hex source;
+    bool usable;
+  } rows[] = {
+      {NATION_USSR, NATION_USSR, VICHY_UNDECIDED, {34, 7}, true},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_UNDECIDED, {34, 7}, false},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_UNDECIDED, {15, 12}, true},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_UNDECIDED, {26, 24}, true},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_UNDECIDED, {12, 17}, false},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_DEACTIVATED, {12, 17}, false},
+      {NATION_GERMANY, NATION_GERMANY, VICHY_ACTIVATED, {12, 17}, true},
+  };
+  for (const row& r : rows) {
+    synthetic_world w;
+    w.standard_alignments();
+    vichy_state = r.vichy;
+    w.set_hex(r.source.x, r.source.y, r.holder, r.holder);
+    supply_source_set set;
+    collect_supply_sources(r.nation, r.nation, set);
+    const bool found = std::find(set.sources, set.sources + set.count, r.source) != set.sources + set.count;
+    EXPECT_EQ(found, r.usable) << "nation " << r.nation << " at (" << r.source.x << "," << r.source.y << ")";
+  }
+  vichy_state = VICHY_UNDECIDED;
 }
 
 TEST(FrenchSupply, OnlyTheFrenchSourcesBeforeTurnTwelveWhileParisHolds) {

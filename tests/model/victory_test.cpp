@@ -101,6 +101,20 @@ TEST(VictoryLevels, ObjectivesCountForTheMajorsAndVichyOnly) {
   EXPECT_EQ(count_objectives(SIDE_ALLIES), 3);
 }
 
+// The campaign remembers whether the Axis held more than 27 objectives at
+// its mid-game count.
+TEST(VictoryLevels, TheAxisMarkNeedsMoreThan27Objectives) {
+  for (int held : {27, 28}) {
+    synthetic_world w;
+    w.standard_alignments();
+    axis_objective_mark = 0;
+    for (int i = 0; i < held; i++) add_objective(w, i % 30, 20 + i / 30, NATION_GERMANY);
+    note_axis_objectives();
+    EXPECT_EQ(axis_objective_mark, held > 27 ? 1 : 0) << held << " objectives";
+  }
+  axis_objective_mark = 0;
+}
+
 TEST(VictoryLevels, SiberianTransferLowersTheAlliedCountIn1939Only) {
   struct row {
     int scenario_number, level_without, level_with;

@@ -135,6 +135,13 @@ TEST_F(naval_air, AirCombatBonusRepulseAndTie) {
   EXPECT_EQ(resolve_air_combat(a2, d2), 0);
   EXPECT_EQ(stack_factors(a2), 2);
   EXPECT_EQ(stack_factors(d2), 2);
+  // The smaller attacker that only ties the score is turned back too.
+  stack_rec*& a3 = list_of(KIND_AIR, NATION_BRITAIN, {1, 1, 1, 1});
+  stack_rec*& d3 = list_of(KIND_AIR, NATION_GERMANY, {1, 1, 1, 1, 1});
+  dice({2, 1, 1});  // 2 against 1 + 1; the extra die says 1
+  EXPECT_EQ(resolve_air_combat(a3, d3), 1) << "a tie repulses the smaller attacker";
+  EXPECT_EQ(stack_factors(a3), 3);
+  EXPECT_EQ(stack_factors(d3), 4);
 }
 
 TEST_F(naval_air, AttackerOutscoringTakesHalfOfWhatItInflicts) {

@@ -101,30 +101,38 @@ TEST_F(conquest, ACapitalTakenByANationNotAtWarWithTheOwnerChangesNothing) {
 // close of its own combat phase otherwise.
 TEST_F(conquest, AMajorFallsAfterItsOwnTurnUnlessItRetakesItsCapital) {
   struct {
-    const char* what;
-    int retaken_by;
-    int status_after;
-  } const cases[] = {{"not retaken", 0, STATUS_CONQUERED}, {"retaken", NATION_BRITAIN, STATUS_NONE}};
+    int major, order, taker;
+    bool retaken;
+  } const cases[] = {
+      {NATION_BRITAIN, ORDER_ALLIED_MAJOR, NATION_GERMANY, false},
+      {NATION_BRITAIN, ORDER_ALLIED_MAJOR, NATION_GERMANY, true},
+      {NATION_ITALY, ORDER_AXIS_MAJOR, NATION_BRITAIN, false},
+      {NATION_ITALY, ORDER_AXIS_MAJOR, NATION_BRITAIN, true},
+      {NATION_GERMANY, ORDER_AXIS_MAJOR, NATION_USSR, true},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    world.set_status(NATION_BRITAIN, STATUS_NONE);
-    world.set_order(NATION_BRITAIN, ORDER_ALLIED_MAJOR);
-    world.at_war(NATION_BRITAIN, NATION_GERMANY);
-    world.fill(10, 8, 13, 12, NATION_BRITAIN, NATION_BRITAIN);
+    SCOPED_TRACE(testing::Message() << "nation " << c.major << (c.retaken ? ", retaken" : ", not retaken"));
+    const int taking_side = c.order == ORDER_ALLIED_MAJOR ? SIDE_AXIS : SIDE_ALLIES;
+    const int own_side = c.order;
+    world.set_status(c.major, STATUS_NONE);
+    world.set_order(c.major, c.order);
+    world.at_war(c.major, c.taker);
+    world.fill(10, 8, 13, 12, c.major, c.major);
     dialog_answers answers;
-    close_combat(SIDE_AXIS, {{NATION_BRITAIN, NATION_GERMANY}});
-    EXPECT_EQ(nation(NATION_BRITAIN).status, STATUS_CAPITAL_LOST);
-    EXPECT_EQ(nation(NATION_BRITAIN).occupier, NATION_GERMANY);
+    close_combat(taking_side, {{c.major, c.taker}});
+    EXPECT_EQ(nation(c.major).status, STATUS_CAPITAL_LOST);
+    EXPECT_EQ(nation(c.major).occupier, c.taker);
     EXPECT_EQ(answers.shown.size(), 0u) << "nothing is announced yet";
 
-    if (c.retaken_by)
-      close_combat(SIDE_ALLIES, {{NATION_BRITAIN, c.retaken_by}});
+    if (c.retaken)
+      close_combat(own_side, {{c.major, c.major}});
     else
-      close_combat(SIDE_ALLIES, {});
-    EXPECT_EQ(nation(NATION_BRITAIN).status, c.status_after);
-    if (c.status_after == STATUS_CONQUERED) {
-      EXPECT_EQ(nation(NATION_BRITAIN).setup_order, ORDER_CONQUERED_IN_ALLIED_TURN);
-      EXPECT_EQ(answers.count(shown_kind::notice), 1);
+      close_combat(own_side, {});
+    EXPECT_EQ(nation(c.major).status, c.retaken ? STATUS_NONE : STATUS_CONQUERED);
+    if (!c.retaken) {
+      EXPECT_EQ(nation(c.major).setup_order,
+                own_side == SIDE_ALLIES ? ORDER_CONQUERED_IN_ALLIED_TURN : ORDER_CONQUERED_IN_AXIS_TURN);
+      EXPECT_GE(answers.count(shown_kind::notice), 1);
     }
   }
 }

@@ -56,6 +56,32 @@ TEST(SeaPassage, StraitsOpenOnlyToThePhasingSideThatHoldsThem) {
   suez_state = 1;
 }
 
+// Between the Atlantic and the Baltic: Kiel alone, or both Danish hexes.
+TEST(SeaPassage, TheBalticOpensWithKielOrBothDanishHexes) {
+  struct row {
+    int kiel, danish_20_8, danish_21_8;
+    bool allowed;
+  } rows[] = {
+      {NATION_GERMANY, NATION_NOBODY, NATION_NOBODY, true},
+      {NATION_NOBODY, NATION_GERMANY, NATION_GERMANY, true},
+      {NATION_NOBODY, NATION_GERMANY, NATION_NOBODY, false},
+      {NATION_NOBODY, NATION_NOBODY, NATION_GERMANY, false},
+      {NATION_BRITAIN, NATION_GERMANY, NATION_BRITAIN, false},
+  };
+  for (const row& r : rows) {
+    synthetic_world w;
+    w.standard_alignments();
+    w.set_hex(18, 9, r.kiel, r.kiel);
+    w.set_hex(20, 8, r.danish_20_8, r.danish_20_8);
+    w.set_hex(21, 8, r.danish_21_8, r.danish_21_8);
+    set_water(10, 10, FRONT_WEST);
+    set_water(30, 30, FRONT_EAST);
+    phasing_side = SIDE_AXIS;
+    EXPECT_EQ(sea_passage_allowed(10, 10, 30, 30), r.allowed)
+        << "Kiel " << r.kiel << ", (20,8) " << r.danish_20_8 << ", (21,8) " << r.danish_21_8;
+  }
+}
+
 TEST(SeaPassage, AHexWithoutWaterCountsByItsLandFronts) {
   synthetic_world w;
   w.set_land_fronts(10, 10, FRONT_MED);

@@ -175,6 +175,18 @@ TEST_F(redeployment_test, LendingAnItalianUnitAndRedeployingItCostsOneSr) {
   EXPECT_EQ(big->controller, NATION_ITALY) << "eight more factors would pass the ten lent";
 }
 
+TEST_F(redeployment_test, TenItalianFactorsMayBeLent) {
+  world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+  world->place(21, 21, KIND_GROUND, NATION_ITALY, 3)->controller = NATION_GERMANY;
+  stack_rec* seven = world->place(22, 22, KIND_GROUND, NATION_ITALY, 7);
+  open(SIDE_AXIS);
+  dialog_answers answers;
+  answers.yes_no = {true, true};  // lend; Germany's SR
+  sr_hex_click(22, 22);
+  EXPECT_EQ(seven->controller, NATION_GERMANY) << "3 lent and 7 more make ten";
+  EXPECT_EQ(sr_left[NATION_GERMANY], 8);
+}
+
 TEST_F(redeployment_test, LendingDeclinedByBothPayersEndsTheClick) {
   world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
   stack_rec* unit = world->place(21, 21, KIND_GROUND, NATION_ITALY, 3);

@@ -207,6 +207,28 @@ TEST_F(vichy_france, GermanyActivatesOnSixOrMore) {
   EXPECT_EQ(answers.count(shown_kind::question), 1);
 }
 
+TEST_F(vichy_france, GermanyFailsOnFive) {
+  // Malta in British hands: the modifier is 4.
+  world.set_hex(19, 32, NATION_NOBODY, NATION_BRITAIN);
+  for (auto [x, y] : {std::pair{31, 37}, {33, 38}, {4, 26}}) world.set_hex(x, y, NATION_NOBODY, NATION_ITALY);
+  world.set_hex(15, 29, TUNISIA, NATION_GERMANY);
+  world.place(15, 29, KIND_GROUND, NATION_GERMANY, 2);
+  at_peace(NATION_USA, NATION_GERMANY);
+  phasing_side = SIDE_AXIS;
+  vichy_age = 1;
+  nation_table[NATION_GERMANY].brps = 12;
+  dialog_answers answers;
+  answers.yes_no = {true, true};
+  roll({1});
+  offer_vichy_attempts();
+  EXPECT_EQ(vichy_state, VICHY_UNDECIDED) << "1 + 4 = 5";
+  EXPECT_EQ(nation(NATION_GERMANY).brps, 7) << "the attempt is paid for all the same";
+  EXPECT_EQ(answers.message_screens(), std::vector<std::uint32_t>{screen_of_message_box("Vichy Activation Failed")});
+  roll({2});
+  offer_vichy_attempts();
+  EXPECT_EQ(vichy_state, VICHY_ACTIVATED) << "2 + 4 = 6";
+}
+
 TEST_F(vichy_france, AttemptsNeedAgeAndBrpsAndTheComputerGoesByTheModifier) {
   phasing_side = SIDE_AXIS;
   nation_table[NATION_GERMANY].brps = 20;

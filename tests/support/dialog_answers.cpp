@@ -5,11 +5,9 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/windows.h"
 
-dialog_answers::dialog_answers() {
-  host_set_pump_hook([this] { pump(); });
-}
+dialog_answers::dialog_answers() { outer_hook_ = host_set_pump_hook([this] { pump(); }); }
 
-dialog_answers::~dialog_answers() { host_set_pump_hook({}); }
+dialog_answers::~dialog_answers() { host_set_pump_hook(std::move(outer_hook_)); }
 
 // The game is waiting for an answer once its screen has stayed the same
 // for a few pumps (a notice throws away a key given while it is drawn).

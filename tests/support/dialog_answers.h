@@ -42,6 +42,8 @@ class dialog_answers {
   std::vector<std::uint32_t> message_screens() const;
 
  private:
+  // The hook of an outer answerer, given back when this one ends.
+  std::function<void()> outer_hook_;
   std::uint32_t last_screen_ = 0;
   int stable_pumps_ = 0;
   std::uint64_t quiet_until_ = 0;
