@@ -43,12 +43,6 @@ constexpr int TEST_STOP = 77;
 
 class developer_menu_play : public ui_test {};
 
-// Line i (0 the first) of the message box that is up, read off the screen.
-bool box_line_shows(int i, const std::string& text) {
-  return dialog_mode == DIALOG_MESSAGE && window_list &&
-         text_shown(text.c_str(), {message_font, 0, 0, 320, window_list->y0 + 10 + 25 * (i + 1), 7});
-}
-
 // The Axis table's objectives, top first, with their kinds as the preset
 // texts write them ("C30", "D1").
 std::vector<std::string> axis_ranking() {

@@ -7,7 +7,9 @@
 #include "platform/gfx.h"
 #include "platform/screen_pages.h"
 #include "tests/support/kit_fixture.h"
+#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/windows.h"
 
 bool text_shown(const char* text, const text_place& at) {
   const int old_font = font_current(), old_page = gfx_get_page(), old_colour = gfx_get_colour();
@@ -38,4 +40,9 @@ bool text_shown(const char* text, const text_place& at) {
   gfx_move_to(old_x, old_y);
   font_select(old_font);
   return same;
+}
+
+bool box_line_shows(int i, const std::string& text) {
+  return dialog_mode == DIALOG_MESSAGE && window_list &&
+         text_shown(text.c_str(), {message_font, 0, 0, 320, window_list->y0 + 10 + 25 * (i + 1), 7});
 }
