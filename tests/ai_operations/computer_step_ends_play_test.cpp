@@ -1,8 +1,9 @@
-// Steps of the Axis turn that the computer closes without moving anything,
+// Steps of the Axis turn that the computer closes by itself,
 // played on the 1939 map through the event loop with the Axis computer-run:
 // the Murmansk movement leaves the box's forces where they stand, and the
 // second Africa supply step picks no unit, so the units waiting on it stay
-// out of supply.
+// out of supply; the Italian fleet seized at Italy's fall goes to the German
+// port of its own sea.
 #include <gtest/gtest.h>
 
 #include "model/map/stacking.h"
@@ -16,10 +17,13 @@
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "model/state/random.h"
+#include "strategy/conquest/italian_surrender.h"
 #include "strategy/grants/murmansk_box.h"
 #include "strategy/supply/africa_supply.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -83,7 +87,47 @@ TEST_F(computer_step_ends, TheAxisPicksNoUnitInTheSecondAfricaSupplyStep) {
   ASSERT_TRUE(out.condition_met);
   EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
   for (const stack_rec* u = hex_at(TRIPOLI_X, TRIPOLI_Y).units; u; u = u->next)
-    if (u->controller == NATION_GERMANY) EXPECT_EQ(u->supply, SUPPLY_AFRICA_SECOND) << "no unit was supplied";
+    if (u->controller == NATION_GERMANY) {
+      EXPECT_EQ(u->supply, SUPPLY_AFRICA_SECOND) << "no unit was supplied";
+    }
+}
+
+// Italy has fallen with its fleets off Taranto; Germany holds Naples. The
+// computer's Axis places the seized factors in the first German port it
+// finds, the number chooser answered with all that is left.
+TEST_F(computer_step_ends, TheAxisPlacesTheSeizedItalianFleetInAGermanPort) {
+  if (!set_up()) GTEST_SKIP() << "no world data";
+  constexpr int TARANTO_X = 21, TARANTO_Y = 26;
+  constexpr int NAPLES_X = 19, NAPLES_Y = 25;
+  set_hex_controller(hex_at(NAPLES_X, NAPLES_Y), NATION_GERMANY);
+  ASSERT_EQ(hex_at(NAPLES_X, NAPLES_Y).units, nullptr);
+  // The fleets at sea when Italy fell are counted, then go to its pool.
+  for (int i = 0; i < 2; ++i) ASSERT_NE(place_pool_unit(NATION_ITALY, KIND_NAVAL, TARANTO_X, TARANTO_Y), nullptr);
+  store_italian_area_factors();
+  while (stack_rec* fleet = pop_unit(hex_at(TARANTO_X, TARANTO_Y).units))
+    push_unit(nation_table[NATION_ITALY].pool[fleet->slot], fleet);
+  const int rolls[] = {6};  // 6 + 2 factors seized
+  script_die_rolls(rolls, 1);
+  set_mode(MODE_COMBAT, SUB_COMBAT_ATTACK);
+
+  // The person at the machine reads the notice of the count seized.
+  ASSERT_TRUE(run_step_within(offer_italian_fleet_seizure, 60000, answer_in_computer_turn))
+      << "the seizure waited for a person";
+  clear_scripted_rolls();
+  int seized = 0, fleets = 0;
+  for (const stack_rec* u = hex_at(NAPLES_X, NAPLES_Y).units; u; u = u->next) {
+    EXPECT_EQ(u->nationality, NATION_ITALY);
+    EXPECT_EQ(u->controller, NATION_GERMANY) << "seized";
+    seized += unit_factors(u);
+    ++fleets;
+  }
+  // One fleet a click, the largest of Italy's pool that fits what is left,
+  // until the pool has none small enough.
+  EXPECT_GE(fleets, 2) << "the port was clicked again while factors were left";
+  EXPECT_LE(seized, 8);
+  EXPECT_EQ(seized_factors_left, 0);
+  EXPECT_EQ(current_mode, MODE_COMBAT) << "the step gives the mode back";
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 // its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "model/rules/factor_sums.h"
+#include "model/state/alliances.h"
 #include "tests/operations/poland_play_fixture.h"
+#include "tests/support/pool_deployment.h"
 
 namespace {
 
@@ -126,6 +132,55 @@ TEST_F(air_combat_play, ParatroopsDropOnAnEmptyPolishHexAndHoldItToTheEndOfComba
   EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
   EXPECT_EQ(hex_at(target.x, target.y).units, paratroops);
   EXPECT_EQ(hex_controller(hex_at(target.x, target.y)), NATION_GERMANY);
+}
+
+// German air attacks a British fleet in a Polish port; in port a 2 sinks a
+// factor as a 1 does, and the attack is made as normal combat ends.
+TEST_F(air_combat_play, AirAttacksAFleetInPortAsNormalCombatEnds) {
+  hex_point port;
+  for (int x = 0; x < MAP_COLUMNS && port.x < 0; ++x)
+    for (int y = 0; y < MAP_ROWS && port.x < 0; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      if ((h.terrain_word & HEX_PORT) && hex_controller(h) == NATION_POLAND && !h.units) port = {x, y};
+    }
+  ASSERT_GE(port.x, 0) << "a Polish port";
+  hex_point field;
+  ASSERT_TRUE(find_airfield(port, field));
+  put_at_war(NATION_GERMANY, NATION_BRITAIN);
+  make_allies(NATION_BRITAIN, NATION_POLAND);
+  stack_rec* fleet = place_pool_unit(NATION_BRITAIN, KIND_NAVAL, port.x, port.y);
+  ASSERT_NE(fleet, nullptr);
+  const int naval_before = unit_factors(fleet);
+  stack_rec* air = place_air(field.x, field.y, NATION_GERMANY);
+  ASSERT_NE(air, nullptr);
+  const int air_factors = unit_factors(air);
+
+  enter_missions();
+  click(field);
+  click(port);  // only a fleet there: no question
+  replay();
+  EXPECT_EQ(air->mission, MISSION_FLEET_IN_PORT);
+  keys("dydd");  // no more missions; no defensive air, nothing to intercept
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+  EXPECT_EQ(hex_at(port.x, port.y).units, air) << "the attack waits over the port";
+
+  confirm_polish_war();
+  std::vector<int> twos(static_cast<std::size_t>(air_factors), 2);
+  script_die_rolls(twos.data(), air_factors);
+  keys("dyo");  // no attack: normal combat ends; the losses read
+  replay();
+  EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
+  int naval_after = 0;
+  for (const stack_rec* u = hex_at(port.x, port.y).units; u; u = u->next) {
+    EXPECT_EQ(u->kind, KIND_NAVAL) << "the air unit flew home";
+    naval_after += unit_factors(u);
+  }
+  // Each 2 sank a factor; a broken fleet keeps what the pool has as change.
+  EXPECT_LE(naval_after, naval_before - std::min(air_factors, naval_before));
+  EXPECT_EQ(hex_at(field.x, field.y).units, air) << "home, no factor lost";
+  EXPECT_EQ(air->mission, MISSION_NONE);
+  EXPECT_NE(air->used, USE_NONE);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "model/map/hex_geometry.h"
@@ -21,7 +20,6 @@
 #include "model/state/units.h"
 #include "operations/air/forced_rebase.h"
 #include "operations/naval/sea_areas.h"
-#include "platform/host.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
@@ -33,8 +31,6 @@ struct hex_point {
   int x = -1, y = -1;
   bool operator==(const hex_point&) const = default;
 };
-
-struct stuck {};
 
 class forced_rebase_play : public game_test {
  protected:
@@ -71,18 +67,7 @@ class forced_rebase_play : public game_test {
   }
   // Runs the step; false when it was still waiting after a minute of play.
   bool rebase_from(hex_point h) {
-    const std::uint64_t deadline = host_clock_ms() + 60000;
-    host_set_pump_hook([deadline] {
-      if (host_clock_ms() > deadline) throw stuck{};
-    });
-    bool returned = true;
-    try {
-      enter_forced_rebase(h.x, h.y);
-    } catch (const stuck&) {
-      returned = false;
-    }
-    host_set_pump_hook({});
-    return returned;
+    return run_step_within([h] { enter_forced_rebase(h.x, h.y); });
   }
   hex_point where(const stack_rec* unit) {
     for (int x = 0; x < MAP_COLUMNS; ++x)
