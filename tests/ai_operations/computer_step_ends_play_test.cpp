@@ -1,9 +1,9 @@
-// Steps of the Axis turn that the computer closes by itself,
-// played on the 1939 map through the event loop with the Axis computer-run:
-// the Murmansk movement leaves the box's forces where they stand, and the
+// Steps the computer plays to their end by itself, on the 1939 map through
+// the event loop: in the Axis turn the Murmansk movement leaves the box's forces where they stand, and the
 // second Africa supply step picks no unit, so the units waiting on it stay
 // out of supply; the Italian fleet seized at Italy's fall goes to the German
-// port of its own sea.
+// port of its own sea; and Turkey, driven to the Allies, is set up by their
+// computer.
 #include <gtest/gtest.h>
 
 #include "model/map/stacking.h"
@@ -17,9 +17,11 @@
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "model/state/work_buffer.h"
 #include "model/state/random.h"
 #include "strategy/conquest/italian_surrender.h"
 #include "strategy/grants/murmansk_box.h"
+#include "strategy/setup/minor_ally_setup.h"
 #include "strategy/supply/africa_supply.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
@@ -128,6 +130,47 @@ TEST_F(computer_step_ends, TheAxisPlacesTheSeizedItalianFleetInAGermanPort) {
   EXPECT_EQ(seized_factors_left, 0);
   EXPECT_EQ(current_mode, MODE_COMBAT) << "the step gives the mode back";
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+}
+
+// The Axis, played by a person, drove Turkey to the Allies; the computer's
+// Allies set it up from the list of its own hexes that fits: with Axis
+// troops east of Turkey it keeps to the east, else it covers the straits.
+TEST_F(computer_step_ends, TheAlliesSetUpTurkeyByWhereTheAxisStands) {
+  constexpr int TURKEY = 19;
+  struct row {
+    const char* why;
+    bool axis_in_the_east;
+    int held_x, held_y, empty_x, empty_y;
+  } const rows[] = {
+      {"no Axis troops east", false, 29, 25, 34, 26},
+      {"Axis troops east", true, 34, 26, 29, 25},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    ASSERT_TRUE(set_up());
+    computer_control = SIDE_ALLIES;
+    if (r.axis_in_the_east) {
+      ASSERT_NE(place_pool_unit(NATION_GERMANY, KIND_GROUND, 40, 30), nullptr);
+    }
+    nation_table[TURKEY].setup_order = ORDER_ALLIED_MINOR_NEW;
+    set_work_buffer(WORKBUF_NONE);  // the scenario's own set-up is over
+    set_mode(MODE_DIPLOMACY, SUB_DIPLOMACY_ALLY_SETUP);
+    setup_new_minor_allies();
+    ASSERT_EQ(setup_work()->nation, TURKEY);
+    ai_dispatch_pending = 1;
+    const loop_outcome out = run_game_until([] {
+      return current_sub_mode != SUB_DIPLOMACY_ALLY_SETUP || setup_work()->nation != TURKEY;
+    });
+    ASSERT_TRUE(out.condition_met) << "Turkey's set-up waited";
+    auto turkish_units = [](int x, int y) {
+      int n = 0;
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) n += u->nationality == TURKEY;
+      return n;
+    };
+    EXPECT_GT(turkish_units(r.held_x, r.held_y), 0);
+    EXPECT_EQ(turkish_units(r.empty_x, r.empty_y), 0);
+    EXPECT_EQ(turkish_units(33, 26), 4) << "the capital's garrison";
+  }
 }
 
 }  // namespace
