@@ -170,6 +170,7 @@ TEST_F(computer_step_ends, TheAlliesSetUpTurkeyByWhereTheAxisStands) {
     EXPECT_GT(turkish_units(r.held_x, r.held_y), 0);
     EXPECT_EQ(turkish_units(r.empty_x, r.empty_y), 0);
     EXPECT_EQ(turkish_units(33, 26), 4) << "the capital's garrison";
+    end_headless_game();
   }
 }
 
