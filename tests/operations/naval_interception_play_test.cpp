@@ -54,6 +54,17 @@ class NavalInterceptionPlay : public game_test {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
     replay_queued_input();
   }
+  // A German fleet of Kiel sails to Bremen and the naval step ends: the
+  // Allies may intercept it.
+  void german_fleet_sails_to_bremen() {
+    pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+    start_naval_movement();
+    click(KIEL_PORT_X, KIEL_PORT_Y);
+    click(BREMEN_X, BREMEN_Y);
+    click(BREMEN_X, BREMEN_Y);
+    keys("dy");
+    ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  }
   void click_and_keys(int x, int y, const char* typed) {
     queue_hex_click(x, y);
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
@@ -201,14 +212,8 @@ TEST_F(NavalInterceptionPlay, ATaskForceThatWinsAtSeaMaySailOnToItsPort) {
 TEST_F(NavalInterceptionPlay, AnInterceptionCalledOffSendsItsUnitsHome) {
   constexpr int POINT_X = 17, POINT_Y = 9;
   constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
-  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
   stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
-  start_naval_movement();
-  click(KIEL_PORT_X, KIEL_PORT_Y);
-  click(BREMEN_X, BREMEN_Y);
-  click(BREMEN_X, BREMEN_Y);
-  keys("dy");
-  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
   set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
   stack_rec* air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
   click_and_keys(BREMEN_X, BREMEN_Y, "y");
@@ -254,13 +259,7 @@ TEST_F(NavalInterceptionPlay, AnInterceptionCalledOffSendsItsUnitsHome) {
 TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
   constexpr int ALEXANDRIA_X = 31, ALEXANDRIA_Y = 37;
   constexpr int SCAPA_X = 13, SCAPA_Y = 1;
-  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
-  start_naval_movement();
-  click(KIEL_PORT_X, KIEL_PORT_Y);
-  click(BREMEN_X, BREMEN_Y);
-  click(BREMEN_X, BREMEN_Y);
-  keys("dy");
-  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
   click(HULL_X, HULL_Y);  // no target yet: an empty hex does nothing
   click_and_keys(BREMEN_X, BREMEN_Y, "y");
   ASSERT_NE(movement_work()->design_interception, nullptr);
