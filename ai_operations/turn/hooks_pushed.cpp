@@ -52,20 +52,19 @@ constexpr int NO_CHOOSER = -1;
 // clicked in map order until the step ends. A chooser of how many factors
 // the port takes is given what is still to place (it stops at what fits);
 // a step without one gets no keys, which would fall to the step beneath.
+// A port that took factors is clicked again while it is still a candidate:
+// one click places one fleet, and what is left may fit there too.
 template <typename hex_test, typename amount_left>
 void click_until_done(hex_test candidate, amount_left amount) {
   for (int x = 0; x < MAP_COLUMNS && !dialog_done; x++)
-    for (int y = 0; y < MAP_ROWS && !dialog_done; y++) {
-      if (!candidate(x, y)) continue;
-      queue_hex_click(x, y);
-      if (const int factors = amount(); factors != NO_CHOOSER) queue_amount_keys(factors);
-      replay_queued_input_now();
-    }
-}
-
-bool german_port(int x, int y) {
-  const hex_rec& h = hex_at(x, y);
-  return (h.terrain_word & HEX_PORT) && hex_controller(h) == NATION_GERMANY;
+    for (int y = 0; y < MAP_ROWS && !dialog_done; y++)
+      while (!dialog_done && candidate(x, y)) {
+        const int factors = amount();
+        queue_hex_click(x, y);
+        if (factors != NO_CHOOSER) queue_amount_keys(factors);
+        replay_queued_input_now();
+        if (factors == NO_CHOOSER || amount() == factors) break;
+      }
 }
 
 }  // namespace
@@ -94,13 +93,16 @@ void ai_hook_italian_fleet_port() {
     replay_queued_input_now();
   }
   // Where Venice cannot take it, the first German Mediterranean port does.
-  click_until_done([](int x, int y) { return german_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); },
-                   [] { return NO_CHOOSER; });
+  click_until_done(
+      [](int x, int y) { return german_controlled_port(x, y) && (hex_water_fronts(hex_at(x, y)) & FRONT_MED); },
+      [] { return NO_CHOOSER; });
 }
 
+// Only a port whose sea held Italian factors can take them: a click on
+// another would end the seizure with nothing placed.
 void ai_hook_italian_fleet_seizure() {
   show_ai_message(97);
-  click_until_done(german_port, [] { return seized_factors_left; });
+  click_until_done([](int x, int y) { return seizable_factors_at(x, y) > 0; }, [] { return seized_factors_left; });
 }
 
 // The blockade would wait for a person to pick its fleet: the first Allied

@@ -2,6 +2,7 @@
 // is walked along its route, and at each interception point in route order
 // it meets the air attack, the naval combat and its transport losses, after
 // which it may be turned back.
+#include "model/rules/elimination.h"
 #include "model/rules/rule_predicates.h"
 #include "model/rules/side_tests.h"
 #include "model/state/codes.h"
@@ -51,13 +52,15 @@ void send_home(stack_rec*& list) {
 }
 
 stack_rec* take_task_force(int x, int y, int id) {
-  return take_out(hex_at(x, y).units, [id](const stack_rec& u) { return u.kind == KIND_NAVAL && u.movement_used == id; });
+  stack_rec* fleets = nullptr;
+  extract_task_force(id, x, y, fleets);
+  return fleets;
 }
 
 stack_rec* take_interceptors(int x, int y, int number) {
-  return take_out(hex_at(x, y).units, [number](const stack_rec& u) {
-    return u.kind == KIND_NAVAL && u.movement_used && interception_of_path(u.movement_used) == number;
-  });
+  stack_rec* fleets = nullptr;
+  extract_intercepting_fleets(number, x, y, fleets);
+  return fleets;
 }
 
 // The points where the task force is met, ascending: the air units' points,

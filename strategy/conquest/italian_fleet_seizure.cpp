@@ -32,10 +32,8 @@ bool has_area(const hex_rec& h, int area) { return (hex_water_fronts(h) & static
 
 bool german_port_in_area(int area) {
   for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y) {
-      const hex_rec& h = hex_at(x, y);
-      if ((h.terrain_word & HEX_PORT) && has_area(h, area) && hex_controller(h) == NATION_GERMANY) return true;
-    }
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (german_controlled_port(x, y) && has_area(hex_at(x, y), area)) return true;
   return false;
 }
 
@@ -104,16 +102,28 @@ void offer_italian_fleet_seizure() {
   run_picking_mode(MODE_PLACE_SEIZED_FLEET);
 }
 
+bool german_controlled_port(int x, int y) {
+  if (!hex_in_grid(x, y)) return false;
+  const hex_rec& h = hex_at(x, y);
+  return hex_controller(h) == NATION_GERMANY && (h.terrain_word & HEX_PORT);
+}
+
+int seizable_factors_at(int x, int y) {
+  if (!german_controlled_port(x, y)) return 0;
+  // The last of the hex's sea areas sets the cap.
+  int cap = seized_factors_left;
+  for (int a : AREAS)
+    if (has_area(hex_at(x, y), a)) cap = std::min(seized_factors_left, area_factors[area_index(a)]);
+  return cap;
+}
+
 void seize_italian_fleet_click(int x, int y) {
   if (!hex_in_grid(x, y)) return;
-  const hex_rec& h = hex_at(x, y);
-  if (hex_controller(h) != NATION_GERMANY || !(h.terrain_word & HEX_PORT)) {
+  if (!german_controlled_port(x, y)) {
     show_error_message(109);
     return;
   }
-  int cap = seized_factors_left;
-  for (int a : AREAS)
-    if (has_area(h, a)) cap = std::min(seized_factors_left, area_factors[area_index(a)]);
+  const int cap = seizable_factors_at(x, y);
   char title[80];
   std::snprintf(title, sizeof title, "Axis Player May select up to %d Factors to Place in Hex", cap);
   int chosen = choose_number(title, "", cap);

@@ -27,5 +27,10 @@ void store_italian_area_factors();
 // ports, one click a fleet.
 void offer_italian_fleet_seizure();
 void seize_italian_fleet_click(int x, int y);
+// A port Germany controls.
+bool german_controlled_port(int x, int y);
+// The most seized factors a click on the hex may place there: 0 unless it
+// is a German-controlled port whose sea area held Italian factors.
+int seizable_factors_at(int x, int y);
 // Seized factors still to place.
 extern int seized_factors_left;

@@ -355,4 +355,54 @@ TEST_F(fleet_interception, TheComputersFleetSailsToTheNearestPointOfTheTaskForce
   EXPECT_EQ(work->path_list->interception_barred, 1);
 }
 
+// The computer plays the Axis: a British fleet sails from Scapa to Hull, and
+// with the Allies the stronger at sea one port's fleets are not enough. The
+// fleet of Bremen sails first and picks the point, the first of Kiel sails
+// to it, and the second of Kiel joins that group; the interception is
+// implemented and the Allies may counter-intercept.
+TEST_F(fleet_interception, TheComputersAxisSendsTheFleetsOfTwoPortsToOnePoint) {
+  constexpr int SCAPA_X = 13, SCAPA_Y = 1;
+  phasing_side = SIDE_ALLIES;
+  stack_rec* bremen = fleet_at(NATION_GERMANY, BREMEN_X, BREMEN_Y);
+  stack_rec* kiel[2];
+  for (stack_rec*& k : kiel) k = fleet_at(NATION_GERMANY, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = fleet_at(NATION_BRITAIN, SCAPA_X, SCAPA_Y);
+  ASSERT_TRUE(bremen && kiel[0] && kiel[1] && british);
+  start_naval_movement();
+  sail(SCAPA_X, SCAPA_Y, HULL_X, HULL_Y);
+  ASSERT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_EQ(movement_work()->intercept_side, SIDE_AXIS);
+
+  // Three fleets short in the Atlantic: one port's fleets do not suffice.
+  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
+  fleet_factors_by_sea[SEA_ATLANTIC] = 27;
+  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
+  computer_control = SIDE_AXIS;
+  const int rolls[] = {1, 1};  // each group reaches the point
+  script_die_rolls(rolls, 2);
+  ai_dispatch_pending = 1;
+  const loop_outcome out = run_game_until([] {
+    const movement_work_rec* work = movement_work();
+    return work->intercept_side == SIDE_ALLIES && !input_queue;
+  });
+  ASSERT_TRUE(out.condition_met) << "the Axis never passed the interception on";
+
+  const movement_work_rec* work = movement_work();
+  ASSERT_NE(work->interception_list, nullptr);
+  EXPECT_EQ(work->interception_list->next, nullptr) << "one interception";
+  EXPECT_EQ(work->design_interception, nullptr);
+  EXPECT_EQ(work->path_list->interception_barred, 1);
+  const int px = intercept_point_x, py = intercept_point_y;
+  for (const stack_rec* fleet : {bremen, kiel[0], kiel[1]}) {
+    EXPECT_TRUE(unit_in_hex(fleet, px, py)) << "every fleet waits at " << px << "," << py;
+    EXPECT_EQ(fleet->used, USE_USED);
+    EXPECT_EQ(fleet->orders, nullptr);
+  }
+  EXPECT_NE(bremen->movement_used, kiel[0]->movement_used) << "each port sails its own route";
+  EXPECT_EQ(kiel[1]->movement_used, kiel[0]->movement_used) << "the second of Kiel joined the first";
+  EXPECT_EQ(interception_of_path(kiel[1]->movement_used), work->interception_list->number);
+  EXPECT_EQ(interception_of_path(bremen->movement_used), work->interception_list->number);
+}
+
 }  // namespace

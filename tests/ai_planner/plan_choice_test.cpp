@@ -55,6 +55,7 @@ struct war_state {
   bool france_fallen = false, britain_fallen = false, ussr_fallen = false;
   int moscow_controller = NATION_USSR;
   int ussr_brps = 150;
+  bool siberian_transfer = false;
 };
 
 void shape(synthetic_world& w, const war_state& s) {
@@ -62,7 +63,7 @@ void shape(synthetic_world& w, const war_state& s) {
   scenario = s.scenario;
   turn_number = s.turn;
   allied_computer_mode = axis_computer_mode = COMPUTER_MODE_HIGH;
-  free_siberian_transfer = 0;
+  free_siberian_transfer = s.siberian_transfer ? 1 : 0;
   w.set_hex(4, 26, NATION_BRITAIN, NATION_BRITAIN);
   w.set_hex(29, 3, NATION_USSR, NATION_USSR);
   w.set_hex(34, 7, NATION_USSR, s.moscow_controller);
@@ -112,6 +113,12 @@ TEST(PlanChoice, AxisPlanCascade) {
       {{SCENARIO_CAMPAIGN, 17, true, false, true}, AXIS_PLAN_5, AXIS_PLAN_5, "the USSR fallen"},
       {{SCENARIO_CAMPAIGN, 10, true}, AXIS_PLAN_5, AXIS_PLAN_6, "France fallen"},
       {{SCENARIO_CAMPAIGN, 10}, 0, AXIS_PLAN_5, "handed over after a person's set-up"},
+      {{SCENARIO_CAMPAIGN, 12, true, false, false, NATION_USSR, 150, true}, AXIS_PLAN_6, AXIS_PLAN_2,
+       "the Siberian troops free with Leningrad and Moscow Soviet, before turn 16"},
+      {{SCENARIO_CAMPAIGN, 12, true, true, false, NATION_USSR, 150, true}, AXIS_PLAN_6, AXIS_PLAN_3,
+       "the same with Britain fallen"},
+      {{SCENARIO_CAMPAIGN, 12, true, false, false, NATION_GERMANY, 150, true}, AXIS_PLAN_6, AXIS_PLAN_6,
+       "Moscow German: the transfer alone changes nothing"},
   };
   for (const row& r : rows) {
     synthetic_world w;

@@ -2,6 +2,7 @@
 // the computer side commits and what it refuses to pay for.
 #include <gtest/gtest.h>
 
+#include "ai_planner/assignment/turn_assignment.h"
 #include "ai_planner/objectives/force_levels.h"
 #include "ai_planner/objectives/offensive_tests.h"
 #include "ai_planner/plans/spending_limits.h"
@@ -60,6 +61,29 @@ TEST(AlliedOpeningRules, AnOffensiveNeedsTwiceTheAxisGroundOnItsFront) {
     plan_allies();
     EXPECT_EQ(side_front_options(SIDE_ALLIES)[r.nation][r.plan_front] == OPTION_OFFENSIVE, r.offensive)
         << "nation " << r.nation << " on turn " << r.turn << ": " << r.allied << " against " << r.axis;
+  }
+}
+
+// With France and Britain fallen and no Allied port left in the west, the
+// Allies' forces in the US Box all aim at the landing the planner picks,
+// which it means to attack at its best; while Britain stands they do not.
+TEST(AlliedClosingRules, WithTheWestLostTheUsBoxForcesAimAtTheLanding) {
+  for (const bool britain_fallen : {true, false}) {
+    SCOPED_TRACE(britain_fallen ? "Britain fallen" : "Britain standing");
+    synthetic_world w;
+    w.standard_alignments();
+    unrank_everything();
+    scenario = SCENARIO_1942;
+    turn_number = 14;
+    for (int n : {NATION_USA, NATION_USSR}) give_money(n, 40);
+    w.set_status(NATION_FRANCE, STATUS_CONQUERED);
+    if (britain_fallen) w.set_status(NATION_BRITAIN, STATUS_CONQUERED);
+    for (int y = 0; y <= 5; ++y) w.set_hex(0, y, NATION_USA, NATION_USA);
+    stack_rec* in_box[] = {w.place(0, 1, KIND_GROUND, NATION_USA, 4), w.place(0, 3, KIND_AIR, NATION_USA, 2)};
+    const int landing = allied_pick_landing_objective();
+    plan_allies();
+    for (const stack_rec* u : in_box) EXPECT_EQ(u->allied_goal == landing, britain_fallen) << "kind " << u->kind;
+    EXPECT_EQ(allied_priorities[landing].posture == POSTURE_BEST_ATTACK, britain_fallen);
   }
 }
 

@@ -5,7 +5,16 @@
 // its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "model/rules/factor_sums.h"
+#include "model/state/alliances.h"
+#include "operations/naval/interception_records.h"
 #include "tests/operations/poland_play_fixture.h"
+#include "tests/support/naval_war.h"
+#include "tests/support/pool_deployment.h"
+#include "ui/toolkit/messages.h"
 
 namespace {
 
@@ -126,6 +135,129 @@ TEST_F(air_combat_play, ParatroopsDropOnAnEmptyPolishHexAndHoldItToTheEndOfComba
   EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
   EXPECT_EQ(hex_at(target.x, target.y).units, paratroops);
   EXPECT_EQ(hex_controller(hex_at(target.x, target.y)), NATION_GERMANY);
+}
+
+// German air attacks a British fleet in a Polish port; in port a 2 sinks a
+// factor as a 1 does, and the attack is made as normal combat ends.
+TEST_F(air_combat_play, AirAttacksAFleetInPortAsNormalCombatEnds) {
+  hex_point port;
+  for (int x = 0; x < MAP_COLUMNS && port.x < 0; ++x)
+    for (int y = 0; y < MAP_ROWS && port.x < 0; ++y) {
+      const hex_rec& h = hex_at(x, y);
+      if ((h.terrain_word & HEX_PORT) && hex_controller(h) == NATION_POLAND && !h.units) port = {x, y};
+    }
+  ASSERT_GE(port.x, 0) << "a Polish port";
+  hex_point field;
+  ASSERT_TRUE(find_airfield(port, field));
+  put_at_war(NATION_GERMANY, NATION_BRITAIN);
+  make_allies(NATION_BRITAIN, NATION_POLAND);
+  stack_rec* fleet = place_pool_unit(NATION_BRITAIN, KIND_NAVAL, port.x, port.y);
+  ASSERT_NE(fleet, nullptr);
+  const int naval_before = unit_factors(fleet);
+  stack_rec* air = place_air(field.x, field.y, NATION_GERMANY);
+  ASSERT_NE(air, nullptr);
+  const int air_factors = unit_factors(air);
+
+  enter_missions();
+  click(field);
+  click(port);  // only a fleet there: no question
+  replay();
+  EXPECT_EQ(air->mission, MISSION_FLEET_IN_PORT);
+  keys("dydd");  // no more missions; no defensive air, nothing to intercept
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+  EXPECT_EQ(hex_at(port.x, port.y).units, air) << "the attack waits over the port";
+
+  confirm_polish_war();
+  std::vector<int> twos(static_cast<std::size_t>(air_factors), 2);
+  script_die_rolls(twos.data(), air_factors);
+  keys("dyo");  // no attack: normal combat ends; the losses read
+  replay();
+  EXPECT_EQ(current_mode, MODE_CONSTRUCTION);
+  int naval_after = 0;
+  for (const stack_rec* u = hex_at(port.x, port.y).units; u; u = u->next) {
+    EXPECT_EQ(u->kind, KIND_NAVAL) << "the air unit flew home";
+    naval_after += unit_factors(u);
+  }
+  // Each 2 sank a factor; a broken fleet keeps what the pool has as change.
+  EXPECT_LE(naval_after, naval_before - std::min(air_factors, naval_before));
+  EXPECT_EQ(hex_at(field.x, field.y).units, air) << "home, no factor lost";
+  EXPECT_EQ(air->mission, MISSION_NONE);
+  EXPECT_NE(air->used, USE_NONE);
+}
+
+// A German convoy sails from Kiel to Bremen; Britain intercepts it
+// from Hull in its defensive air step, Germany counter-intercepts the
+// British fleet from Hamburg, and the defender gets the interception step
+// once more before the fights.
+TEST_F(air_combat_play, ACounterInterceptedDefenderMayInterceptAgain) {
+  constexpr hex_point kiel{18, 9}, bremen{17, 10}, hull{13, 8}, hamburg{18, 10}, point{17, 9};
+  put_at_war(NATION_GERMANY, NATION_BRITAIN);
+  nation_table[NATION_BRITAIN].option_west = OPTION_OFFENSIVE;
+  stack_rec* convoy = place_pool_unit(NATION_GERMANY, KIND_NAVAL, kiel.x, kiel.y);
+  stack_rec* escort = place_pool_unit(NATION_GERMANY, KIND_NAVAL, hamburg.x, hamburg.y);
+  stack_rec* british = place_pool_unit(NATION_BRITAIN, KIND_NAVAL, hull.x, hull.y);
+  ASSERT_TRUE(convoy && escort && british);
+
+  enter_missions();
+  click(kiel);
+  keys("o");  // Sea Transport
+  replay();
+  ASSERT_EQ(convoy->mission, MISSION_SEA_TRANSPORT) << message_line_text;
+  click(bremen);
+  replay();
+  ASSERT_NE(movement_work()->current_path, nullptr) << message_line_text;
+  click(point);  // the route, a hex a click
+  click(bremen);
+  keys("y");  // it has called at every port
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD) << message_line_text;
+  keys("d");  // nothing boards
+  replay();
+  keys("d");   // the convoy's mission is complete
+  keys("dy");  // the missions are designated
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_DEFENDER_DAS) << message_line_text;
+
+  click(bremen);
+  keys("y");  // Intercept this group?
+  click(hull);
+  click(point);
+  click(point);
+  replay();
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  die(1);
+  keys("dy");  // implemented
+  replay();
+  ASSERT_TRUE(unit_in_hex(british, point.x, point.y));
+  keys("d");
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_COUNTER_INTERCEPT);
+
+  click(point);
+  keys("y");  // counter-intercept the British fleet
+  click(hamburg);
+  click(point);
+  click(point);
+  replay();
+  die(1);
+  keys("dy");
+  replay();
+  EXPECT_TRUE(unit_in_hex(escort, point.x, point.y));
+  keys("d");
+  replay();
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_INTERCEPT);
+  EXPECT_EQ(movement_work()->intercept_side, SIDE_ALLIES) << "the defender's turn again";
+  EXPECT_STREQ(message_line_text, "Select a Unit to be Intercepted");
+  EXPECT_EQ(movement_work()->design_stage, 0);
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
+  EXPECT_NE(movement_work()->interception_list, nullptr) << "both interceptions wait to be fought";
+  // Never fought here: the records and routes are let go of.
+  while (interception_rec* r = movement_work()->interception_list) {
+    movement_work()->interception_list = r->next;
+    delete_interception(r);
+  }
+  free_naval_routes();
 }
 
 }  // namespace

@@ -6,18 +6,20 @@
 // eliminated.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "model/map/hex_geometry.h"
+#include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "operations/air/forced_rebase.h"
-#include "platform/host.h"
+#include "operations/naval/sea_areas.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
@@ -29,8 +31,6 @@ struct hex_point {
   int x = -1, y = -1;
   bool operator==(const hex_point&) const = default;
 };
-
-struct stuck {};
 
 class forced_rebase_play : public game_test {
  protected:
@@ -67,18 +67,7 @@ class forced_rebase_play : public game_test {
   }
   // Runs the step; false when it was still waiting after a minute of play.
   bool rebase_from(hex_point h) {
-    const std::uint64_t deadline = host_clock_ms() + 60000;
-    host_set_pump_hook([deadline] {
-      if (host_clock_ms() > deadline) throw stuck{};
-    });
-    bool returned = true;
-    try {
-      enter_forced_rebase(h.x, h.y);
-    } catch (const stuck&) {
-      returned = false;
-    }
-    host_set_pump_hook({});
-    return returned;
+    return run_step_within([h] { enter_forced_rebase(h.x, h.y); });
   }
   hex_point where(const stack_rec* unit) {
     for (int x = 0; x < MAP_COLUMNS; ++x)
@@ -144,6 +133,40 @@ TEST_F(forced_rebase_play, AComputerRunOwnerTakesTheFirstOutlinedHex) {
   EXPECT_EQ(input_queue, nullptr);
   EXPECT_EQ(current_mode, MODE_COMBAT);
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+}
+
+// A fleet in a lost port waits for a click on one of the outlined ports:
+// friendly ports on its seas, never the one it lost.
+TEST_F(forced_rebase_play, AFleetGoesToTheOutlinedPortClicked) {
+  if (!set_up()) GTEST_SKIP() << "no world data";
+  constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+  constexpr int KIEL_X = 18, KIEL_Y = 9;
+  set_hex_controller(hex_at(BREMEN_X, BREMEN_Y), NATION_POLAND);
+  stack_rec* fleet = take_pool_unit(NATION_GERMANY, KIND_NAVAL);
+  ASSERT_NE(fleet, nullptr);
+  push_unit(hex_at(BREMEN_X, BREMEN_Y).units, fleet);
+  fleet->origin_y = DISPLACED_FLEET_MARK;
+  ASSERT_GT(mark_rebase_hexes(BREMEN_X, BREMEN_Y, NATION_GERMANY, unit_factors(fleet), KIND_NAVAL, 1000), 0);
+  std::vector<hex_point> outlined;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (hex_at(x, y).marks & HEX_MARK_PORT_CANDIDATE) outlined.push_back({x, y});
+  clear_hex_marks();
+  EXPECT_NE(std::find(outlined.begin(), outlined.end(), hex_point{KIEL_X, KIEL_Y}), outlined.end());
+  for (const hex_point& h : outlined) {
+    const hex_rec& port = hex_at(h.x, h.y);
+    EXPECT_TRUE(port.terrain_word & HEX_PORT) << h.x << "," << h.y;
+    EXPECT_EQ(nation_side(hex_controller(port)), SIDE_AXIS) << h.x << "," << h.y;
+    EXPECT_TRUE(hexes_share_sea_area(BREMEN_X, BREMEN_Y, h.x, h.y)) << h.x << "," << h.y;
+  }
+  queue_hex_click(BREMEN_X, BREMEN_Y);  // the lost port itself: refused
+  queue_hex_click(KIEL_X, KIEL_Y);
+  ASSERT_TRUE(rebase_from({BREMEN_X, BREMEN_Y})) << "the step waited on";
+  EXPECT_EQ(where(fleet), (hex_point{KIEL_X, KIEL_Y}));
+  EXPECT_EQ(fleet->origin_x, KIEL_X);
+  EXPECT_EQ(fleet->origin_y, KIEL_Y);
+  EXPECT_FALSE(candidate_marks_left());
+  EXPECT_EQ(current_mode, MODE_COMBAT);
 }
 
 // A fleet in the canal hex while the canal is damaged finds no port: it

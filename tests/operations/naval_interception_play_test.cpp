@@ -5,6 +5,8 @@
 // the map.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
@@ -18,6 +20,7 @@
 #include "operations/naval/interception_panel.h"
 #include "operations/naval/interception_records.h"
 #include "operations/naval/naval_movement_step.h"
+#include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
@@ -50,6 +53,17 @@ class NavalInterceptionPlay : public game_test {
   void keys(const char* typed) {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
     replay_queued_input();
+  }
+  // A German fleet of Kiel sails to Bremen and the naval step ends: the
+  // Allies may intercept it.
+  void german_fleet_sails_to_bremen() {
+    pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+    start_naval_movement();
+    click(KIEL_PORT_X, KIEL_PORT_Y);
+    click(BREMEN_X, BREMEN_Y);
+    click(BREMEN_X, BREMEN_Y);
+    keys("dy");
+    ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
   }
   void click_and_keys(int x, int y, const char* typed) {
     queue_hex_click(x, y);
@@ -131,18 +145,121 @@ TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   EXPECT_EQ(movement_work()->interception_list, nullptr);
 }
 
+int naval_factors_in(int x, int y, int nation) {
+  int factors = 0;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    if (u->kind == KIND_NAVAL && u->controller == nation) factors += unit_factors(u);
+  return factors;
+}
+
+// A second British fleet of Hull joins the group already sailing for the
+// point; the Germans win the fight at sea, are asked whether to turn back,
+// say no and sail on to Bremen, and the beaten British fleets go home.
+TEST_F(NavalInterceptionPlay, ATaskForceThatWinsAtSeaMaySailOnToItsPort) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  for (int i = 0; i < 2; ++i) pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* first = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  stack_rec* second = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  start_naval_movement();
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(BREMEN_X, BREMEN_Y);
+  click(KIEL_PORT_X, KIEL_PORT_Y);
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  ASSERT_EQ(naval_factors_in(BREMEN_X, BREMEN_Y, NATION_GERMANY), 18);
+  keys("dy");
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");  // Intercept this group?
+  ASSERT_EQ(hex_at(HULL_X, HULL_Y).units, second);
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  click(POINT_X, POINT_Y);
+  interception_rec* record = movement_work()->design_interception;
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->naval_force, second);
+  ASSERT_EQ(hex_at(HULL_X, HULL_Y).units, first);
+  click_and_keys(HULL_X, HULL_Y, "y");  // Add this unit to Intercepting group?
+  EXPECT_EQ(record->naval_force, first) << "the fleet of the same port joined the group";
+  EXPECT_EQ(first->movement_used, second->movement_used) << "it sails on the group's route";
+  EXPECT_EQ(first->mission, record->point);
+  EXPECT_EQ(hex_at(HULL_X, HULL_Y).units, nullptr);
+
+  // The group arrives; at sea 18 factors a side, the British 1 + 1 against
+  // the Germans' 2 + 6: the British lose 6 twice over, the Germans half.
+  const int rolls[] = {1, 1, 6};
+  script_die_rolls(rolls, 3);
+  keys("dy");   // Implement this Interception?
+  EXPECT_EQ(naval_factors_in(POINT_X, POINT_Y, NATION_BRITAIN), 18) << "both fleets reached the point";
+  keys("dy");   // the Allies have finished; the Axis may counter-intercept
+  keys("dynon");  // nothing more; no break off; the fight seen; the Germans do not turn back
+
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+  // The Germans lose 6; what a broken fleet keeps comes from the force pool.
+  const int arrived = naval_factors_in(BREMEN_X, BREMEN_Y, NATION_GERMANY);
+  EXPECT_TRUE(arrived >= 9 && arrived <= 12) << arrived << " factors: the task force sailed on to Bremen";
+  EXPECT_EQ(naval_factors_in(POINT_X, POINT_Y, NATION_GERMANY), 0);
+  EXPECT_EQ(naval_factors_in(KIEL_PORT_X, KIEL_PORT_Y, NATION_GERMANY), 0);
+  EXPECT_EQ(naval_factors_in(HULL_X, HULL_Y, NATION_BRITAIN), 6) << "the British fleets went home";
+  EXPECT_EQ(naval_factors_in(POINT_X, POINT_Y, NATION_BRITAIN), 0);
+  EXPECT_EQ(movement_work()->interception_list, nullptr);
+}
+
+// An intercepting fleet on its way may call its move off at the end of its
+// route so far: it goes back to its port and the designation waits for
+// another unit. Declining to implement the designation and confirming the
+// abort sends every unit of it home and leaves the task force open.
+TEST_F(NavalInterceptionPlay, AnInterceptionCalledOffSendsItsUnitsHome) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
+  stack_rec* air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  naval_path_rec* target = movement_work()->path_list;
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  // The fleet's first step toward the point, then a click on where it stands.
+  ASSERT_EQ(plot_naval_path(NATION_BRITAIN, HULL_X, HULL_Y, POINT_X, POINT_Y), 1);
+  ASSERT_NE(input_queue, nullptr);
+  const int step_x = input_queue->x, step_y = input_queue->y;
+  clear_input_queue();
+  click(step_x, step_y);
+  ASSERT_TRUE(unit_in_hex(british, step_x, step_y));
+  click_and_keys(step_x, step_y, "y");  // Do you wish to abort move?
+  EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y)) << "back in its port";
+  EXPECT_EQ(british->mission, MISSION_NONE);
+  EXPECT_EQ(std::string(message_line_text).rfind("Interception cancelled. Select a fleet to intercept", 0), 0u)
+      << message_line_text;
+  EXPECT_EQ(movement_work()->start_x, NO_HEX);
+  EXPECT_EQ(movement_work()->intercepting_unit, nullptr);
+  EXPECT_EQ(hex_at(POINT_X, POINT_Y).marks & HEX_MARK_STEP, HEX_MARK_STEP) << "the task force's route is shown again";
+
+  click(AMSTERDAM_X, AMSTERDAM_Y);
+  click(POINT_X, POINT_Y);
+  ASSERT_EQ(movement_work()->design_interception->air_force, air);
+  EXPECT_FALSE(unit_in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit waits with the designation";
+  keys("dnn");  // not implemented, but kept
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  keys("dny");  // not implemented; yes, abort it
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
+  EXPECT_TRUE(unit_in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit is home";
+  EXPECT_EQ(air->mission, MISSION_NONE);
+  EXPECT_EQ(air->used, USE_NONE);
+  EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
+  EXPECT_EQ(target->interception_barred, 0) << "the task force may still be intercepted";
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+}
+
 // Each unit offered to intercept is refused for its own reason, and the
 // designation waits for another.
 TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
   constexpr int ALEXANDRIA_X = 31, ALEXANDRIA_Y = 37;
   constexpr int SCAPA_X = 13, SCAPA_Y = 1;
-  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
-  start_naval_movement();
-  click(KIEL_PORT_X, KIEL_PORT_Y);
-  click(BREMEN_X, BREMEN_Y);
-  click(BREMEN_X, BREMEN_Y);
-  keys("dy");
-  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
   click(HULL_X, HULL_Y);  // no target yet: an empty hex does nothing
   click_and_keys(BREMEN_X, BREMEN_Y, "y");
   ASSERT_NE(movement_work()->design_interception, nullptr);

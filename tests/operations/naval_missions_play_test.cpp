@@ -9,12 +9,14 @@
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/north_africa.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "operations/combat/combat_sequence.h"
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
@@ -162,6 +164,60 @@ TEST_F(NavalMissionsPlay, AComputerRunTransportHasCalledAtEveryPortWhenItArrives
   EXPECT_NE(movement_work()->path_list, nullptr);
   EXPECT_EQ(fleet->used, USE_USED);
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+}
+
+// A second fleet of the port joins the transport and loading begins; a
+// German unit that would take Germany past what it can supply in Africa is
+// refused, and calling the transport off sends both fleets home unused.
+TEST_F(NavalMissionsPlay, AGermanConvoyToAfricaCalledOffAtTheSupplyLimitSailsHome) {
+  constexpr int NAPLES_X = 19, NAPLES_Y = 25;
+  constexpr int TRIPOLI_X = 18, TRIPOLI_Y = 34;
+  phasing_side = SIDE_AXIS;
+  nation_table[NATION_GERMANY].option_med = OPTION_OFFENSIVE;
+  ASSERT_EQ(hex_at(NAPLES_X, NAPLES_Y).units, nullptr);
+  for (auto [x, y] : {std::pair{NAPLES_X, NAPLES_Y}, std::pair{TRIPOLI_X, TRIPOLI_Y}})
+    set_hex_controller(hex_at(x, y), NATION_GERMANY);
+  stack_rec* troops = pool_unit_at(NATION_GERMANY, KIND_GROUND, NAPLES_X, NAPLES_Y);
+  stack_rec* second = pool_unit_at(NATION_GERMANY, KIND_NAVAL, NAPLES_X, NAPLES_Y);
+  stack_rec* first = pool_unit_at(NATION_GERMANY, KIND_NAVAL, NAPLES_X, NAPLES_Y);
+  ASSERT_TRUE(troops && first && second);
+  // Germans already in Africa: these troops would go past the limit.
+  while (german_factors_in_africa() + unit_factors(troops) <= africa_limit_left())
+    ASSERT_NE(pool_unit_at(NATION_GERMANY, KIND_GROUND, TRIPOLI_X, TRIPOLI_Y), nullptr);
+  const int in_africa = german_factors_in_africa();
+
+  queue_key('o', 0);  // Sea Transport
+  click(NAPLES_X, NAPLES_Y);
+  click(TRIPOLI_X, TRIPOLI_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr) << message_line_text;
+  sail(NATION_GERMANY, NAPLES_X, NAPLES_Y, TRIPOLI_X, TRIPOLI_Y, 'y');
+  ASSERT_TRUE(unit_in_hex(first, TRIPOLI_X, TRIPOLI_Y));
+  EXPECT_STREQ(message_line_text, "Select a fleet from the same embarkation port to join the convoy");
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+  click(NAPLES_X, NAPLES_Y);
+  EXPECT_TRUE(unit_in_hex(second, TRIPOLI_X, TRIPOLI_Y)) << "the second fleet joined the convoy";
+  EXPECT_EQ(second->used, USE_USED);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD) << "the convoy is whole: loading begins";
+  naval_path_rec* convoy = movement_work()->current_path;
+  ASSERT_NE(convoy, nullptr);
+  EXPECT_EQ(convoy->naval_factors, unit_factors(first) + unit_factors(second));
+
+  finish_sea_transport_moves();  // the loading step's Done: the troops board
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+  queue_key('y', 0);  // Hex is at stacking limits, do you wish to abort transport?
+  click(NAPLES_X, NAPLES_Y);
+  EXPECT_TRUE(unit_in_hex(troops, NAPLES_X, NAPLES_Y)) << "the troops stay ashore";
+  EXPECT_EQ(german_factors_in_africa(), in_africa);
+  for (const stack_rec* fleet : {first, second}) {
+    EXPECT_TRUE(unit_in_hex(fleet, NAPLES_X, NAPLES_Y)) << "the fleets sail home";
+    EXPECT_EQ(fleet->used, USE_NONE) << "and may sail again";
+    EXPECT_EQ(fleet->movement_used, 0);
+    EXPECT_EQ(fleet->mission, MISSION_NONE);
+  }
+  EXPECT_EQ(movement_work()->current_path, nullptr);
+  EXPECT_EQ(movement_work()->path_list, nullptr);
+  EXPECT_STREQ(message_line_text, "Select air/naval unit for Offensive Mission, then (if air) Select its target hex");
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
 }
 
 TEST_F(NavalMissionsPlay, AnInvasionCarriesThreeFactorsPerNavalFactorBombardsAndLands) {

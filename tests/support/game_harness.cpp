@@ -133,6 +133,24 @@ bool start_headless_game(int scenario_number, bool game_screen) {
   return loaded;
 }
 
+bool run_step_within(const std::function<void()>& step, std::uint64_t budget_ms,
+                     const std::function<void()>& on_pump) {
+  struct overran {};
+  const std::uint64_t deadline = host_clock_ms() + budget_ms;
+  host_set_pump_hook([deadline, &on_pump] {
+    if (host_clock_ms() > deadline) throw overran{};
+    if (on_pump) on_pump();
+  });
+  bool returned = true;
+  try {
+    step();
+  } catch (const overran&) {
+    returned = false;
+  }
+  host_set_pump_hook({});
+  return returned;
+}
+
 void end_headless_game() {
   host_set_pump_hook({});
   close_map_pictures();

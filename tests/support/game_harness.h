@@ -58,6 +58,13 @@ loop_outcome run_game_until(const std::function<bool()>& condition, std::uint64_
 // run until the queue is empty, replaying_input 0 again.
 loop_outcome replay_queued_input(std::uint64_t budget_ms = 600000);
 
+// Runs a step that keeps its own event loop until it is done (a picking
+// step, a pushed mode) and returns; false, the step abandoned, when it was
+// still running after budget_ms of the virtual clock. `on_pump`, when
+// given, is called on every pump meanwhile (a person at the machine).
+bool run_step_within(const std::function<void()>& step, std::uint64_t budget_ms = 60000,
+                     const std::function<void()>& on_pump = {});
+
 // The fixture: a scratch copy of the game directory for the suite, and the
 // game ended after each test.
 class game_test : public ::testing::Test {

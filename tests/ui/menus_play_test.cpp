@@ -391,6 +391,26 @@ TEST_F(MenusPlay, F6PlacesAnAirBaseForTheNationChosen) {
   EXPECT_EQ(unit_list_length(nation_table[NATION_GERMANY].air_bases), bases - 1);
 }
 
+// With no air base left to any Axis nation, F6 offers no list: a box says
+// so, a key closes it, and the movement step goes on.
+TEST_F(MenusPlay, F6WithNoAirBaseLeftSaysSo) {
+  for (int nation = NATION_USSR; nation <= NATION_ITALY; ++nation) {
+    free_unit_list(nation_table[nation].air_bases);
+    nation_table[nation].air_bases = nullptr;
+  }
+  const std::string refusal = std::string(nation_names[NATION_GERMANY]) + " has no airbase left to place";
+  scripted_player player;
+  player.then([] { return true; }, [] { player_types(0, EXT_F6); });
+  player.then([&refusal] { return box_line_shows(0, refusal); }, [] {
+    EXPECT_FALSE(list_up());
+    keep_screenshot("menu_airbase_none_left");
+    player_types('o');
+  });
+  play(player);
+  EXPECT_EQ(current_mode, MODE_MOVEMENT);
+  EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+}
+
 TEST_F(MenusPlay, TheSwListShowsTheUnitedStatesFromTurn12AndNothingToTheComputersSide) {
   // The checksum of the SW List shown, or 0 when the list came back without
   // any screen waiting for a key.
