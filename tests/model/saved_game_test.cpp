@@ -272,6 +272,11 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
       {&pick_y, 0, -1, "picked hex lies off the map: pick_y is -1"},
       {&fleet_builds_free, 2, MOST_FREE_FLEET_BUILDS + 1, "fleet builds"},
       {&fleet_builds_free, 2, -1, "fleet builds"},
+      {&ussr_city_brps_1, 0, INT32_MAX, "BRPs of a Soviet city are out of range: ussr_city_brps_1 is 2147483647"},
+      {&ussr_city_brps_2, 0, 16, "BRPs of a Soviet city are out of range: ussr_city_brps_2 is 16"},
+      {&suez_state, 0, INT32_MAX, "Suez Canal is unknown: suez_state is 2147483647"},
+      {&calendar_turn, 0, INT32_MAX, "calendar_turn is 2147483647"},
+      {&minor_recapture_state, 7, 4, "minor_recapture_state[7] is 4"},
   };
   for (const bad_global& c : cases) {
     std::vector<std::uint8_t> bytes = good;
