@@ -1,11 +1,13 @@
 // Fuzzes the saved-game loader with real saves edited as a person with a
-// hex editor would: a value of the globals, a byte of the nations, hexes
+// hex editor would: a value of the globals (found by the save's own table
+// of its fields, and often just past the range play gives it), a byte of the nations, hexes
 // and units, or libFuzzer's own changes, and the checksum made again, so
 // that only the loader's checks stand between an edit and play. A save the
 // loader accepts is then played on for a few steps in a child process: a
-// crash, a fatal error or a hang there is a finding. The floors are wired
+// crash, a fatal error, a hang or a game too slow there is a finding. The floors are wired
 // as the program wires them.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,12 +38,14 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace {
 
 // Steps of play: the pumps of the event loop the loaded game is given; the
-// processor time one step may take before the game counts as hung (a busy
-// machine does not stretch it); and the wall time after which a slow but
-// live game is left, well inside libFuzzer's own limit for an input.
+// processor time one step may take before the game counts as hung, and the
+// whole play before it counts as too slow (a busy machine stretches
+// neither); and the wall time after which a game on a machine too busy to
+// give it that time is left, inside libFuzzer's own limit for an input.
 constexpr unsigned PLAY_PUMPS = 2000;
 constexpr long STEP_CPU_SECONDS = 3;
-constexpr auto PLAY_WALL_LIMIT = std::chrono::seconds(6);
+constexpr rlim_t PLAY_CPU_SECONDS = 6;
+constexpr auto PLAY_WALL_LIMIT = std::chrono::seconds(9);
 
 std::string loaded_file;
 
@@ -63,6 +67,9 @@ void stop_playing() {
 // sides to the computer when the file says so, until the pumps run out.
 [[noreturn]] void play_on() {
   signal(SIGPROF, SIG_DFL);
+  signal(SIGXCPU, SIG_DFL);
+  rlimit play{PLAY_CPU_SECONDS, RLIM_INFINITY};
+  setrlimit(RLIMIT_CPU, &play);
   time_the_step();
   dos_set_exit_hook([](int status) { _exit(status == 0 ? 0 : 3); });
   host_set_pump_hook(stop_playing);
@@ -93,6 +100,8 @@ void play_accepted(const std::vector<std::uint8_t>& bytes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF) finding("hung the game: seconds of one step", STEP_CPU_SECONDS);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+    finding("made the game too slow: seconds of play", static_cast<int>(PLAY_CPU_SECONDS));
   if (WIFSIGNALED(status)) finding("broke the game: signal", WTERMSIG(status));
   if (WEXITSTATUS(status) != 0) finding("ended the game in a fatal error: status", WEXITSTATUS(status));
 }
@@ -105,6 +114,28 @@ const std::int32_t edge_values[] = {-1, 0, 1, 2, 3, 4, 7, 12, 21, 22, 39, 40, 42
 std::int32_t edited_value(std::minstd_rand& rng) {
   if (rng() % 4 == 0) return static_cast<std::int32_t>(rng());
   return edge_values[rng() % std::size(edge_values)];
+}
+
+// A value for one saved global: most often one at or just past an end of
+// the range play gives it, else any edge value.
+std::int32_t edited_global(const saved_global_range& field, std::minstd_rand& rng) {
+  switch (rng() % 6) {
+    case 0: return field.lo - 1;
+    case 1: return field.lo;
+    case 2: return field.hi;
+    case 3: return field.hi + 1;
+    default: return edited_value(rng);
+  }
+}
+
+// One global of the save, found by the save's own table of its fields,
+// given a new value over its whole width.
+void edit_global(std::uint8_t* data, std::minstd_rand& rng) {
+  static const std::vector<saved_global_range> fields = saved_global_ranges();
+  const saved_global_range& field = fields[rng() % fields.size()];
+  std::int32_t v = edited_global(field, rng);
+  const int width = field.is_byte ? 1 : 4;
+  for (int i = 0; i < width; ++i) data[field.offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 }  // namespace
@@ -127,11 +158,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   std::minstd_rand rng(seed);
   const std::size_t globals_end = SAVED_GLOBALS_OFFSET + SAVED_GLOBALS_BYTES;
   switch (rng() % 4) {
-    case 0:  // a value of the globals, most of them whole numbers of 4 bytes
+    case 0:  // a value of the globals
       if (size >= globals_end) {
-        std::size_t at = SAVED_GLOBALS_OFFSET + 4 * (rng() % (SAVED_GLOBALS_BYTES / 4));
-        std::int32_t v = edited_value(rng);
-        for (int i = 0; i < 4; ++i) data[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        edit_global(data, rng);
         break;
       }
       [[fallthrough]];

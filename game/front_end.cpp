@@ -61,7 +61,7 @@ void text_at(int x, int y, const char* text) {
 
 void draw_scenario_picture() {
   std::vector<std::uint8_t> file;
-  if (!dos_read_file("scenpic.img", &file)) leave_quietly();
+  if (!dos_read_file("scenpic.img", &file, SCENARIO_CAMPAIGN * SCENARIO_PICTURE_BYTES)) leave_quietly();
   std::size_t offset = static_cast<std::size_t>(scenario - 1) * SCENARIO_PICTURE_BYTES;
   if (scenario < 1 || file.size() < offset + SCENARIO_PICTURE_BYTES) leave_quietly();
   scenario_picture.assign(file.begin() + static_cast<long>(offset),

@@ -31,9 +31,12 @@
 int allied_computer_level = 0;
 int axis_computer_level = 0;
 
+// The scenario and the computer-run sides, 32 bits each.
+constexpr std::size_t INFO_FILE_BYTES = 8;
+
 void read_info_file() {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file("info.bin", &bytes)) fatal_error(48);
+  if (!dos_read_file("info.bin", &bytes, INFO_FILE_BYTES)) fatal_error(48);
   byte_reader in(bytes);
   std::int32_t scenario_read = in.s32();
   std::int32_t mask_read = in.s32();

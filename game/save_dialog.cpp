@@ -46,15 +46,14 @@ std::string stored_description(const char* name) {
 // without waiting on a pipe or a device; false with the reason (no such
 // file, not a file, unreadable, too long) otherwise.
 bool read_saved_game_file(const char* file_name, std::vector<std::uint8_t>& bytes, std::string& error) {
-  switch (dos_read_file_start(file_name, &bytes, SAVED_GAME_MOST_BYTES + 1)) {
+  switch (dos_read_whole_file(file_name, &bytes, SAVED_GAME_MOST_BYTES)) {
     case file_read::missing: error = "there is no such file"; return false;
     case file_read::not_a_file: error = "it is not a file"; return false;
     case file_read::unreadable: error = "the file cannot be read"; return false;
+    case file_read::too_long: error = "the file is longer than any saved game"; return false;
     case file_read::read: break;
   }
-  if (bytes.size() <= SAVED_GAME_MOST_BYTES) return true;
-  error = "the file is longer than any saved game";
-  return false;
+  return true;
 }
 
 // "mvsave03.mvg: 1942Scen, Sum42 - description", bounded to a label.

@@ -15,22 +15,31 @@ std::string dos_resolve_name(const char* name);
 // fopen on the resolved name. Modes that create ("w", "a") create the file
 // under the resolved name (the existing spelling when there is one).
 std::FILE* dos_fopen(const char* name, const char* mode);
-// Reads a whole file; false when it cannot be opened or read.
-bool dos_read_file(const char* name, std::vector<std::uint8_t>* out);
-// Reads at most `most` bytes from the start of a regular file, opening it
-// without waiting (a pipe with no writer, a device or a folder is refused,
-// never read).
-enum class file_read { read, missing, not_a_file, unreadable };
+// Reads a whole regular file of at most `most` bytes, the longest its kind
+// of file can be, opening it without waiting (a pipe with no writer, a
+// device or a folder is refused, never read). A longer file is not read:
+// nothing of it is kept.
+enum class file_read { read, missing, not_a_file, unreadable, too_long };
+file_read dos_read_whole_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
+// The same, true when the file was read; a file that is too long is also
+// named on the standard error.
+bool dos_read_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
+// Reads at most `most` bytes from the start of a regular file, as above,
+// whatever its length.
 file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
 // Names of the regular files in the current directory matching a DOS pattern
 // ('*' any run, '?' one character; case ignored), sorted, at most `max_count`.
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count);
 // Free bytes on the disk holding the current directory (0 when unknown).
 std::uint64_t dos_free_disk_space();
-// Writes a file all at once: the bytes go to a temporary file beside it, every
-// write is checked, and only then is it renamed over the old file. false when
-// anything failed; the old file is then untouched.
-bool write_file_atomically(const char* name, const void* data, std::size_t size);
+// Writes a file all at once: the bytes go to a temporary file of this
+// process beside it, every write is checked, and only then is it renamed
+// over the old file, whose mode the new one keeps. A link is written
+// through to the file it names. Something other than a file at the name (a
+// folder, a pipe, a device, a link to nothing) or a read-only file is
+// refused and left as it stands: `refusal` (when given) then says why.
+// false when anything failed; the old file is then untouched.
+bool write_file_atomically(const char* name, const void* data, std::size_t size, std::string* refusal = nullptr);
 
 // --- Console keyboard: the same key queue as gfx_poll_key ---
 // 1 when a key waits (it stays unread).

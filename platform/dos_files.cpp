@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -72,24 +73,6 @@ std::FILE* dos_fopen(const char* name, const char* mode) {
   return std::fopen(dos_resolve_name(name).c_str(), mode);
 }
 
-bool dos_read_file(const char* name, std::vector<std::uint8_t>* out) {
-  std::FILE* f = dos_fopen(name, "rb");
-  if (!f) return false;
-  out->clear();
-  std::uint8_t chunk[65536];
-  bool ok = true;
-  for (;;) {
-    std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-    out->insert(out->end(), chunk, chunk + n);
-    if (n < sizeof chunk) {
-      ok = !std::ferror(f);
-      break;
-    }
-  }
-  std::fclose(f);
-  return ok;
-}
-
 file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, std::size_t most) {
   out->clear();
   int fd = ::open(dos_resolve_name(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -114,6 +97,23 @@ file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, 
   ::close(fd);
   out->resize(got);
   return ok ? file_read::read : file_read::unreadable;
+}
+
+file_read dos_read_whole_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most) {
+  // One byte past the bound tells a file that is too long from one that
+  // just fits, without reading the rest of it.
+  file_read result = dos_read_file_start(name, out, most + 1);
+  if (result != file_read::read || out->size() <= most) return result;
+  out->clear();
+  return file_read::too_long;
+}
+
+bool dos_read_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most) {
+  file_read result = dos_read_whole_file(name, out, most);
+  if (result == file_read::too_long)
+    std::fprintf(stderr, "The file %s is longer than its kind of file can be (%zu bytes): it is not read.\n", name,
+                 most);
+  return result == file_read::read;
 }
 
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count) {
@@ -145,8 +145,9 @@ std::string directory_of(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// A write that a crash cut short leaves "<name>.tmp<process>" behind:
-// the next write of that file clears them away.
+// A write that a crash cut short leaves "<name>.tmp<process>.<write>"
+// behind: the next write of that file clears away those whose process has
+// ended, and leaves alone those of a process still writing.
 void remove_stale_temporaries(const std::string& target) {
   std::string dir = directory_of(target);
   std::string base = target.substr(target.rfind('/') + 1) + ".tmp";  // npos + 1 is 0: the whole name
@@ -154,10 +155,56 @@ void remove_stale_temporaries(const std::string& target) {
   if (!d) return;
   while (dirent* entry = ::readdir(d)) {
     if (std::strncmp(entry->d_name, base.c_str(), base.size()) != 0) continue;
+    long writer = std::strtol(entry->d_name + base.size(), nullptr, 10);
+    if (writer > 0 && (::kill(static_cast<pid_t>(writer), 0) == 0 || errno == EPERM)) continue;
     std::string path = dir == "." ? std::string(entry->d_name) : dir + "/" + entry->d_name;
     if (is_regular_file(path.c_str())) std::remove(path.c_str());
   }
   ::closedir(d);
+}
+
+// A temporary name of this process alone, made with the file: two writes
+// of the same name never share one.
+int create_temporary(const std::string& target, mode_t mode, std::string& temp) {
+  static unsigned writes = 0;
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = target + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(++writes);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// The file a write replaces: a link is followed to the file it names. Empty
+// when the name holds something other than a file (a folder, a pipe, a
+// device, a link to nothing), or a file this user may not write: that
+// stays as it is. `mode` is the old file's, to be kept (-1 when there is
+// none).
+std::string replaced_file(const std::string& name, int& mode, std::string& refusal) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? name : (refusal = std::strerror(errno), "");
+  std::string target = name;
+  if (S_ISLNK(st.st_mode)) {
+    char* real = ::realpath(name.c_str(), nullptr);
+    if (!real || ::stat(real, &st) != 0) {
+      std::free(real);
+      refusal = "it is a link to no file";
+      return "";
+    }
+    target = real;
+    std::free(real);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    refusal = "something other than a file stands there";
+    return "";
+  }
+  // A file marked read-only for everyone stays so even for root.
+  if (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
+    refusal = "the file there is read-only";
+    return "";
+  }
+  mode = static_cast<int>(st.st_mode & 07777);
+  return target;
 }
 
 // The rename itself is kept only once the directory is on the disk.
@@ -171,16 +218,31 @@ bool sync_directory(const std::string& dir) {
 
 }  // namespace
 
-bool write_file_atomically(const char* name, const void* data, std::size_t size) {
-  std::string target = dos_resolve_name(name);
+bool write_file_atomically(const char* name, const void* data, std::size_t size, std::string* refusal) {
+  std::string why;
+  int mode = -1;
+  std::string target = replaced_file(dos_resolve_name(name), mode, why);
+  if (target.empty()) {
+    if (refusal) *refusal = why;
+    return false;
+  }
   remove_stale_temporaries(target);
-  std::string temp = target + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
+  std::string temp;
+  // A new file is made as the user's mask allows; a replaced one keeps
+  // its mode, which the mask may have narrowed at the create.
+  int fd = create_temporary(target, 0666, temp);
+  if (fd < 0) return false;
+  bool ok = mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    std::remove(temp.c_str());
+    return false;
+  }
   // Past a file-size limit the write fails (EFBIG) instead of the signal
   // ending the game.
   ::signal(SIGXFSZ, SIG_IGN);
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  ok = (size == 0 || std::fwrite(data, 1, size, f) == size) && ok;
   ok = std::fflush(f) == 0 && ok;
   ok = ::fsync(::fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;

@@ -220,7 +220,7 @@ int gfx_flic_open_memory(const std::uint8_t* data, std::size_t size, gfx_flic_co
 
 int gfx_flic_open(const char* file_name, gfx_flic_context* context) {
   std::vector<std::uint8_t> data;
-  if (!dos_read_file(file_name, &data)) return -1;
+  if (!dos_read_file(file_name, &data, FLIC_FILE_MOST_BYTES)) return -1;
   return gfx_flic_open_memory(data.data(), data.size(), context);
 }
 

@@ -87,7 +87,7 @@ int font_load_memory(const std::uint8_t* data, std::size_t size) {
 
 int font_load(const char* file_name) {
   std::vector<std::uint8_t> data;
-  if (!dos_read_file(file_name, &data)) return 0;
+  if (!dos_read_file(file_name, &data, FONT_FILE_MOST_BYTES)) return 0;
   return font_load_memory(data.data(), data.size());
 }
 

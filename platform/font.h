@@ -35,6 +35,9 @@ struct font_rec {
 // Reads a font file's bytes; false (and `out` untouched) when refused.
 bool font_parse(const std::uint8_t* data, std::size_t size, font_rec* out);
 
+// The longest font file: 96 glyphs of at most 255 rows of 255 pixels and
+// their tables.
+constexpr std::size_t FONT_FILE_MOST_BYTES = 1024 * 1024;
 // Loads a font into a free slot and makes it current: handle 1..32, or 0 when
 // the file is missing, no slot is free or the file is refused.
 int font_load(const char* file_name);

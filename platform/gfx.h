@@ -133,6 +133,9 @@ constexpr int GFX_PCX_KEEP_PALETTE = 1;  // leave the palette as it is
 constexpr int GFX_PCX_AT_POSITION = 2;   // upper-left corner at the position (else the header's)
 // Shows a PCX file on the active page. 0 shown, 1 cannot open, 2 not PCX
 // (or damaged). Without GFX_PCX_KEEP_PALETTE the file's palette is loaded.
+// A picture no larger than the screen takes at most this much, each byte
+// of it run-length coded on its own.
+constexpr std::size_t PCX_FILE_MOST_BYTES = 1024 * 1024;
 int gfx_show_pcx(const char* file_name, int flags);
 // The same from bytes in memory.
 int gfx_show_pcx_memory(const std::uint8_t* data, std::size_t size, int flags);
@@ -162,6 +165,9 @@ struct gfx_flic_context {
 constexpr int GFX_FLIC_NO_WAIT = 1;      // do not wait the frame delay between frames
 constexpr int GFX_FLIC_AT_POSITION = 2;  // upper-left corner at the position (else 0, 0)
 // 0 opened, -1 cannot open, -2 not FLI/FLC (or damaged header).
+// The longest animation read: a few hundred frames of the screen's size,
+// most of each frame coded as changes.
+constexpr std::size_t FLIC_FILE_MOST_BYTES = 16 * 1024 * 1024;
 int gfx_flic_open(const char* file_name, gfx_flic_context* context);
 int gfx_flic_open_memory(const std::uint8_t* data, std::size_t size, gfx_flic_context* context);
 // Plays up to `frames` frames onto the active page, loading colour chunks into

@@ -27,7 +27,7 @@ int gfx_show_pcx_memory(const std::uint8_t* data, std::size_t size, int flags) {
 
 int gfx_show_pcx(const char* file_name, int flags) {
   std::vector<std::uint8_t> data;
-  if (!dos_read_file(file_name, &data)) return 1;
+  if (!dos_read_file(file_name, &data, PCX_FILE_MOST_BYTES)) return 1;
   return gfx_show_pcx_memory(data.data(), data.size(), flags);
 }
 

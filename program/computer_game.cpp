@@ -371,7 +371,9 @@ void print_refusals() {
               most_redeployment_refusals);
 }
 
+// 0 before the nations are read: a stall may come while the data loads.
 int nation_in_hand() {
+  if (!nation_table) return 0;
   int n = handled_nation();
   return n ? n : side_banner_nation(phasing_side);
 }
@@ -425,7 +427,7 @@ void report_stall() {
   dos_exit(2);
 }
 
-// Called from the spin watch's thread while the game thread loops: the
+// Called on the game thread, interrupted in its loop by the spin watch: the
 // result is printed from here and the program ends at once.
 void report_spin() {
   note_stall();
@@ -461,8 +463,13 @@ void save_at_turn_end() {
   saved_turn = turn_number;
   saved_side = phasing_side;
   std::vector<std::uint8_t> bytes = saved_game_bytes("computer game");
-  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size())) {
-    std::fprintf(stderr, "Could not write the saved game '%s'; the one before it stays.\n", chosen.save);
+  std::string refusal;
+  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size(), &refusal)) {
+    if (!refusal.empty())
+      std::fprintf(stderr, "Could not write the saved game '%s': %s; it is left as it stands.\n", chosen.save,
+                   refusal.c_str());
+    else
+      std::fprintf(stderr, "Could not write the saved game '%s'; the one before it stays.\n", chosen.save);
     note_result("fatal error");
     dos_exit(1);
   }

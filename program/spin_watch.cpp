@@ -6,11 +6,18 @@
 #include <thread>
 
 #include <pthread.h>
+#include <signal.h>
 #include <time.h>
 
 namespace {
 
 std::atomic<std::uint64_t> pumps{0};
+// The report runs where the game's state belongs: on the game thread,
+// which the watcher only interrupts.
+constexpr int SPIN_SIGNAL = SIGUSR1;
+void (*spin_report)() = nullptr;
+
+void on_spin_signal(int) { spin_report(); }
 
 double cpu_ms(clockid_t clock) {
   timespec t{};
@@ -20,7 +27,7 @@ double cpu_ms(clockid_t clock) {
 
 // Processor time rather than the wall clock, so that a machine busy with
 // other work does not make a slow turn look like a loop.
-void watch(clockid_t game_clock, double limit_ms, void (*on_spin)()) {
+void watch(pthread_t game_thread, clockid_t game_clock, double limit_ms) {
   std::uint64_t seen = pumps.load(std::memory_order_relaxed);
   double since = cpu_ms(game_clock);
   for (;;) {
@@ -31,7 +38,7 @@ void watch(clockid_t game_clock, double limit_ms, void (*on_spin)()) {
       seen = now;
       since = cpu;
     } else if (cpu - since > limit_ms) {
-      on_spin();
+      pthread_kill(game_thread, SPIN_SIGNAL);
       return;
     }
   }
@@ -42,7 +49,12 @@ void watch(clockid_t game_clock, double limit_ms, void (*on_spin)()) {
 void start_spin_watch(double limit_ms, void (*on_spin)()) {
   clockid_t game_clock;
   if (pthread_getcpuclockid(pthread_self(), &game_clock) != 0) return;
-  std::thread(watch, game_clock, limit_ms, on_spin).detach();
+  spin_report = on_spin;
+  struct sigaction action = {};
+  action.sa_handler = on_spin_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SPIN_SIGNAL, &action, nullptr);
+  std::thread(watch, pthread_self(), game_clock, limit_ms).detach();
 }
 
 void note_pump() { pumps.fetch_add(1, std::memory_order_relaxed); }

@@ -31,7 +31,7 @@ bool escape_pressed() {
 int show_pcx(const char* name) {
   std::vector<std::uint8_t> data;
   pcx_image img;
-  if (!dos_read_file(name, &data) || !pcx_decode(data.data(), data.size(), &img)) {
+  if (!dos_read_file(name, &data, PCX_FILE_MOST_BYTES) || !pcx_decode(data.data(), data.size(), &img)) {
     std::fprintf(stderr, "%s: not a PCX picture the kit can show\n", name);
     return 1;
   }

@@ -29,6 +29,13 @@ std::uint8_t* special_hex_picture = nullptr;
 namespace {
 
 constexpr std::size_t MAP_COLUMN_BYTES = MAP_ROWS * HEX_FILE_SIZE;
+// A class lists at most 256 entries (a unit keeps its entry in a byte), none
+// longer than its kind byte, a 10-byte type block and a picture.
+constexpr std::size_t MOST_CATALOGUE_ENTRIES = 256;
+constexpr std::size_t MOST_CATALOGUE_BYTES = CATALOGUE_CLASSES * (4 + MOST_CATALOGUE_ENTRIES * (1 + 10 + PICTURE_BYTES));
+// The picture sets read a picture at a time hold a few dozen pictures at
+// most, each of a few kilobytes.
+constexpr std::size_t MOST_PICTURE_SET_BYTES = 64 * 1024;
 
 [[noreturn]] void refuse_file(const char* name, const char* what) {
   std::string text = std::string("The file ") + name + " " + what + ".";
@@ -43,7 +50,7 @@ std::map<std::string, std::vector<std::uint8_t>> kept_picture_files;
 const std::vector<std::uint8_t>& kept_picture_file(const char* name) {
   auto found = kept_picture_files.find(name);
   if (found != kept_picture_files.end()) return found->second;
-  return kept_picture_files.emplace(name, read_file_or_fail(name)).first->second;
+  return kept_picture_files.emplace(name, read_file_or_fail(name, MOST_PICTURE_SET_BYTES)).first->second;
 }
 
 // Reads picture `index` (from 1) of `size` bytes of a picture file into `out`.
@@ -134,7 +141,7 @@ void read_stack_image() {
   void* block = alloc_block(PICTURE_BYTES);
   if (!block) fatal_error(22);
   stack_image = static_cast<std::uint8_t*>(block);
-  std::vector<std::uint8_t> bytes = read_file_or_fail("stack.img");
+  std::vector<std::uint8_t> bytes = read_file_or_fail("stack.img", PICTURE_BYTES);
   byte_reader in(bytes);
   in.bytes(stack_image, PICTURE_BYTES);
   if (!in.ok()) fatal_error(23);
@@ -233,14 +240,17 @@ std::FILE* open_or_fail(const char* name, const char* mode) {
   return file;
 }
 
-std::vector<std::uint8_t> read_file_or_fail(const char* name) {
+std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most) {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(name, &bytes)) fatal_error3(10, name, "", "");
-  return bytes;
+  switch (dos_read_whole_file(name, &bytes, most)) {
+    case file_read::read: return bytes;
+    case file_read::too_long: refuse_file(name, ("is longer than " + std::to_string(most) + " bytes").c_str());
+    default: fatal_error3(10, name, "", "");
+  }
 }
 
 void read_picture_file(const char* name, std::uint8_t** pictures, int count, int size) {
-  std::vector<std::uint8_t> bytes = read_file_or_fail(name);
+  std::vector<std::uint8_t> bytes = read_file_or_fail(name, static_cast<std::size_t>(count) * size);
   byte_reader in(bytes);
   for (int i = 0; i < count; ++i) {
     pictures[i] = static_cast<std::uint8_t*>(alloc_or_fail(static_cast<std::size_t>(size)));
@@ -265,7 +275,7 @@ void allocate_hex_map() {
 
 void load_hex_map() {
   allocate_hex_map();
-  read_hex_map(read_file_or_fail("binmap.bin"));
+  read_hex_map(read_file_or_fail("binmap.bin", MAP_COLUMNS * MAP_COLUMN_BYTES));
 }
 
 void read_hex_map(const std::vector<std::uint8_t>& bytes) {
@@ -286,7 +296,7 @@ void read_hex_map(const std::vector<std::uint8_t>& bytes) {
 
 void load_counter_catalogue() {
   {
-    std::vector<std::uint8_t> bytes = read_file_or_fail("counter.bin");
+    std::vector<std::uint8_t> bytes = read_file_or_fail("counter.bin", MOST_CATALOGUE_BYTES);
     byte_reader in(bytes);
     for (int c = 0; c < CATALOGUE_CLASSES; ++c) read_catalogue_class(in);
   }

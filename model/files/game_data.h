@@ -10,8 +10,9 @@
 // Opens a file of the current directory; fatal 10 with the name when it
 // cannot be opened.
 std::FILE* open_or_fail(const char* name, const char* mode);
-// The whole contents of a file; fatal 10 with the name when it is missing.
-std::vector<std::uint8_t> read_file_or_fail(const char* name);
+// The whole contents of a file of at most `most` bytes; fatal 10 with the
+// name when it is missing, and a longer file stops the game naming it.
+std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most);
 // Reads `count` pictures of `size` bytes from the start of a picture file
 // into newly allocated blocks (fatal 10 when missing, 11 on allocation);
 // a file too short for them stops the game with a clear message.

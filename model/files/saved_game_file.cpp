@@ -177,60 +177,6 @@ std::string indexed(const char* name, int index) { return std::string(name) + "[
 
 bool nation_index(std::int32_t v) { return v >= 0 && v < NATION_COUNT; }
 
-// The legal range of a saved global: every element of it lies in lo..hi.
-struct global_range {
-  const void* value;
-  const char* name;
-  int count;
-  std::int32_t lo, hi;
-  bool is_byte;
-  const char* fault;
-};
-
-// Counts of strategic-warfare factors, BRPs and redeployments: far above
-// any that play reaches, low enough that no sum of them overflows.
-constexpr std::int32_t MAX_SAVED_AMOUNT = 99999;
-
-const global_range global_ranges[] = {
-    {&scenario, "scenario", 1, SCENARIO_1939, SCENARIO_CAMPAIGN, false, "its scenario is unknown"},
-    {&first_side, "first_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&phasing_side, "phasing_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&last_phasing_side, "last_phasing_side", 1, SIDE_NONE, SIDE_AXIS, false, "a side number is out of range"},
-    {&last_turn, "last_turn", 1, 1, 32, false, "its last turn is out of range"},
-    {&view_column, "view_column", 1, 0, MAX_VIEW_COLUMN, false, "the map view lies off the map"},
-    {&view_row, "view_row", 1, 0, MAX_VIEW_ROW, false, "the map view lies off the map"},
-    {&computer_control, "computer_control", 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&allied_computer_mode, "allied_computer_mode", 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&axis_computer_mode, "axis_computer_mode", 1, 0, 3, false, "the computer-run sides are out of range"},
-    {&sw_submarines, "sw_submarines", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_asw, "sw_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_sac, "sw_sac", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_interceptors, "sw_interceptors", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {sw_brp_losses, "sw_brp_losses", 6, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_subs, "sw_buy_subs", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_asw, "sw_buy_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_sac, "sw_buy_sac", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_interceptors, "sw_buy_interceptors", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&sw_buy_limit, "sw_buy_limit", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&interceptor_air_due, "interceptor_air_due", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&interceptor_air_held, "interceptor_air_held", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&murmansk_asw, "murmansk_asw", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&murmansk_subs, "murmansk_subs", 1, 0, MAX_SAVED_AMOUNT, false, "a strategic-warfare value is out of range"},
-    {&ussr_lend_lease, "ussr_lend_lease", 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
-    {&frozen_lend_lease, "frozen_lend_lease", 1, 0, MAX_SAVED_AMOUNT, false, "a Lend-Lease amount is out of range"},
-    {sr_left, "sr_left", MAJOR_COUNT, 0, MAX_SAVED_AMOUNT, false, "a redeployment allowance is out of range"},
-    {fleet_builds_free, "fleet_builds_free", MAJOR_COUNT, 0, MOST_FREE_FLEET_BUILDS, false, "a count of fleet builds is out of range"},
-    {&sw_buy_nation, "sw_buy_nation", 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
-    {&banner_nation, "banner_nation", 1, 0, NATION_COUNT - 1, true, "a nation number is out of range"},
-    {&persian_route_nation, "persian_route_nation", 1, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
-    {minor_conqueror, "minor_conqueror", NATION_COUNT, 0, NATION_COUNT - 1, false, "a nation number is out of range"},
-    // A picking step keeps the first hex picked; the air-base step keeps the
-    // nation placing in pick_x instead, a number within the map's columns.
-    {&pick_x, "pick_x", 1, 0, MAP_COLUMNS - 1, false, "a picked hex lies off the map"},
-    {&pick_y, "pick_y", 1, 0, MAP_ROWS - 1, false, "a picked hex lies off the map"},
-};
-static_assert(NATION_COUNT - 1 < MAP_COLUMNS, "pick_x holds a nation in the air-base step");
-
 // The steps of play: each mode with the sub-modes its step routines know.
 // A mode is entered at sub-mode 0; the picking modes and the modes without
 // steps of their own stay there.
@@ -307,12 +253,13 @@ bool check_globals(image_reader& r, const std::uint8_t* g) {
     return in.s32();
   };
   auto int_of = [&](const void* value) { return value_of(value, 0, false); };
-  for (const global_range& range : global_ranges)
-    for (int k = 0; k < range.count; ++k) {
-      std::int32_t v = value_of(range.value, k, range.is_byte);
-      if (v < range.lo || v > range.hi)
-        return r.bad(range.fault, range.count > 1 ? indexed(range.name, k) : range.name, v);
-    }
+  for (const saved_global_range& range : saved_global_ranges()) {
+    std::size_t at = range.offset - SAVED_GLOBALS_OFFSET;
+    in.seek(at);
+    std::int32_t v = range.is_byte ? g[at] : in.s32();
+    if (v < range.lo || v > range.hi)
+      return r.bad(range.fault, range.index < 0 ? range.name : indexed(range.name, range.index), v);
+  }
   // The computer-run sides are stored twice; the second copy is the one read.
   in.seek(saved_global_offset(&computer_control, 0, 1) - SAVED_GLOBALS_OFFSET);
   std::int32_t control_copy = in.s32();
@@ -348,6 +295,9 @@ bool check_own_record(image_reader& r, const std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> copy = bytes;
     put_u32(copy, own_offset(OWN_CHECKSUM), 0);
     if (crc32(copy) != get_u32(bytes, own_offset(OWN_CHECKSUM))) return r.fail("the file is damaged (checksum)");
+    if (own[OWN_SEVASTOPOL] > 1) return r.bad("a flag of play is out of range", "sevastopol_fortress", own[OWN_SEVASTOPOL]);
+    std::int32_t siberian = static_cast<std::int32_t>(get_u32(bytes, own_offset(OWN_SIBERIAN)));
+    if (siberian < 0 || siberian > 1) return r.bad("a flag of play is out of range", "free_siberian_transfer", siberian);
     return true;
   }
   // A file without this program's record keeps those bytes zero.
@@ -355,6 +305,9 @@ bool check_own_record(image_reader& r, const std::vector<std::uint8_t>& bytes) {
     if (own[i]) return r.fail("it is not a saved game of this program");
   return true;
 }
+
+// A fleet laid down in the last turn is due a few turns after it.
+constexpr std::int32_t LAST_COMPLETION_TURN = 32 + 8;
 
 bool read_fleet_builds(image_reader& r, saved_image& image) {
   std::uint32_t count = r.in.u32();
@@ -369,6 +322,9 @@ bool read_fleet_builds(image_reader& r, saved_image& image) {
     r.in.skip(4);
     read_stack_rec(r.in, f.fleet);
     if (!r.in.ok()) return r.short_file();
+    if (f.build.completion_turn < 0 || f.build.completion_turn > LAST_COMPLETION_TURN)
+      return r.bad("a fleet under construction is due outside the game",
+                   indexed("fleet_builds", static_cast<int>(i)) + ".completion_turn", f.build.completion_turn);
     if (!hex_in_grid(f.build.x, f.build.y))
       return r.bad("a fleet under construction lies off the map", indexed("fleet_builds", static_cast<int>(i)) + ".x",
                    f.build.x);
@@ -381,8 +337,22 @@ bool read_fleet_builds(image_reader& r, saved_image& image) {
   return true;
 }
 
+// A relation holds its state in the low two bits (a conquest sets both)
+// and the marks of a declaration and of an alliance's war above them.
+constexpr std::uint8_t RELATION_BITS = 0x03 | REL_DECLARED | REL_BY_ALLIANCE;
+
 bool check_nation(image_reader& r, int nation, const nation_rec& n) {
   auto field = [nation](const char* name) { return indexed("nation", nation) + "." + name; };
+  if (n.brps_spent < -SAVED_MOST_AMOUNT || n.brps_spent > SAVED_MOST_AMOUNT)
+    return r.bad("a nation's spending is out of range", field("brps_spent"), n.brps_spent);
+  if (n.lend_lease_pending < -SAVED_MOST_AMOUNT || n.lend_lease_pending > SAVED_MOST_AMOUNT)
+    return r.bad("a Lend-Lease amount is out of range", field("lend_lease_pending"), n.lend_lease_pending);
+  if (n.dow_capture_flag > 1) return r.bad("a nation's state is out of range", field("dow_capture_flag"), n.dow_capture_flag);
+  if (n.occupied > 1) return r.bad("a nation's state is out of range", field("occupied"), n.occupied);
+  for (int k = 0; k < NATION_COUNT; ++k)
+    if (n.relation[k] & ~RELATION_BITS)
+      return r.bad("a relation between nations is unknown", field("relation") + "[" + std::to_string(k) + "]",
+                   n.relation[k]);
   if (!nation_index(n.occupier)) return r.bad("a nation number is out of range", field("occupier"), n.occupier);
   if (!nation_index(n.activating_major))
     return r.bad("a nation number is out of range", field("activating_major"), n.activating_major);
@@ -451,7 +421,13 @@ bool trace_in_range(std::uint8_t x, std::uint8_t y) {
   return (x < MAP_COLUMNS && y < MAP_ROWS) || (x == US_BOX && y == US_BOX);
 }
 
+// Movement points spent, or for a fleet on a plotted path the number of
+// its task force: a few dozen in a turn.
+constexpr std::int16_t MOST_MOVEMENT_USED = 999;
+
 bool check_unit_positions(image_reader& r, const stack_rec& u, const std::string& where) {
+  if (u.movement_used < 0 || u.movement_used > MOST_MOVEMENT_USED)
+    return r.bad("a unit's movement is out of range", where + ".movement_used", u.movement_used);
   if (!origin_in_range(u.origin_x, u.origin_y))
     return r.fail("a unit's origin lies off the map: " + where + " came from (" + std::to_string(u.origin_x) + ", " +
                   std::to_string(u.origin_y) + ")");

@@ -164,6 +164,10 @@ void read_nation_block(scenario_reader& r, int nation) {
   for (int i = 0; i < listed; ++i) r.value("num nation setup", nation, 1, NATION_COUNT);
 }
 
+// A scenario is a few hundred 16-bit values; every nation's block, each
+// listed many times over, would still fit in this.
+constexpr std::size_t MOST_SCENARIO_BYTES = 64 * 1024;
+
 void read_scenario_file(scenario_reader& r) {
   setup_work_rec& work = *setup_work();
   turn_number = r.value("scen turn_number", 0, 1, 32);
@@ -212,7 +216,7 @@ const char* scenario_file_name(int scenario_number) {
 bool scenario_turns(int scenario_number, int& first, int& last) {
   std::vector<std::uint8_t> bytes;
   if (scenario_number < SCENARIO_1939 || scenario_number > SCENARIO_CAMPAIGN ||
-      !dos_read_file(scenario_file_name(scenario_number), &bytes))
+      !dos_read_file(scenario_file_name(scenario_number), &bytes, MOST_SCENARIO_BYTES))
     return false;
   byte_reader in(bytes);
   first = in.s16();
@@ -234,7 +238,7 @@ void load_scenario() {
   for (int i = 0; i < 6; ++i) work.entries[i] = setup_entry{};
   const char* name = scenario_file_name(scenario);
   if (!name) fatal_error5(29, scenario, "scenario", "-", SCENARIO_1939, SCENARIO_CAMPAIGN);
-  std::vector<std::uint8_t> bytes = read_file_or_fail(name);
+  std::vector<std::uint8_t> bytes = read_file_or_fail(name, MOST_SCENARIO_BYTES);
   scenario_reader reader{byte_reader(bytes), name};
   read_scenario_file(reader);
   create_air_base_counters();
@@ -249,7 +253,8 @@ void load_scenario() {
 }
 
 void load_hexside_lines(const char* file_name) {
-  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name);
+  // A 16-bit count and that many triples, of which the table keeps the first.
+  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name, 2 + 3 * 32767);
   byte_reader in(bytes);
   hexside_line_entry* table = std::strcmp(file_name, "nsppline.bin") == 0 ? pact_line : front_line;
   int count = in.s16();
@@ -266,7 +271,7 @@ void load_hexside_lines(const char* file_name) {
 }
 
 void load_control_bitmap(int nation, const char* file_name) {
-  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name);
+  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name, CONTROL_BITMAP_BYTES);
   if (bytes.size() < CONTROL_BITMAP_BYTES) {
     std::string text = std::string("The file ") + file_name + " is too short.";
     abort_with_message(text.c_str());

@@ -88,6 +88,19 @@ bool parse_script(const std::vector<std::uint8_t>& bytes, std::size_t skip, std:
   return true;
 }
 
+// The unit lines of a setup file, or false after telling the player why
+// there are none: `missing` when the file cannot be read. A file longer than
+// any setup is refused unread, as a damaged one is.
+bool read_script(const char* file_name, std::size_t skip, const char* missing, std::vector<script_line>& lines) {
+  std::vector<std::uint8_t> bytes;
+  file_read read = dos_read_whole_file(file_name, &bytes, SETUP_SCRIPT_MOST_BYTES);
+  if (read == file_read::read && parse_script(bytes, skip, lines)) return true;
+  setup_screen.show_message_box(read == file_read::read || read == file_read::too_long
+                                    ? "This setup file is damaged or not a setup file: nothing was placed."
+                                    : missing);
+  return false;
+}
+
 bool head_matches(const stack_rec* head, int kind, int category, int factors) {
   if (!head || head->kind != kind || !head->type) return false;
   if (kind == KIND_NAVAL) return head->type->naval_factors == factors;
@@ -206,16 +219,8 @@ bool write_setup_script(const char* file_name, int side, const char* name) {
 }
 
 void run_setup_script(const char* file_name) {
-  std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file_name, &bytes)) {
-    setup_screen.show_message_box("No script found!!");
-    return;
-  }
   std::vector<script_line> lines;
-  if (!parse_script(bytes, 1, lines)) {
-    setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
-    return;
-  }
+  if (!read_script(file_name, 1, "No script found!!", lines)) return;
   place_lines(lines);
   map_view.redraw_map_window();
 }
@@ -223,16 +228,8 @@ void run_setup_script(const char* file_name) {
 void read_playtest_script(int scenario_number, int nation) {
   char file[SETUP_FILE_NAME_BYTES];
   std::snprintf(file, sizeof file, "playtes%d.%d", scenario_number, nation);
-  std::vector<std::uint8_t> bytes;
   std::vector<script_line> lines;
-  if (!dos_read_file(file, &bytes)) {
-    setup_screen.show_message_box("No file found for this country");
-    return;
-  }
-  if (!parse_script(bytes, 0, lines)) {
-    setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
-    return;
-  }
+  if (!read_script(file, 0, "No file found for this country", lines)) return;
   place_lines(lines);
   setup_screen.redraw_hex_info();
   map_view.redraw_map_window();

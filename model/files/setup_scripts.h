@@ -2,9 +2,13 @@
 // the same scenario places from the force pools instead of a hand set-up.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 constexpr int SETUP_NAME_CHARS = 100;  // the name line of a setup file
+// No setup file is longer: its name line and a short line for every counter
+// of the game, many times over.
+constexpr std::size_t SETUP_SCRIPT_MOST_BYTES = 1u << 20;
 // Room for a setup file name ("script%d.%d").
 constexpr int SETUP_FILE_NAME_BYTES = 32;
 

@@ -19,6 +19,8 @@ std::uint8_t sea_area_x[SEA_AREA_ENTRIES], sea_area_y[SEA_AREA_ENTRIES];
 namespace {
 
 constexpr int OBJECTIVES = 42;
+// A list names a few hundred hexes at most, one short line each.
+constexpr std::size_t MOST_HEX_LIST_BYTES = 64 * 1024;
 
 struct list_arrays {
   std::uint8_t* x;
@@ -50,7 +52,7 @@ bool parse_hex_line(const std::string& line, int& x, int& y) {
 void append_list(list_arrays& arrays, const std::string& name, int lists_after) {
   std::vector<std::uint8_t> bytes;
   const int room = arrays.size - lists_after - 1;
-  if (!name.empty() && dos_read_file(name.c_str(), &bytes)) {
+  if (!name.empty() && dos_read_file(name.c_str(), &bytes, MOST_HEX_LIST_BYTES)) {
     std::string line;
     bytes.push_back('\n');
     for (std::uint8_t c : bytes) {

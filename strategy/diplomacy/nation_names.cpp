@@ -11,8 +11,11 @@
 
 namespace {
 
+// A line a nation, each far shorter than this.
+constexpr std::size_t MOST_NAME_LINE_BYTES = 256;
+
 void read_lines(const char* file_name, char* entries, int entry_bytes) {
-  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name);
+  std::vector<std::uint8_t> bytes = read_file_or_fail(file_name, NATION_COUNT * MOST_NAME_LINE_BYTES);
   std::size_t at = 0;
   for (int nation = 1; nation < NATION_COUNT; nation++) {
     if (at >= bytes.size()) {

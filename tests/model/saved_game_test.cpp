@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,7 +97,7 @@ class SavedGame : public ::testing::TestWithParam<int> {
     build->next = fleet_build_list;
     fleet_build_list = build;
     sevastopol_fortress = 0;
-    free_siberian_transfer = 3;
+    free_siberian_transfer = 1;
     schedule_table[NATION_GERMANY].sets[0].brps_granted = 300;
     calendar_turn = 999;  // what a load leaves, so that the calendar is drawn again
   }
@@ -127,7 +130,7 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
     free_siberian_transfer = 0;
     ASSERT_TRUE(read_saved_game(previous, error)) << error;
     EXPECT_EQ(sevastopol_fortress, 0);
-    EXPECT_EQ(free_siberian_transfer, 3);
+    EXPECT_EQ(free_siberian_transfer, 1);
     EXPECT_EQ(schedule_table[NATION_GERMANY].sets[0].brps_granted, 300);
     EXPECT_EQ(scenario, GetParam());
     EXPECT_EQ(fleet_builds(), 1);
@@ -269,6 +272,11 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
       {&pick_y, 0, -1, "picked hex lies off the map: pick_y is -1"},
       {&fleet_builds_free, 2, MOST_FREE_FLEET_BUILDS + 1, "fleet builds"},
       {&fleet_builds_free, 2, -1, "fleet builds"},
+      {&ussr_city_brps_1, 0, INT32_MAX, "BRPs of a Soviet city are out of range: ussr_city_brps_1 is 2147483647"},
+      {&ussr_city_brps_2, 0, 16, "BRPs of a Soviet city are out of range: ussr_city_brps_2 is 16"},
+      {&suez_state, 0, INT32_MAX, "Suez Canal is unknown: suez_state is 2147483647"},
+      {&calendar_turn, 0, INT32_MAX, "calendar_turn is 2147483647"},
+      {&minor_recapture_state, 7, 4, "minor_recapture_state[7] is 4"},
   };
   for (const bad_global& c : cases) {
     std::vector<std::uint8_t> bytes = good;
@@ -293,6 +301,106 @@ TEST_F(DamagedSave, GlobalsOutsideTheirRangesAreRefusedByName) {
   fresh_program();
   std::string error;
   EXPECT_TRUE(read_saved_game(bytes, error)) << error;
+}
+
+void put_value(std::vector<std::uint8_t>& bytes, const saved_global_range& field, std::int32_t v) {
+  if (field.is_byte) bytes[field.offset] = static_cast<std::uint8_t>(v);
+  else put_u32(bytes, field.offset, static_cast<std::uint32_t>(v));
+}
+
+std::string field_name(const saved_global_range& field) {
+  return field.index < 0 ? field.name : std::string(field.name) + "[" + std::to_string(field.index) + "]";
+}
+
+// Every saved global, found by the save's own table of its fields, with the
+// checksum made again as an editor would: each value just past an end of
+// its range, and the extremes its width holds, is refused naming the
+// field; the ends themselves load, but for the fields checked together
+// with others (the dates, the steps of play, the selected hex and the two
+// copies of the computer-run sides).
+TEST_F(DamagedSave, EveryGlobalIsRefusedOutsideTheRangePlayGivesIt) {
+  start_scenario(SCENARIO_CAMPAIGN);
+  const std::vector<std::uint8_t> good = saved_game_bytes("good");
+  const std::set<std::string> checked_together = {
+      "scenario", "turn_number", "last_turn", "current_mode", "current_sub_mode", "pushed_mode", "pushed_sub_mode",
+      "phase_caption_mode", "phase_caption_sub_mode", "selected_hex_x", "selected_hex_y", "computer_control",
+      "computer_control (second copy)"};
+  int crafted = 0, accepted_outside = 0;
+  for (const saved_global_range& field : saved_global_ranges()) {
+    std::vector<std::int64_t> outside = {std::int64_t{field.lo} - 1, std::int64_t{field.hi} + 1};
+    if (field.is_byte) outside.push_back(255);
+    else outside.insert(outside.end(), {INT32_MIN, INT32_MAX, -1, 65535, -32768, 32767});
+    for (std::int64_t v : outside) {
+      if (v >= field.lo && v <= field.hi) continue;
+      if (field.is_byte ? v < 0 || v > 255 : v < INT32_MIN || v > INT32_MAX) continue;
+      std::vector<std::uint8_t> bytes = good;
+      put_value(bytes, field, static_cast<std::int32_t>(v));
+      seal_saved_game(bytes);
+      ++crafted;
+      std::string error;
+      if (saved_game_acceptable(bytes, error)) {
+        ++accepted_outside;
+        ADD_FAILURE() << field_name(field) << " " << v << " was accepted";
+      }
+      EXPECT_THAT(error, ::testing::HasSubstr(field_name(field) + " is " + std::to_string(v)));
+    }
+    if (checked_together.count(field.name)) continue;
+    for (std::int32_t v : {field.lo, field.hi}) {
+      std::vector<std::uint8_t> bytes = good;
+      put_value(bytes, field, v);
+      seal_saved_game(bytes);
+      ++crafted;
+      std::string error;
+      EXPECT_TRUE(saved_game_acceptable(bytes, error)) << field_name(field) << " " << v << ": " << error;
+    }
+  }
+  std::printf("%d saves crafted field by field; %d accepted with a value outside its range\n", crafted,
+              accepted_outside);
+}
+
+// The nations' and the units' fields that a sum or a table meets later:
+// a value play cannot give is refused by name, the ends play reaches load.
+TEST_F(DamagedSave, NationAndUnitFieldsAreRefusedOutsideTheirRanges) {
+  start_scenario(SCENARIO_1939);
+  stack_rec* unit = nullptr;
+  for (int x = 0; x < MAP_COLUMNS && !unit; ++x)
+    for (int y = 0; y < MAP_ROWS && !unit; ++y)
+      for (stack_rec* u = hex_at(x, y).units; u && !unit; u = u->next)
+        if (u->kind == KIND_GROUND) unit = u;
+  ASSERT_NE(unit, nullptr);
+  nation_rec& germany = nation_table[NATION_GERMANY];
+  struct edit {
+    const char* what;
+    std::function<void()> apply;
+    const char* refusal;  // null: loads
+  } cases[] = {
+      {"spending INT_MAX", [&] { germany.brps_spent = INT32_MAX; }, "nation[5].brps_spent is 2147483647"},
+      {"spending -100000", [&] { germany.brps_spent = -100000; }, "nation[5].brps_spent is -100000"},
+      {"Lend-Lease a million", [&] { germany.lend_lease_pending = 1000000; }, "nation[5].lend_lease_pending"},
+      {"relation 0xFF", [&] { germany.relation[NATION_POLAND] = 0xff; }, "nation[5].relation[15] is 255"},
+      {"relation 0x44", [&] { germany.relation[NATION_POLAND] = 0x44; }, "nation[5].relation[15] is 68"},
+      {"capture flag 2", [&] { germany.dow_capture_flag = 2; }, "nation[5].dow_capture_flag is 2"},
+      {"occupied 9", [&] { germany.occupied = 9; }, "nation[5].occupied is 9"},
+      {"movement 65535", [&] { unit->movement_used = -1; }, ".movement_used is -1"},
+      {"movement 1000", [&] { unit->movement_used = 1000; }, ".movement_used is 1000"},
+      {"a conquest's relation", [&] { germany.relation[NATION_POLAND] = 0x33; }, nullptr},
+      {"BRPs at both 16-bit ends", [&] { germany.brps = 32767, nation_table[NATION_ITALY].brps = -32768; }, nullptr},
+      {"movement 999", [&] { unit->movement_used = 999; }, nullptr},
+  };
+  const nation_rec kept_germany = germany;
+  const stack_rec kept_unit = *unit;
+  for (const edit& c : cases) {
+    c.apply();
+    std::vector<std::uint8_t> bytes = saved_game_bytes("edited");
+    germany = kept_germany;
+    nation_table[NATION_ITALY].brps = 0;
+    unit->movement_used = kept_unit.movement_used;
+    std::string error;
+    EXPECT_EQ(saved_game_acceptable(bytes, error), c.refusal == nullptr) << c.what << ": " << error;
+    if (c.refusal) {
+      EXPECT_THAT(error, ::testing::HasSubstr(c.refusal)) << c.what;
+    }
+  }
 }
 
 TEST_F(DamagedSave, AFileIsCheckedWithoutTouchingTheProgram) {

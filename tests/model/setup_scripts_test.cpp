@@ -137,4 +137,27 @@ TEST_F(SetupScript, ADamagedFilePlacesNothing) {
   replaying_input = 0;
 }
 
+std::string shown_message;
+
+// A file longer than any setup is refused unread, as a damaged one is,
+// however sound its lines.
+TEST_F(SetupScript, AFileLongerThanAnySetupPlacesNothing) {
+  new_game(SCENARIO_1939);
+  int before = 0;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) before += unit_list_length(hex_at(x, y).units);
+  std::string text = "name\n";
+  while (text.size() <= SETUP_SCRIPT_MOST_BYTES) text += "5 1 1 4 K 20 \n";
+  std::ofstream("script5.139") << text;
+  const setup_screen_calls kept = setup_screen;
+  setup_screen.show_message_box = [](const char* message) { shown_message = message; };
+  run_setup_script("script5.139");
+  setup_screen = kept;
+  int after = 0;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) after += unit_list_length(hex_at(x, y).units);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(shown_message, "This setup file is damaged or not a setup file: nothing was placed.");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class dos_services : public ::testing::Test {
   }
   static std::string read(const char* name) {
     std::vector<std::uint8_t> bytes;
-    if (!dos_read_file(name, &bytes)) return "<missing>";
+    if (!dos_read_file(name, &bytes, 1 << 20)) return "<missing>";
     return std::string(bytes.begin(), bytes.end());
   }
 };
@@ -119,12 +120,130 @@ TEST_F(dos_services, the_start_of_a_file_is_read_bounded_and_only_from_files) {
   EXPECT_TRUE(bytes.empty());
 }
 
+// A process that has ended, its number free.
+pid_t ended_process() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Those of a process that has ended go; those of a process still writing
+// the same file stay.
 TEST_F(dos_services, a_write_clears_the_temporaries_a_crash_left_of_that_file) {
-  make("mvsave01.mvg.tmp4242", "half a game");
+  const std::string dead = "mvsave01.mvg.tmp" + std::to_string(ended_process()) + ".1";
+  const std::string live = "mvsave01.mvg.tmp" + std::to_string(getppid()) + ".3";
+  make(dead.c_str(), "half a game");
+  make(live.c_str(), "a game being saved");
   make("mvsave03.mvg.tmp17", "another file's");
   make("mvsave01.mvg", "new game");
   EXPECT_EQ(read("mvsave01.mvg"), "new game");
-  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg", "mvsave03.mvg.tmp17"}));
+  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg", live, "mvsave03.mvg.tmp17"}));
+}
+
+// Processes saving to one name at once each write a whole file of their
+// own: none takes away another's temporary file.
+TEST_F(dos_services, writers_of_one_name_at_once_all_succeed) {
+  constexpr int writers = 4, writes = 60;
+  pid_t children[writers];
+  for (int w = 0; w < writers; ++w) {
+    children[w] = fork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      std::string text(20000, static_cast<char>('a' + w));
+      for (int i = 0; i < writes; ++i)
+        if (!write_file_atomically("mvsave01.mvg", text.data(), text.size())) _exit(1);
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed in process " << child;
+  }
+  std::string last = read("mvsave01.mvg");
+  EXPECT_EQ(last.size(), 20000u);
+  EXPECT_EQ(last.find_first_not_of(last[0]), std::string::npos);
+  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg"}));
+}
+
+// Only a file is replaced, and it keeps its mode; a link is written
+// through to its file. Whatever else stands at the name stays as it is.
+TEST_F(dos_services, a_write_replaces_only_a_file_and_keeps_its_mode) {
+  const std::string text = "new game";
+  make("target.mvg", "old game");
+  ASSERT_EQ(::symlink("target.mvg", "link.mvg"), 0);
+  ASSERT_TRUE(write_file_atomically("link.mvg", text.data(), text.size()));
+  struct stat st;
+  ASSERT_EQ(::lstat("link.mvg", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(read("target.mvg"), "new game");
+
+  make("shared.mvg", "old game");
+  ASSERT_EQ(::chmod("shared.mvg", 0664), 0);
+  mode_t mask = ::umask(077);
+  ASSERT_TRUE(write_file_atomically("shared.mvg", text.data(), text.size()));
+  ::umask(mask);
+  ASSERT_EQ(::stat("shared.mvg", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+  ::mkdir("folder.mvg", 0755);
+  ASSERT_EQ(::mkfifo("pipe.mvg", 0600), 0);
+  ASSERT_EQ(::symlink("nowhere.mvg", "dangling.mvg"), 0);
+  struct refusal {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"folder.mvg", "something other than a file stands there"},
+      {"pipe.mvg", "something other than a file stands there"},
+      {"dangling.mvg", "it is a link to no file"},
+  };
+  for (const refusal& c : cases) {
+    struct stat before, after;
+    ASSERT_EQ(::lstat(c.name, &before), 0) << c.name;
+    std::string why;
+    EXPECT_FALSE(write_file_atomically(c.name, text.data(), text.size(), &why)) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+    ASSERT_EQ(::lstat(c.name, &after), 0) << c.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+  }
+  EXPECT_FALSE(std::ifstream("nowhere.mvg").good());
+}
+
+// A save marked read-only stays as it was, whoever saves.
+TEST_F(dos_services, a_read_only_file_is_not_replaced) {
+  make("kept.mvg", "old game");
+  ASSERT_EQ(::chmod("kept.mvg", 0444), 0);
+  const std::string text = "new game";
+  std::string why;
+  EXPECT_FALSE(write_file_atomically("kept.mvg", text.data(), text.size(), &why));
+  EXPECT_EQ(why, "the file there is read-only");
+  EXPECT_EQ(read("kept.mvg"), "old game");
+}
+
+// A whole file is read only up to the most its kind of file can hold: one
+// longer, however long, is refused unread.
+TEST_F(dos_services, a_whole_file_is_read_only_up_to_its_bound) {
+  make("fits.bin", std::string(100, 'x'));
+  make("long.bin", std::string(101, 'x'));
+  make("huge.bin", "x");
+  ASSERT_EQ(::truncate("huge.bin", 300l << 20), 0);  // sparse: no disk taken
+  ::mkdir("folder", 0755);
+  struct row {
+    const char* name;
+    file_read result;
+    std::size_t size;
+  } rows[] = {
+      {"fits.bin", file_read::read, 100},   {"long.bin", file_read::too_long, 0},
+      {"huge.bin", file_read::too_long, 0}, {"none.bin", file_read::missing, 0},
+      {"folder", file_read::not_a_file, 0},
+  };
+  for (const row& r : rows) {
+    std::vector<std::uint8_t> bytes(5, 1);
+    EXPECT_EQ(dos_read_whole_file(r.name, &bytes, 100), r.result) << r.name;
+    EXPECT_EQ(bytes.size(), r.size) << r.name;
+  }
 }
 
 TEST_F(dos_services, free_disk_space_is_known) { EXPECT_GT(dos_free_disk_space(), 0u); }

@@ -187,7 +187,7 @@ namespace {
 // wherever the text starts.
 TEST_F(fonts, text_drawn_whole_matches_text_drawn_column_by_column) {
   std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(dos_read_file((generated_game_dir() + "/message.fgf").c_str(), &bytes));
+  ASSERT_TRUE(dos_read_file((generated_game_dir() + "/message.fgf").c_str(), &bytes, FONT_FILE_MOST_BYTES));
   ASSERT_NE(font_load_memory(bytes.data(), bytes.size()), 0);
   const char text[] = "Warsaw, Odessa & Maikop 1939 WWMM";
   for (int x : {0, 3, 8, 13, 470}) {

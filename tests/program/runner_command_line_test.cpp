@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,28 +17,11 @@
 #include <vector>
 
 #include "model/rules/victory.h"
+#include "tests/support/shell_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct run_end {
-  int status = -1;
-  std::string printed;  // standard output and error together
-};
-
-// Bounded, so that a run that waits or spins fails instead of holding the
-// suite.
-run_end run_shell(const std::string& command) {
-  run_end end;
-  FILE* p = popen(("timeout 60 " + command + " 2>&1").c_str(), "r");
-  if (!p) return end;
-  std::array<char, 512> line{};
-  while (std::fgets(line.data(), line.size(), p)) end.printed += line.data();
-  int status = pclose(p);
-  end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return end;
-}
 
 run_end run_runner(const std::string& arguments) {
   return run_shell(std::string(MORVANE_BINARY) + " --computer-game " + arguments);

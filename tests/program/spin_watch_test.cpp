@@ -2,6 +2,8 @@
 // the event loop.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 
@@ -10,7 +12,11 @@
 namespace {
 
 std::atomic<bool> spin_seen{false};
-void on_spin() { spin_seen = true; }
+pthread_t reported_on;
+void on_spin() {
+  reported_on = pthread_self();
+  spin_seen = true;
+}
 
 // Busy for up to `ms` of wall time, pumping now and then when asked; true
 // when the watch reported a spin meanwhile.
@@ -25,11 +31,13 @@ bool busy_for(int ms, bool pumping) {
 }
 
 // A thread that pumps is never reported however long it runs; one that
-// stops pumping is reported once it has run the limit of processor time.
+// stops pumping is reported once it has run the limit of processor time,
+// and the report runs on that thread, where the game's state may be read.
 TEST(SpinWatch, ReportsAThreadThatRunsWithoutPumping) {
   start_spin_watch(300, on_spin);
   EXPECT_FALSE(busy_for(1500, true));
-  EXPECT_TRUE(busy_for(20000, false));
+  ASSERT_TRUE(busy_for(20000, false));
+  EXPECT_TRUE(pthread_equal(reported_on, pthread_self()));
 }
 
 }  // namespace

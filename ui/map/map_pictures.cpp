@@ -29,11 +29,12 @@ void show_style_pictures() {
   close_whole_map_picture();
   const char* detailed = map_style == 1 ? "fullmap.jsf" : "relifmap.jsf";
   std::vector<std::uint8_t>& picture = detailed_pictures[map_style == 1 ? 0 : 1];
-  if (picture.empty()) picture = read_file_or_fail(detailed);
-  map_picture = picture;
   // The view reaches the bottom band of the picture: a shorter file would
   // leave whatever was drawn before in the pieces it lacks.
-  if (map_picture.size() < static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES)
+  const std::size_t bands_bytes = static_cast<std::size_t>(MAX_VIEW_ROW + VIEW_BANDS) * MAP_PICTURE_BAND_BYTES;
+  if (picture.empty()) picture = read_file_or_fail(detailed, bands_bytes);
+  map_picture = picture;
+  if (map_picture.size() < bands_bytes)
     abort_with_message((std::string("The file ") + detailed + " is damaged or too short.").c_str());
   const char* whole = map_style == 1 ? "storig.jsf" : "strelif.jsf";
   whole_map_picture_file = open_or_fail(whole, "rb");

@@ -108,9 +108,9 @@ void play_intro_animation(const char* file, int last) {
 void play_eyes_intro() {
   int entry_mode = gfx_get_video_mode();
   std::vector<std::uint8_t> palette;
-  if (!dos_read_file("eyepal.pal", &palette) || palette.size() < PALETTE_BYTES) stop_intro("Could not open palette file\n");
+  if (!dos_read_file("eyepal.pal", &palette, PALETTE_BYTES) || palette.size() < PALETTE_BYTES) stop_intro("Could not open palette file\n");
   std::vector<std::uint8_t> eyes;
-  if (!dos_read_file("hiteyes.blk", &eyes) || eyes.size() < static_cast<std::size_t>(EYES_WIDTH * EYES_HEIGHT))
+  if (!dos_read_file("hiteyes.blk", &eyes, EYES_WIDTH * EYES_HEIGHT) || eyes.size() < static_cast<std::size_t>(EYES_WIDTH * EYES_HEIGHT))
     stop_intro("Could not open eyes\n");
   gfx_set_video_mode(GFX_MODE_EYES);
   std::uint8_t black[PALETTE_BYTES] = {};

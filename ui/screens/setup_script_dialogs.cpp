@@ -32,7 +32,7 @@ void new_script_name(char* name, int code) {
 
 std::string first_line(const std::string& file) {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file.c_str(), &bytes)) return file;
+  if (dos_read_file_start(file.c_str(), &bytes, SETUP_NAME_CHARS + 1) != file_read::read) return file;
   std::string line;
   for (std::uint8_t b : bytes) {
     if (b == '\n' || line.size() >= SETUP_NAME_CHARS) break;

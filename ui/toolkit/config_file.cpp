@@ -1,7 +1,9 @@
 #include "ui/toolkit/config_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <strings.h>
 
@@ -21,16 +23,16 @@ bool matches_at(const config_file_rec* config, std::int32_t offset, const char* 
 }
 
 
-bool read_whole_file(std::FILE* file, config_file_rec* config) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return false;
-  long size = std::ftell(file);
-  if (size < 0 || size > 0x7fffffffL - spare_bytes) return false;
-  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
-  config->capacity = static_cast<std::int32_t>(size) + spare_bytes;
+// A settings file holds a few sections of short items.
+constexpr std::size_t CONFIG_FILE_MOST_BYTES = 64 * 1024;
+
+bool read_whole_file(const char* file_name, config_file_rec* config) {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file(file_name, &bytes, CONFIG_FILE_MOST_BYTES)) return false;
+  config->length = static_cast<std::int32_t>(bytes.size());
+  config->capacity = config->length + spare_bytes;
   config->text.assign(static_cast<std::size_t>(config->capacity), '\0');
-  if (std::fread(config->text.data(), 1, static_cast<std::size_t>(size), file) != static_cast<std::size_t>(size))
-    return false;
-  config->length = static_cast<std::int32_t>(size);
+  std::copy(bytes.begin(), bytes.end(), config->text.begin());
   return true;
 }
 
@@ -39,11 +41,7 @@ bool read_whole_file(std::FILE* file, config_file_rec* config) {
 int config_open(config_file_rec* config, const char* file_name) {
   *config = config_file_rec{};
   std::snprintf(config->file_name, sizeof config->file_name, "%s", file_name);
-  std::FILE* file = dos_fopen(file_name, "rb");
-  if (!file) return 0;
-  bool ok = read_whole_file(file, config);
-  std::fclose(file);
-  if (!ok) {
+  if (!read_whole_file(file_name, config)) {
     *config = config_file_rec{};
     return 0;
   }

@@ -19,8 +19,12 @@ int block_font = 0;
 int load_font_or_fail(const char* file_name) {
   if (int handle = font_load(file_name)) return handle;
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file_name, &bytes)) fatal_error3(10, file_name, "", "");
-  abort_with_message((std::string("The font file ") + file_name + " is damaged or too short.").c_str());
+  switch (dos_read_whole_file(file_name, &bytes, FONT_FILE_MOST_BYTES)) {
+    case file_read::read:
+      abort_with_message((std::string("The font file ") + file_name + " is damaged or too short.").c_str());
+    case file_read::too_long: abort_with_message((std::string("The font file ") + file_name + " is too long.").c_str());
+    default: fatal_error3(10, file_name, "", "");
+  }
 }
 
 void load_button_font(const char* file_name) {

@@ -52,9 +52,12 @@ bool read_settings(config_file_rec* config) {
   return digital_device_id <= no_device_above;
 }
 
+// A sound is a few seconds of 8-bit samples.
+constexpr std::size_t SAMPLE_FILE_MOST_BYTES = 1024 * 1024;
+
 bool load_sample(const std::string& path) {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(path.c_str(), &bytes)) return false;
+  if (!dos_read_file(path.c_str(), &bytes, SAMPLE_FILE_MOST_BYTES)) return false;
   current_sample_bytes = std::move(bytes);
   current_sample = snd_sample{};
   current_sample.data = current_sample_bytes.data();
