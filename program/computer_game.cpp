@@ -42,6 +42,10 @@
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
+#ifdef MORVANE_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 namespace {
 
 struct options {
@@ -394,6 +398,10 @@ void note_result(const std::string& how) {
               chosen.scenario_name, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
+#ifdef MORVANE_COVERAGE
+  // _Exit skips the exit handler that writes what the counted build ran.
+  __gcov_dump();
+#endif
   std::_Exit(status);
 }
 
