@@ -75,11 +75,11 @@ bool parse_unit_line(const std::string& line, script_line& out) {
   return out.nation >= 0 && out.nation < NATION_COUNT && out.kind >= KIND_GROUND && out.kind <= KIND_BUILDER;
 }
 
-// The unit lines of a file (after `skip` name lines); false when any line
+// The unit lines of a script (after its name line); false when any line
 // is not a unit line, so that a damaged or foreign file places nothing.
-bool parse_script(const std::vector<std::uint8_t>& bytes, std::size_t skip, std::vector<script_line>& out) {
+bool parse_script(const std::vector<std::uint8_t>& bytes, std::vector<script_line>& out) {
   std::vector<std::string> lines = split_lines(bytes);
-  for (std::size_t i = skip; i < lines.size(); ++i) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
     if (split_fields(lines[i]).empty()) continue;
     script_line l;
     if (!parse_unit_line(lines[i], l)) return false;
@@ -212,29 +212,11 @@ void run_setup_script(const char* file_name) {
     return;
   }
   std::vector<script_line> lines;
-  if (!parse_script(bytes, 1, lines)) {
+  if (!parse_script(bytes, lines)) {
     setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
     return;
   }
   place_lines(lines);
-  map_view.redraw_map_window();
-}
-
-void read_playtest_script(int scenario_number, int nation) {
-  char file[SETUP_FILE_NAME_BYTES];
-  std::snprintf(file, sizeof file, "playtes%d.%d", scenario_number, nation);
-  std::vector<std::uint8_t> bytes;
-  std::vector<script_line> lines;
-  if (!dos_read_file(file, &bytes)) {
-    setup_screen.show_message_box("No file found for this country");
-    return;
-  }
-  if (!parse_script(bytes, 0, lines)) {
-    setup_screen.show_message_box("This setup file is damaged or not a setup file: nothing was placed.");
-    return;
-  }
-  place_lines(lines);
-  setup_screen.redraw_hex_info();
   map_view.redraw_map_window();
 }
 
