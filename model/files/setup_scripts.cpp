@@ -130,11 +130,10 @@ void append_unit_line(std::string& text, const stack_rec& u, const char* letters
 void no_banner(int) {}
 void no_choice(char*, int, int) {}
 void no_message(const char*) {}
-void no_redraw() {}
 
 }  // namespace
 
-setup_screen_calls setup_screen = {no_banner, no_choice, no_message, no_redraw};
+setup_screen_calls setup_screen = {no_banner, no_choice, no_message};
 
 int setup_script_code(int scenario_number, int side) {
   static const int scenario_codes[] = {0, 39, 42, 44, 50};

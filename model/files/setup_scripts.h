@@ -23,7 +23,6 @@ struct setup_screen_calls {
   // cancelled, unchanged when there is none).
   void (*choose_setup_script)(char* name, int scenario_number, int side);
   void (*show_message_box)(const char* text);
-  void (*redraw_hex_info)();
 };
 extern setup_screen_calls setup_screen;
 
