@@ -42,10 +42,6 @@ std::uint8_t* page_pixels(int page) {
 }
 const std::uint8_t* dac_entries() { return dac; }
 
-void put_pixel(int x, int y, int colour) {
-  if (kit_draws() && on_screen(x, y)) active_span(y, x, x)[x] = mode_colour(colour);
-}
-
 void put_pixel_clipped(int x, int y, int colour) {
   if (kit_draws() && in_clip(x, y)) active_span(y, x, x)[x] = mode_colour(colour);
 }

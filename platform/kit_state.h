@@ -20,8 +20,7 @@ struct kit_state {
 extern kit_state kit;
 extern std::uint8_t kit_pages[GFX_PAGES][GFX_PAGE_WIDTH * GFX_PAGE_HEIGHT];
 
-// Pixel write and read on the active page, bounded by the mode's screen.
-inline bool on_screen(int x, int y) { return x >= 0 && y >= 0 && x < kit.width && y < kit.height; }
+// Whether a point lies in the clip region drawing is bounded by.
 inline bool in_clip(int x, int y) {
   return x >= kit.clip_min_x && x <= kit.clip_max_x && y >= kit.clip_min_y && y <= kit.clip_max_y;
 }
@@ -52,8 +51,8 @@ inline std::uint8_t* active_span(int y, int min_x, int max_x) {
 }
 // Whether drawing sets pixels: not while nobody sees the screen.
 inline bool kit_draws() { return kit.screen_seen; }
-void put_pixel(int x, int y, int colour);          // bounded by the screen
-void put_pixel_clipped(int x, int y, int colour);  // bounded by the clip region too
+// A pixel of the active page, bounded by the clip region.
+void put_pixel_clipped(int x, int y, int colour);
 // Colour index as the current mode stores it.
 inline std::uint8_t mode_colour(int colour) {
   return static_cast<std::uint8_t>(kit.colours == 16 ? (colour & 15) : (colour & 255));

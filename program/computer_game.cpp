@@ -43,6 +43,10 @@
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
+#ifdef MORVANE_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 namespace {
 
 struct options {
@@ -401,6 +405,10 @@ void note_result(const std::string& how) {
               played, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
+#ifdef MORVANE_COVERAGE
+  // _Exit skips the exit handler that writes what the counted build ran.
+  __gcov_dump();
+#endif
   // _Exit skips the sanitizer's own check at the end of the process.
   check_leaks_before_exit();
   std::_Exit(status);

@@ -47,7 +47,7 @@ namespace {
 void wire_the_screen() {
   map_view = {show_hex, redraw_hex, hex_fully_in_view, redraw_map_window, whole_map_shown};
   mode_screen = {set_message_line, let_go_of_the_hex, close_unused_unit_panel};
-  setup_screen = {show_nation_banner, choose_setup_script, show_message_box, redraw_hex_info};
+  setup_screen = {show_nation_banner, choose_setup_script, show_message_box};
 }
 
 // The steps draw their own panels in window 4 and take its clicks.

@@ -16,7 +16,6 @@ extern int sr_first_pass;
 // The side a controlling nation is on for the computer (an unaligned Axis
 // minor counts as Axis).
 int ai_controller_side(int nation);
-int sr_goal_of_side(int side);
 
 // The unit being redeployed: where it stands, what it is.
 struct sr_unit {

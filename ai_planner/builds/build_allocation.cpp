@@ -184,7 +184,10 @@ void plan_builds(int side) {
   force_level_rec levels[FORCE_ENTRIES];
   measure_side_forces(side, enemy, levels);
   allocation_state books;
-  allocate(side, books, enemy, levels);
+  if (side == SIDE_AXIS)
+    axis_allocate_forces(books, enemy, levels);
+  else
+    allied_allocate_forces(books, enemy, levels);
 }
 
 }  // namespace

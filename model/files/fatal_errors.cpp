@@ -52,12 +52,6 @@ void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_ar
   fatal_with_values(n, args, 5);
 }
 
-void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_arg d, message_arg e,
-                  message_arg f) {
-  const message_arg args[] = {a, b, c, d, e, f};
-  fatal_with_values(n, args, 6);
-}
-
 void abort_with_message(const char* text) {
   if (installed_reporter) installed_reporter(text);
   std::printf("%s\nAborting...\n", text);

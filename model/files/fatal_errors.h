@@ -24,8 +24,6 @@ struct message_arg {
 [[noreturn]] void fatal_error3(int n, message_arg a, message_arg b, message_arg c);
 [[noreturn]] void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_arg d,
                                message_arg e);
-[[noreturn]] void fatal_error6(int n, message_arg a, message_arg b, message_arg c, message_arg d,
-                               message_arg e, message_arg f);
 // Hands the text to the installed reporter, prints "<text>\nAborting...\n"
 // and ends the program with status -1.
 [[noreturn]] void abort_with_message(const char* text);

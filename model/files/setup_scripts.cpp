@@ -75,11 +75,11 @@ bool parse_unit_line(const std::string& line, script_line& out) {
   return out.nation >= 0 && out.nation < NATION_COUNT && out.kind >= KIND_GROUND && out.kind <= KIND_BUILDER;
 }
 
-// The unit lines of a file (after `skip` name lines); false when any line
+// The unit lines of a script (after its name line); false when any line
 // is not a unit line, so that a damaged or foreign file places nothing.
-bool parse_script(const std::vector<std::uint8_t>& bytes, std::size_t skip, std::vector<script_line>& out) {
+bool parse_script(const std::vector<std::uint8_t>& bytes, std::vector<script_line>& out) {
   std::vector<std::string> lines = split_lines(bytes);
-  for (std::size_t i = skip; i < lines.size(); ++i) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
     if (split_fields(lines[i]).empty()) continue;
     script_line l;
     if (!parse_unit_line(lines[i], l)) return false;
@@ -91,10 +91,10 @@ bool parse_script(const std::vector<std::uint8_t>& bytes, std::size_t skip, std:
 // The unit lines of a setup file, or false after telling the player why
 // there are none: `missing` when the file cannot be read. A file longer than
 // any setup is refused unread, as a damaged one is.
-bool read_script(const char* file_name, std::size_t skip, const char* missing, std::vector<script_line>& lines) {
+bool read_script(const char* file_name, const char* missing, std::vector<script_line>& lines) {
   std::vector<std::uint8_t> bytes;
   file_read read = dos_read_whole_file(file_name, &bytes, SETUP_SCRIPT_MOST_BYTES);
-  if (read == file_read::read && parse_script(bytes, skip, lines)) return true;
+  if (read == file_read::read && parse_script(bytes, lines)) return true;
   setup_screen.show_message_box(read == file_read::read || read == file_read::too_long
                                     ? "This setup file is damaged or not a setup file: nothing was placed."
                                     : missing);
@@ -143,11 +143,10 @@ void append_unit_line(std::string& text, const stack_rec& u, const char* letters
 void no_banner(int) {}
 void no_choice(char*, int, int) {}
 void no_message(const char*) {}
-void no_redraw() {}
 
 }  // namespace
 
-setup_screen_calls setup_screen = {no_banner, no_choice, no_message, no_redraw};
+setup_screen_calls setup_screen = {no_banner, no_choice, no_message};
 
 int setup_script_code(int scenario_number, int side) {
   static const int scenario_codes[] = {0, 39, 42, 44, 50};
@@ -220,18 +219,8 @@ bool write_setup_script(const char* file_name, int side, const char* name) {
 
 void run_setup_script(const char* file_name) {
   std::vector<script_line> lines;
-  if (!read_script(file_name, 1, "No script found!!", lines)) return;
+  if (!read_script(file_name, "No script found!!", lines)) return;
   place_lines(lines);
-  map_view.redraw_map_window();
-}
-
-void read_playtest_script(int scenario_number, int nation) {
-  char file[SETUP_FILE_NAME_BYTES];
-  std::snprintf(file, sizeof file, "playtes%d.%d", scenario_number, nation);
-  std::vector<script_line> lines;
-  if (!read_script(file, 0, "No file found for this country", lines)) return;
-  place_lines(lines);
-  setup_screen.redraw_hex_info();
   map_view.redraw_map_window();
 }
 

@@ -27,14 +27,11 @@ struct setup_screen_calls {
   // cancelled, unchanged when there is none).
   void (*choose_setup_script)(char* name, int scenario_number, int side);
   void (*show_message_box)(const char* text);
-  void (*redraw_hex_info)();
 };
 extern setup_screen_calls setup_screen;
 
 // Places the units of a setup script.
 void run_setup_script(const char* file_name);
-// Places the units of the preset file "playtes%d.%d" of the scenario and nation.
-void read_playtest_script(int scenario_number, int nation);
 // Places one unit named by a script line; false when nothing was placed.
 bool place_script_unit(int nation, int kind, int category, int factors, const char* letters, const char* number);
 // A map label to coordinates; false when it names no hex of the grid.

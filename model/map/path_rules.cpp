@@ -112,11 +112,6 @@ bool path_enemy_armor_flanks(int nation, int x, int y, int direction) {
   return path_enemy_armor_across(nation, x, y, after) && path_enemy_armor_across(nation, x, y, before);
 }
 
-int path_step_allowed(int x1, int y1, int x2, int y2, int d, int n, int nationality, int kind) {
-  int start_zoc = ZOC_UNKNOWN;
-  return path_step_allowed_from(x1, y1, x2, y2, d, n, nationality, kind, start_zoc);
-}
-
 int path_step_allowed_from(int x1, int y1, int x2, int y2, int d, int n, int nationality, int kind, int& start_zoc) {
   int nx = x1, ny = y1;
   hex_neighbour(nx, ny, d);

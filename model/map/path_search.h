@@ -22,8 +22,8 @@ enum : std::uint8_t {
   PATH_AIR_TRANSFER = 7,  // at most 8 hexes
 };
 
-// path_step_allowed: refused, allowed, allowed as a step out of an enemy
-// armour zone of control.
+// path_step_allowed_from: refused, allowed, allowed as a step out of an
+// enemy armour zone of control.
 enum : int { STEP_REFUSED = 0, STEP_ALLOWED = 1, STEP_LEAVES_ARMOR_ZOC = 3 };
 
 // One node of the search. g counts steps from the start, h estimates the
@@ -65,10 +65,10 @@ int supply_distance_estimate(int nation, int nationality, int x, int y);
 
 bool hex_closed_to(int nation, int x, int y);
 bool path_hex_enterable(int x, int y, int nation, int nationality, int kind);
-int path_step_allowed(int x1, int y1, int x2, int y2, int direction, int nation, int nationality, int kind);
-// The same for the six steps out of one hex: whether enemy armour holds the
-// hex in its zone is found at the first step that needs it and kept in
-// `start_zoc` (ZOC_UNKNOWN before, then 0 or 1) for the others.
+// A step from (x1, y1) in the direction to its neighbour (x2, y2). The six
+// steps out of one hex share `start_zoc`: whether enemy armour holds the hex
+// in its zone is found at the first step that needs it and kept there
+// (ZOC_UNKNOWN before, then 0 or 1) for the others.
 constexpr int ZOC_UNKNOWN = -1;
 int path_step_allowed_from(int x1, int y1, int x2, int y2, int direction, int nation, int nationality, int kind,
                            int& start_zoc);

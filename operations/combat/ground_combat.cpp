@@ -122,14 +122,6 @@ void finish_attack(bool abort, bool take_over) {
   reset_combat_target();
 }
 
-int unit_position_in_hex(const stack_rec* unit, int x, int y) {
-  if (!hex_in_grid(x, y)) return 0;
-  int position = 1;
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next, ++position)
-    if (u == unit) return position;
-  return 0;
-}
-
 bool hex_has_outlined_unit(int x, int y) {
   if (!hex_in_grid(x, y)) return false;
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
@@ -160,5 +152,3 @@ bool outlined_neighbours_cooperate(int x, int y, int x2, int y2) {
   }
   return true;
 }
-
-void set_event_loop_exit(int value) { dialog_done = value; }

@@ -18,13 +18,9 @@ void reset_combat_target();
 // phasing side's units in the target take it.
 void finish_attack(bool abort, bool take_over);
 
-// The 1-based place of the unit in the hex's list, 0 when absent.
-int unit_position_in_hex(const stack_rec* unit, int x, int y);
 bool hex_has_outlined_unit(int x, int y);
 // A neighbour holds an outlined unit.
 bool outlined_unit_adjacent(int x, int y);
 // The outlined units next to (x, y), across land and crossings, may join
 // an attack on (x2, y2).
 bool outlined_neighbours_cooperate(int x, int y, int x2, int y2);
-// Sets dialog_done, ending a nested event loop.
-void set_event_loop_exit(int value);

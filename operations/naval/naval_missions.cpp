@@ -106,8 +106,6 @@ void land_sea_transports(int mission) {
   }
 }
 
-void land_all_sea_transports() { land_sea_transports(MISSION_SEA_TRANSPORT); }
-
 int land_invaders(int x, int y) {
   int landed = 0;
   for_each_route_ending_at(MISSION_INVASION, x, y, [&landed, x, y](naval_path_rec* r) {

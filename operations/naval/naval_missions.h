@@ -25,7 +25,6 @@ int complete_naval_mission_path();
 // The cargo of every route with the mission lands at its end and its fleets
 // sail back to their port.
 void land_sea_transports(int mission);
-void land_all_sea_transports();
 // The invaders of every invasion route ending at the hex land there; 1
 // when any landed.
 int land_invaders(int x, int y);

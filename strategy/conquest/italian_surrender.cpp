@@ -69,7 +69,6 @@ bool axis_major_in_north_africa() {
 }  // namespace
 
 bool italian_hex_group_a(int x, int y) { return in_group(group_a, x, y); }
-bool italian_hex_group_b(int x, int y) { return in_group(group_b, x, y); }
 bool italian_hex_group_c(int x, int y) { return in_group(group_c, x, y); }
 
 bool italian_surrender_due() {

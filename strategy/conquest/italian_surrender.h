@@ -2,10 +2,9 @@
 // to Germany, and the Axis seizing part of Italy's fleet.
 #pragma once
 
-// The hex groups the surrender rule names: a and b the Italian mainland
-// (the south and around Rome), c Sicily.
+// Two of the hex groups the surrender rule names: a, part of the Italian
+// mainland (the south), and c, Sicily.
 bool italian_hex_group_a(int x, int y);
-bool italian_hex_group_b(int x, int y);
 bool italian_hex_group_c(int x, int y);
 
 // True when Italy surrenders at the close of this Axis combat phase.

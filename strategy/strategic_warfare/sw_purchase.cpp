@@ -122,13 +122,6 @@ void after_britain() {
 
 }  // namespace
 
-void sw_button_point(unsigned button_id, int& x, int& y) {
-  const button_place& p = button_places[button_id >= 1 && button_id <= 4 ? button_id : 1];
-  const window_rec* w = find_window(WIN_HEX_INFO);
-  x = (w ? w->x0 : 0) + (p.x0 + p.x1) / 2;
-  y = (w ? w->y0 : 0) + (p.y0 + p.y1) / 2;
-}
-
 int& sw_first_column() { return sw_buy_nation == NATION_GERMANY ? sw_buy_interceptors : sw_buy_asw; }
 int& sw_second_column() { return sw_buy_nation == NATION_GERMANY ? sw_buy_subs : sw_buy_sac; }
 

@@ -23,8 +23,6 @@ void sw_purchase_button(unsigned button_id, int mouse_button);
 void murmansk_sw_movement();
 // Every major may spend half its BRPs in the new year; nothing spent yet.
 void reset_spending_limits();
-// The screen point of a purchase button (1..4), for queued clicks.
-void sw_button_point(unsigned button_id, int& x, int& y);
 // The shown nation's purchases of its first and second column.
 int& sw_first_column();
 int& sw_second_column();

@@ -104,8 +104,6 @@ void draw_counter_count(int x, int y, int count) {
   draw_text(text);
 }
 
-void redraw_hex_info() { redraw_window(WIN_HEX_INFO); }
-
 void create_hex_info_window() {
   selected_hex_x = NO_HEX_SELECTED;
   selected_hex_y = NO_HEX_SELECTED;

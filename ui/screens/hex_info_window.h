@@ -40,8 +40,6 @@ void draw_counter_count(int x, int y, int count);
 // step's own panel closes when the new step has none.
 void let_go_of_the_hex();
 void close_unused_unit_panel();
-// Draws window 4 again, as a placed set-up shows.
-void redraw_hex_info();
 
 // The panels the steps draw in window 4 and the clicks they take there: the
 // build panel (set-up and construction), the declaration and grant flag

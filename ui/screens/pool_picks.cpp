@@ -46,14 +46,6 @@ void select_pool_slot_factors(int nation, int slot) {
   redraw_window(WIN_HEX_INFO);
 }
 
-int pool_slot_of_type(int nation, int counter_slot) {
-  for (int slot = 0; slot < POOL_SLOT_COUNT; slot++) {
-    const stack_rec* head = pool_head(nation, slot);
-    if (head && head->slot == counter_slot) return slot;
-  }
-  return 99;
-}
-
 int pool_slot_column(int slot) {
   const setup_work_rec* work = setup_work();
   int nation = handled_nation();

@@ -9,9 +9,6 @@ int handled_nation();
 int pool_slot_is_air(int nation, int slot);
 // Chooses the air factors of the slot's head unit on the set-up panel.
 void select_pool_slot_factors(int nation, int slot);
-// The first pool slot of the nation whose head counter has the counter
-// slot; 99 when there is none.
-int pool_slot_of_type(int nation, int counter_slot);
 // The panel cell (0-based) that shows the slot of the nation being handled.
 int pool_slot_column(int slot);
 // The screen point of the slot's cell in the panel's unit bar, scrolling the

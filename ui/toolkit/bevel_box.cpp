@@ -32,7 +32,3 @@ void draw_bevel_box(int x0, int x1, int y0, int y1, int pressed, int face_colour
   gfx_set_colour(face_colour);
   gfx_fill_rect(x0 + 3, x1 - 2, y0 + 3, y1 - 2);
 }
-
-void draw_frame_box(int x0, int x1, int y0, int y1, int pressed, int face_colour) {
-  draw_bevel_box(x0, x1, y0, y1, pressed, face_colour);
-}

@@ -95,8 +95,6 @@ void redraw_window(int id) {
   if (window_rec* w = find_window(id)) draw_window(w);
 }
 
-void draw_window_plain(int id) { redraw_window(id); }
-
 void dispatch_click(int mouse_button, int x, int y) {
   window_rec* w = window_list;
   while (w && !holds(w, x, y)) w = w->next;

@@ -91,7 +91,6 @@ bool window_made(int id);
 // Removes the window's slider and buttons, unlinks and frees it.
 void destroy_window(int id);
 void redraw_window(int id);
-void draw_window_plain(int id);
 // Routes a click to the first window (in creation order) holding the point:
 // its buttons, then its slider, then its click callback.
 void dispatch_click(int mouse_button, int x, int y);
