@@ -7,6 +7,7 @@
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/naval_path_records.h"
+#include "operations/naval/interception_records.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/pool_deployment.h"
 
@@ -30,6 +31,12 @@ void free_naval_routes_and_plot() {
   if (movement_work_rec* work = movement_work()) {
     delete_naval_path(work->current_path);
     work->current_path = nullptr;
+    // A test that leaves the step before its fights leaves the interceptions
+    // implemented in it unresolved.
+    while (interception_rec* record = work->interception_list) {
+      work->interception_list = record->next;
+      delete_interception(record);
+    }
   }
   free_naval_routes();
 }
