@@ -313,14 +313,8 @@ TEST_F(NavalInterceptionPlay, AFleetNotYetAtItsPointWhenTheDesignationEndsStaysI
     const char* how;
     const char* done;
   } rows[] = {{"implemented", "dy"}, {"called off", "dny"}};
-  pool_unit_at(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y);
   stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
-  start_naval_movement();
-  click(KIEL_PORT_X, KIEL_PORT_Y);
-  click(BREMEN_X, BREMEN_Y);
-  click(BREMEN_X, BREMEN_Y);
-  keys("dy");
-  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
   for (const row& r : rows) {
     SCOPED_TRACE(r.how);
     movement_work()->path_list->interception_barred = 0;
