@@ -20,7 +20,6 @@ host_kind kind = host_kind::headless;
 std::uint64_t virtual_us = 0;
 std::chrono::steady_clock::time_point real_start;
 std::uint64_t last_present_us = 0;
-std::uint64_t last_frame_shown_us = 0;
 std::uint64_t last_picture_shown_us = 0;
 bool pumping = false;
 std::function<void()> pump_hook;
@@ -46,7 +45,7 @@ host_kind host_start() {
   started = true;
   kind = (!headless_requested() && sdl_window_open()) ? host_kind::sdl : host_kind::headless;
   real_start = std::chrono::steady_clock::now();
-  last_present_us = last_frame_shown_us = last_picture_shown_us = 0;
+  last_present_us = last_picture_shown_us = 0;
   return kind;
 }
 
@@ -80,10 +79,7 @@ namespace {
 shown_change present_at(std::uint64_t now) {
   ++pages_taken;
   const shown_change change = sdl_window_present();
-  if (change != shown_change::nothing) {
-    last_frame_shown_us = now;
-    ++frames_shown;
-  }
+  if (change != shown_change::nothing) ++frames_shown;
   if (change == shown_change::picture) last_picture_shown_us = now;
   return change;
 }
@@ -146,8 +142,6 @@ void host_present() {
     present_at(last_present_us);
   }
 }
-
-std::uint64_t host_last_frame_shown_us() { return last_frame_shown_us; }
 
 std::uint64_t host_frames_shown() { return frames_shown; }
 

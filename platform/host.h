@@ -45,12 +45,9 @@ bool host_fed();
 void host_pump();
 // Shows the visible page now.
 void host_present();
-// When the window last showed a frame that differed from the one before, in
-// microseconds on the platform clock (0 before the first; never under the
-// headless host).
-std::uint64_t host_last_frame_shown_us();
-// The same for the last frame whose picture changed (the page, the palette or
-// the mode), not only the pointer.
+// When the window last showed a frame whose picture changed (the page, the
+// palette or the mode), not only the pointer, in microseconds on the
+// platform clock (0 before the first; never under the headless host).
 std::uint64_t host_last_picture_shown_us();
 // How many frames that differed from the one before the window has shown.
 std::uint64_t host_frames_shown();

@@ -188,7 +188,6 @@ void normal_attack_levels(int g, int a, int& inf, int& arm, int& air) {
   attack_levels(g, a, 0.5, small_normal, inf, arm, air);
 }
 
-void allied_tally_enemy_at_objective(int objective, int& g, int& a) { tally_enemy_at_objective(SIDE_ALLIES, objective, g, a); }
 void axis_tally_enemy_at_objective(int objective, int& g, int& a) { tally_enemy_at_objective(SIDE_AXIS, objective, g, a); }
 void allied_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]) {
   compute_force_levels(SIDE_ALLIES, enemy, levels);

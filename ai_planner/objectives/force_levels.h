@@ -21,7 +21,6 @@ struct force_level_rec {
 
 constexpr int FORCE_ENTRIES = 43;
 
-void allied_tally_enemy_at_objective(int objective, int& ground, int& air);
 void axis_tally_enemy_at_objective(int objective, int& ground, int& air);
 void allied_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]);
 void axis_compute_force_levels(const enemy_force_rec enemy[FORCE_ENTRIES], force_level_rec levels[FORCE_ENTRIES]);

@@ -249,6 +249,32 @@ TEST_F(sdl_host, the_window_shows_the_page_and_the_pointer_leaves_no_trace) {
   EXPECT_EQ(window_colour(400, 300), 0x000000u) << "the pointer in its new place";
 }
 
+// Each frame that differs from the one before counts as shown, but only one
+// whose picture changed is an answer to wait for: a frame that only moves
+// the pointer leaves the time of the last picture as it was.
+TEST_F(sdl_host, a_frame_that_only_moves_the_pointer_shows_no_new_picture) {
+  gfx_set_colour(5);
+  gfx_fill_rect(0, 639, 0, 479);
+  gfx_mouse_move(100, 100);
+  gfx_show_mouse(1);
+  host_present();
+  const std::uint64_t frames = host_frames_shown(), picture = host_last_picture_shown_us();
+  EXPECT_GT(picture, 0u);
+  host_present();
+  EXPECT_EQ(host_frames_shown(), frames) << "nothing changed: no frame";
+  SDL_Delay(2);
+  gfx_mouse_move(300, 200);
+  host_present();
+  EXPECT_EQ(host_frames_shown(), frames + 1);
+  EXPECT_EQ(host_last_picture_shown_us(), picture) << "the pointer alone moved";
+  SDL_Delay(2);
+  gfx_set_colour(6);
+  gfx_plot_pixel(200, 200);
+  host_present();
+  EXPECT_EQ(host_frames_shown(), frames + 2);
+  EXPECT_GT(host_last_picture_shown_us(), picture);
+}
+
 // What the game drew before it rests is in the window while it rests, with
 // no input to answer and before the next frame time.
 TEST_F(sdl_host, a_rest_shows_what_was_drawn_before_it) {

@@ -92,6 +92,19 @@ TEST(RunnerCommandLine, ASaveThatCannotBeLoadedIsNamedWithWhatIsWrong) {
   fs::remove_all(folder);
 }
 
+// --timings ends the game's lines with the times of its player turns and
+// what the window drew; with no window there is no frame and nothing drawn
+// unseen.
+TEST(RunnerCommandLine, TimingsReportThePlayerTurnsAndTheDrawing) {
+  run_end end = run_runner("1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --timings");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::StartsWith("timings player_turns=3 "));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("\nshown player_turns=3 "));
+  EXPECT_THAT(end.printed,
+              ::testing::HasSubstr("\ndrawing map_blocks=0 frames=0 blocks_per_frame=0.00 drawn_unseen=0\n"));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2 "));
+}
+
 TEST(RunnerCommandLine, ASavePlayReachesIsLoadedAndPlayedOn) {
   // Britain holds 24 free fleet builds in this 1939 save of turn 6.
   run_end end = run_runner("1939 --allies 5 --axis 5 --seed 1 --max-turn 7 --load '" + saved("fb24.mvg") + "'");

@@ -161,12 +161,14 @@ TEST_F(MenusPlay, TheChartFiles) {
   EXPECT_EQ(chart_file_name(11, 1), nullptr);
 }
 
+// The Status button opens the menu of the six status screens, which comes
+// back after each until Done.
 TEST_F(MenusPlay, TheStatusMenuReopensAfterEachScreenUntilDone) {
   const std::vector<std::string> entries = {"BRP List", "DoW List", "SW List", "Special Conditions", "SR List",
                                             "Victory & Objectives"};
   const std::uint32_t game_screen = page_checksum();
   scripted_player player;
-  player.then([] { return true; }, [] { player_types(0, EXT_F9); });
+  player.then([] { return true; }, [] { player_clicks(STATUS_X, STATUS_Y); });
   player.then(list_up, [&] {
     EXPECT_EQ(list_entries(), entries);
     keep_screenshot("menu_status");
