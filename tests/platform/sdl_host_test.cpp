@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "platform/gfx.h"
 #include "platform/host.h"
@@ -141,7 +142,9 @@ int open_audio_devices() {
 // not wake for every buffer); the next sound opens it again and is played
 // whole, as SDL's disk driver writes it to a file.
 TEST_F(sdl_host, the_audio_device_rests_while_silent_and_a_sound_wakes_it_whole) {
-  const std::string file = ::testing::TempDir() + "w37_sound.raw";
+  // A name of this process's own: test programs of other checkouts may be
+  // playing to the disk driver at the same time.
+  const std::string file = ::testing::TempDir() + "w37_sound." + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   snd_settings settings;
