@@ -8,6 +8,7 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "operations/combat/attrition_fronts.h"
@@ -114,7 +115,7 @@ int fleet_capacity(const stack_rec& fleet) {
 }
 
 // Further units of the run, from column x on, while the fleet has room.
-int supply_further_units(int x, int px, int py, int capacity, progress_guard& guard) {
+void supply_further_units(int x, int px, int py, int capacity, progress_guard& guard) {
   for (int x2 = x; x2 < MAP_COLUMNS && capacity > 0; x2++)
     for (int y2 = 0; y2 < MAP_ROWS && capacity > 0; y2++) {
       if (!hex_on_map(x2, y2)) continue;
@@ -128,7 +129,17 @@ int supply_further_units(int x, int px, int py, int capacity, progress_guard& gu
         if (!guard.replay_made_progress()) break;
       }
     }
-  return capacity;
+}
+
+// A fleet still on its run, with room left or with a port or unit refused,
+// is let go with Done (and yes to ending its run): otherwise the step's own
+// Done would only put the fleet back and the step would wait for ever.
+void end_fleet_run() {
+  const movement_work_rec* work = movement_work();
+  if (!work || !work->selected_unit) return;
+  queue_done_key();
+  queue_yes_no_key(1);
+  replay_queued_input_now();
 }
 
 // One run: the fleet, the port and the unit, then as many more as it holds.
@@ -148,11 +159,8 @@ void supply_by_fleet(stack_rec& unit, int x, int y, progress_guard& guard) {
   queue_hex_click(x, y);
   replay_queued_input_now();
   if (!guard.replay_made_progress()) capacity = 0;
-  if (supply_further_units(x, px, py, capacity, guard) != 0) {
-    queue_done_key();
-    queue_yes_no_key(1);
-    replay_queued_input_now();
-  }
+  supply_further_units(x, px, py, capacity, guard);
+  end_fleet_run();
 }
 
 }  // namespace

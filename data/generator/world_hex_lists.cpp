@@ -126,6 +126,18 @@ hex_set facing_ring(const authored_map& map, const objective_area& area) {
   return facing;
 }
 
+// The approach: the two rings beyond the facing one, over land. The forces
+// gathering there are counted as those that can take the objective, so an
+// attacker weighs the army massed on the border behind its first line.
+hex_set approach_rings(const authored_map& map, const objective_area& area, const hex_set& facing) {
+  hex_set approach = ring_around(map, facing, area.land, false);
+  hex_set inner = area.land;
+  inner.insert(facing.begin(), facing.end());
+  const hex_set beyond = ring_around(map, approach, inner, false);
+  approach.insert(beyond.begin(), beyond.end());
+  return approach;
+}
+
 // The three lists of one objective, named by the given file names.
 void add_objective_lists(const authored_map& map, int j, const hex_set& only, const std::string names[3],
                          std::vector<hex_list_file>& lists) {
@@ -138,7 +150,7 @@ void add_objective_lists(const authored_map& map, int j, const hex_set& only, co
   for (hex h : area.land)
     if (map.hex[h.first][h.second].flags & (HEX_CAPITAL | HEX_OBJECTIVE | HEX_PORT)) places.insert(h);
   hex_set facing = facing_ring(map, area);
-  hex_set approach = ring_around(map, facing, area.land, false);
+  hex_set approach = approach_rings(map, area, facing);
   // The movers look round the key hex across its straits too: the land
   // there faces it, though the rings stop at the water.
   for (hex n : land_neighbours_across(map, area.key, map.hex[area.key.first][area.key.second].crossing_sides))

@@ -1,9 +1,11 @@
 // The computer player's answers that replay clicks at once: Germany's air
 // given up to the interceptors, the unit it gives up when units must be
-// eliminated, and the guard that ends a loop of refused replays.
+// eliminated, a fleet supply run some click of which was refused, and the
+// guard that ends a loop of refused replays.
 #include <gtest/gtest.h>
 
 #include "ai_operations/combat/attrition_answers.h"
+#include "ai_operations/economy/supply_answers.h"
 #include "ai_operations/economy/sw_orders.h"
 #include "ai_operations/turn/replay.h"
 #include "ai_operations/turn/step_hooks.h"
@@ -166,6 +168,39 @@ TEST_F(computer_answers, TheGuardPassesOverAUnitWhoseReplayChangedNothing) {
   EXPECT_TRUE(guard.tried(unit));
   current_sub_mode = SUB_MOVE_NAVAL;
   EXPECT_FALSE(guard.tried(unit)) << "tried only for the step it was tried in";
+}
+
+// A German unit out of supply beside a German port, and Italy's 3-factor
+// fleet the only one to carry it. While Italy is out of the war the port
+// refuses the Italian fleet: the run lets the fleet go, so that the step's
+// Done (queued last) ends the step instead of only putting the fleet back.
+// With Italy in the war the fleet supplies the unit and, with room left,
+// ends its run.
+TEST_F(computer_answers, AFleetSupplyRunLetsGoTheFleetWhateverWasRefused) {
+  for (bool italy_at_war : {false, true}) {
+    SCOPED_TRACE(italy_at_war ? "Italy in the war" : "Italy out of the war");
+    std::uint8_t relation = italy_at_war ? REL_ALLIED : 0;
+    nation_table[NATION_ITALY].relation[NATION_GERMANY] = nation_table[NATION_GERMANY].relation[NATION_ITALY] = relation;
+    hex_at(9, 8).terrain_word |= HEX_PORT;
+    hex_at(12, 12).terrain_word |= HEX_PORT;
+    stack_rec* unit = world.place(8, 8, KIND_GROUND, NATION_GERMANY, 3);
+    unit->supply = SUPPLY_OUT;
+    stack_rec* fleet = world.place(12, 12, KIND_NAVAL, NATION_ITALY, 3);
+    fleet->outline = 1;
+    fleet->origin_x = 12, fleet->origin_y = 12;
+    phasing_side = computer_control = SIDE_AXIS;
+    alloc_movement_work();
+    current_mode = MODE_MOVEMENT;
+    current_sub_mode = SUB_MOVE_FLEET_SUPPLY;
+    ai_run_fleet_supply();
+    EXPECT_EQ(movement_work()->selected_unit, nullptr) << "no fleet left in hand";
+    EXPECT_EQ(unit->supply, italy_at_war ? SUPPLY_IN : SUPPLY_OUT);
+    EXPECT_EQ(fleet->used, italy_at_war ? USE_USED : 0);
+    clear_input_queue();
+    computer_control = 0;
+    set_work_buffer(WORKBUF_NONE);
+    current_mode = current_sub_mode = 0;
+  }
 }
 
 }  // namespace

@@ -149,3 +149,22 @@ TEST_F(computer_game_end, ARetreatFromAHexWhereTheAttackersBaseStandsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A campaign game (the Allies at level 8, the Axis at 7, seed 1592) saved at
+// the end of the Allies' turn 23, with Italy still out of the war. When
+// Germany's movement begins a German unit at (14,18) is out of supply, and
+// the fleet the computer takes to carry it is Italian, which may not sail to
+// the German-held port (13,21). The refused fleet is let go, the step ends
+// with the computer's Done, and the game goes on to its end.
+TEST_F(computer_game_end, AFleetSupplyRunRefusedItsPortEndsTheStep) {
+  const std::string save =
+      std::string(MORVANE_SOURCE_DIR) + "/tests/ai_operations/saves/neutral_italian_fleet_in_german_supply.mvg";
+  int status = 0;
+  std::string printed = run_runner("campaign --allies 8 --axis 7 --seed 1592 --load " + save, &status);
+  EXPECT_TRUE(is_victory_level(outcome_of(result_line(printed)))) << printed;
+  EXPECT_EQ(status, 0) << printed;
+}
+
+}  // namespace

@@ -125,8 +125,7 @@ TEST_F(turn_9_minor_setup, HungaryAndRumaniaGarrisonTheirCapitalThenPlaceEachSlo
   const std::vector<front_case> cases = {
       {"Hungary over its own front", false, hungary, true},
       {"Rumania over its own front", false, rumania, true},
-      {"Hungary sent to East Europe's front, where a minor ally may not set up: the garrison alone before its air",
-       true, hungary, false},
+      {"Hungary sent to East Europe's front, whose approach reaches Hungary's own border", true, hungary, true},
       {"Rumania stays home with Germany at war with the USSR", true, rumania, true},
   };
   for (bool at_war : {false, true}) {
