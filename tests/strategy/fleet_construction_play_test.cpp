@@ -19,6 +19,7 @@
 #include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "strategy/production/build_panel.h"
+#include "tests/support/pool_deployment.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
@@ -49,12 +50,6 @@ int builders_in(int x, int y) {
   int count = 0;
   for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) count += u->kind == KIND_BUILDER;
   return count;
-}
-
-bool unit_in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
 }
 
 int records_of(const stack_rec* fleet) {

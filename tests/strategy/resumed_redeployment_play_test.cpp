@@ -15,6 +15,7 @@
 #include "model/map/stacking.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/rules/naval_mission_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -26,6 +27,7 @@
 #include "platform/host.h"
 #include "strategy/redeployment/sr_allowances.h"
 #include "strategy/turn/turn_end_air.h"
+#include "tests/support/pool_deployment.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
@@ -42,12 +44,6 @@ class resumed_redeployment_play : public ui_test {};
 struct hex_point {
   int x = -1, y = -1;
 };
-
-bool hex_has_fleet(int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u->kind == KIND_NAVAL) return true;
-  return false;
-}
 
 // An air unit of the nation in a hex of the map without fleets (whose sea
 // escort the way back would offer), with an empty neighbour held like its
@@ -71,12 +67,6 @@ bool strand_air_unit(int nation, stack_rec*& unit, hex_point& city, hex_point& s
         }
       }
     }
-  return false;
-}
-
-bool unit_in_hex(const stack_rec* unit, hex_point h) {
-  for (const stack_rec* u = hex_at(h.x, h.y).units; u; u = u->next)
-    if (u == unit) return true;
   return false;
 }
 
@@ -152,8 +142,8 @@ resumed_run play_resumed_pass(int side, int nation, const std::function<bool(sta
       case TO_TURN_END:
         if (current_mode == MODE_SR) break;
         run.turn_ended = true;
-        run.unit_home = unit_in_hex(unit, city);
-        run.unit_stranded_after = unit_in_hex(unit, stranded);
+        run.unit_home = unit_in_hex(unit, city.x, city.y);
+        run.unit_stranded_after = unit_in_hex(unit, stranded.x, stranded.y);
         run.home_air_after = hex_air_factors(city.x, city.y);
         run.stranded_air_after = hex_air_factors(stranded.x, stranded.y);
         dos_exit(TEST_STOP);

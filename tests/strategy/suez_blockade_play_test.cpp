@@ -21,6 +21,7 @@
 #include "platform/dos.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "tests/support/map_clicks.h"
+#include "tests/support/pool_deployment.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
@@ -74,12 +75,6 @@ stack_rec* blockade_fleet(int& fx, int& fy) {
       }
     }
   return found;
-}
-
-bool unit_in_hex(const stack_rec* unit, int x, int y) {
-  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-    if (u == unit) return true;
-  return false;
 }
 
 int allied_nine_factor_fleets_at(int x, int y) {
