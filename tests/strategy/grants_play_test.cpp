@@ -1,7 +1,8 @@
 // A 1942 game played through the whole program: at the Allies' grant step
 // Britain sends the USA BRPs by sea, the USA sends the USSR Lend-Lease over
-// the Persian route and sails a Murmansk convoy; the Lend-Lease
-// reaches the USSR at the next Allied grant step.
+// the Persian route and sails a Murmansk convoy, which a British fleet
+// joins beyond its escort; the Lend-Lease reaches the USSR at the next
+// Allied grant step.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,23 @@ bool escort_ready(int nation, int& fx, int& fy) {
       for (stack_rec* u = h.units; u; u = u->next)
         if (u->kind == KIND_NAVAL && u->controller == nation && u->used == USE_NONE && u->type &&
             u->type->naval_factors == 9) {
+          bring_unit_to_top(u, x, y);
+          fx = x;
+          fy = y;
+          return true;
+        }
+    }
+  return false;
+}
+
+// An unused British fleet, of any size, brought to the top of its port on
+// the Atlantic: it may join a convoy beyond its escorts.
+bool convoy_fleet_ready(int& fx, int& fy) {
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      if (hex_owner(hex_at(x, y)) == 0 || !(hex_water_fronts(hex_at(x, y)) & FRONT_WEST)) continue;
+      for (stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u->kind == KIND_NAVAL && u->nationality == NATION_BRITAIN && u->used == USE_NONE) {
           bring_unit_to_top(u, x, y);
           fx = x;
           fy = y;
@@ -121,6 +139,12 @@ action escort(int nation) {
                  });
 }
 
+int units_in(int x, int y) {
+  int count = 0;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) count++;
+  return count;
+}
+
 struct treasuries {
   int britain, usa, ussr;
 };
@@ -136,6 +160,7 @@ TEST_F(grants_play, EachKindOfGrantIn1942) {
   treasuries before{}, after_step{}, before_delivery{}, after_delivery{};
   int srs_before[MAJOR_COUNT] = {}, srs_after[MAJOR_COUNT] = {};
   int persian = 0, convoy_expected = 0, us_pending = 0, to_usa = 0, lend_lease = 0, convoy = 0;
+  int convoy_before = 0, convoy_after = 0;
   bool escorts_found = true;
   std::vector<action> script;
   std::size_t next = 0;
@@ -164,6 +189,14 @@ TEST_F(grants_play, EachKindOfGrantIn1942) {
             escort(NATION_USA),
             // The USA's convoy of 20 BRPs; Done books it, with no ASW sent along.
             grantor(NATION_USA), recipient(NATION_USSR), grid_column(2), number(20, &convoy), escort(NATION_USA),
+            // A British fleet joins the convoy beyond its escorts.
+            in_step([](const grants_work_rec& w) { return w.stage == GRANT_STAGE_MURMANSK && w.escorts_needed == 0; },
+                    [&] {
+              int x = 0, y = 0;
+              convoy_before = units_in(CONVOY_BOX_X, CONVOY_BOX_Y);
+              if (convoy_fleet_ready(x, y)) dispatch_hex_click(0, x, y, 1);
+              convoy_after = units_in(CONVOY_BOX_X, CONVOY_BOX_Y);
+            }),
             in_step([](const grants_work_rec& w) { return w.stage == GRANT_STAGE_MURMANSK && w.escorts_needed == 0; },
                     [&] {
               persian = persian_route_nation;
@@ -231,8 +264,9 @@ TEST_F(grants_play, EachKindOfGrantIn1942) {
   EXPECT_EQ(after_step.usa, before.usa + to_usa - lend_lease - convoy - 25) << "the Persian route costs 25";
   ASSERT_GE(convoy_expected, 0) << "German forces waited in the Murmansk box";
   EXPECT_EQ(after_step.ussr, before.ussr + convoy_expected) << "the convoy arrived; the Lend-Lease is on its way";
-  EXPECT_EQ(srs_after[NATION_BRITAIN], srs_before[NATION_BRITAIN] - 1) << "an SR for each escort";
-  EXPECT_EQ(srs_after[NATION_USA], srs_before[NATION_USA] - 2);
+  EXPECT_EQ(convoy_after, convoy_before + 1) << "the further fleet sails with the convoy";
+  EXPECT_EQ(srs_after[NATION_BRITAIN], srs_before[NATION_BRITAIN] - 2) << "an SR for its escort and its further fleet";
+  EXPECT_EQ(srs_after[NATION_USA], srs_before[NATION_USA] - 2) << "an SR for each escort";
 
   EXPECT_EQ(after_delivery.ussr, before_delivery.ussr + lend_lease) << "the Lend-Lease arrives with the next grant step";
   EXPECT_EQ(after_delivery.usa, before_delivery.usa);
