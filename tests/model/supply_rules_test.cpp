@@ -67,6 +67,8 @@ TEST(FrenchSupply, OnlyTheFrenchSourcesBeforeTurnTwelveWhileParisHolds) {
   w.set_hex(13, 14, NATION_FRANCE, NATION_GERMANY);
   EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 1) << "Paris in Axis hands";
   w.set_hex(13, 14, NATION_FRANCE, NATION_FRANCE);
+  turn_number = 11;
+  EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 0) << "the last turn France stands alone";
   turn_number = 12;
   EXPECT_EQ(french_supply_source_ok(12, 10, NATION_FRANCE), 1);
 }
