@@ -151,6 +151,24 @@ TEST_F(strategic_warfare_test, From1943TheAxisDividesTheAlliedLoss) {
   EXPECT_EQ(sw_brp_losses[NATION_BRITAIN - 1], 0);
 }
 
+// Unopposed bombers cost Germany twice their factors in BRPs, a quarter of
+// that from 1945 (turn 25) on.
+TEST_F(strategic_warfare_test, UnopposedBombersCostAQuarterFrom1945) {
+  const struct {
+    int turn, loss;
+  } rows[] = {{24, 8}, {25, 2}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.turn);
+    turn_number = r.turn;
+    sw_sac = 4;
+    sw_interceptors = 0;
+    nation_table[NATION_GERMANY].air_to_place = 40;  // more than the interceptors need: no air is taken
+    resolve_answering();
+    EXPECT_EQ(sw_brp_losses[NATION_GERMANY - 1], r.loss);
+    EXPECT_EQ(choosers, 0);
+  }
+}
+
 TEST_F(strategic_warfare_test, BombersOutnumberingInterceptorsTakeGermanAirFactors) {
   turn_number = 8;
   sw_interceptors = 5;
