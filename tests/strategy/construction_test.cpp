@@ -261,6 +261,11 @@ TEST_F(construction_test, AnAirPickClosesTheOpenChooser) {
   EXPECT_EQ(setup_work()->factor_chooser, 0);
   build_hex_click(0, LONDON_X, LONDON_Y, 1);
   EXPECT_EQ(britain.air_to_place, 0) << "the air unit stands in London";
+  // Taken back, its factors are Britain's to place again.
+  setup_work()->selected_cell = 0;
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(britain.air_to_place, 5);
+  EXPECT_EQ(britain.brps, 100);
 }
 
 class setup_rules_test : public scenario_screen_test {
