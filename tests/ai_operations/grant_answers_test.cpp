@@ -10,6 +10,8 @@
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/grants_work.h"
+#include "model/state/hex_map.h"
+#include "model/state/us_box.h"
 #include "model/state/work_buffer.h"
 #include "strategy/grants/grant_rules.h"
 #include "tests/support/queued_input.h"
@@ -74,6 +76,48 @@ TEST(GrantAnswers, PersianRouteIsBoughtOnlyWithTwentyFiveToSpare) {
   usa.brps = 24;
   EXPECT_FALSE(buy_persian_route(NATION_USA)) << "the treasury cannot pay";
   EXPECT_TRUE(take_queue().empty());
+}
+
+// With the overland route open the United States grants the USSR that way:
+// when it could pay for the Persian route, the panel offers it and the
+// computer says no; when it could not, nothing is asked and no key is sent.
+TEST(GrantAnswers, UsGrantGoesOverlandAndDeclinesThePersianRoute) {
+  struct row {
+    int brps;
+    events answer;
+  } const rows[] = {{60, {"key n"}}, {24, {}}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.brps);
+    synthetic_world w;
+    w.standard_alignments();
+    w.allied(NATION_BRITAIN, NATION_USSR);
+    w.at_war(NATION_USSR, NATION_GERMANY);
+    w.at_war(NATION_USA, NATION_GERMANY);
+    // The USSR's south faces a British beach on the Mediterranean.
+    w.fill(28, 4, 48, 30, NATION_USSR, NATION_USSR);
+    w.set_hex(42, 27, NATION_BRITAIN, NATION_BRITAIN);
+    w.set_landform(42, 27, LAND_BEACH);
+    hex_at(42, 27).owner_word |= static_cast<std::uint32_t>(FRONT_MED) << HEX_WATER_FRONT_SHIFT;
+    int bx = -1, by = -1;
+    us_box_cell(2, 0, bx, by);
+    w.set_hex(bx, by, NATION_USA, NATION_USA);
+    w.place(bx, by, KIND_NAVAL, NATION_USA, ESCORT_FACTORS);
+    turn_number = 12;
+    persian_route_nation = 0;
+    ussr_lend_lease = frozen_lend_lease = 0;
+    nation_rec& usa = nation_table[NATION_USA];
+    usa.brps = static_cast<std::int16_t>(r.brps);
+    usa.spending_limit = 80;
+    usa.brps_spent = 0;
+    grant_step step{NATION_FRANCE, NATION_USA, NATION_USSR};
+    ai_us_grant_to_russia();
+    events expected{"click 195,395", "click 265,395", "key o"};
+    expected.insert(expected.end(), r.answer.begin(), r.answer.end());
+    for (int i = 0; i < 20; i++) expected.push_back("click 405,221");
+    expected.push_back("key d");
+    expected.push_back("hex " + std::to_string(bx) + "," + std::to_string(by));
+    EXPECT_EQ(take_queue(), expected);
+  }
 }
 
 TEST(GrantAnswers, ItalyGrantsGermanyTheSmallestTermEvenWhenItIsNothing) {

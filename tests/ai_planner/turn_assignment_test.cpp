@@ -73,3 +73,26 @@ TEST(AttackAir, TheFirstGroupIsJudgedBeforeTheMajorsAddTheirAir) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Allies keep nothing in defence of Vichy France once Germany occupies
+// it, unless the USA is at war with Vichy.
+TEST(VichyDefence, TheAlliesLetGoOfAGermanOccupiedVichyUnlessTheUsaFightsIt) {
+  for (bool usa_at_war : {false, true}) {
+    SCOPED_TRACE(usa_at_war);
+    synthetic_world w;
+    w.standard_alignments();
+    w.set_order(NATION_VICHY, ORDER_AXIS_MINOR);
+    nation_table[NATION_VICHY].occupier = NATION_GERMANY;
+    if (usa_at_war) w.at_war(NATION_USA, NATION_VICHY);
+    rank_only(SIDE_ALLIES, NATION_VICHY);
+    priority_rec& p = allied_priorities[NATION_VICHY];
+    p.posture = POSTURE_NORMAL_DEFENSE;
+    p.infantry_factors = 6;
+    first_sweep_of(SIDE_ALLIES, NATION_VICHY);
+    EXPECT_EQ(p.infantry_factors, usa_at_war ? 6 : 0);
+  }
+}
+
+}  // namespace

@@ -3,6 +3,9 @@
 // handlers handing the phase on step by step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "operations/air/air_missions.h"
 #include "tests/operations/air_step_fixture.h"
 
@@ -173,6 +176,43 @@ TEST_F(air_missions, DefensiveAirSupportGoesToAFriendlyHexWithUnitsOrStaysAfterT
   EXPECT_EQ(over_base->mission, MISSION_GROUND_SUPPORT);
   EXPECT_EQ(world.where(over_base), "hex 27,20");
   EXPECT_EQ(world.where(german), "hex 21,20");
+}
+
+// In a minor ally's own combat only its air flies the missions, and only
+// air at war with it flies defensive air support; the refusal names it.
+TEST_F(air_missions, InAMinorAlliesCombatTheRefusalNamesTheMinor) {
+  constexpr int minor = 12;
+  world.set_order(minor, ORDER_AXIS_MINOR);
+  world.at_war(minor, NATION_FRANCE);
+  movement_work_rec& w = work();
+  w.minor_subturns = 1;
+  w.subturn_count = 1;
+  w.subturn_index = 0;
+  w.subturn_nations[0] = minor;
+  char kept_name[NATION_NAME_BYTES];
+  std::memcpy(kept_name, nation_names[minor], sizeof kept_name);
+  std::snprintf(nation_names[minor], NATION_NAME_BYTES, "Hungary");
+  world.place(BASE_X, 12, KIND_AIR, minor, 2);
+  stack_rec* german = german_air(BASE_X, 14);
+  click(BASE_X, 14);
+  EXPECT_TRUE(shown("You can only move Hungary units!"));
+  EXPECT_EQ(record->mission_unit, nullptr);
+  EXPECT_EQ(german->outline, 0);
+  click(BASE_X, 12);
+  EXPECT_NE(record->mission_unit, nullptr) << "the minor's own air is picked";
+  deselect_mission_unit();
+
+  enter_step(SUB_COMBAT_DEFENDER_DAS);
+  world.set_hex(26, 16, NATION_USSR, NATION_USSR);
+  world.place(26, 16, KIND_AIR, NATION_USSR, 2);
+  lines_seen.clear();
+  click(26, 16);
+  EXPECT_TRUE(shown("You can only move units at war with Hungary"));
+  EXPECT_EQ(record->mission_unit, nullptr);
+  world.place(26, 18, KIND_AIR, NATION_FRANCE, 2);
+  click(26, 18);
+  EXPECT_NE(record->mission_unit, nullptr) << "French air, at war with the minor, is picked";
+  std::memcpy(nation_names[minor], kept_name, sizeof kept_name);
 }
 
 TEST_F(air_missions, FrenchCounterAirStaysNearParisOnceParisIsLost) {

@@ -193,6 +193,13 @@ TEST_F(attrition, CommittedUnitNeededForAnOffensiveIsReleasedByItsClick) {
   click(31, 10);
   EXPECT_EQ(a->outline, 0);
   EXPECT_EQ(work->attack_factors, 0);
+  click(31, 10);
+  EXPECT_EQ(a->outline, 1) << "a second click commits it again";
+  EXPECT_EQ(work->attack_factors, 4);
+  stack_rec* far = german(20, 6);
+  click(31, 20);
+  EXPECT_EQ(far->outline, 0) << "a unit facing nobody on the front is not committed";
+  EXPECT_EQ(work->attack_factors, 4);
 }
 
 // One front from the roll to the advance: the defender gives up a unit,

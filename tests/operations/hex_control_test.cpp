@@ -124,6 +124,26 @@ TEST_F(HexControl, ACapitalTakenAndGivenBackClearsItsCaptureMark) {
   EXPECT_EQ(controller(14, 14), NATION_POLAND);
 }
 
+// A capital two allied units took in this movement stays taken when the
+// first one's move is given back: it passes to the other unit's nation,
+// and so does the capture.
+TEST_F(HexControl, ACapitalTakenByTwoAlliedUnitsPassesToTheOneThatStays) {
+  w.at_war(NATION_ITALY, NATION_POLAND);
+  hex_at(14, 14).terrain_word |= HEX_CAPITAL;
+  stack_rec* german = mover(9, 14);
+  stack_rec* italian = w.place(9, 15, KIND_GROUND, NATION_ITALY, 3);
+  attach_control_log(italian);
+  enter(german, 14, 14);
+  enter(italian, 14, 14);
+  ASSERT_EQ(work->capital_captured_by[NATION_POLAND], NATION_GERMANY);
+  undo_unit_control(german);
+  EXPECT_EQ(controller(14, 14), NATION_ITALY);
+  EXPECT_EQ(work->capital_captured_by[NATION_POLAND], NATION_ITALY);
+  undo_unit_control(italian);
+  EXPECT_EQ(controller(14, 14), NATION_POLAND) << "the Italian unit gives it back to Poland";
+  EXPECT_EQ(work->capital_captured_by[NATION_POLAND], 0);
+}
+
 TEST_F(HexControl, AnOwnCapitalRetakenRestoresTheOwnersStatus) {
   hex_at(14, 14).terrain_word |= HEX_CAPITAL;
   w.set_hex(14, 14, NATION_POLAND, NATION_GERMANY);

@@ -1,6 +1,7 @@
 // Construction on the world's 1939 map: prices, buying from the build panel
 // with BRPs and limits, taking a unit back, fleets that take a year, the
-// arrivals of build sets, and the garrison rules checked at set-up's Done.
+// arrivals of build sets, the box off Murmansk at Germany's set-up of 1942,
+// and the garrison rules checked at set-up's Done.
 #include <gtest/gtest.h>
 
 #include "model/map/hex_geometry.h"
@@ -15,6 +16,7 @@
 #include "strategy/production/build_phase.h"
 #include "strategy/production/construction.h"
 #include "strategy/production/force_pool_arrivals.h"
+#include "strategy/setup/setup_queue.h"
 #include "strategy/setup/setup_restrictions.h"
 #include "tests/support/game_screen.h"
 #include "ui/screens/pool_picks.h"
@@ -261,6 +263,48 @@ TEST_F(construction_test, AnAirPickClosesTheOpenChooser) {
   EXPECT_EQ(setup_work()->factor_chooser, 0);
   build_hex_click(0, LONDON_X, LONDON_Y, 1);
   EXPECT_EQ(britain.air_to_place, 0) << "the air unit stands in London";
+  // Taken back, its factors are Britain's to place again.
+  setup_work()->selected_cell = 0;
+  build_hex_click(0, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(britain.air_to_place, 5);
+  EXPECT_EQ(britain.brps, 100);
+}
+
+// Germany's set-up of 1942: the box off Murmansk takes its fleets and air,
+// never a ground unit.
+class german_setup_1942_test : public scenario_screen_test {
+ protected:
+  void SetUp() override {
+    start_scenario(SCENARIO_1942);
+    for (int i = 0; setup_work() && i < setup_work()->entry_count; i++)
+      if (setup_work()->entries[i].nation == NATION_GERMANY) make_setup_entry_current(i);
+  }
+};
+
+TEST_F(german_setup_1942_test, TheMurmanskBoxTakesAirButNoGroundUnit) {
+  constexpr int BOX_X = 5, BOX_Y = 1;
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  ASSERT_EQ(setup_work()->nation, NATION_GERMANY);
+  nation_rec& germany = nation_table[NATION_GERMANY];
+  const int ground = first_ground_slot(NATION_GERMANY);
+  ASSERT_GE(ground, 0);
+  const int in_pool = unit_list_length(germany.pool[ground]);
+  select_build_cell(WIN_HEX_INFO, cell_of_slot(ground));
+  build_hex_click(0, BOX_X, BOX_Y, 1);
+  EXPECT_EQ(unit_list_length(germany.pool[ground]), in_pool);
+  EXPECT_EQ(hex_at(BOX_X, BOX_Y).units, nullptr);
+
+  germany.air_to_place = 5;
+  int air = largest_pool_air(NATION_GERMANY, 5);
+  ASSERT_NE(air, NO_POOL_SLOT);
+  redraw_window(WIN_HEX_INFO);
+  select_build_cell(WIN_HEX_INFO, setup_work()->air_cell);
+  select_pool_slot_factors(NATION_GERMANY, air);
+  build_hex_click(0, BOX_X, BOX_Y, 1);
+  const stack_rec* placed = hex_at(BOX_X, BOX_Y).units;
+  ASSERT_NE(placed, nullptr) << message_line_text;
+  EXPECT_EQ(placed->kind, KIND_AIR);
+  EXPECT_EQ(germany.air_to_place, 0);
 }
 
 class setup_rules_test : public scenario_screen_test {

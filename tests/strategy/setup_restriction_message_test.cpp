@@ -25,3 +25,24 @@ TEST_F(SetupRestrictionMessage, StaysUntilTheNextMessage) {
   set_message_line("Set up the forces of this nation");
   EXPECT_STREQ(message_line_text, "Set up the forces of this nation");
 }
+
+// Before anything is placed, the first rule of each nation's set-up in the
+// later scenarios refuses Done with its own words.
+TEST_F(SetupRestrictionMessage, TheLaterScenariosNameWhatIsMissing) {
+  struct row {
+    int scenario, nation;
+    const char* text;
+  } const rows[] = {
+      {SCENARIO_1942, NATION_BRITAIN, "Restriction: One 1-3 infantry unit must be setup in Syria"},
+      {SCENARIO_1942, NATION_VICHY, "Restriction:One 2-3 infantry unit must be setup in Morroco,Tunisia, or Algeria"},
+      {SCENARIO_1944, NATION_BRITAIN, "Restriction: At least 3 3-4 infantry must be setup in the Mediterrenean"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.text);
+    ASSERT_TRUE(start_headless_game(r.scenario, true));
+    set_message_line("Set up the forces of this nation");
+    EXPECT_EQ(check_setup_restrictions(r.nation), 1);
+    EXPECT_STREQ(message_line_text, r.text);
+    end_headless_game();
+  }
+}
