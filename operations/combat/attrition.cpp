@@ -33,12 +33,6 @@ const char* const short_front_names[3] = {"East", "West", "Med"};
 
 bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
 
-void prompt_count(const char* format, int n) {
-  char text[MESSAGE_LINE_BYTES];
-  std::snprintf(text, sizeof text, format, n);
-  set_message_line(text);
-}
-
 int chosen_count(unsigned chosen, int count) {
   int n = 0;
   for (int i = 0; i < count; ++i) n += (chosen >> i) & 1;
@@ -152,7 +146,7 @@ void defender_retreats(movement_work_rec& work) {
 // A person defending sees the front and the hexes he may lose units in.
 void ask_defender_for_units(int units) {
   if (!side_is_computer(non_phasing_side())) mark_defender_choices();
-  prompt_count("Defender must select %d ground unit(s) to eliminate", units);
+  set_message_line_count("Defender must select %d ground unit(s) to eliminate", units);
 }
 
 void roll_front(movement_work_rec& work) {
@@ -192,7 +186,8 @@ void units_lost(movement_work_rec& work) {
   work.attrition_stage = 3;
   if (work.hexes_lost > 0 && count_attrition_targets(1) > 0) {
     ai_dispatch_pending = 1;
-    prompt_count("Attacker: Select up to %d adjacent hex(es) that the defender must retreat from", work.hexes_lost);
+    set_message_line_count("Attacker: Select up to %d adjacent hex(es) that the defender must retreat from",
+                           work.hexes_lost);
     return;
   }
   end_front(work);

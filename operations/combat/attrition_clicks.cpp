@@ -33,12 +33,6 @@ constexpr int LUXEMBOURG_NATION = 21;
 bool is_ground(const stack_rec* u) { return u && u->kind == KIND_GROUND; }
 bool marked(int x, int y) { return (hex_at(x, y).marks & HEX_MARK_STEP) != 0; }
 
-void prompt_count(const char* format, int n) {
-  char text[MESSAGE_LINE_BYTES];
-  std::snprintf(text, sizeof text, format, n);
-  set_message_line(text);
-}
-
 // A neighbour across a land or crossing hexside holds units, lies on the
 // option's front and is held by the option nation's enemy.
 bool faces_option_enemy(int x, int y) {
@@ -351,7 +345,8 @@ void attrition_click(int x, int y) {
         hex_at(x, y).marks &= static_cast<std::uint8_t>(~HEX_MARK_STEP);
         ++work->hexes_lost;
         redraw_hex(x, y);
-        prompt_count("Attacker: Select up to %d adjacent hex(es) that the defender must retreat from", work->hexes_lost);
+        set_message_line_count("Attacker: Select up to %d adjacent hex(es) that the defender must retreat from",
+                               work->hexes_lost);
         return;
       }
       if (!defender_hex(x, y)) {

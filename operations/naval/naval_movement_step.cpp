@@ -14,23 +14,12 @@
 #include "operations/naval/naval_movement.h"
 #include "operations/naval/naval_paths.h"
 #include "strategy/setup/unit_origins.h"
-#include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
 
 namespace {
-
-// The hexes of units that moved since their origins were last recorded.
-void redraw_moved_units() {
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y)
-      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
-        if (u->origin_x != x || u->origin_y != y) {
-          redraw_hex(x, y);
-          break;
-        }
-}
 
 bool any_fleet_on_map(const int* nations, int count) {
   for (int i = 0; i < count; ++i)
@@ -44,7 +33,7 @@ int moving_minor(const movement_work_rec* work) { return work->subturn_nations[w
 
 void start_naval_movement() {
   set_mode(0, SUB_MOVE_NAVAL);
-  redraw_moved_units();
+  redraw_moved_unit_hexes();
   movement_work_rec* work = alloc_movement_work();
   reset_movement_selection();
   work->path_list = nullptr;

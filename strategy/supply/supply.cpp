@@ -83,12 +83,6 @@ bool fleet_destination_kind(int x, int y) {
   return false;
 }
 
-void show_supply_left(const char* format, int n) {
-  char text[100];
-  std::snprintf(text, sizeof text, format, n);
-  set_message_line(text);
-}
-
 void drop_fleet(movement_work_rec& work) {
   work.selected_unit = nullptr;
   work.start_x = work.start_y = NO_HEX;
@@ -211,7 +205,7 @@ void choose_destination(movement_work_rec& work, int x, int y) {
   work.current_x = x, work.current_y = y;
   work.fleet_mission = fleet_capacity(*fleet);
   work.supply_left = work.fleet_mission;
-  show_supply_left("This fleet may supply up to %d more units; Select each one now", work.supply_left);
+  set_message_line_count("This fleet may supply up to %d more units; Select each one now", work.supply_left);
 }
 
 const char* supply_refusal(const movement_work_rec& work, const stack_rec* unit, int x, int y) {
@@ -242,7 +236,7 @@ void supply_unit(movement_work_rec& work, int x, int y) {
   unit->supply_y = static_cast<std::uint8_t>(work.current_y);
   redraw_hex(x, y);
   --work.supply_left;
-  show_supply_left("This fleet may supply %d more units; Select each one now", work.supply_left);
+  set_message_line_count("This fleet may supply %d more units; Select each one now", work.supply_left);
   if (work.supply_left > 0) return;
   work.selected_unit->outline = 0;
   end_run(work, true);

@@ -52,6 +52,12 @@ void set_message_line(const char* text) {
   redraw_window(WIN_MESSAGE_LINE);
 }
 
+void set_message_line_count(const char* format, int n) {
+  char text[MESSAGE_LINE_BYTES];
+  std::snprintf(text, sizeof text, format, n);
+  set_message_line(text);
+}
+
 void show_error_line(const char* text) {
   ++error_lines_shown;
   std::memcpy(saved_message_line, message_line_text, sizeof message_line_text);

@@ -19,6 +19,8 @@ extern char saved_message_line[SAVED_MESSAGE_LINE_BYTES];
 
 // Puts the text (cut to 149 characters) on the message line and redraws it.
 void set_message_line(const char* text);
+// The prompt with a count put into it ("Select up to %d ...").
+void set_message_line_count(const char* format, int n);
 // Shows the text with the refusal sound for 81 ticks of the 40 Hz clock
 // (about two seconds), then the line shown before it again.
 void show_error_line(const char* text);
