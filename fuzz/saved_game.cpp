@@ -97,6 +97,8 @@ void stop_playing() {
 // status on the other, or LEFT_ON_A_BUSY_MACHINE.
 constexpr int LEFT_ON_A_BUSY_MACHINE = -1;
 int ask_pipe = -1, answer_pipe = -1;
+// The saves the loader accepted and the server played, told as the run ends.
+long saves_played = 0;
 
 // One save played in a child, within the wall limit.
 int play_in_a_child() {
@@ -160,6 +162,7 @@ void play_accepted(const std::vector<std::uint8_t>& bytes) {
     std::fprintf(stderr, "the play server has ended\n");
     std::abort();
   }
+  ++saves_played;
   if (status == LEFT_ON_A_BUSY_MACHINE) return;
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF) finding("hung the game: seconds of one step", STEP_CPU_SECONDS);
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
@@ -209,7 +212,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::filesystem::current_path(MORVANE_GAME_DIR);
   loaded_file = (std::filesystem::temp_directory_path() / ("morvane-fuzz-" + std::to_string(getpid()) + ".mvg")).string();
-  std::atexit([] { std::remove(loaded_file.c_str()); });
+  std::atexit([] {
+    std::remove(loaded_file.c_str());
+    std::fprintf(stderr, "saves accepted and played on: %ld\n", saves_played);
+  });
   dos_set_exit_hook(model_fuzz::throw_stop);
   if (!std::freopen("/dev/null", "w", stdout)) std::abort();
   // What every game starts with, whatever its save holds, is made once
