@@ -3,9 +3,11 @@
 // of its fields, and often just past the range play gives it), a byte of the nations, hexes
 // and units, or libFuzzer's own changes, and the checksum made again, so
 // that only the loader's checks stand between an edit and play. A save the
-// loader accepts is then played on for a few steps in a child process: a
-// crash, a fatal error, a hang or a game too slow there is a finding. The floors are wired
-// as the program wires them.
+// loader accepts is then loaded again by the game and played on in a child
+// process, from a copy of a game screen opened once: a crash, a fatal
+// error, a hang or a game too slow there is a finding. The floors are
+// wired as the program wires them.
+#include <errno.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -37,12 +39,16 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace {
 
-// Steps of play: the pumps of the event loop the loaded game is given; the
+// Steps of play: the pumps of the event loop the loaded game is given,
+// enough for the end of the saved player turn and the start of the next,
+// the computer's plan for it, its declarations and into its movement, which
+// between them read the saved values (a whole turn would make each input
+// several times as long); the
 // processor time one step may take before the game counts as hung, and the
 // whole play before it counts as too slow (a busy machine stretches
 // neither); and the wall time after which a game on a machine too busy to
 // give it that time is left, inside libFuzzer's own limit for an input.
-constexpr unsigned PLAY_PUMPS = 2000;
+constexpr unsigned PLAY_PUMPS = 300;
 constexpr long STEP_CPU_SECONDS = 3;
 constexpr rlim_t PLAY_CPU_SECONDS = 6;
 constexpr auto PLAY_WALL_LIMIT = std::chrono::seconds(9);
@@ -73,9 +79,8 @@ void stop_playing() {
   time_the_step();
   dos_set_exit_hook([](int status) { _exit(status == 0 ? 0 : 3); });
   host_set_pump_hook(stop_playing);
-  open_runner_screen(false);
   allied_computer_level = axis_computer_level = 5;
-  start_game(START_LOAD, loaded_file.c_str(), 0, 3, 5, 5, 0, 0);
+  start_game_on_open_screen(START_LOAD, loaded_file.c_str(), 0, 3, 5, 5, 0, 0);
   _exit(0);
 }
 
@@ -84,10 +89,21 @@ void stop_playing() {
   std::abort();
 }
 
-void play_accepted(const std::vector<std::uint8_t>& bytes) {
-  model_fuzz::write_file(loaded_file.c_str(), bytes);
+// The play server: a copy of this process made once the game's screen is
+// open, which plays each accepted save in a child of its own. The fuzzer's
+// process never forks again, so that its memory is not shared copy-on-write
+// with a child at every input (each page it then writes would be copied).
+// It asks with a byte on one pipe; the server answers the child's wait
+// status on the other, or LEFT_ON_A_BUSY_MACHINE.
+constexpr int LEFT_ON_A_BUSY_MACHINE = -1;
+int ask_pipe = -1, answer_pipe = -1;
+// The saves the loader accepted and the server played, told as the run ends.
+long saves_played = 0;
+
+// One save played in a child, within the wall limit.
+int play_in_a_child() {
   pid_t child = fork();
-  if (child < 0) return;
+  if (child < 0) return 0;
   if (child == 0) play_on();
   auto until = std::chrono::steady_clock::now() + PLAY_WALL_LIMIT;
   int status = 0;
@@ -95,10 +111,59 @@ void play_accepted(const std::vector<std::uint8_t>& bytes) {
     if (std::chrono::steady_clock::now() > until) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      return;
+      return LEFT_ON_A_BUSY_MACHINE;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
+  return status;
+}
+
+// Reads or writes the whole of a small message, through the fuzzer's own
+// timer signals; false at the other end's close.
+template <class Io, class Buffer>
+bool whole(Io io, int fd, Buffer* buffer) {
+  ssize_t done;
+  while ((done = io(fd, buffer, sizeof *buffer)) < 0 && errno == EINTR) {
+  }
+  return done == static_cast<ssize_t>(sizeof *buffer);
+}
+
+[[noreturn]] void serve_plays(int asks, int answers) {
+  signal(SIGINT, SIG_DFL);
+  char ask;
+  while (whole(read, asks, &ask)) {
+    const int status = play_in_a_child();
+    if (!whole(write, answers, &status)) break;
+  }
+  _exit(0);
+}
+
+void start_play_server() {
+  int asks[2], answers[2];
+  if (pipe(asks) != 0 || pipe(answers) != 0) std::abort();
+  const pid_t server = fork();
+  if (server < 0) std::abort();
+  if (server == 0) {
+    close(asks[1]);
+    close(answers[0]);
+    serve_plays(asks[0], answers[1]);
+  }
+  close(asks[0]);
+  close(answers[1]);
+  ask_pipe = asks[1];
+  answer_pipe = answers[0];
+}
+
+void play_accepted(const std::vector<std::uint8_t>& bytes) {
+  model_fuzz::write_file(loaded_file.c_str(), bytes);
+  int status = 0;
+  const char ask = 1;
+  if (!whole(write, ask_pipe, &ask) || !whole(read, answer_pipe, &status)) {
+    std::fprintf(stderr, "the play server has ended\n");
+    std::abort();
+  }
+  ++saves_played;
+  if (status == LEFT_ON_A_BUSY_MACHINE) return;
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF) finding("hung the game: seconds of one step", STEP_CPU_SECONDS);
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
     finding("made the game too slow: seconds of play", static_cast<int>(PLAY_CPU_SECONDS));
@@ -147,9 +212,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::filesystem::current_path(MORVANE_GAME_DIR);
   loaded_file = (std::filesystem::temp_directory_path() / ("morvane-fuzz-" + std::to_string(getpid()) + ".mvg")).string();
-  std::atexit([] { std::remove(loaded_file.c_str()); });
+  std::atexit([] {
+    std::remove(loaded_file.c_str());
+    std::fprintf(stderr, "saves accepted and played on: %ld\n", saves_played);
+  });
   dos_set_exit_hook(model_fuzz::throw_stop);
   if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+  // What every game starts with, whatever its save holds, is made once
+  // here: each child plays on a copy of this screen.
+  open_runner_screen(false);
+  open_game_screen();
+  start_play_server();
   return 0;
 }
 

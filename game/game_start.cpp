@@ -66,8 +66,7 @@ int new_game_choices_valid(int scenario_choice, int control_mask, int allied_mod
   return 1;
 }
 
-void start_game(int mode, const char* saved_game, int scenario_choice, int control_mask, int axis_level,
-                int allied_level, int allied_preset, int axis_preset) {
+void open_game_screen() {
   // main has made the work buffers already; they are made only once.
   if (!get_work_buffer(0)) alloc_work_buffers();
   seed_random(dos_bios_ticks());
@@ -78,6 +77,17 @@ void start_game(int mode, const char* saved_game, int scenario_choice, int contr
   clear_screen(7);
   alloc_screen_copy();
   create_map_window();
+}
+
+void start_game(int mode, const char* saved_game, int scenario_choice, int control_mask, int axis_level,
+                int allied_level, int allied_preset, int axis_preset) {
+  open_game_screen();
+  start_game_on_open_screen(mode, saved_game, scenario_choice, control_mask, axis_level, allied_level, allied_preset,
+                            axis_preset);
+}
+
+void start_game_on_open_screen(int mode, const char* saved_game, int scenario_choice, int control_mask,
+                               int axis_level, int allied_level, int allied_preset, int axis_preset) {
   load_hex_map();
   preset_setup_sides = (allied_preset ? 1 : 0) | (axis_preset ? 2 : 0);
   const bool game_was_loaded = mode == START_LOAD;

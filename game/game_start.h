@@ -13,6 +13,13 @@ extern int axis_computer_level;
 // returns: the game runs in the event loop until the program ends.
 [[noreturn]] void start_game(int mode, const char* saved_game, int scenario_choice, int control_mask,
                              int axis_level, int allied_level, int allied_preset, int axis_preset);
+// start_game in its two parts: what every game starts with whatever is
+// played (the dice seeded from the clock, the game's screen mode, the map
+// window with its pictures), and the game loaded or set up on that screen.
+// A fuzz target opens the screen once and plays many saves on copies of it.
+void open_game_screen();
+[[noreturn]] void start_game_on_open_screen(int mode, const char* saved_game, int scenario_choice, int control_mask,
+                                            int axis_level, int allied_level, int allied_preset, int axis_preset);
 // The computer mode of a level: human for 0, low for 1..3, high for 4..8,
 // -1 above.
 int computer_mode_of_level(int level);

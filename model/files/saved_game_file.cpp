@@ -234,6 +234,26 @@ bool check_steps(image_reader& r, std::int32_t mode, std::int32_t sub_mode, cons
   return true;
 }
 
+// The steps that stand over the step they interrupt, keeping its pair until
+// they end: a pair is kept only under one of them, and it is a step of play
+// to go back to, never the silent mode in which the 1942 opening brings in
+// its minor allies.
+bool keeps_a_step(std::int32_t mode) {
+  switch (mode) {
+    case MODE_SW_LOSSES: case MODE_UNIT_DIALOG: case MODE_ELIMINATE: case MODE_URALS_HEX:
+    case MODE_ITALIAN_FLEET_PORT: case MODE_PLACE_SEIZED_FLEET: case MODE_SUEZ_FLEET: case MODE_FORCED_REBASE:
+    case MODE_PLACE_BOX_FLEETS: case MODE_PLACE_BOX_AIR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool kept_step_in_place(std::int32_t mode, std::int32_t pushed, std::int32_t pushed_sub) {
+  if (pushed == 0 && pushed_sub == 0) return true;
+  return keeps_a_step(mode) && pushed != MODE_SILENT;
+}
+
 // The selected hex: one on the grid, the US Box (254, 254) or none (255).
 // A cleared selection keeps its row, so with x 255 any row of the grid or
 // marker may stand.
@@ -277,6 +297,8 @@ bool check_globals(image_reader& r, const std::uint8_t* g) {
       !check_steps(r, int_of(&phase_caption_mode), int_of(&phase_caption_sub_mode), "phase_caption_mode",
                    "phase_caption_sub_mode", SUB_COMBAT_INTERCEPT))
     return false;
+  if (!kept_step_in_place(int_of(&current_mode), int_of(&pushed_mode), int_of(&pushed_sub_mode)))
+    return r.bad("a step of play is kept where nothing would go back to it", "pushed_mode", int_of(&pushed_mode));
   std::int32_t winter = int_of(&russian_winter);
   if ((winter & ~0x80) < 0 || (winter & ~0x80) > 3)
     return r.bad("the Russian Winter state is out of range", "russian_winter", winter);

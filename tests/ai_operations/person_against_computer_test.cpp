@@ -6,17 +6,13 @@
 // victory) with its victory screen.
 #include <gtest/gtest.h>
 
-#include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
-#include "model/state/nations.h"
-#include "model/state/work_buffer.h"
 #include "platform/dos.h"
+#include "tests/support/person_player.h"
 #include "tests/support/program_run.h"
 #include "tests/support/ui_fixture.h"
-#include "ui/toolkit/click_wait.h"
 #include "ui/toolkit/dialogs.h"
-#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
@@ -47,47 +43,8 @@ TEST_F(person_against_computer, EveryScenarioIsPlayedToItsEnd) {
         dos_exit(99);
       }
       last_turn_seen = turn_number;
-      // A full-screen notice shown while the computer's input is replayed
-      // waits for the person at the machine.
-      if (notice_waiting() && !input_pending()) {
-        press_key('\r');
-        return;
-      }
-      if (input_queue || replaying_input || current_mode == 0) return;  // the computer's input is replayed
-      // Set-ups, a minor ally's in the other side's turn included, and the
-      // year's purchases belong to the side of the nation concerned.
-      const bool ally_setup = current_mode == MODE_DIPLOMACY && current_sub_mode == SUB_DIPLOMACY_ALLY_SETUP;
-      const setup_work_rec* setting_up = current_mode == MODE_SETUP || ally_setup ? setup_work() : nullptr;
-      if (setting_up) {
-        if (nation_side(setting_up->nation) != m.computer_side) answer_or_press_done();
-        return;
-      }
-      if (current_mode == MODE_YEAR_START) {
-        // Germany buys for the Axis, Britain and the USA for the Allies.
-        const int buying_side = sw_buy_nation == NATION_GERMANY ? SIDE_AXIS : SIDE_ALLIES;
-        const bool computers_purchase = current_sub_mode == SUB_YEAR_SW_ALLOCATION && buying_side == m.computer_side;
-        if (computers_purchase) answer_in_computer_turn();
-        else answer_or_press_done();
-        return;
-      }
-      // Germany's air lost to strategic warfare is given up by the Axis.
-      if (current_mode == MODE_SW_LOSSES) {
-        if (m.computer_side != SIDE_AXIS) answer_or_press_done();
-        else answer_in_computer_turn();
-        return;
-      }
-      // A nation that cannot build what its front needs surrenders rather
-      // than being asked again at each Done: this person builds nothing.
-      if (current_mode == MODE_CONSTRUCTION && phasing_side != m.computer_side && dialog_mode == DIALOG_YES_NO) {
-        press_key('y');
-        return;
-      }
-      if (phasing_side == m.computer_side) {
-        computer_moved |= current_mode == MODE_MOVEMENT;
-        answer_in_computer_turn();
-        return;
-      }
-      answer_or_press_done();
+      const bool movement = current_mode == MODE_MOVEMENT;
+      if (person_against_computer_pump(m.computer_side)) computer_moved |= movement;
     };
     const unsigned computer_box = m.computer_side == SIDE_AXIS ? AXIS_COMPUTER : ALLIES_COMPUTER;
     program_end end = run_whole_program(

@@ -480,6 +480,13 @@ TEST_F(DamagedSave, EditedSavesAreJudgedByWhatPlayReaches) {
       {MODE_UNIT_DIALOG, SUB_DIALOG_COMBINE_NAVAL, MODE_COMBAT, SUB_COMBAT_ATTACK, 0, 0, nullptr},
       {MODE_ELIMINATE, 0, MODE_COMBAT, 22, 0, 0, "pushed_sub_mode is 22"},
       {MODE_ELIMINATE, 0, 13, 0, 0, 0, "pushed_mode is 13"},
+      // A step kept under one that does not stand over another stopped the
+      // loaded game in a fatal error as that step ended; the silent mode of
+      // the 1942 opening is no step to go back to.
+      {MODE_SUPPLY, SUB_SUPPLY_FLEETS, MODE_SILENT, 0, 0, 0, "kept where nothing would go back to it: pushed_mode is 12345"},
+      {MODE_SUPPLY, SUB_SUPPLY_FLEETS, MODE_COMBAT, SUB_COMBAT_ATTACK, 0, 0, "pushed_mode is 7"},
+      {MODE_ELIMINATE, 0, MODE_SILENT, 0, 0, 0, "pushed_mode is 12345"},
+      {MODE_ELIMINATE, 0, MODE_COMBAT, SUB_COMBAT_ATTACK, 0, 0, nullptr},
       {MODE_SUPPLY, SUB_SUPPLY_FLEETS, 0, 0, 0, SUB_COMBAT_ATTACK, nullptr},
       {MODE_SUPPLY, SUB_SUPPLY_FLEETS, 0, 0, MODE_SR, 3, "phase_caption_sub_mode is 3"},
   };

@@ -2,6 +2,7 @@
 // queued input as a player (or the computer) would drive it.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -110,6 +111,34 @@ TEST_F(game_screen, OpensOnTheWholeMapAndShowsTheUnitsInDetail) {
   redraw_window(WIN_MAP);
   keep_screenshot("game_screen_control");
   control_overlay = 0;
+}
+
+// The end of a turn redraws every hex whose units moved: on the whole map
+// each one shows, by the next frame, what a drawing of the whole map shows,
+// and all of them together cost far less than a drawing of the overlays a
+// hex.
+TEST_F(game_screen, HexesRedrawnOnTheWholeMapShowAsTheWholeMapDoes) {
+  redraw_window(WIN_MAP);  // the second drawing shows the marks
+  int x, y;
+  ASSERT_TRUE(find_stack(2, &x, &y));
+  stack_rec* moved = hex_at(x, y).units;
+  hex_at(x, y).units = moved->next;
+  moved->next = hex_at(x + 1, y).units;
+  hex_at(x + 1, y).units = moved;
+  // Against a hundred drawings of the whole map, timed alike: each cell
+  // read back from the picture is a few reads, while every drawing of the
+  // overlays is a whole drawing's worth.
+  std::clock_t start = std::clock();
+  for (int i = 0; i < 100; i++) redraw_window(WIN_MAP);
+  const std::clock_t hundred_drawings = std::clock() - start;
+  start = std::clock();
+  for (int hx = 0; hx < MAP_COLUMNS; hx++)
+    for (int hy = 0; hy < MAP_ROWS; hy++) redraw_hex(hx, hy);
+  const std::uint32_t redrawn = page_checksum();
+  const std::clock_t every_hex = std::clock() - start;
+  redraw_window(WIN_MAP);
+  EXPECT_EQ(redrawn, page_checksum());
+  EXPECT_LT(every_hex, hundred_drawings) << "clock ticks";
 }
 
 TEST_F(game_screen, QueuedClicksOnTheRosetteAndSmallMapMoveTheView) {

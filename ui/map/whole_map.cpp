@@ -1,6 +1,8 @@
 #include "ui/map/whole_map.h"
 
+#include <bitset>
 #include <cstdio>
+#include <cstring>
 
 #include "model/state/hex_map.h"
 #include "platform/gfx.h"
@@ -29,6 +31,35 @@ void read_whole_map_rows(std::uint8_t* buffer, int rows) {
       return;
 }
 
+// The cells whose picture was asked back since the last frame. A hex's
+// overlays reach into its neighbours' cells, so each cell put back needs
+// every overlay drawn again: the cells go back together before the frame,
+// under one drawing of the overlays, however many hexes changed.
+std::bitset<MAP_COLUMNS * MAP_ROWS> cells_waiting;
+
+void put_back_cell(int x, int y) {
+  int px, py;
+  hex_to_whole_map_pixel(x, y, &px, &py);
+  const int c = px / 8 * 8 + 8;
+  // The cell's 8 bytes of each of its 7 rows, read in one piece.
+  std::uint8_t rows[6 * WHOLE_MAP_ROW_BYTES + 8];
+  const bool read = whole_map_picture_file &&
+                    std::fseek(whole_map_picture_file, 2496L * y + c / 2 + 4056, SEEK_SET) == 0 &&
+                    std::fread(rows, 1, sizeof rows, whole_map_picture_file) == sizeof rows;
+  if (!read) return;
+  std::uint8_t cell[56];
+  for (int row = 0; row < 7; row++) std::memcpy(cell + (6 - row) * 8, rows + row * WHOLE_MAP_ROW_BYTES, 8);
+  put_planar_block(cell, 8 * y + 36, 8 * y + 36, c + 8, 2, 7, 0);
+}
+
+void make_waiting_cells() {
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++)
+      if (cells_waiting[static_cast<std::size_t>(x * MAP_ROWS + y)]) put_back_cell(x, y);
+  cells_waiting.reset();
+  draw_whole_map_overlays();
+}
+
 }  // namespace
 
 void hex_to_whole_map_pixel(int x, int y, int* px, int* py) {
@@ -49,6 +80,9 @@ void leave_whole_map_view() {
 }
 
 void draw_whole_map() {
+  // The cells waiting are drawn here with the rest.
+  gfx_forget_waiting_drawing(make_waiting_cells);
+  cells_waiting.reset();
   std::uint8_t* top = get_work_buffer(0);
   std::uint8_t* bottom = get_work_buffer(1);
   if (whole_map_picture_file && top && bottom && std::fseek(whole_map_picture_file, 0, SEEK_SET) == 0) {
@@ -62,16 +96,9 @@ void draw_whole_map() {
 }
 
 void redraw_whole_map_hex(int x, int y) {
-  int px, py;
-  hex_to_whole_map_pixel(x, y, &px, &py);
-  const int c = px / 8 * 8 + 8;
-  std::uint8_t cell[56] = {};
-  bool read = whole_map_picture_file &&
-              std::fseek(whole_map_picture_file, 2496L * y + c / 2 + 4056, SEEK_SET) == 0;
-  for (int row = 0; read && row < 7; row++) {
-    read = std::fread(cell + (6 - row) * 8, 1, 8, whole_map_picture_file) == 8;
-    if (read && row < 6) read = std::fseek(whole_map_picture_file, WHOLE_MAP_ROW_BYTES - 8, SEEK_CUR) == 0;
-  }
-  if (read) put_planar_block(cell, 8 * y + 36, 8 * y + 36, c + 8, 2, 7, 0);
-  draw_whole_map_overlays();
+  // Nobody would see it: the whole map is drawn anew when it can be seen.
+  if (!gfx_screen_seen()) return;
+  cells_waiting.set(static_cast<std::size_t>(x * MAP_ROWS + y));
+  gfx_put_off_drawing(make_waiting_cells, {VIEW_SCREEN_LEFT, VIEW_SCREEN_RIGHT, VIEW_SCREEN_TOP, VIEW_SCREEN_BOTTOM},
+                      {0, -1, 0, -1});
 }

@@ -13,7 +13,11 @@ void toggle_whole_map_view();
 void leave_whole_map_view();
 // The map window's drawing while the whole map is shown.
 void draw_whole_map();
-// Puts back one cell's picture, then every hex's overlays.
+// Puts back one cell's picture, then every hex's overlays. While the screen
+// is seen this waits for the next frame (or for anything that draws on or
+// reads the map before it) and is made then with the other cells waiting,
+// under one drawing of the overlays; nobody seeing the screen, it is not
+// made at all.
 void redraw_whole_map_hex(int x, int y);
 void draw_whole_map_overlays();
 void hex_to_whole_map_pixel(int x, int y, int* px, int* py);
