@@ -405,12 +405,13 @@ void note_result(const std::string& how) {
               played, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
   std::fflush(stdout);
-#ifdef MORVANE_COVERAGE
-  // _Exit skips the exit handler that writes what the counted build ran.
-  __gcov_dump();
-#endif
   // _Exit skips the sanitizer's own check at the end of the process.
   check_leaks_before_exit();
+#ifdef MORVANE_COVERAGE
+  // _Exit skips the exit handler that writes what the counted build ran:
+  // written last, it counts all the runner did.
+  __gcov_dump();
+#endif
   std::_Exit(status);
 }
 

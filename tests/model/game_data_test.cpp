@@ -1,4 +1,5 @@
 #include "model/files/game_data.h"
+#include "model/rules/objective_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -223,6 +224,18 @@ TEST_F(GameData, HexMapFieldsOutsideTheirTablesAreRefused) {
     EXPECT_THAT(printed, HasSubstr("binmap.bin holds a hex (20, 39)")) << c.byte;
     free_game_data();
   }
+}
+
+// The objectives' names, one a line: a line too long for a name keeps its
+// first 24 characters and the next line is the next name, whatever the line
+// ends with.
+TEST_F(GameData, ObjectiveNamesKeepTheirLinesApart) {
+  const std::string text = "Paris\r\nThe Fortress of Sevastopol and its Harbour\nRome\n";
+  write_test_file("ainames.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+  load_ai_names();
+  EXPECT_STREQ(ai_names[1], "Paris");
+  EXPECT_STREQ(ai_names[2], "The Fortress of Sevastop");
+  EXPECT_STREQ(ai_names[3], "Rome");
 }
 
 TEST(HexLabel, LetterCodes) {

@@ -93,13 +93,16 @@ TEST_F(sdl_host, keys_reach_the_key_poll_as_bios_codes) {
   push_key(SDLK_RETURN);
   push_key(SDLK_PAGEDOWN);
   push_key(SDLK_c, KMOD_LCTRL);
+  push_key(SDLK_q, KMOD_LALT);  // Alt with a letter: the letter key's scan code
+  push_key(SDLK_a, KMOD_RALT);
+  push_key(SDLK_m, KMOD_LALT);
   push_key(SDLK_q);  // a letter alone gives its text, not a second key
   struct expected {
     unsigned char ascii, extended;
   };
   for (expected k : {expected{'q', 0}, expected{0, EXT_F1}, expected{0, EXT_SHIFT_F7},
                      expected{KEY_ESC, 0}, expected{KEY_ENTER, 0}, expected{0, EXT_PAGE_DOWN},
-                     expected{3, 0}, expected{0, 0}}) {
+                     expected{3, 0}, expected{0, 16}, expected{0, 30}, expected{0, 50}, expected{0, 0}}) {
     unsigned char a, e;
     gfx_poll_key(&a, &e);
     EXPECT_EQ(a, k.ascii);

@@ -164,16 +164,25 @@ TEST(RunnerCommandLine, AFileSizeLimitFailsTheSaveAndKeepsTheOneBefore) {
 }
 
 // A folder deleted under the shell that starts the game is no place to play
-// or save in: the game says so, set-up screen and runner alike.
+// or save in: the game says so, set-up screen and runner alike. With the
+// window's host it says so in an error box as well, which with no display
+// to show it on does not hold the game.
 TEST(ProgramStart, FromADeletedFolderItSaysSoAndStops) {
   fs::path gone = fs::temp_directory_path() / ("morvane-gone-" + std::to_string(getpid()));
-  for (const char* arguments : {"", " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2"}) {
+  const std::string window_host = "env -u MORVANE_HOST -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=dummy ";
+  struct start {
+    std::string host;
+    const char* arguments;
+  } const starts[] = {
+      {"", ""}, {"", " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2"}, {window_host, ""}};
+  for (const start& s : starts) {
+    SCOPED_TRACE(s.host + s.arguments);
     fs::create_directories(gone);
     run_end end = run_shell("bash -c 'cd \"" + gone.string() + "\" && rmdir \"" + gone.string() + "\" && exec " +
-                            MORVANE_BINARY + arguments + "'");
-    EXPECT_EQ(end.status, 1) << arguments << "\n" << end.printed;
-    EXPECT_THAT(end.printed, ::testing::HasSubstr("started in a folder that no longer exists")) << arguments;
-    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("terminate"))) << arguments;
+                            s.host + MORVANE_BINARY + s.arguments + "'");
+    EXPECT_EQ(end.status, 1) << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("started in a folder that no longer exists"));
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("terminate")));
   }
 }
 

@@ -1,6 +1,7 @@
 // The whole program driven as a player drives it: the set-up screen, a new
-// game of each scenario, empty player turns played through with Done, and
-// every way out with its status and console text.
+// game of each scenario, empty player turns played through with Done, the
+// version key, and every way out with its status and console text (the
+// intro's and the set-up screen's missing pictures among them).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,6 +64,68 @@ TEST_F(game_flow_test, IntroWithOneArgumentThenTheSetUpScreen) {
   EXPECT_EQ(end.status, 0);
   EXPECT_TRUE(saw_intro_mode);
   EXPECT_EQ(intro_skipped, 1);
+}
+
+// The intro's eyes need their palette and their picture: without either the
+// program says which it could not open and ends, status 0.
+TEST_F(game_flow_test, TheIntroWithoutItsEyesSaysWhatItCouldNotOpenAndEnds) {
+  struct missing {
+    const char* file;
+    const char* printed;
+  } const cases[] = {{"eyepal.pal", "Could not open palette file\n"}, {"hiteyes.blk", "Could not open eyes\n"}};
+  for (const missing& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = dos_resolve_name(c.file);
+    std::filesystem::rename(path, path + ".away");
+    bool setup_screen_seen = false;
+    auto hook = [&] {
+      if (setup_screen_up()) setup_screen_seen = true;
+      if (!input_pending()) press_key(27);
+    };
+    program_end end = run_whole_program({"0"}, hook);
+    std::filesystem::rename(path + ".away", path);
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.printed, c.printed);
+    EXPECT_FALSE(setup_screen_seen);
+  }
+}
+
+// The set-up screen cannot show the scenarios' pictures without their file:
+// the program ends at once, status 0 and nothing said.
+TEST_F(game_flow_test, WithoutTheScenarioPicturesTheSetUpScreenEndsTheProgramQuietly) {
+  const std::string path = dos_resolve_name("scenpic.img");
+  std::filesystem::rename(path, path + ".away");
+  bool setup_screen_seen = false;
+  program_end end = run_whole_program({}, [&] { setup_screen_seen |= setup_screen_up(); });
+  std::filesystem::rename(path + ".away", path);
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.printed, "");
+  EXPECT_FALSE(setup_screen_seen);
+  EXPECT_EQ(gfx_get_video_mode(), start_video_mode) << "the screen is left as the program found it";
+}
+
+// V in a game shows the game's version in a message box, which Enter closes.
+TEST_F(game_flow_test, VShowsTheVersion) {
+  enum { ASK, READ, CLOSED } stage = ASK;
+  bool version_shown = false;
+  auto in_game = [&] {
+    if (input_pending() || current_mode == 0) return;
+    if (stage == ASK && dialog_mode == DIALOG_NONE) {
+      press_key('v');
+      stage = READ;
+    } else if (stage == READ && dialog_mode == DIALOG_MESSAGE) {
+      version_shown = box_line_shows(0, "Version 1.31");
+      press_key('\r');
+      stage = CLOSED;
+    } else if (stage == CLOSED && dialog_mode == DIALOG_NONE) {
+      dos_exit(TEST_STOP);
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  EXPECT_TRUE(version_shown);
 }
 
 TEST_F(game_flow_test, MissingMapFileStopsTheNewGameWithItsFatalError) {

@@ -1,7 +1,8 @@
 // A side's set-up kept in a file as a person keeps it: once the first side
 // of a 1939 game has placed its forces, Shift-F7 saves that side under a
 // typed name, and a new game whose set-up preference for that side is File
-// places the same forces from it.
+// places the same forces from it; with two files for the side, the player
+// chooses one by its name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/host.h"
+#include "tests/support/list_chooser_view.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/stall_watch.h"
@@ -136,6 +138,37 @@ TEST_F(setup_script_play, ASideSavedWithShiftF7IsPlacedAgainFromItsFile) {
                      play_from_file));
   std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
   ASSERT_EQ(end.status, TEST_STOP) << end.printed << watch.where();
+  EXPECT_TRUE(from_file == placed);
+
+  // With a second file for that side, the player chooses by the names the
+  // files begin with.
+  const std::string other = saved_side == SIDE_AXIS ? "script1.139" : "script1.239";
+  {
+    std::ifstream first(file);
+    std::string line, body;
+    std::getline(first, line);
+    for (std::string rest; std::getline(first, rest);) body += rest + "\n";
+    std::ofstream(other) << "Second thoughts\n" << body;
+  }
+  std::vector<std::string> offered;
+  from_file.clear();
+  watch = stall_watch(STALLED, 2 * 60 * 1000);
+  auto choose_from_list = [&] {
+    watch.step_changed();
+    // Nothing is pressed before the list is answered: it would take a Done.
+    if (offered.empty() && list_up() && !input_pending()) {
+      offered = list_entries();
+      click_entry("Opening line");
+    }
+    if (!offered.empty() && !list_up()) play_from_file();
+  };
+  end = run_whole_program(
+      {}, setup_then({setup_scenario_box(1), setup_button(saved_side == SIDE_AXIS ? AXIS_FILE : ALLIES_FILE),
+                      setup_button(NEW_GAME)},
+                     choose_from_list));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed << watch.where();
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<std::string>{"Opening line", "Second thoughts"}));
   EXPECT_TRUE(from_file == placed);
 }
 

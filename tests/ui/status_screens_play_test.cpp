@@ -1,5 +1,6 @@
 // The status screens as the Status menu shows them, each read from the
-// screen it puts up: the special conditions line by line, the SW List kept
+// screen it puts up: the special conditions line by line (the French
+// colonies under their holders once France has fallen), the SW List kept
 // from a computer-run side's opponent and showing the USA from its entry,
 // the SR List's allowances and the DoW List's conquered majors.
 #include <gtest/gtest.h>
@@ -77,6 +78,24 @@ TEST_F(StatusScreensShown, EachSpecialConditionAddsItsOwnLine) {
     EXPECT_TRUE(seen.insert(with).second) << "the screen shows a line of its own";
   }
   EXPECT_EQ(one_screen(show_special_conditions), none) << "the screen changes nothing";
+}
+
+// Once France has fallen the conditions list the French colonies the Free
+// French hold (Britain's) and those Vichy holds, each under its own heading.
+TEST_F(StatusScreensShown, AfterTheFallOfFranceTheColoniesAreListedUnderTheirHolders) {
+  constexpr int TUNISIA = 28;
+  const int holder_before = nation_table[TUNISIA].occupier;
+  nation_table[NATION_FRANCE].status = STATUS_CONQUERED;
+  nation_table[TUNISIA].occupier = 0;
+  const std::uint32_t held_by_neither = one_screen(show_special_conditions);
+  nation_table[TUNISIA].occupier = NATION_BRITAIN;
+  const std::uint32_t free_french = one_screen(show_special_conditions);
+  nation_table[TUNISIA].occupier = NATION_VICHY;
+  const std::uint32_t vichy = one_screen(show_special_conditions);
+  nation_table[TUNISIA].occupier = static_cast<std::uint8_t>(holder_before);
+  EXPECT_NE(free_french, held_by_neither);
+  EXPECT_NE(vichy, held_by_neither);
+  EXPECT_NE(vichy, free_french);
 }
 
 TEST_F(StatusScreensShown, TheSwListIsKeptFromAComputerRunSidesOpponentAndShowsTheUsaFromItsEntry) {
