@@ -37,17 +37,20 @@ void end_resumed_redeployment() {
 
 // Air units left beyond their hex's capacity may still be redeployed in a
 // resumed pass; whatever is left over is lost. A computer-run side has
-// redeployed what it meant to and goes on.
-void settle_excess_air() {
+// redeployed what it meant to and goes on. True when a pass was resumed.
+bool settle_excess_air() {
   int x = 0, y = 0;
+  bool resumed = false;
   if (find_air_over_capacity(x, y) && !side_is_computer(phasing_side) &&
       !ask_yes_no_line("There are air factors that are not in a city or airbase. Continue?")) {
     show_hex(x, y);
     resume_redeployment();
     run_event_loop();
     dialog_done = 0;
+    resumed = true;
   }
   eliminate_excess_air();
+  return resumed;
 }
 
 }  // namespace
@@ -77,12 +80,14 @@ void finish_redeployment() {
   hand_on.destroy_listed_units();
   hand_on.clear_destruction_list();
   activate_entered_minor_allies();
-  const bool cut_off = check_land_supply_end_of_turn() != 0;
+  bool cut_off = check_land_supply_end_of_turn() != 0;
   if (!cut_off) {
     show_reinter_picture();
     clear_unit_outlines();
   }
-  settle_excess_air();
+  // A resumed pass took the supply phase's place and may have moved units
+  // out of supply or into it: the phase opens anew from a fresh check.
+  if (settle_excess_air() && cut_off) cut_off = check_land_supply_end_of_turn() != 0;
   remove_idle_bridgeheads();
   eliminate_overstacks();
   settle_soviet_dow_captures();

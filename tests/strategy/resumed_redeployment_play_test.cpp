@@ -4,7 +4,9 @@
 // person says No and redeploys the unit back to its city in a second pass,
 // whose Done lets the turn end with the unit whole; a person who hands his
 // side to the computer in that pass has the computer end it, and the air
-// without room is lost.
+// without room is lost. The Axis of 1942 ends its turn with units out of
+// supply: a pass the computer ends there goes on to the supply phase, which
+// a fresh check opens, and no second redeployment step opens after it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +80,7 @@ bool in_sr_step(int side, int sub_mode) {
 struct resumed_run {
   bool stranded = false, asked = false, resumed = false, turn_ended = false;
   bool unit_home = false, unit_stranded_after = true;
+  int mode_after = -1;               // the step that follows the pass
   int factors_before = 0, home_air_after = -1, stranded_air_after = -1;
   int srs_before = 0, srs_after = 0;
   program_end end;
@@ -109,7 +112,7 @@ resumed_run play_resumed_pass(int side, int nation, const std::function<bool(sta
         break;  // Done
       case TO_QUESTION: {
         int ax = 0, ay = 0;
-        if (dialog_mode != DIALOG_YES_NO || work_buffer_type != WORKBUF_NONE || !find_air_over_capacity(ax, ay)) break;
+        if (dialog_mode != DIALOG_YES_NO || work_buffer_type == WORKBUF_REDEPLOY || !find_air_over_capacity(ax, ay)) break;
         run.asked = ax == stranded.x && ay == stranded.y;
         if (!input_pending()) press_key('n');
         at = IN_PASS;
@@ -142,6 +145,7 @@ resumed_run play_resumed_pass(int side, int nation, const std::function<bool(sta
       case TO_TURN_END:
         if (current_mode == MODE_SR) break;
         run.turn_ended = true;
+        run.mode_after = current_mode;
         run.unit_home = unit_in_hex(unit, city.x, city.y);
         run.unit_stranded_after = unit_in_hex(unit, stranded.x, stranded.y);
         run.home_air_after = hex_air_factors(city.x, city.y);
@@ -200,4 +204,29 @@ TEST_F(resumed_redeployment_play, TheComputerEndsTheSecondPassOfTheSideHandedToI
   ASSERT_TRUE(run.turn_ended) << "the computer did not end the second pass";
   EXPECT_FALSE(run.unit_home);
   EXPECT_EQ(run.stranded_air_after, 0) << "the air without room is lost";
+}
+
+// The Axis's second pass, with Axis units out of supply, ended by the
+// person's Done or by the computer he hands the Axis to (W): the supply
+// phase follows, not the redeployment step again.
+TEST_F(resumed_redeployment_play, TheAxisSecondPassGoesOnToTheSupplyPhase) {
+  for (bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "the computer ends the pass" : "the person ends the pass");
+    bool handed = false;
+    auto in_pass = [&](stack_rec*, hex_point, hex_point) {
+      if (!computer) return true;
+      if (!handed) press_key('W');
+      handed = true;
+      return false;
+    };
+    resumed_run run = play_resumed_pass(SIDE_AXIS, NATION_GERMANY, in_pass);
+    ASSERT_EQ(run.end.status, TEST_STOP) << run.end.printed;
+    ASSERT_TRUE(run.stranded);
+    EXPECT_TRUE(run.asked) << "the question names the hex of the stranded air";
+    ASSERT_TRUE(run.resumed) << "No opened no second pass";
+    ASSERT_TRUE(run.turn_ended) << "the second pass never ended";
+    EXPECT_EQ(run.mode_after, MODE_SUPPLY) << "the supply phase of the units out of supply follows";
+    EXPECT_FALSE(run.unit_home);
+    EXPECT_EQ(run.stranded_air_after, 0) << "the air without room is lost";
+  }
 }
