@@ -3,7 +3,9 @@
 // Box. With France fallen a unit's first deployment goes to Britain's home
 // rows or to a port on the West front, Gibraltar among them, where the
 // person first brings a ground or air unit to the top of the fleets; a
-// click on the picked unit's own hex calls the pick off.
+// click on the picked unit's own hex calls the pick off. A fleet at a port
+// on the Atlantic, sent to a cell of the Box that has no sea of its own,
+// comes into the Box's fleet cell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +14,8 @@
 
 #include "game/step_dispatch.h"
 #include "model/files/message_files.h"
+#include "model/map/hex_geometry.h"
+#include "model/map/movement_predicates.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -19,6 +23,7 @@
 #include "model/state/redeploy_work.h"
 #include "model/state/units.h"
 #include "platform/dos.h"
+#include "strategy/redeployment/sr_allowances.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
 #include "tests/support/ui_fixture.h"
@@ -31,6 +36,7 @@ namespace {
 constexpr int TEST_STOP = 77;
 constexpr unsigned NEW_GAME = 13;
 constexpr int BOX_X = 0, BOX_Y = 0;  // the Box's infantry cell
+constexpr int BOX_FLEET_X = 0, BOX_FLEET_Y = 2;
 constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
 
 class us_box_redeployment : public ui_test {};
@@ -153,4 +159,76 @@ TEST_F(us_box_redeployment, FirstDeploymentsFromTheBoxIn1942) {
 
   EXPECT_TRUE(at_gibraltar);
   EXPECT_EQ(us_srs_after, us_srs_before - 1);
+}
+
+namespace {
+
+// An Allied fleet, the USA's before Britain's, in a port on the Atlantic
+// with no enemy beside it; brought to the top of its hex.
+stack_rec* fleet_in_atlantic_port(int& fx, int& fy) {
+  for (int nation : {NATION_USA, NATION_BRITAIN})
+    for (int x = 0; x < MAP_COLUMNS; x++)
+      for (int y = 0; y < MAP_ROWS; y++) {
+        const hex_rec& h = hex_at(x, y);
+        if (!hex_on_map(x, y) || !(h.terrain_word & HEX_PORT) || !(hex_water_fronts(h) & FRONT_WEST) ||
+            enemy_ground_adjacent(nation, x, y, 0))
+          continue;
+        for (stack_rec* u = h.units; u; u = u->next)
+          if (u->kind == KIND_NAVAL && u->controller == nation && u->nationality == nation) {
+            fx = x, fy = y;
+            bring_unit_to_top(u, x, y);
+            return u;
+          }
+      }
+  return nullptr;
+}
+
+}  // namespace
+
+// The Box's infantry cell has no sea of its own: only the Box's link with
+// the Atlantic lets the fleet in, and in the Box it goes to the fleet cell.
+TEST_F(us_box_redeployment, AFleetSailsFromAnAtlanticPortIntoTheBox) {
+  enum stage { TO_SR_STEP, PICKED, SAILED, FINISHED } at = TO_SR_STEP;
+  stack_rec* fleet = nullptr;
+  int fx = -1, fy = -1, nation = 0, srs_before = 0, srs_after = 0;
+  bool in_box = false, left_port = false;
+  long pumps = 0;
+  auto in_game = [&] {
+    if (setup_player_busy()) return;
+    if (turn_number > 12 || ++pumps > 1000000) dos_exit(TEST_STOP);
+    switch (at) {
+      case TO_SR_STEP:
+        if (!in_allied_sr_step()) break;
+        fleet = fleet_in_atlantic_port(fx, fy);
+        if (!fleet) dos_exit(TEST_STOP);
+        nation = fleet->controller;
+        srs_before = sr_left_of(nation);
+        at = PICKED;
+        dispatch_hex_click(0, fx, fy, 1);
+        return;
+      case PICKED:
+        if (!in_allied_sr_step() || redeploy_work()->unit != fleet) return;
+        at = SAILED;
+        dispatch_hex_click(0, BOX_X, BOX_Y, 1);
+        return;
+      case SAILED:
+        if (!in_allied_sr_step() || dialog_mode != DIALOG_NONE) return;
+        in_box = unit_in_hex(fleet, BOX_FLEET_X, BOX_FLEET_Y);
+        left_port = !unit_in_hex(fleet, fx, fy);
+        srs_after = sr_left_of(nation);
+        at = FINISHED;
+        dos_exit(TEST_STOP);
+        return;
+      case FINISHED:
+        return;
+    }
+    answer_or_press_done();
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  ASSERT_NE(fleet, nullptr) << "no Allied fleet in a port on the Atlantic";
+  ASSERT_EQ(at, FINISHED);
+  EXPECT_TRUE(in_box) << "the fleet is not in the Box's fleet cell";
+  EXPECT_TRUE(left_port);
+  EXPECT_EQ(srs_after, srs_before - 1);
 }
