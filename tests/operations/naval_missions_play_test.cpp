@@ -35,6 +35,7 @@ constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
 constexpr int LIVERPOOL_X = 10, LIVERPOOL_Y = 7;
 constexpr int BREMEN_X = 17, BREMEN_Y = 10;
 constexpr int ESSEX_X = 13, ESSEX_Y = 10;  // a British beach
+constexpr int BOX_FLEET_X = 0, BOX_FLEET_Y = 2;
 // Where the mission dialog shows its second choice, Invasion.
 constexpr int INVASION_CHOICE_X = 315, INVASION_CHOICE_Y = 243;
 
@@ -118,6 +119,30 @@ TEST_F(NavalMissionsPlay, AConvoyCarriesTwoFactorsPerNavalFactorAndLandsThem) {
 // A transport reaching its destination is asked whether it has called at
 // every port of embarkation: No lets it sail on to another port and back,
 // and the units of that port then board; a computer-run side says yes.
+// The US Box's fleets sail only when no port on the Atlantic front is left
+// to the Western Allies: then a sea transport from the Box is the way over.
+TEST_F(NavalMissionsPlay, TheUsBoxFleetSailsOnlyWithNoWesternAlliedPortLeft) {
+  for (bool ports_lost : {false, true}) {
+    SCOPED_TRACE(ports_lost ? "every Atlantic port German" : "Britain's ports Allied");
+    phasing_side = SIDE_ALLIES;
+    nation_table[NATION_USA].setup_order = ORDER_ALLIED_MAJOR;  // the USA in the war
+    reset_movement_selection();
+    if (ports_lost)
+      for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+          hex_rec& h = hex_at(x, y);
+          if ((h.terrain_word & HEX_PORT) && (hex_land_fronts(h) & FRONT_WEST)) set_hex_controller(h, NATION_GERMANY);
+        }
+    stack_rec* fleet = ports_lost ? hex_at(BOX_FLEET_X, BOX_FLEET_Y).units
+                                  : pool_unit_at(NATION_USA, KIND_NAVAL, BOX_FLEET_X, BOX_FLEET_Y);
+    ASSERT_NE(fleet, nullptr);
+    queue_key('o', 0);  // Sea Transport, the preset choice
+    click(BOX_FLEET_X, BOX_FLEET_Y);
+    EXPECT_EQ(movement_work()->selected_unit == fleet, ports_lost);
+    EXPECT_EQ(fleet->mission, ports_lost ? MISSION_SEA_TRANSPORT : MISSION_NONE);
+  }
+}
+
 TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCalledAtAll) {
   phasing_side = SIDE_ALLIES;
   stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
