@@ -1,6 +1,7 @@
 // Construction on the world's 1939 map: prices, buying from the build panel
 // with BRPs and limits, taking a unit back, fleets that take a year, the
-// arrivals of build sets, and the garrison rules checked at set-up's Done.
+// arrivals of build sets, the Free Siberian Transfer and its free Soviet
+// builds, and the garrison rules checked at set-up's Done.
 #include <gtest/gtest.h>
 
 #include "model/map/hex_geometry.h"
@@ -18,6 +19,7 @@
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_queue.h"
 #include "strategy/setup/setup_restrictions.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/messages.h"
@@ -263,6 +265,34 @@ TEST_F(construction_test, AnAirPickClosesTheOpenChooser) {
   EXPECT_EQ(setup_work()->factor_chooser, 0);
   build_hex_click(0, LONDON_X, LONDON_Y, 1);
   EXPECT_EQ(britain.air_to_place, 0) << "the air unit stands in London";
+}
+
+// The Free Siberian Transfer is offered at the Allied construction of turns
+// 12 to 14, until the Allies take it.
+TEST_F(construction_test, TheSiberianTransferIsOfferedToTheAlliesInTurns12To14) {
+  const struct {
+    int turn, side;
+    bool offered;
+  } rows[] = {{11, SIDE_ALLIES, false}, {12, SIDE_ALLIES, true}, {14, SIDE_ALLIES, true},
+              {15, SIDE_ALLIES, false}, {13, SIDE_AXIS, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.turn);
+    turn_number = r.turn;
+    phasing_side = r.side;
+    free_siberian_transfer = 0;
+    dialog_answers answers;
+    answers.yes_no = {true};
+    start_build_phase();
+    EXPECT_EQ(answers.count(shown_kind::question), r.offered ? 1 : 0);
+    EXPECT_EQ(free_siberian_transfer, r.offered ? 1 : 0);
+  }
+  phasing_side = SIDE_ALLIES;
+  turn_number = 13;
+  free_siberian_transfer = 1;
+  dialog_answers answers;
+  start_build_phase();
+  EXPECT_EQ(answers.count(shown_kind::question), 0) << "taken already";
+  EXPECT_EQ(free_siberian_transfer, 1);
 }
 
 // Once the Allies take the Free Siberian Transfer, Soviet ground units are
