@@ -123,6 +123,22 @@ TEST(RankingRules, TheUssrGoesToTheAlliedTopWhenTheAxisHasHalfAsManyAgain) {
   }
 }
 
+// An Italy the Allies have taken goes to the top of the Axis ranking, to
+// conquer, until turn 16.
+TEST(RankingRules, TheAxisRetakesAnItalyTheAlliesHoldBeforeTurn16) {
+  for (int turn : {15, 16}) {
+    synthetic_world w;
+    w.standard_alignments();
+    w.set_status(NATION_ITALY, STATUS_CONQUERED);
+    nation_table[NATION_ITALY].occupier = NATION_BRITAIN;
+    turn_number = turn;
+    rank(SIDE_AXIS, {{5, D, 1}});
+    axis_rule_retake_italy();
+    const std::vector<entry> retaken{{6, C, 1}, {5, D, 1}}, as_it_was{{5, D, 1}};
+    EXPECT_EQ(ranking(SIDE_AXIS), turn == 15 ? retaken : as_it_was) << "turn " << turn;
+  }
+}
+
 TEST(RankingRules, APersonsAlliesHaveAnEmptyTable) {
   synthetic_world w;
   allied_computer_mode = COMPUTER_MODE_HUMAN;
