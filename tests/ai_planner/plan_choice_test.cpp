@@ -1,6 +1,8 @@
 // The computer player's plans and the BRPs it may spend per player turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ai_planner/plans/plan_choice.h"
 #include "ai_planner/plans/spending_limits.h"
 #include "model/state/codes.h"
@@ -12,15 +14,20 @@ namespace {
 TEST(SpendingLimit, SeasonShareOfTheTreasuryWithinTheCap) {
   struct row {
     int nation, turn, brps, cap, limit;
+    int soviet_factors_on_map = 0;
   } rows[] = {
       {NATION_GERMANY, 4, 45, 40, 11},  // Spring: a quarter
       {NATION_GERMANY, 5, 45, 90, 15},  // Summer: a third
       {NATION_GERMANY, 6, 45, 90, 22},  // Fall: a half
       {NATION_GERMANY, 7, 45, 30, 30},  // Winter: all, within the cap
       {NATION_USSR, 4, 80, 90, 80},     // a USSR without an army spends all
+      {NATION_USSR, 4, 80, 90, 80, 49},  // and so with fewer than 50 factors on the map
+      {NATION_USSR, 4, 80, 90, 20, 50},  // 50: a quarter in Spring as for anyone
   };
   for (const row& r : rows) {
     synthetic_world w;
+    for (int x = 20, left = r.soviet_factors_on_map; left > 0; x++, left -= 7)
+      w.place(x, 10, KIND_GROUND, NATION_USSR, std::min(left, 7));
     turn_number = r.turn;
     nation_table[r.nation].brps = static_cast<std::int16_t>(r.brps);
     nation_table[r.nation].spending_limit = static_cast<std::int16_t>(r.cap);

@@ -101,20 +101,41 @@ TEST(RankingRules, AWeakUssrGoesToTheTopWithItsCities) {
 
 // The Allies rank the USSR first to defend it once the Axis has half as
 // many ground factors again as the Allies there: 9 against 6 is enough,
-// 8 against 6 is not.
+// 8 against 6 is not; and only while the USSR has fewer than 75 factors in
+// Russia.
 TEST(RankingRules, TheUssrGoesToTheAlliedTopWhenTheAxisHasHalfAsManyAgain) {
-  for (int axis : {9, 8}) {
+  const struct {
+    int soviet, axis;
+    bool to_top;
+  } rows[] = {{6, 9, true}, {6, 8, false}, {74, 111, true}, {75, 113, false}};
+  for (const auto& r : rows) {
     synthetic_world w;
     w.standard_alignments();
     w.fill(30, 5, 34, 9, NATION_USSR, NATION_USSR);
-    w.place(30, 5, KIND_GROUND, NATION_USSR, 6);
+    w.place(30, 5, KIND_GROUND, NATION_USSR, r.soviet);
     w.set_hex(34, 9, NATION_USSR, NATION_GERMANY);
-    w.place(34, 9, KIND_GROUND, NATION_GERMANY, axis);
+    w.place(34, 9, KIND_GROUND, NATION_GERMANY, r.axis);
     rank(SIDE_ALLIES, {{5, C, 1}, {4, D, 0}});
     allied_rule_ussr_to_top();
     EXPECT_EQ(ranking(SIDE_ALLIES),
-              axis == 9 ? (std::vector<entry>{{4, D, 1}, {5, C, 1}}) : (std::vector<entry>{{5, C, 1}, {4, D, 0}}))
-        << axis << " Axis factors against 6";
+              r.to_top ? (std::vector<entry>{{4, D, 1}, {5, C, 1}}) : (std::vector<entry>{{5, C, 1}, {4, D, 0}}))
+        << r.axis << " Axis factors against " << r.soviet;
+  }
+}
+
+// An Italy the Allies have taken goes to the top of the Axis ranking, to
+// conquer, until turn 16.
+TEST(RankingRules, TheAxisRetakesAnItalyTheAlliesHoldBeforeTurn16) {
+  for (int turn : {15, 16}) {
+    synthetic_world w;
+    w.standard_alignments();
+    w.set_status(NATION_ITALY, STATUS_CONQUERED);
+    nation_table[NATION_ITALY].occupier = NATION_BRITAIN;
+    turn_number = turn;
+    rank(SIDE_AXIS, {{5, D, 1}});
+    axis_rule_retake_italy();
+    const std::vector<entry> retaken{{6, C, 1}, {5, D, 1}}, as_it_was{{5, D, 1}};
+    EXPECT_EQ(ranking(SIDE_AXIS), turn == 15 ? retaken : as_it_was) << "turn " << turn;
   }
 }
 

@@ -64,6 +64,26 @@ TEST(AlliedOpeningRules, AnOffensiveNeedsTwiceTheAxisGroundOnItsFront) {
   }
 }
 
+// In the 1939 scenario Britain takes a Mediterranean offensive from turn 12
+// whatever stands on that front; in the other scenarios only by the ground.
+TEST(AlliedOpeningRules, In1939BritainAttacksInTheMediterraneanFromTurn12) {
+  const struct {
+    int scenario, turn;
+    bool offensive;
+  } rows[] = {{SCENARIO_1939, 12, true}, {SCENARIO_1939, 11, false}, {SCENARIO_1942, 12, false}};
+  for (const auto& r : rows) {
+    synthetic_world w;
+    w.standard_alignments();
+    unrank_everything();
+    scenario = r.scenario;
+    turn_number = r.turn;
+    for (int n : {NATION_FRANCE, NATION_BRITAIN, NATION_USA, NATION_USSR}) give_money(n, 40);
+    plan_allies();
+    EXPECT_EQ(side_front_options(SIDE_ALLIES)[NATION_BRITAIN][PLAN_FRONT_MED] == OPTION_OFFENSIVE, r.offensive)
+        << "scenario " << r.scenario << " on turn " << r.turn;
+  }
+}
+
 // With France and Britain fallen and no Allied port left in the west, the
 // Allies' forces in the US Box all aim at the landing the planner picks,
 // which it means to attack at its best; while Britain stands they do not.

@@ -322,6 +322,26 @@ TEST_F(ground_combat, TheWinnerAdvancesAndTakesTheHex) {
   EXPECT_EQ(attacker->used, USE_USED);
 }
 
+// An airborne unit that used more than 3 movement points may not advance
+// from beside the target; with 3 used it may.
+TEST_F(ground_combat, AnAirborneUnitThatMovedMoreThanThreeDoesNotAdvance) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* para = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4, CATEGORY_AIRBORNE);
+  para->movement_used = 4;
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  dice({6});
+  press_done();
+  ASSERT_EQ(record->resolved, 1);
+  const std::string beside = world.where(para);
+  click_next_to_target(1);
+  EXPECT_TRUE(rule_shown(132));
+  EXPECT_EQ(world.where(para), beside);
+  para->movement_used = 3;
+  click_next_to_target(1);
+  EXPECT_EQ(world.where(para), "hex 20,20");
+}
+
 // The armour that paid the exchange leaves only the airborne unit dropped
 // on the target: it holds the hex, the attack is resolved with the reserve
 // armour free to break through, and Done ends it rather than fighting the

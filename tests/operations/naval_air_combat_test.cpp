@@ -142,6 +142,13 @@ TEST_F(naval_air, AirCombatBonusRepulseAndTie) {
   EXPECT_EQ(resolve_air_combat(a3, d3), 1) << "a tie repulses the smaller attacker";
   EXPECT_EQ(stack_factors(a3), 3);
   EXPECT_EQ(stack_factors(d3), 4);
+  // A tie's die above what the attacker has costs each side all the attacker's factors.
+  stack_rec*& a4 = list_of(KIND_AIR, NATION_BRITAIN, {1, 1, 1});
+  stack_rec*& d4 = list_of(KIND_AIR, NATION_GERMANY, {1, 1, 1, 1});
+  dice({4, 3, 6});  // 4 against 1 + 3; the extra die says 6
+  EXPECT_EQ(resolve_air_combat(a4, d4), 1);
+  EXPECT_EQ(stack_factors(a4), 0);
+  EXPECT_EQ(stack_factors(d4), 1);
 }
 
 TEST_F(naval_air, AttackerOutscoringTakesHalfOfWhatItInflicts) {

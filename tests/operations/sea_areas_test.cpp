@@ -135,6 +135,8 @@ TEST(SeaAreas, BritishAndFrenchFleetsKeepApartBefore1942) {
   EXPECT_TRUE(anglo_french_intercept_allowed(12, 10, NATION_GERMANY));
   w.set_order(NATION_FRANCE, ORDER_CONQUERED_IN_AXIS_TURN);
   EXPECT_TRUE(anglo_french_intercept_allowed(13, 21, NATION_BRITAIN)) << "France no longer an Allied major";
+  turn_number = 11;
+  EXPECT_FALSE(anglo_french_intercept_allowed(12, 10, NATION_FRANCE)) << "still apart in turn 11";
   turn_number = 12;
   EXPECT_TRUE(anglo_french_intercept_allowed(12, 10, NATION_FRANCE));
   EXPECT_TRUE(anglo_french_intercept_allowed(11, 12, NATION_FRANCE));

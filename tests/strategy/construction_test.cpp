@@ -1,7 +1,8 @@
 // Construction on the world's 1939 map: prices, buying from the build panel
 // with BRPs and limits, taking a unit back, fleets that take a year, the
 // arrivals of build sets, the box off Murmansk at Germany's set-up of 1942,
-// and the garrison rules checked at set-up's Done.
+// the Free Siberian Transfer and its free Soviet builds, and the garrison
+// rules checked at set-up's Done.
 #include <gtest/gtest.h>
 
 #include "model/map/hex_geometry.h"
@@ -12,12 +13,14 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
+#include "strategy/conquest/siberian_transfer.h"
 #include "strategy/production/build_panel.h"
 #include "strategy/production/build_phase.h"
 #include "strategy/production/construction.h"
 #include "strategy/production/force_pool_arrivals.h"
 #include "strategy/setup/setup_queue.h"
 #include "strategy/setup/setup_restrictions.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/messages.h"
@@ -305,6 +308,79 @@ TEST_F(german_setup_1942_test, TheMurmanskBoxTakesAirButNoGroundUnit) {
   ASSERT_NE(placed, nullptr) << message_line_text;
   EXPECT_EQ(placed->kind, KIND_AIR);
   EXPECT_EQ(germany.air_to_place, 0);
+}
+
+// The Free Siberian Transfer is offered at the Allied construction of turns
+// 12 to 14, until the Allies take it.
+TEST_F(construction_test, TheSiberianTransferIsOfferedToTheAlliesInTurns12To14) {
+  const struct {
+    int turn, side;
+    bool offered;
+  } rows[] = {{11, SIDE_ALLIES, false}, {12, SIDE_ALLIES, true}, {14, SIDE_ALLIES, true},
+              {15, SIDE_ALLIES, false}, {13, SIDE_AXIS, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.turn);
+    turn_number = r.turn;
+    phasing_side = r.side;
+    free_siberian_transfer = 0;
+    dialog_answers answers;
+    answers.yes_no = {true};
+    start_build_phase();
+    EXPECT_EQ(answers.count(shown_kind::question), r.offered ? 1 : 0);
+    EXPECT_EQ(free_siberian_transfer, r.offered ? 1 : 0);
+  }
+  phasing_side = SIDE_ALLIES;
+  turn_number = 13;
+  free_siberian_transfer = 1;
+  dialog_answers answers;
+  start_build_phase();
+  EXPECT_EQ(answers.count(shown_kind::question), 0) << "taken already";
+  EXPECT_EQ(free_siberian_transfer, 1);
+}
+
+// Once the Allies take the Free Siberian Transfer, Soviet ground units are
+// built free in each later Allied construction, fewer each turn: three in
+// turn 12, one in turn 14, none from turn 15. A unit taken back gives its
+// free build, or its price, back.
+TEST_F(construction_test, SovietBuildsAreFreeForTheTurnsLeftBefore15) {
+  const struct {
+    int x, y;
+  } hexes[] = {{34, 7}, {33, 7}, {35, 7}, {34, 8}};
+  const struct {
+    int turn, free;
+  } rows[] = {{12, 3}, {14, 1}, {15, 0}};
+  free_siberian_transfer = 1;
+  computer_control = SIDE_ALLIES;  // the computer's refusals are silent: no error line to wait through
+  nation_rec& ussr = nation_table[NATION_USSR];
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.turn);
+    turn_number = r.turn;
+    start_build_phase();
+    const setup_work_rec& work = *setup_work();
+    for (int i = 0; i < work.entry_count; i++)
+      if (work.entries[i].nation == NATION_USSR) make_setup_entry_current(i);
+    ASSERT_EQ(work.nation, NATION_USSR);
+    ussr.brps = ussr.spending_limit = 100;
+    ussr.brps_spent = 0;
+    int slot = first_ground_slot(NATION_USSR);
+    ASSERT_GE(slot, 0);
+    const int price = unit_build_cost(ussr.pool[slot]);
+    for (int built = 0; built <= r.free; built++) {
+      select_build_cell(WIN_HEX_INFO, cell_of_slot(slot));
+      build_hex_click(0, hexes[built].x, hexes[built].y, 1);
+      const stack_rec* unit = hex_at(hexes[built].x, hexes[built].y).units;
+      ASSERT_TRUE(unit && unit->origin_x == ORIGIN_BUILT_THIS_STEP) << message_line_text;
+      EXPECT_EQ(ussr.brps, built < r.free ? 100 : 100 - price) << "unit " << built + 1;
+    }
+    for (int built = r.free; built >= 0; built--) {
+      setup_work()->selected_cell = 0;
+      build_hex_click(0, hexes[built].x, hexes[built].y, 1);
+    }
+    EXPECT_EQ(hex_at(hexes[0].x, hexes[0].y).units, nullptr);
+    EXPECT_EQ(ussr.brps, 100);
+    EXPECT_EQ(siberian_free_builds, 0);
+  }
+  computer_control = 0;
 }
 
 class setup_rules_test : public scenario_screen_test {

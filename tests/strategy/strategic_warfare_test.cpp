@@ -112,6 +112,8 @@ TEST_F(strategic_warfare_test, SubmarinesAgainstAswByTheYearsStrength) {
       {"1944: ten ASW stop twenty", 20, 20, 10, 0, 0, 0, 2},
       {"1946: ten ASW stop only ten", 28, 11, 10, 1, 0, 0, 2},
       {"1939: nothing said of the failure before 1941", 0, 2, 5, 0, 3, 0, 0},
+      {"1940's last turn: still nothing said", 7, 2, 5, 0, 3, 0, 0},
+      {"1941's first turn: both failures said", 8, 2, 5, 0, 3, 0, 2},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -46,6 +46,11 @@ class vichy_france : public ui_test {
     return world.place(x, y, KIND_GROUND, NATION_FRANCE, 2);
   }
   const nation_rec& nation(int n) { return nation_table[n]; }
+  // Vichy France's land around its capital, (12, 17).
+  void vichy_with_its_capital() {
+    world.fill(10, 15, 14, 20, NATION_VICHY, NATION_VICHY);
+    hex_at(12, 17).terrain_word |= HEX_CAPITAL;
+  }
   void at_peace(int a, int b) { nation_table[a].relation[b] = nation_table[b].relation[a] = 0; }
 };
 
@@ -257,8 +262,7 @@ TEST_F(vichy_france, AttemptsNeedAgeAndBrpsAndTheComputerGoesByTheModifier) {
 }
 
 TEST_F(vichy_france, BritainDeactivatesOnOneOrLess) {
-  world.fill(10, 15, 14, 20, NATION_VICHY, NATION_VICHY);
-  hex_at(12, 17).terrain_word |= HEX_CAPITAL;
+  vichy_with_its_capital();
   world.set_hex(16, 16, NATION_FRANCE, NATION_VICHY);
   world.place(16, 16, KIND_GROUND, NATION_ITALY, 2);
   world.set_hex(17, 16, NATION_FRANCE, NATION_VICHY);
@@ -280,6 +284,25 @@ TEST_F(vichy_france, BritainDeactivatesOnOneOrLess) {
   EXPECT_EQ(hex_controller(hex_at(17, 16)), NATION_NOBODY);
   EXPECT_EQ(world.where(vichy_unit), "pool 40/0");
   EXPECT_EQ(answers.message_screens(), std::vector<std::uint32_t>{screen_of_message_box("Vichy France Deactivated")});
+}
+
+// Britain's attempt needs a total of 1 or less: 2 fails, and is paid for.
+TEST_F(vichy_france, BritainFailsOnTwo) {
+  vichy_with_its_capital();
+  for (auto [x, y] : {std::pair{19, 32}, {31, 37}, {33, 38}, {4, 26}}) world.set_hex(x, y, NATION_NOBODY, NATION_BRITAIN);
+  phasing_side = SIDE_ALLIES;
+  vichy_age = 2;
+  nation_table[NATION_BRITAIN].brps = 10;
+  dialog_answers answers;
+  answers.yes_no = {true, true};
+  roll({4});
+  offer_vichy_attempts();  // modifier -2 (the USA at war, no Axis in North Africa)
+  EXPECT_EQ(vichy_state, VICHY_UNDECIDED) << "4 - 2 = 2";
+  EXPECT_EQ(nation(NATION_BRITAIN).brps, 5);
+  EXPECT_EQ(answers.message_screens(), std::vector<std::uint32_t>{screen_of_message_box("Vichy Deactivation Failed")});
+  roll({3});
+  offer_vichy_attempts();
+  EXPECT_EQ(vichy_state, VICHY_DEACTIVATED) << "3 - 2 = 1";
 }
 
 }  // namespace
