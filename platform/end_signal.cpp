@@ -7,6 +7,10 @@
 #include <csignal>
 #include <cstdio>
 
+#ifdef MORVANE_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 namespace {
 
 // Where the kernel lists the children of the thread that showed the box;
@@ -32,6 +36,11 @@ void kill_listed_children() {
 
 void end_now(int signal_number) {
   kill_listed_children();
+#ifdef MORVANE_COVERAGE
+  // _exit skips the exit handler that writes what the counted build ran.
+  // Not safe in a handler, so only in that build, which no one plays.
+  __gcov_dump();
+#endif
   _exit(128 + signal_number);
 }
 
