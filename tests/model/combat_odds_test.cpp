@@ -96,6 +96,8 @@ TEST_F(defence_multiplier_test, RussianWinterLeavesTheInvaderWithoutShelter) {
   EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x01).multiplier, 3) << "behind a river he holds";
   world.set_hex(TARGET_X, TARGET_Y, NATION_USSR, NATION_USSR);
   EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x02).multiplier, 2) << "the Soviets in their own land";
+  world.set_hex(TARGET_X, TARGET_Y, NATION_POLAND, NATION_GERMANY);
+  EXPECT_EQ(defence_multiplier(TARGET_X, TARGET_Y, 0x02).multiplier, 2) << "the winter is Russia's alone";
 }
 
 TEST_F(defence_multiplier_test, OddsPanelStrengths) {
