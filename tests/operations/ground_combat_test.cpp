@@ -342,6 +342,24 @@ TEST_F(ground_combat, AnAirborneUnitThatMovedMoreThanThreeDoesNotAdvance) {
   EXPECT_EQ(world.where(para), "hex 20,20");
 }
 
+TEST_F(ground_combat, AUnitOutOfSupplyDoesNotAdvance) {
+  world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
+  stack_rec* attacker = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4, CATEGORY_INFANTRY);
+  attacker->supply = SUPPLY_OUT;
+  click(TARGET_X, TARGET_Y);
+  click_next_to_target(1);
+  dice({6});
+  press_done();
+  ASSERT_EQ(record->resolved, 1);
+  const std::string beside = world.where(attacker);
+  click_next_to_target(1);
+  EXPECT_TRUE(rule_shown(134));
+  EXPECT_EQ(world.where(attacker), beside);
+  attacker->supply = SUPPLY_IN;
+  click_next_to_target(1);
+  EXPECT_EQ(world.where(attacker), "hex 20,20");
+}
+
 // The armour that paid the exchange leaves only the airborne unit dropped
 // on the target: it holds the hex, the attack is resolved with the reserve
 // armour free to break through, and Done ends it rather than fighting the
