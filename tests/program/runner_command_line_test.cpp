@@ -2,8 +2,9 @@
 // exactly are refused with the usage and status 1, a save it cannot load is
 // refused naming the file and its first bad field before anything starts,
 // and a save play reaches is loaded and played on; its strength report
-// names the objectives that grade the game. The program started without a
-// display or from a deleted folder says what it does.
+// names the objectives that grade the game; the spin watch's signal ends a
+// game as stalled. The program started without a display or from a deleted
+// folder says what it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,17 @@ TEST(RunnerCommandLine, AFileSizeLimitFailsTheSaveAndKeepsTheOneBefore) {
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, "the save before");
   fs::remove(file);
+}
+
+// The watch's signal, as it comes when the game thread has run five seconds
+// of its own time without a pump, makes the game thread stop the game and
+// report it stalled with the step it stood in.
+TEST(RunnerCommandLine, TheSpinWatchsSignalEndsTheGameAsStalled) {
+  run_end end = run_shell("bash -c '" + std::string(MORVANE_BINARY) +
+                          " --computer-game campaign --allies 8 --axis 8 --seed 3 & game=$!; sleep 1;"
+                          " kill -USR1 $game; wait $game'");
+  EXPECT_EQ(end.status, 2) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stalled at mode "));
 }
 
 // A folder deleted under the shell that starts the game is no place to play
