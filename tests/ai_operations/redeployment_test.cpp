@@ -6,10 +6,14 @@
 
 #include "ai_operations/redeployment/sea_redeployment.h"
 #include "ai_operations/redeployment/sr_search.h"
+#include "ai_operations/turn/replay.h"
+#include "model/rules/hex_lists.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/order_chains.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {
@@ -198,6 +202,67 @@ TEST(UsBox, WithFranceAndBritainFallenTheAxisStrengthChooses) {
     if (r.axis_in_france) w.place(15, 15, KIND_GROUND, NATION_GERMANY, r.axis_in_france);
     EXPECT_EQ(us_box_first_target(), r.expected) << r.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<std::string>> replayed;
+
+// Each batch the computer replays is read and dropped: the redeployment
+// step's own handlers are not here.
+void watch_replays() {
+  replayed.clear();
+  replay_watch = [] { replayed.push_back(take_queue()); };
+}
+
+// A German infantry unit in Italy is bound for western North Africa by sea,
+// with a 3-factor Italian infantry unit beside it: the Italian sails in its
+// place from the escort port at (20, 14) to the port
+// of (14, 34), and the German keeps the Italian's former objective. An
+// Italian unit that already has orders stays, and the German sails itself.
+TEST(SeaRedeployment, AnItalianUnitSailsToAfricaInAGermansPlace) {
+  constexpr int FORMER_GOAL = 7, AFRICA = 30, AFRICA_OWNER = 28;
+  for (bool italian_busy : {false, true}) {
+    SCOPED_TRACE(italian_busy ? "the Italian unit has orders" : "the Italian unit is free");
+    synthetic_world w;
+    w.standard_alignments();
+    clear_ops_hex_lists();
+    phasing_side = SIDE_AXIS;
+    turn_number = 5;
+    w.fill(18, 10, 22, 14, NATION_ITALY, NATION_ITALY);
+    make_port(w, 20, 14, NATION_ITALY, FRONT_MED);
+    escort_at(w, 20, 14, NATION_ITALY);
+    w.fill(13, 33, 16, 36, AFRICA_OWNER, NATION_ITALY);
+    hex_at(14, 34).terrain_word |= HEX_PORT;
+    set_hex_water_fronts(hex_at(14, 34), FRONT_MED);
+    stack_rec* german = w.place(20, 11, KIND_GROUND, NATION_GERMANY, 3);
+    german->axis_goal = AFRICA;
+    stack_rec* italian = w.place(21, 12, KIND_GROUND, NATION_ITALY, 3);
+    italian->origin_x = 21, italian->origin_y = 12;
+    italian->axis_goal = FORMER_GOAL;
+    if (italian_busy) new_single_order(italian, AI_ORDER_ATTACK, 5, 5);
+    watch_replays();
+
+    const bool substituted =
+        ai_sr_to_africa({20, 11, NATION_GERMANY, AFRICA, CATEGORY_INFANTRY, 3, NATION_GERMANY}, 15, 35);
+
+    replay_watch = nullptr;
+    const std::vector<std::string> lift = {"hex 20,14", "key y", "hex 14,34", "hex 15,35"};
+    EXPECT_EQ(substituted, !italian_busy);
+    if (italian_busy) {
+      EXPECT_EQ(replayed, (std::vector<std::vector<std::string>>{{"hex 20,11"}, lift})) << "the German sails";
+      EXPECT_EQ(german->axis_goal, AFRICA);
+      EXPECT_EQ(italian->axis_goal, FORMER_GOAL);
+    } else {
+      EXPECT_EQ(replayed, (std::vector<std::vector<std::string>>{{"hex 21,12"}, lift})) << "the Italian sails";
+      EXPECT_EQ(italian->axis_goal, AFRICA);
+      EXPECT_EQ(german->axis_goal, FORMER_GOAL) << "the German takes the Italian's objective";
+    }
+    clear_all_orders();
+  }
+  turn_number = 1;
 }
 
 }  // namespace
