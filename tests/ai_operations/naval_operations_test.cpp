@@ -2,7 +2,7 @@
 // against a task force (and the orders it takes back when they cannot
 // suffice), when it may land on an objective's coast, and one invasion on
 // the 1939 map as the exact input it replays, from the mission dialog to
-// the troops aboard.
+// the troops aboard, and when the boarding of a landing from the US Box ends.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,6 @@
 // The computer's strategic redeployment: the destination test rule by rule,
-// and a lift by sea past Gibraltar as the events it replays.
+// a lift by sea past Gibraltar as the events it replays, an Italian unit
+// sent to Africa in a German one's place, and the US Box emptied.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -263,6 +264,67 @@ TEST(SeaRedeployment, AnItalianUnitSailsToAfricaInAGermansPlace) {
     clear_all_orders();
   }
   turn_number = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Turn 12: a US infantry unit waits in the Box. France's listed hex is held
+// by Germany, so the unit goes to Britain's instead while Britain stands,
+// and is put down again in the Box when Britain has fallen too, even with
+// that hex an American-held port on the Atlantic.
+TEST(UsBox, AUnitWithNoPlaceInFranceGoesToBritainWhileBritainStands) {
+  constexpr int FRANCE_HEX_X = 10, FRANCE_HEX_Y = 22, BRITAIN_HEX_X = 10, BRITAIN_HEX_Y = 4;
+  struct row {
+    const char* what;
+    int french_hex_holder;
+    bool britain_down;
+    std::vector<std::string> clicks;
+    int goal;
+  } const rows[] = {
+      {"France free", NATION_FRANCE, false, {"hex 0,0", "hex 10,22"}, NATION_FRANCE},
+      {"France held by Germany", NATION_GERMANY, false, {"hex 0,0", "hex 10,4"}, NATION_BRITAIN},
+      {"France held, Britain fallen", NATION_GERMANY, true, {"hex 0,0", "hex 0,0"}, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    phasing_side = SIDE_ALLIES;
+    turn_number = 12;
+    current_mode = MODE_SR;
+    if (r.britain_down) w.set_status(NATION_BRITAIN, STATUS_CONQUERED);
+    w.fill(0, 0, 4, 4, NATION_USA, NATION_USA);
+    w.fill(8, 20, 12, 24, NATION_FRANCE, NATION_FRANCE);
+    w.set_hex(FRANCE_HEX_X, FRANCE_HEX_Y, NATION_FRANCE, r.french_hex_holder);
+    w.fill(8, 2, 12, 6, NATION_BRITAIN, NATION_BRITAIN);
+    if (r.britain_down) {
+      w.set_hex(BRITAIN_HEX_X, BRITAIN_HEX_Y, NATION_BRITAIN, NATION_USA);
+      hex_at(BRITAIN_HEX_X, BRITAIN_HEX_Y).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(BRITAIN_HEX_X, BRITAIN_HEX_Y), FRONT_WEST);
+    }
+    // Each country's list: its lead hex, then the one hex to land on.
+    clear_ops_hex_lists();
+    for (auto* list : {mops_x, mops_y, aops_x, aops_y, iops_x, iops_y}) list[0] = list[1] = HEX_LIST_END;
+    const std::uint8_t xs[] = {9, FRANCE_HEX_X, HEX_LIST_END, 9, BRITAIN_HEX_X, HEX_LIST_END, HEX_LIST_END};
+    const std::uint8_t ys[] = {21, FRANCE_HEX_Y, HEX_LIST_END, 3, BRITAIN_HEX_Y, HEX_LIST_END, HEX_LIST_END};
+    std::copy(std::begin(xs), std::end(xs), mops_x);
+    std::copy(std::begin(ys), std::end(ys), mops_y);
+    stack_rec* infantry = w.place(0, 0, KIND_GROUND, NATION_USA, 3, CATEGORY_INFANTRY);
+    watch_replays();
+
+    ai_empty_off_map_boxes();
+
+    replay_watch = nullptr;
+    ASSERT_FALSE(replayed.empty());
+    EXPECT_EQ(replayed[0], r.clicks);
+    EXPECT_EQ(infantry->allied_goal, r.goal);
+    EXPECT_EQ(infantry->turn_flags, r.goal ? 0 : 1) << "a unit with nowhere to go is put aside for the turn";
+    clear_ops_hex_lists();
+  }
+  turn_number = 1;
+  current_mode = 0;
 }
 
 }  // namespace
