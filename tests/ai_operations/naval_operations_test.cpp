@@ -2,7 +2,7 @@
 // against a task force (and the orders it takes back when they cannot
 // suffice), when it may land on an objective's coast, and one invasion on
 // the 1939 map as the exact input it replays, from the mission dialog to
-// the troops aboard.
+// the troops aboard, and when the boarding of a landing from the US Box ends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,7 @@
 #include "model/state/nations.h"
 #include "model/state/order_chains.h"
 #include "model/state/units.h"
+#include "model/state/us_box.h"
 #include "model/state/random.h"
 #include "model/state/work_buffer.h"
 #include "operations/naval/interception_records.h"
@@ -406,3 +407,56 @@ TEST_F(fleet_interception, TheComputersAxisSendsTheFleetsOfTwoPortsToOnePoint) {
 }
 
 }  // namespace
+
+// ---- A landing from the US Box: its troops board from every cell ----
+
+// The fleet waits in the Box's naval cell with the convoy under way; the
+// troops ordered against the beach stand in other cells. Whatever ground
+// unit is still anywhere in the Box when the boarding is over ends it with
+// Done; with none left there, the convoy is not told to stop waiting.
+TEST(BoxInvasion, TroopsLeftAnywhereInTheBoxEndTheBoarding) {
+  constexpr int TX = 20, TY = 22;
+  struct row {
+    const char* what;
+    bool troops;
+    events last;
+  } const rows[] = {
+      {"infantry and armor ordered against the beach", true, {"key d"}},
+      {"only the fleet and air in the Box", false, {}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    w.fill(0, 0, 4, 4, NATION_USA, NATION_USA);
+    phasing_side = SIDE_ALLIES;
+    int fx = -1, fy = -1, ax = -1, ay = -1;
+    us_box_cell(2, 0, fx, fy);
+    us_box_cell(3, 0, ax, ay);
+    w.place(fx, fy, KIND_NAVAL, NATION_USA, 9);
+    w.place(ax, ay, KIND_AIR, NATION_USA, 1);
+    if (r.troops)
+      for (int category : {CATEGORY_INFANTRY, CATEGORY_ARMOR}) {
+        int x = -1, y = -1;
+        us_box_cell(1, category, x, y);
+        new_single_order(w.place(x, y, KIND_GROUND, NATION_USA, 3, category), AI_ORDER_ATTACK, TX, TY);
+      }
+    movement_work_rec* work = alloc_movement_work();
+    work->current_path = new_record<naval_path_rec>(40);  // the convoy waits for its troops
+    replayed.clear();
+    // Each batch is read and dropped: the step's own handlers are not here.
+    replay_watch = [] { replayed.push_back(take_queue()); };
+
+    ai_land_invasion_force(fx, fy, TX, TY);
+
+    replay_watch = nullptr;
+    std::vector<events> batches = {{"key d"}};  // the convoy whole, no other fleet joins
+    if (r.troops) batches.insert(batches.end(), {{"hex 0,0"}, {"hex 1,0"}});
+    batches.push_back(r.last);
+    EXPECT_EQ(replayed, batches);
+    delete_naval_path(work->current_path);
+    work->current_path = nullptr;
+    set_work_buffer(WORKBUF_NONE);
+    clear_all_orders();
+  }
+}

@@ -1,15 +1,20 @@
 // The computer's strategic redeployment: the destination test rule by rule,
-// and a lift by sea past Gibraltar as the events it replays.
+// a lift by sea past Gibraltar as the events it replays, an Italian unit
+// sent to Africa in a German one's place, and the US Box emptied.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "ai_operations/redeployment/sea_redeployment.h"
 #include "ai_operations/redeployment/sr_search.h"
+#include "ai_operations/turn/replay.h"
+#include "model/rules/hex_lists.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
+#include "model/state/order_chains.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 
 namespace {
@@ -198,6 +203,128 @@ TEST(UsBox, WithFranceAndBritainFallenTheAxisStrengthChooses) {
     if (r.axis_in_france) w.place(15, 15, KIND_GROUND, NATION_GERMANY, r.axis_in_france);
     EXPECT_EQ(us_box_first_target(), r.expected) << r.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<std::string>> replayed;
+
+// Each batch the computer replays is read and dropped: the redeployment
+// step's own handlers are not here.
+void watch_replays() {
+  replayed.clear();
+  replay_watch = [] { replayed.push_back(take_queue()); };
+}
+
+// A German infantry unit in Italy is bound for western North Africa by sea,
+// with a 3-factor Italian infantry unit beside it: the Italian sails in its
+// place from the escort port at (20, 14) to the port
+// of (14, 34), and the German keeps the Italian's former objective. An
+// Italian unit that already has orders stays, and the German sails itself.
+TEST(SeaRedeployment, AnItalianUnitSailsToAfricaInAGermansPlace) {
+  constexpr int FORMER_GOAL = 7, AFRICA = 30, AFRICA_OWNER = 28;
+  for (bool italian_busy : {false, true}) {
+    SCOPED_TRACE(italian_busy ? "the Italian unit has orders" : "the Italian unit is free");
+    synthetic_world w;
+    w.standard_alignments();
+    clear_ops_hex_lists();
+    phasing_side = SIDE_AXIS;
+    turn_number = 5;
+    w.fill(18, 10, 22, 14, NATION_ITALY, NATION_ITALY);
+    make_port(w, 20, 14, NATION_ITALY, FRONT_MED);
+    escort_at(w, 20, 14, NATION_ITALY);
+    w.fill(13, 33, 16, 36, AFRICA_OWNER, NATION_ITALY);
+    hex_at(14, 34).terrain_word |= HEX_PORT;
+    set_hex_water_fronts(hex_at(14, 34), FRONT_MED);
+    stack_rec* german = w.place(20, 11, KIND_GROUND, NATION_GERMANY, 3);
+    german->axis_goal = AFRICA;
+    stack_rec* italian = w.place(21, 12, KIND_GROUND, NATION_ITALY, 3);
+    italian->origin_x = 21, italian->origin_y = 12;
+    italian->axis_goal = FORMER_GOAL;
+    if (italian_busy) new_single_order(italian, AI_ORDER_ATTACK, 5, 5);
+    watch_replays();
+
+    const bool substituted =
+        ai_sr_to_africa({20, 11, NATION_GERMANY, AFRICA, CATEGORY_INFANTRY, 3, NATION_GERMANY}, 15, 35);
+
+    replay_watch = nullptr;
+    const std::vector<std::string> lift = {"hex 20,14", "key y", "hex 14,34", "hex 15,35"};
+    EXPECT_EQ(substituted, !italian_busy);
+    if (italian_busy) {
+      EXPECT_EQ(replayed, (std::vector<std::vector<std::string>>{{"hex 20,11"}, lift})) << "the German sails";
+      EXPECT_EQ(german->axis_goal, AFRICA);
+      EXPECT_EQ(italian->axis_goal, FORMER_GOAL);
+    } else {
+      EXPECT_EQ(replayed, (std::vector<std::vector<std::string>>{{"hex 21,12"}, lift})) << "the Italian sails";
+      EXPECT_EQ(italian->axis_goal, AFRICA);
+      EXPECT_EQ(german->axis_goal, FORMER_GOAL) << "the German takes the Italian's objective";
+    }
+    clear_all_orders();
+  }
+  turn_number = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Turn 12: a US infantry unit waits in the Box. France's listed hex is held
+// by Germany, so the unit goes to Britain's instead while Britain stands,
+// and is put down again in the Box when Britain has fallen too, even with
+// that hex an American-held port on the Atlantic.
+TEST(UsBox, AUnitWithNoPlaceInFranceGoesToBritainWhileBritainStands) {
+  constexpr int FRANCE_HEX_X = 10, FRANCE_HEX_Y = 22, BRITAIN_HEX_X = 10, BRITAIN_HEX_Y = 4;
+  struct row {
+    const char* what;
+    int french_hex_holder;
+    bool britain_down;
+    std::vector<std::string> clicks;
+    int goal;
+  } const rows[] = {
+      {"France free", NATION_FRANCE, false, {"hex 0,0", "hex 10,22"}, NATION_FRANCE},
+      {"France held by Germany", NATION_GERMANY, false, {"hex 0,0", "hex 10,4"}, NATION_BRITAIN},
+      {"France held, Britain fallen", NATION_GERMANY, true, {"hex 0,0", "hex 0,0"}, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    phasing_side = SIDE_ALLIES;
+    turn_number = 12;
+    current_mode = MODE_SR;
+    if (r.britain_down) w.set_status(NATION_BRITAIN, STATUS_CONQUERED);
+    w.fill(0, 0, 4, 4, NATION_USA, NATION_USA);
+    w.fill(8, 20, 12, 24, NATION_FRANCE, NATION_FRANCE);
+    w.set_hex(FRANCE_HEX_X, FRANCE_HEX_Y, NATION_FRANCE, r.french_hex_holder);
+    w.fill(8, 2, 12, 6, NATION_BRITAIN, NATION_BRITAIN);
+    if (r.britain_down) {
+      w.set_hex(BRITAIN_HEX_X, BRITAIN_HEX_Y, NATION_BRITAIN, NATION_USA);
+      hex_at(BRITAIN_HEX_X, BRITAIN_HEX_Y).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(BRITAIN_HEX_X, BRITAIN_HEX_Y), FRONT_WEST);
+    }
+    // Each country's list: its lead hex, then the one hex to land on.
+    clear_ops_hex_lists();
+    for (auto* list : {mops_x, mops_y, aops_x, aops_y, iops_x, iops_y}) list[0] = list[1] = HEX_LIST_END;
+    const std::uint8_t xs[] = {9, FRANCE_HEX_X, HEX_LIST_END, 9, BRITAIN_HEX_X, HEX_LIST_END, HEX_LIST_END};
+    const std::uint8_t ys[] = {21, FRANCE_HEX_Y, HEX_LIST_END, 3, BRITAIN_HEX_Y, HEX_LIST_END, HEX_LIST_END};
+    std::copy(std::begin(xs), std::end(xs), mops_x);
+    std::copy(std::begin(ys), std::end(ys), mops_y);
+    stack_rec* infantry = w.place(0, 0, KIND_GROUND, NATION_USA, 3, CATEGORY_INFANTRY);
+    watch_replays();
+
+    ai_empty_off_map_boxes();
+
+    replay_watch = nullptr;
+    ASSERT_FALSE(replayed.empty());
+    EXPECT_EQ(replayed[0], r.clicks);
+    EXPECT_EQ(infantry->allied_goal, r.goal);
+    EXPECT_EQ(infantry->turn_flags, r.goal ? 0 : 1) << "a unit with nowhere to go is put aside for the turn";
+    clear_ops_hex_lists();
+  }
+  turn_number = 1;
+  current_mode = 0;
 }
 
 }  // namespace
