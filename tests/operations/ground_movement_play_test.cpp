@@ -65,13 +65,13 @@ bool find_border_path(hex_point& german, hex_point& first, hex_point& second) {
   return false;
 }
 
-// Two empty German cities a few hexes apart.
-bool find_two_cities(hex_point& from, hex_point& to) {
+// Two empty cities of the nation a few hexes apart.
+bool find_two_cities(int nation, hex_point& from, hex_point& to) {
   std::vector<hex_point> cities;
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y) {
       const hex_rec& h = hex_at(x, y);
-      if (hex_controller(h) == NATION_GERMANY && (h.terrain_word & HEX_CITY) && !h.units) cities.push_back({x, y});
+      if (hex_controller(h) == nation && (h.terrain_word & HEX_CITY) && !h.units) cities.push_back({x, y});
     }
   for (const hex_point& a : cities)
     for (const hex_point& b : cities)
@@ -212,7 +212,7 @@ TEST_F(GroundMovementPlay, DoneWithAnOverstackAsksThenEliminatesTheChosenUnitAnd
 
 TEST_F(GroundMovementPlay, AnAirUnitFliesInOneClickAndIsBroughtBackOnlyByTheAbortQuestion) {
   hex_point from, to;
-  ASSERT_TRUE(find_two_cities(from, to));
+  ASSERT_TRUE(find_two_cities(NATION_GERMANY, from, to));
   stack_rec* air = place_air(from.x, from.y, NATION_GERMANY);
   ASSERT_NE(air, nullptr);
   int controller_before = hex_controller(hex_at(first.x, first.y));
@@ -239,6 +239,34 @@ TEST_F(GroundMovementPlay, AnAirUnitFliesInOneClickAndIsBroughtBackOnlyByTheAbor
   EXPECT_EQ(hex_at(from.x, from.y).units, air);
   EXPECT_EQ(air->movement_used, 0);
   EXPECT_EQ(movement_work()->selected_unit, nullptr) << "nothing is selected after the abort";
+}
+
+// British and French air keep to their own stacks until the joint air turn,
+// 12; from that turn on either may fly onto a stack of the other.
+TEST_F(GroundMovementPlay, BritishAndFrenchAirJoinEachOthersStacksFromTurnTwelve) {
+  const struct {
+    int flier, host;
+  } pairs[] = {{NATION_BRITAIN, NATION_FRANCE}, {NATION_FRANCE, NATION_BRITAIN}};
+  phasing_side = SIDE_ALLIES;
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(testing::Message() << "air of nation " << p.flier);
+    hex_point from, to;
+    ASSERT_TRUE(find_two_cities(NATION_FRANCE, from, to));
+    stack_rec* host = place_ground(to.x, to.y, p.host, CATEGORY_INFANTRY);
+    stack_rec* air = place_air(from.x, from.y, p.flier);
+    ASSERT_TRUE(host && air);
+    turn_number = 11;
+    click(from);
+    click(to);
+    replay();
+    EXPECT_EQ(hex_at(from.x, from.y).units, air) << "turn 11: refused";
+    EXPECT_EQ(movement_work()->selected_unit, air);
+    turn_number = 12;
+    click(to);
+    replay();
+    EXPECT_EQ(hex_at(to.x, to.y).units, air) << "turn 12: flown";
+    EXPECT_EQ(air->movement_used, 8);
+  }
 }
 
 TEST_F(GroundMovementPlay, InAMinorAllysSubTurnOnlyItsUnitsAreSelected) {
