@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -35,6 +36,23 @@ class ground_combat : public attack_play_test {
     neighbour(direction, x, y);
     if (!hex_controller(hex_at(x, y))) world.set_hex(x, y, nation, nation);
     return world.place(x, y, kind, nation, factors, category);
+  }
+
+  // The unit beside the target wins its attack and is refused its advance
+  // by the rule; once `meet_rule` has met it, the same click advances it.
+  void refused_advance_then_allowed(stack_rec* unit, int rule, const std::function<void()>& meet_rule) {
+    click(TARGET_X, TARGET_Y);
+    click_next_to_target(1);
+    dice({6});
+    press_done();
+    ASSERT_EQ(record->resolved, 1);
+    const std::string beside = world.where(unit);
+    click_next_to_target(1);
+    EXPECT_TRUE(rule_shown(rule));
+    EXPECT_EQ(world.where(unit), beside);
+    meet_rule();
+    click_next_to_target(1);
+    EXPECT_EQ(world.where(unit), "hex 20,20");
   }
 };
 
@@ -328,36 +346,14 @@ TEST_F(ground_combat, AnAirborneUnitThatMovedMoreThanThreeDoesNotAdvance) {
   world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
   stack_rec* para = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4, CATEGORY_AIRBORNE);
   para->movement_used = 4;
-  click(TARGET_X, TARGET_Y);
-  click_next_to_target(1);
-  dice({6});
-  press_done();
-  ASSERT_EQ(record->resolved, 1);
-  const std::string beside = world.where(para);
-  click_next_to_target(1);
-  EXPECT_TRUE(rule_shown(132));
-  EXPECT_EQ(world.where(para), beside);
-  para->movement_used = 3;
-  click_next_to_target(1);
-  EXPECT_EQ(world.where(para), "hex 20,20");
+  refused_advance_then_allowed(para, 132, [para] { para->movement_used = 3; });
 }
 
 TEST_F(ground_combat, AUnitOutOfSupplyDoesNotAdvance) {
   world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
   stack_rec* attacker = next_to_target(1, NATION_GERMANY, KIND_GROUND, 4, CATEGORY_INFANTRY);
   attacker->supply = SUPPLY_OUT;
-  click(TARGET_X, TARGET_Y);
-  click_next_to_target(1);
-  dice({6});
-  press_done();
-  ASSERT_EQ(record->resolved, 1);
-  const std::string beside = world.where(attacker);
-  click_next_to_target(1);
-  EXPECT_TRUE(rule_shown(134));
-  EXPECT_EQ(world.where(attacker), beside);
-  attacker->supply = SUPPLY_IN;
-  click_next_to_target(1);
-  EXPECT_EQ(world.where(attacker), "hex 20,20");
+  refused_advance_then_allowed(attacker, 134, [attacker] { attacker->supply = SUPPLY_IN; });
 }
 
 // The armour that paid the exchange leaves only the airborne unit dropped
