@@ -166,11 +166,14 @@ TEST(RunnerCommandLine, AFileSizeLimitFailsTheSaveAndKeepsTheOneBefore) {
 
 // The watch's signal, as it comes when the game thread has run five seconds
 // of its own time without a pump, makes the game thread stop the game and
-// report it stalled with the step it stood in.
+// report it stalled with the step it stood in. The signal is sent once the
+// first turn's save is kept, when the game is surely under way and far from
+// its end.
 TEST(RunnerCommandLine, TheSpinWatchsSignalEndsTheGameAsStalled) {
-  run_end end = run_shell("bash -c '" + std::string(MORVANE_BINARY) +
-                          " --computer-game campaign --allies 8 --axis 8 --seed 3 & game=$!; sleep 1;"
-                          " kill -USR1 $game; wait $game'");
+  run_end end = run_shell("bash -c 'saves=$(mktemp -d); " + std::string(MORVANE_BINARY) +
+                          " --computer-game campaign --allies 8 --axis 8 --seed 3 --keep-saves $saves & game=$!;"
+                          " while kill -0 $game 2>/dev/null && [ -z \"$(ls $saves)\" ]; do sleep 0.01; done;"
+                          " kill -USR1 $game; wait $game; status=$?; rm -rf $saves; exit $status'");
   EXPECT_EQ(end.status, 2) << end.printed;
   EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stalled at mode "));
 }
