@@ -1,11 +1,19 @@
-"""Lists the functions gcovr's json report counts as never executed.
+"""Lists the functions and lines gcovr's json report counts as never executed.
 
-Usage: coverage-list.py report.json do-nothing-list
+Usage: coverage-list.py report.json do-nothing-list unreachable-list
 
 The do-nothing list names the routine tables' defaults, one a line as
 "<file glob> <function glob>" (the function's name without its arguments or
 namespace); they are printed apart from the rest. A line matching no
 function is reported, so that the list does not outlive what it names.
+
+Then every line of the game that nothing executed, per file, and among them
+the refusals: a step of play turning a click down with its message (a call
+of refuse, show_error_message, show_error_line, show_refusal_line or
+show_mess_message in the steps' folders). The unreachable list names the
+refusals the README says no play can reach, one a line as
+"<file> <text the line holds>  # why"; they are printed apart, and an entry
+that names no refusal line is reported.
 """
 import fnmatch
 import json
@@ -39,12 +47,98 @@ def read_do_nothing(path):
     return entries
 
 
+REFUSAL = re.compile(r'\b(refuse|show_error_message|show_error_line|show_refusal_line|show_mess_message)\s*\(')
+DEFINITION = re.compile(r'^\s*(static\s+)?(bool|void|int)\s+\w+\s*\(')
+STEP_FOLDERS = ('operations/', 'strategy/', 'game/', 'ui/')
+
+
+def read_unreachable(path):
+    entries = []
+    with open(path) as listing:
+        for line in listing:
+            line = line.split('#', 1)[0].strip()
+            if line:
+                file, text = line.split(None, 1)
+                entries.append((file, text.strip()))
+    return entries
+
+
+def is_refusal(file, text):
+    return file.startswith(STEP_FOLDERS) and REFUSAL.search(text) and not DEFINITION.match(text)
+
+
+def ranges(numbers):
+    spans, start = [], None
+    for i, n in enumerate(numbers):
+        if start is None:
+            start = n
+        if i + 1 == len(numbers) or numbers[i + 1] != n + 1:
+            spans.append(str(start) if start == n else f'{start}-{n}')
+            start = None
+    return ', '.join(spans)
+
+
+def never_executed_lines(report):
+    """Per file, the numbers of the code lines no run executed."""
+    never = {}
+    for source in report['files']:
+        counts = {}
+        for line in source.get('lines', []):
+            if line.get('gcovr/noncode'):
+                continue
+            counts[line['line_number']] = counts.get(line['line_number'], 0) + line['count']
+        lines = sorted(n for n, count in counts.items() if count == 0)
+        if lines:
+            never[source['file']] = never.get(source['file'], []) + lines
+    return never
+
+
+def list_lines(report, unreachable_path):
+    unreachable = read_unreachable(unreachable_path)
+    matched = set()
+    never = never_executed_lines(report)
+    total_lines = total_refusals = 0
+    refusals, named = [], []
+    print('Lines never executed (file: count, refusals among them; the lines):')
+    for file in sorted(never):
+        lines = sorted(set(never[file]))
+        with open(file, errors='replace') as source:
+            text = source.read().split('\n')
+        own = []
+        for n in lines:
+            line = text[n - 1] if n <= len(text) else ''
+            if not is_refusal(file, line):
+                continue
+            entry = next((e for e in unreachable if e[0] == file and e[1] in line), None)
+            if entry:
+                matched.add(entry)
+                named.append((file, n, line.strip()))
+            else:
+                own.append((file, n, line.strip()))
+        refusals += own
+        total_lines += len(lines)
+        total_refusals += len(own)
+        print(f'  {file}: {len(lines)}, {len(own)} refusals; {ranges(lines)}')
+    print('Refusals never executed:')
+    for file, n, line in refusals:
+        print(f'  {file}:{n} {line}')
+    print(f'Refusals the README names as unreachable, never executed ({unreachable_path}):')
+    for file, n, line in named:
+        print(f'  {file}:{n} {line}')
+    for entry in unreachable:
+        if entry not in matched:
+            print(f'  listed but no such refusal never executed: {entry[0]} {entry[1]}')
+    print(f'lines never executed: {total_lines}; refusals among them: {total_refusals} '
+          f'and {len(named)} named unreachable')
+
+
 def main():
-    report, do_nothing_path = sys.argv[1], sys.argv[2]
+    report_path, do_nothing_path, unreachable_path = sys.argv[1], sys.argv[2], sys.argv[3]
+    report = json.load(open(report_path))
     do_nothing = read_do_nothing(do_nothing_path)
     matched = set()
     functions = {}
-    for source in json.load(open(report))['files']:
+    for source in report['files']:
         for function in source.get('functions', []):
             key = (source['file'], function['lineno'], function['name'])
             functions[key] = functions.get(key, 0) + function['execution_count']
@@ -69,6 +163,7 @@ def main():
     executed = sum(1 for count in functions.values() if count)
     print(f'functions executed: {executed} of {len(functions)}; never executed: {len(never)} '
           f'and {len(defaults)} do-nothing defaults')
+    list_lines(report, unreachable_path)
 
 
 main()
