@@ -3,9 +3,8 @@
 // with status 1, a save it cannot load or one already past the last turn
 // asked for is refused naming the file before anything starts, a result it
 // cannot write fails the game, and a save play reaches is loaded and played
-// on; its strength report
-// names the objectives that grade the game; the spin watch's signal ends a
-// game as stalled. The program started without a display or from a deleted
+// on; its strength report names the objectives that grade the game; the
+// spin watch's signal ends a game as stalled. The program started without a display or from a deleted
 // folder says what it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
