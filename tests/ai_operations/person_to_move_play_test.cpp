@@ -6,8 +6,8 @@
 // the whole program: a person plays the Allies of 1939 against the
 // computer's Axis to the end of the game, and each wait of the computer's
 // turn for the person is read once the game has rested in it, and the line
-// under each notice the computer's turn shows while the person is not to
-// move.
+// under each notice or dialog the computer's turn shows while the person
+// is not to move.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,7 +77,7 @@ TEST_F(person_to_move, TheComputersTurnSaysWhenItWaitsForThePerson) {
     const setup_work_rec* setting_up = current_mode == MODE_SETUP || ally_setup_step() ? setup_work() : nullptr;
     const bool persons_setup = setting_up && nation_side(setting_up->nation) == SIDE_ALLIES;
     const bool persons_move = (persons_setup && ally_setup_step()) || persons_losses_step();
-    if (computers_turn && notice_waiting() && !persons_move &&
+    if (computers_turn && (notice_waiting() || dialog_mode != DIALOG_NONE) && !persons_move &&
         std::string(message_line_text).rfind(YOUR_MOVE, 0) == 0 &&
         (stale.empty() || stale.back().message != message_line_text))
       stale.push_back({current_mode, current_sub_mode, message_line_text});
