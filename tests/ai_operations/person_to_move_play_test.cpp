@@ -117,7 +117,7 @@ TEST_F(person_to_move, TheComputersTurnSaysWhenItWaitsForThePerson) {
     EXPECT_EQ(w.message.rfind(YOUR_MOVE, 0), 0u) << "step " << w.mode << "/" << w.sub_mode << ": " << w.message;
   EXPECT_EQ(line_after_key, line_before_key) << "the key took the prompt of the losses away";
   for (const wait_seen& w : stale)
-    ADD_FAILURE() << "under a notice of step " << w.mode << "/" << w.sub_mode << ": " << w.message;
+    ADD_FAILURE() << "under a notice or dialog of step " << w.mode << "/" << w.sub_mode << ": " << w.message;
 }
 
 }  // namespace
