@@ -210,6 +210,16 @@ bool parse(int argc, char** argv, options& o) {
   return true;
 }
 
+// The turn a saved game stands at; 0 when its start cannot be read (the
+// load's own check has refused such a file before).
+int turn_of_saved_game(const char* file) {
+  std::vector<std::uint8_t> bytes;
+  saved_game_heading heading;
+  if (dos_read_file_start(file, &bytes, SAVED_GAME_LABEL_BYTES) != file_read::read) return 0;
+  read_saved_game_heading(bytes, heading);
+  return heading.turn;
+}
+
 // The time each player turn takes (the game runs on a virtual clock), from
 // the first pump of the turn to the first pump of the next: the real time,
 // and the processor time of the game's own thread, which a busy machine
@@ -488,16 +498,6 @@ void hand_over_both_sides() {
 // player turn (the question's default then declines); the last one stays, so
 // that with --max-turn the file holds the end of that turn.
 int saved_turn = -1, saved_side = -1;
-
-// The turn a saved game stands at; 0 when its start cannot be read (the
-// load's own check has refused such a file before).
-int turn_of_saved_game(const char* file) {
-  std::vector<std::uint8_t> bytes;
-  saved_game_heading heading;
-  if (dos_read_file_start(file, &bytes, SAVED_GAME_LABEL_BYTES) != file_read::read) return 0;
-  read_saved_game_heading(bytes, heading);
-  return heading.turn;
-}
 
 void save_at_turn_end() {
   if (!turn_end_save_offered()) return;
