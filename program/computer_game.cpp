@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "ai_operations/air/air_merging.h"
 #include "ai_operations/combat/attack_planning.h"
@@ -20,6 +22,7 @@
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
 #include "game/save_dialog.h"
+#include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/victory.h"
@@ -125,16 +128,13 @@ int scenario_of(const char* name) {
   return 0;
 }
 
-bool parse_level(const char* text, int& level) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!end || *end || v < 1 || v > 8) return false;
-  level = static_cast<int>(v);
-  return true;
-}
-
 // What was wrong with the command line, said before the usage.
 std::string problem;
+
+bool refuse(const std::string& what) {
+  problem = what;
+  return false;
+}
 
 // A whole number in lo..hi, all of the text in decimal digits: no sign, no
 // blank, nothing that would wrap past the type, no empty text.
@@ -145,16 +145,30 @@ bool parse_number(const char* key, const char* text, unsigned long long lo, unsi
   value = std::strtoull(text, &end, 10);
   bool digits = *text && std::strspn(text, "0123456789") == std::strlen(text);
   if (digits && errno == 0 && value >= lo && value <= hi) return true;
-  problem = std::string(key) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-            ", not '" + text + "'";
+  return refuse(std::string(key) + " must be a whole number from " + std::to_string(lo) + " to " +
+                std::to_string(hi) + ", not '" + text + "'");
+}
+
+// A level of the computer, 1 to 8.
+bool parse_level(const char* key, const char* text, int& level) {
+  unsigned long long number = 0;
+  if (!parse_number(key, text, 1, 8, number)) return false;
+  level = static_cast<int>(number);
+  return true;
+}
+
+bool takes_a_value(const char* key) {
+  for (const char* option : {"--allies", "--axis", "--seed", "--load", "--save", "--keep-saves", "--max-turn"})
+    if (std::strcmp(key, option) == 0) return true;
   return false;
 }
 
 bool parse(int argc, char** argv, options& o) {
-  if (argc < 3) return false;
+  if (argc < 3) return refuse("--computer-game needs a scenario: 1939, 1942, 1944 or campaign");
   o.scenario_name = argv[2];
   o.scenario = scenario_of(argv[2]);
-  if (!o.scenario) return false;
+  if (!o.scenario)
+    return refuse(std::string("the scenario must be 1939, 1942, 1944 or campaign, not '") + argv[2] + "'");
   for (int i = 3; i < argc; i += 2) {
     const char* key = argv[i];
     if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0 ||
@@ -170,13 +184,14 @@ bool parse(int argc, char** argv, options& o) {
       i--;
       continue;
     }
-    if (i + 1 >= argc) return false;
+    if (!takes_a_value(key)) return refuse(std::string("'") + key + "' is not an option of --computer-game");
+    if (i + 1 >= argc) return refuse(std::string(key) + " needs a value");
     const char* value = argv[i + 1];
     unsigned long long number = 0;
     if (std::strcmp(key, "--allies") == 0) {
-      if (!parse_level(value, o.allies)) return false;
+      if (!parse_level(key, value, o.allies)) return false;
     } else if (std::strcmp(key, "--axis") == 0) {
-      if (!parse_level(value, o.axis)) return false;
+      if (!parse_level(key, value, o.axis)) return false;
     } else if (std::strcmp(key, "--seed") == 0) {
       // The seed starts the game's 32-bit clock.
       if (!parse_number(key, value, 0, UINT32_MAX, number)) return false;
@@ -190,11 +205,19 @@ bool parse(int argc, char** argv, options& o) {
     } else if (std::strcmp(key, "--max-turn") == 0) {
       if (!parse_number(key, value, 1, INT32_MAX, number)) return false;
       o.max_turn = static_cast<int>(number);
-    } else {
-      return false;
     }
   }
   return true;
+}
+
+// The turn a saved game stands at; 0 when its start cannot be read (the
+// load's own check has refused such a file before).
+int turn_of_saved_game(const char* file) {
+  std::vector<std::uint8_t> bytes;
+  saved_game_heading heading;
+  if (dos_read_file_start(file, &bytes, SAVED_GAME_LABEL_BYTES) != file_read::read) return 0;
+  read_saved_game_heading(bytes, heading);
+  return heading.turn;
 }
 
 // The time each player turn takes (the game runs on a virtual clock), from
@@ -390,6 +413,16 @@ void note_result(const std::string& how) {
   final_turn = turn_number;
 }
 
+// A result nobody can read (the output full, or gone) is no result: the
+// game fails, and says so where it still can.
+bool result_written() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fprintf(stderr, "morvane: the result could not be written to the standard output: %s.\n",
+               errno ? std::strerror(errno) : "an earlier write failed");
+  return false;
+}
+
 [[noreturn]] void print_result_and_exit(int status) {
   print_timings();
   print_battles();
@@ -404,7 +437,7 @@ void note_result(const std::string& how) {
   std::printf("result scenario=%s seed=%" PRIu32 " allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
               played, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
               final_digest);
-  std::fflush(stdout);
+  if (!result_written() && status == 0) status = 1;
   // _Exit skips the sanitizer's own check at the end of the process.
   check_leaks_before_exit();
 #ifdef MORVANE_COVERAGE
@@ -587,8 +620,14 @@ bool is_computer_game_request(int argc, char** argv) {
 
 void run_computer_game(int argc, char** argv) {
   if (!parse(argc, argv, chosen)) {
-    if (!problem.empty()) std::fprintf(stderr, "morvane: %s.\n", problem.c_str());
+    std::fprintf(stderr, "morvane: %s.\n", problem.c_str());
     std::fprintf(stderr, "usage: %s\n", computer_game_usage());
+    std::exit(1);
+  }
+  // The result line is the game's answer: with nowhere to write it, the
+  // game is not played.
+  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+    std::fprintf(stderr, "morvane: the standard output is closed: the result could not be written.\n");
     std::exit(1);
   }
   // A save that cannot be loaded is told before anything starts.
@@ -596,6 +635,15 @@ void run_computer_game(int argc, char** argv) {
   if (chosen.load && !saved_game_file_acceptable(chosen.load, refusal)) {
     std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load, refusal.c_str());
     std::exit(1);
+  }
+  // A save already past the last turn asked for would have nothing to play.
+  if (chosen.load && chosen.max_turn) {
+    const int saved_turn = turn_of_saved_game(chosen.load);
+    if (saved_turn > chosen.max_turn) {
+      std::fprintf(stderr, "The saved game '%s' is at turn %d, past --max-turn %d: there is nothing to play.\n",
+                   chosen.load, saved_turn, chosen.max_turn);
+      std::exit(1);
+    }
   }
   if (chosen.keep_saves) refusal = folder_refused_for_saves(chosen.keep_saves);
   if (!refusal.empty()) {

@@ -19,7 +19,9 @@
 // "stalled at mode M sub-mode S side N nation K" when no step, turn or map
 // changed for too long, a player turn took too many dispatcher passes, or
 // the game thread looped without coming back to the event loop. Exits 0 for a finished or stopped game, 2 for a
-// stall, 1 for bad arguments or a game that ended in a fatal error.
+// stall, 1 for bad arguments (each named before the usage), a save already
+// past --max-turn, a game that ended in a fatal error, or a result that
+// could not be written (the standard output closed or full).
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,17 @@ bool settle_excess_air() {
   return resumed;
 }
 
+// The land supply check of the turn's end; with every unit supplied the
+// corner picture of the new player turn shows and the outlines go (the
+// fleets the check marks for supply runs among them). True when a unit is
+// cut off.
+bool check_supply_at_turn_end() {
+  if (check_land_supply_end_of_turn()) return true;
+  show_reinter_picture();
+  clear_unit_outlines();
+  return false;
+}
+
 }  // namespace
 
 void finish_redeployment() {
@@ -80,14 +91,10 @@ void finish_redeployment() {
   hand_on.destroy_listed_units();
   hand_on.clear_destruction_list();
   activate_entered_minor_allies();
-  bool cut_off = check_land_supply_end_of_turn() != 0;
-  if (!cut_off) {
-    show_reinter_picture();
-    clear_unit_outlines();
-  }
+  bool cut_off = check_supply_at_turn_end();
   // A resumed pass took the supply phase's place and may have moved units
   // out of supply or into it: the phase opens anew from a fresh check.
-  if (settle_excess_air() && cut_off) cut_off = check_land_supply_end_of_turn() != 0;
+  if (settle_excess_air() && cut_off) cut_off = check_supply_at_turn_end();
   remove_idle_bridgeheads();
   eliminate_overstacks();
   settle_soviet_dow_captures();

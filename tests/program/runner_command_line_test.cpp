@@ -1,9 +1,10 @@
 // The computer-game runner's command line: values it could not honour
-// exactly are refused with the usage and status 1, a save it cannot load is
-// refused naming the file and its first bad field before anything starts,
-// and a save play reaches is loaded and played on; its strength report
-// names the objectives that grade the game; the spin watch's signal ends a
-// game as stalled. The program started without a display or from a deleted
+// exactly and any other wrong argument are refused, named before the usage,
+// with status 1, a save it cannot load or one already past the last turn
+// asked for is refused naming the file before anything starts, a result it
+// cannot write fails the game, and a save play reaches is loaded and played
+// on; its strength report names the objectives that grade the game; the
+// spin watch's signal ends a game as stalled. The program started without a display or from a deleted
 // folder says what it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,6 +56,79 @@ TEST(RunnerCommandLine, ValuesItCannotHonourExactlyAreRefused) {
     EXPECT_THAT(end.printed, ::testing::HasSubstr(c.message)) << c.arguments;
     EXPECT_THAT(end.printed, ::testing::HasSubstr("usage: morvane --computer-game")) << c.arguments;
     EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.arguments;
+  }
+}
+
+// Whatever is wrong with the runner's command line is named before the
+// usage: a missing scenario, an unknown one, a level off the scale, an
+// option without its value, one the runner does not know.
+TEST(RunnerCommandLine, TheWrongArgumentIsNamedBeforeTheUsage) {
+  struct refusal {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {"", "--computer-game needs a scenario: 1939, 1942, 1944 or campaign"},
+      {"1940 --allies 5 --axis 5 --seed 3", "the scenario must be 1939, 1942, 1944 or campaign, not '1940'"},
+      {"1939 --allies 9 --axis 5 --seed 3", "--allies must be a whole number from 1 to 8, not '9'"},
+      {"1939 --allies 5 --axis five --seed 3", "--axis must be a whole number from 1 to 8, not 'five'"},
+      {"1939 --allies 5 --axis 0 --seed 3", "--axis must be a whole number from 1 to 8, not '0'"},
+      {"1939 --allies 5 --axis 5 --seed", "--seed needs a value"},
+      {"1939 --allies 5 --axis 5 --seed 3 --load", "--load needs a value"},
+      {"1939 --allies 5 --axis 5 --seed 3 --turns 2", "'--turns' is not an option of --computer-game"},
+      {"1939 --allies 5 --axis 5 --seed 3 --timings --verbose", "'--verbose' is not an option of --computer-game"},
+  };
+  for (const refusal& c : cases) {
+    run_end end = run_runner(c.arguments);
+    EXPECT_EQ(end.status, 1) << c.arguments;
+    const std::size_t named = end.printed.find(std::string("morvane: ") + c.message + ".\n");
+    const std::size_t usage = end.printed.find("usage: morvane --computer-game");
+    ASSERT_NE(named, std::string::npos) << c.arguments << "\n" << end.printed;
+    EXPECT_LT(named, usage) << c.arguments;
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.arguments;
+  }
+}
+
+// The result line is what the runner answers: with the standard output
+// closed or full it cannot be given, and the game fails saying so.
+TEST(RunnerCommandLine, AResultThatCannotBeWrittenFailsTheGame) {
+  struct output {
+    const char* redirection;
+    const char* said;
+  } cases[] = {
+      {">&-", "morvane: the standard output is closed: the result could not be written."},
+      {">/dev/full", "morvane: the result could not be written to the standard output: No space left on device."},
+  };
+  for (const output& c : cases) {
+    run_end end = run_shell("bash -c 'exec " + std::string(MORVANE_BINARY) +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 " + c.redirection + "'");
+    EXPECT_EQ(end.status, 1) << c.redirection << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(c.said)) << c.redirection;
+  }
+}
+
+// A save already past the last turn asked for has nothing left to play:
+// the runner says so rather than reporting a stop at a turn it never
+// played. A save of that very turn plays it out.
+TEST(RunnerCommandLine, ASavePastTheLastTurnAskedForIsRefused) {
+  // A 1939 save of turn 6.
+  const std::string save = saved("fb24.mvg");
+  struct last_turn {
+    const char* max_turn;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"1", 1, "The saved game '" + save + "' is at turn 6, past --max-turn 1: there is nothing to play."},
+      {"5", 1, "The saved game '" + save + "' is at turn 6, past --max-turn 5: there is nothing to play."},
+      {"6", 0, "outcome=stopped at turn 6 "},
+  };
+  for (const last_turn& c : cases) {
+    run_end end = run_runner("1939 --allies 5 --axis 5 --seed 1 --max-turn " + std::string(c.max_turn) + " --load '" +
+                             save + "'");
+    EXPECT_EQ(end.status, c.status) << c.max_turn << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(c.said)) << c.max_turn;
+    if (c.status) {
+      EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.max_turn;
+    }
   }
 }
 

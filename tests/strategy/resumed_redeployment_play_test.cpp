@@ -6,7 +6,9 @@
 // side to the computer in that pass has the computer end it, and the air
 // without room is lost. The Axis of 1942 ends its turn with units out of
 // supply: a pass the computer ends there goes on to the supply phase, which
-// a fresh check opens, and no second redeployment step opens after it.
+// a fresh check opens, and no second redeployment step opens after it; a
+// pass that leaves every unit supplied ends the turn as a first check that
+// finds them so would.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "model/map/hex_geometry.h"
 #include "model/map/hex_shape.h"
 #include "model/map/stacking.h"
+#include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/naval_mission_predicates.h"
@@ -26,6 +29,7 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "platform/dos.h"
+#include "platform/gfx.h"
 #include "platform/host.h"
 #include "strategy/redeployment/sr_allowances.h"
 #include "strategy/turn/turn_end_air.h"
@@ -72,6 +76,34 @@ bool strand_air_unit(int nation, stack_rec*& unit, hex_point& city, hex_point& s
   return false;
 }
 
+// The corner where the picture of a new player turn shows, blanked in a
+// colour the picture does not hold. The panels drawn again over the
+// picture leave its frame, outside every window, standing.
+constexpr int CORNER_LEFT = 494, CORNER_RIGHT = 639, CORNER_TOP = 415, CORNER_BOTTOM = 479;
+constexpr int BLANK_COLOUR = 4;
+
+bool in_a_window(int x, int y) {
+  for (const window_rec* w = window_list; w; w = w->next)
+    if (x >= w->x0 && x <= w->x1 && y >= w->y0 && y <= w->y1) return true;
+  return false;
+}
+
+int corner_frame_pixels_drawn() {
+  int drawn = 0;
+  for (int x = CORNER_LEFT; x <= CORNER_RIGHT; x++)
+    for (int y = CORNER_TOP; y <= CORNER_BOTTOM; y++)
+      drawn += !in_a_window(x, y) && gfx_read_pixel(x, y) != BLANK_COLOUR;
+  return drawn;
+}
+
+int outlined_units() {
+  int outlined = 0;
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) outlined += u->outline != 0;
+  return outlined;
+}
+
 bool in_sr_step(int side, int sub_mode) {
   return current_mode == MODE_SR && current_sub_mode == sub_mode && phasing_side == side && dialog_mode == DIALOG_NONE &&
          redeploy_work();
@@ -83,17 +115,20 @@ struct resumed_run {
   int mode_after = -1;               // the step that follows the pass
   int factors_before = 0, home_air_after = -1, stranded_air_after = -1;
   int srs_before = 0, srs_after = 0;
+  // As the other side's player turn begins: the units left outlined, the
+  // pixels drawn in the blanked corner.
+  int outlined_at_hand_on = -1, corner_drawn_at_hand_on = -1;
   program_end end;
 };
 
 // Plays the 1942 opening as a person to the side's redeployment, strands one
 // of the nation's air units and presses Done; the person answers No to
 // going on with air out of its bases, and `in_pass` acts on each pump of the
-// second pass while it returns false. The game stops as the player turn
-// ends.
+// second pass while it returns false. The game stops as the other side's
+// player turn begins.
 resumed_run play_resumed_pass(int side, int nation, const std::function<bool(stack_rec*, hex_point, hex_point)>& in_pass) {
   resumed_run run;
-  enum stage { TO_SR_STEP, TO_QUESTION, IN_PASS, TO_TURN_END } at = TO_SR_STEP;
+  enum stage { TO_SR_STEP, TO_QUESTION, IN_PASS, TO_TURN_END, TO_HAND_ON } at = TO_SR_STEP;
   stack_rec* unit = nullptr;
   hex_point city, stranded;
   bool acting = false;
@@ -150,6 +185,12 @@ resumed_run play_resumed_pass(int side, int nation, const std::function<bool(sta
         run.unit_stranded_after = unit_in_hex(unit, stranded.x, stranded.y);
         run.home_air_after = hex_air_factors(city.x, city.y);
         run.stranded_air_after = hex_air_factors(stranded.x, stranded.y);
+        at = TO_HAND_ON;
+        break;
+      case TO_HAND_ON:
+        if (phasing_side == side) break;
+        run.outlined_at_hand_on = outlined_units();
+        run.corner_drawn_at_hand_on = corner_frame_pixels_drawn();
         dos_exit(TEST_STOP);
     }
     answer_or_press_done();
@@ -229,4 +270,46 @@ TEST_F(resumed_redeployment_play, TheAxisSecondPassGoesOnToTheSupplyPhase) {
     EXPECT_FALSE(run.unit_home);
     EXPECT_EQ(run.stranded_air_after, 0) << "the air without room is lost";
   }
+}
+
+namespace {
+
+// The ground units the end of the turn would find cut off: those that began
+// the turn out of supply.
+void take_cut_off_units_off_the_map() {
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      stack_rec*& list = hex_at(x, y).units;
+      for (stack_rec* u = list; u;) {
+        stack_rec* next = u->next;
+        if (u->kind == KIND_GROUND && u->supply == SUPPLY_OUT) {
+          u->origin_x = static_cast<std::uint8_t>(x);
+          u->origin_y = static_cast<std::uint8_t>(y);
+          eliminate_unit(list, u);
+        }
+        u = next;
+      }
+    }
+}
+
+}  // namespace
+
+// The Axis's second pass leaves every unit supplied (the units cut off are
+// taken off the map in it): the fresh check finds them so, and the turn
+// ends as when the first check does, the corner picture of the new player
+// turn shown and no unit left outlined, the fleets the check marked for
+// supply runs among them.
+TEST_F(resumed_redeployment_play, ASecondPassThatLeavesEveryUnitSuppliedEndsTheTurnAsAFirstCheckWould) {
+  auto in_pass = [&](stack_rec*, hex_point, hex_point) {
+    take_cut_off_units_off_the_map();
+    gfx_set_colour(BLANK_COLOUR);
+    gfx_fill_rect(CORNER_LEFT, CORNER_RIGHT, CORNER_TOP, CORNER_BOTTOM);
+    return true;
+  };
+  resumed_run run = play_resumed_pass(SIDE_AXIS, NATION_GERMANY, in_pass);
+  ASSERT_EQ(run.end.status, TEST_STOP) << run.end.printed;
+  ASSERT_TRUE(run.resumed) << "No opened no second pass";
+  ASSERT_TRUE(run.turn_ended) << "the second pass never ended";
+  EXPECT_GT(run.corner_drawn_at_hand_on, 0) << "the corner picture was not shown";
+  EXPECT_EQ(run.outlined_at_hand_on, 0);
 }

@@ -127,6 +127,8 @@ bool take_input(int b, int* indicator) {
   bool took = false;
   if (input_queue && !exit_question_up) {
     int clicked = 0, button = 0, x = 0, y = 0, key = 0, ext = 0;
+    // A queued pick is acted on as it is taken.
+    person_acts();
     pop_input_event(&clicked, &button, &x, &y, &key, &ext);
     ascii = static_cast<unsigned char>(key);
     extended = static_cast<unsigned char>(ext);
@@ -140,12 +142,14 @@ bool take_input(int b, int* indicator) {
     gfx_mouse_buttons(b, &count, &x, &y);
     if (count > 0) {
       if (idle_count != IDLE_NOTICE_SHOWN) idle_count = 0;
+      person_acts();
       dispatch_click(b, x, y);
       took = true;
     }
   }
   if (ascii != 0) show_busy(indicator);
   if (ascii != 0 || extended != 0) {
+    person_acts();
     loop_calls.run_key_command(ascii, extended);
     took = true;
   }
