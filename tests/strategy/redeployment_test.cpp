@@ -504,6 +504,15 @@ TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
       {"an army to a German hex", SIDE_ALLIES, british_army(nothing_more), army_in_hand, {35, 10}, error_line(39)},
       {"an army to a hex beside a German army", SIDE_ALLIES, british_army([&] { german_army_at(16, 10); }),
        army_in_hand, {15, 10}, error_line(40)},
+      // No safe path ends beside the enemy, but an air unit's flight may.
+      {"an air unit to a city beside a German army", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         city(15, 10);
+         german_army_at(16, 10);
+         world->place(10, 10, KIND_AIR, NATION_BRITAIN, 3);
+       },
+       {{10, 10}}, {15, 10}, error_line(40)},
       {"a German army into Libya past the Axis limit for western North Africa", SIDE_AXIS,
        italy_and_libya([&] { world->place(12, 24, KIND_GROUND, NATION_GERMANY, 3); }), {{12, 24}}, {16, 29},
        error_line(34)},
