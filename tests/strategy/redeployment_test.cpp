@@ -90,14 +90,14 @@ class redeployment_test : public synthetic_world_screen_test {
   // The click as the player gives it, its questions answered; every text
   // the message line shows meanwhile (a refusal stays there two seconds)
   // is added to the lines.
-  void click(const hex_click& c, std::set<std::string>& lines) {
+  void click(const hex_click& c, std::set<std::string>& lines, void (*handler)(int, int) = sr_hex_click) {
     dialog_answers answers;
     answers.yes_no = c.answers;
     answers.waiting = [&lines] {
       if (message_line_text[0]) lines.insert(message_line_text);
       return true;
     };
-    sr_hex_click(c.x, c.y);
+    handler(c.x, c.y);
     if (message_line_text[0]) lines.insert(message_line_text);
   }
   // Britain holds a strip of coast with two ports on the Atlantic, Germany
@@ -623,6 +623,33 @@ TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
     EXPECT_TRUE(lines.count(r.message)) << "shown: " << testing::PrintToString(lines);
     EXPECT_EQ(redeployment_state(), before);
   }
+}
+
+// The pick of the fleet that blockades the Suez takes an Allied 9-factor
+// fleet only; any other pick is refused and the Suez stays open.
+TEST_F(redeployment_test, TheSuezBlockadeTakesOnlyAnAlliedNineFactorFleet) {
+  struct row {
+    const char* name;
+    int kind, nation, factors;
+    const char* message;
+  } const rows[] = {
+      {"a British army", KIND_GROUND, NATION_BRITAIN, 2, "Choose a Naval Unit"},
+      {"a German 9-factor fleet", KIND_NAVAL, NATION_GERMANY, 9, "Choose an Allied Unit"},
+      {"a British 5-factor fleet", KIND_NAVAL, NATION_BRITAIN, 5, "Choose an Allied Unit"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    british_coast();
+    const stack_rec* unit = world->place(5, 15, r.kind, r.nation, r.factors);
+    suez_state = SUEZ_OPEN_TO_AXIS;
+    std::set<std::string> lines;
+    click({5, 15}, lines, pick_suez_fleet_click);
+    EXPECT_TRUE(lines.count(r.message)) << "shown: " << testing::PrintToString(lines);
+    EXPECT_EQ(world->where(unit), "hex 5,15");
+    EXPECT_EQ(suez_state, SUEZ_OPEN_TO_AXIS);
+  }
+  suez_state = SUEZ_OPEN_TO_ALLIES;
 }
 
 }  // namespace
