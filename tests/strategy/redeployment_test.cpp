@@ -401,6 +401,8 @@ TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
          world->place(8, 8, KIND_AIR, NATION_BRITAIN, 5);
        },
        {}, {8, 8}, "You have already SRed one of the units combined to make this unit",
+       // The mark two air units that began the step in different hexes
+       // leave on the unit they are combined into.
        [] { hex_at(8, 8).units->origin_y = ORIGIN_COMBINED; }},
       {"a Polish army while Poland is not an activated minor ally", SIDE_ALLIES,
        [&] {
