@@ -2,6 +2,9 @@
 // sea escort, air hops, lending Italian units, aborts and refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +21,7 @@
 #include "strategy/redeployment/sr_allowances.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
@@ -26,6 +30,39 @@ namespace {
 
 // Each major's SRs a turn: France, Britain, the USA, the USSR, Germany, Italy.
 constexpr int ALLOWANCE[7] = {0, 5, 7, 10, 6, 9, 5};
+
+// A click on a map hex, with the answers to the questions it asks.
+struct hex_click {
+  int x, y;
+  std::deque<bool> answers = {};
+};
+
+std::string mess_line(int n) {
+  char text[200];
+  read_message_line("mess.txt", n, 99, text, sizeof text);
+  return text;
+}
+
+// What a refused click leaves as it was: every unit on the map (where it
+// stands, who controls it, whether it has moved or escorts, its group and
+// outline), each major's SRs and the unit the player has in hand.
+std::string redeployment_state() {
+  std::string state;
+  char text[160];
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) {
+        std::snprintf(text, sizeof text, "%d,%d %p controller %d used %d group %d outline %d\n", x, y,
+                      static_cast<const void*>(u), u->controller, u->used, u->mission, u->outline);
+        state += text;
+      }
+  for (int n = 1; n <= 6; ++n) state += "SRs " + std::to_string(sr_left[n]) + "\n";
+  const redeploy_work_rec& w = *redeploy_work();
+  std::snprintf(text, sizeof text, "in hand %p escort %p leg %d,%d escorted %d landed %d\n",
+                static_cast<const void*>(w.unit), static_cast<const void*>(w.escort), w.leg_x, w.leg_y, w.escorted,
+                w.landed);
+  return state + text;
+}
 
 class redeployment_test : public synthetic_world_screen_test {
  protected:
@@ -43,6 +80,25 @@ class redeployment_test : public synthetic_world_screen_test {
   void open(int side) {
     phasing_side = side;
     start_redeployment();
+  }
+  void new_world() {
+    world.reset();
+    world = std::make_unique<synthetic_world>();
+    world->standard_alignments();
+    reset_sr_allowances();
+  }
+  // The click as the player gives it, its questions answered; every text
+  // the message line shows meanwhile (a refusal stays there two seconds)
+  // is added to the lines.
+  void click(const hex_click& c, std::set<std::string>& lines, void (*handler)(int, int) = sr_hex_click) {
+    dialog_answers answers;
+    answers.yes_no = c.answers;
+    answers.waiting = [&lines] {
+      if (message_line_text[0]) lines.insert(message_line_text);
+      return true;
+    };
+    handler(c.x, c.y);
+    if (message_line_text[0]) lines.insert(message_line_text);
   }
   // Britain holds a strip of coast with two ports on the Atlantic, Germany
   // the land far to the east.
@@ -229,11 +285,6 @@ TEST_F(redeployment_test, BesideTheEnemyOrASeventhUnitFromTheUsBoxIsRefused) {
   host_set_pump_hook([&lines] {
     if (message_line_text[0]) lines.insert(message_line_text);
   });
-  auto rule = [](int n) {
-    char text[200];
-    read_message_line("error.txt", n, 149, text, sizeof text);
-    return std::string(text);
-  };
   british_coast();
   world->set_hex(16, 10, NATION_GERMANY, NATION_GERMANY);
   world->place(16, 10, KIND_GROUND, NATION_GERMANY, 2);
@@ -246,16 +297,361 @@ TEST_F(redeployment_test, BesideTheEnemyOrASeventhUnitFromTheUsBoxIsRefused) {
   for (stack_rec* u : sent) u->origin_x = u->origin_y = 1;  // six units came out of the box
   sr_hex_click(15, 10);
   EXPECT_EQ(redeploy_work()->unit, nullptr);
-  EXPECT_TRUE(lines.count(rule(30))) << "next to enemy ground units";
+  EXPECT_TRUE(lines.count(error_line(30))) << "next to enemy ground units";
   lines.clear();
   sr_hex_click(1, 1);
   EXPECT_EQ(redeploy_work()->unit, nullptr) << "six units out of the box already";
-  EXPECT_TRUE(lines.count(rule(206)));
+  EXPECT_TRUE(lines.count(error_line(206)));
   sent.back()->origin_x = sent.back()->origin_y = 8;  // one came from elsewhere: five out of the box
   sr_hex_click(1, 1);
   EXPECT_EQ(redeploy_work()->unit, in_box);
   EXPECT_EQ(world->where(facing), "hex 15,10");
   host_set_pump_hook({});
+}
+
+// Every refusal of the SR step, a row each (those of a unit beside the
+// enemy and of a seventh unit out of the US Box are the test above's): the
+// situation, the clicks that lead up to the refused one, the refused click
+// and the message it gives. The refused click moves nothing, spends no SR
+// and leaves the unit in hand as it was.
+TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
+  constexpr unsigned W = FRONT_WEST;
+  auto port = [&](int x, int y, unsigned fronts) {
+    hex_at(x, y).terrain_word |= HEX_PORT;
+    set_hex_water_fronts(hex_at(x, y), fronts);
+  };
+  auto city = [&](int x, int y) { hex_at(x, y).terrain_word |= HEX_CITY; };
+  auto german_army_at = [&](int x, int y) {
+    world->set_hex(x, y, NATION_GERMANY, NATION_GERMANY);
+    world->place(x, y, KIND_GROUND, NATION_GERMANY, 2);
+  };
+  auto at_peace = [](int a, int b) {
+    nation_table[a].relation[b] &= ~REL_STATE_MASK;
+    nation_table[b].relation[a] &= ~REL_STATE_MASK;
+  };
+  // A Rumanian hex of the pact line that Germany holds, on the coast.
+  auto pact_line_port = [&](int x, int y) {
+    world->set_hex(x, y, 16, NATION_GERMANY);
+    world->set_special_area(x, y);
+    port(x, y, W);
+    at_peace(NATION_GERMANY, NATION_USSR);
+  };
+  auto british_fleet = [&](auto more) {
+    return [&, more] {
+      british_coast();
+      world->place(5, 5, KIND_NAVAL, NATION_BRITAIN, 5);
+      more();
+    };
+  };
+  auto british_army = [&](auto more) {
+    return [&, more] {
+      british_coast();
+      world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 2);
+      more();
+    };
+  };
+  // A 9-factor fleet waits at (5,15) to escort; a French port at (6,21)
+  // down the coast.
+  auto escorted = [&](int kind, auto more) {
+    return [&, kind, more] {
+      british_coast();
+      world->fill(5, 20, 8, 22, NATION_FRANCE, NATION_FRANCE);
+      port(6, 21, W);
+      world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+      world->place(10, 10, kind, NATION_BRITAIN, 3);
+      more();
+    };
+  };
+  auto nothing_more = [] {};
+  // Italy, and Libya to its south holding 16 German factors: 2 more may
+  // enter the west of North Africa.
+  auto italy_and_libya = [&](auto more) {
+    return [&, more] {
+      world->fill(10, 22, 20, 26, NATION_ITALY, NATION_ITALY);
+      world->fill(10, 27, 20, 30, 29, NATION_ITALY);
+      world->place(12, 29, KIND_GROUND, NATION_GERMANY, 8);
+      world->place(14, 29, KIND_GROUND, NATION_GERMANY, 8);
+      more();
+    };
+  };
+  const std::vector<hex_click> to_the_escort = {{10, 10}, {5, 15, {true}}};
+  const std::vector<hex_click> over_the_sea = {{10, 10}, {5, 15, {true}}, {6, 21}};
+  const std::vector<hex_click> fleet_in_hand = {{5, 5}};
+  const std::vector<hex_click> army_in_hand = {{10, 10}};
+
+  struct row {
+    const char* name;
+    int side;
+    std::function<void()> situation;
+    std::vector<hex_click> before;
+    hex_click refused;
+    std::string message;
+    std::function<void()> after_opening = nullptr;
+  } const rows[] = {
+      // Choosing the unit.
+      {"a partial naval counter", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->place(5, 15, KIND_BUILDER, NATION_BRITAIN, 3);
+       },
+       {}, {5, 15}, "You cannot SR a partial naval counter."},
+      {"an air unit combined of units from two hexes", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->place(8, 8, KIND_AIR, NATION_BRITAIN, 5);
+       },
+       {}, {8, 8}, "You have already SRed one of the units combined to make this unit",
+       // The mark two air units that began the step in different hexes
+       // leave on the unit they are combined into.
+       [] { hex_at(8, 8).units->origin_y = ORIGIN_COMBINED; }},
+      {"a Polish army while Poland is not an activated minor ally", SIDE_ALLIES,
+       [&] {
+         world->fill(20, 20, 24, 24, 15, 15);
+         world->set_order(15, ORDER_ALLIED_MINOR);
+         world->place(22, 22, KIND_GROUND, 15, 2);
+       },
+       {}, {22, 22}, error_line(29)},
+      {"an Italian army lent while neither Germany nor Italy has an SR", SIDE_AXIS,
+       [&] {
+         world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+         world->place(21, 21, KIND_GROUND, NATION_ITALY, 3);
+         sr_left[NATION_GERMANY] = sr_left[NATION_ITALY] = 0;
+       },
+       {}, {21, 21, {true}}, "Germany and Italy have no SR's left."},
+      {"a lent Italian army reclaimed while Italy has no SR", SIDE_AXIS,
+       [&] {
+         world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+         world->place(21, 21, KIND_GROUND, NATION_ITALY, 3)->controller = NATION_GERMANY;
+         sr_left[NATION_ITALY] = 0;
+       },
+       {}, {21, 21, {false, true}}, "Germany and Italy have no SR's left."},
+      {"the abort of a British army whose hex in France a French army has since entered", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->fill(16, 5, 20, 15, NATION_FRANCE, NATION_FRANCE);
+         world->place(17, 8, KIND_GROUND, NATION_BRITAIN, 2);
+         world->place(19, 12, KIND_GROUND, NATION_FRANCE, 2);
+       },
+       {{17, 8}, {12, 12}, {19, 12}, {17, 8}}, {12, 12}, "Allied cooperation rules prohibits this abort."},
+      {"the abort of a British army whose hex two British armies have since entered", SIDE_ALLIES,
+       british_army([&] {
+         world->place(12, 12, KIND_GROUND, NATION_BRITAIN, 2);
+         world->place(13, 13, KIND_GROUND, NATION_BRITAIN, 2);
+       }),
+       {{10, 10}, {8, 8}, {12, 12}, {10, 10}, {13, 13}, {10, 10}}, {8, 8, {true}}, mess_line(12)},
+
+      // A fleet's destination.
+      {"a fleet to a German hex", SIDE_ALLIES, british_fleet(nothing_more), fleet_in_hand, {35, 10}, mess_line(57)},
+      {"a fleet to a hex without a port", SIDE_ALLIES, british_fleet(nothing_more), fleet_in_hand, {10, 10},
+       mess_line(58)},
+      {"a fleet to a port beside a German army", SIDE_ALLIES, british_fleet([&] {
+         port(15, 12, W);
+         german_army_at(16, 12);
+       }),
+       fleet_in_hand, {15, 12}, error_line(40)},
+      {"a fleet from the Atlantic into the Baltic while the Allies hold neither Kiel nor Denmark", SIDE_ALLIES,
+       british_fleet([&] { port(14, 8, FRONT_EAST); }), fleet_in_hand, {14, 8}, error_line(33)},
+      {"a fleet to a British port where a French army stands, before turn 12", SIDE_ALLIES,
+       british_fleet([&] { world->place(5, 15, KIND_GROUND, NATION_FRANCE, 2); }), fleet_in_hand, {5, 15},
+       error_line(35)},
+      {"a fleet beyond the Suez, which costs two SRs, when Britain has one", SIDE_ALLIES, british_fleet([&] {
+         world->fill(30, 30, 32, 32, NATION_BRITAIN, NATION_BRITAIN);
+         port(31, 31, W | 8);
+         sr_left[NATION_BRITAIN] = 1;
+       }),
+       fleet_in_hand, {31, 31}, error_line(36)},
+      {"a German fleet to a port beyond the pact line before war with the USSR", SIDE_AXIS,
+       [&] {
+         british_coast();
+         port(35, 10, W);
+         pact_line_port(41, 12);
+         world->place(35, 10, KIND_NAVAL, NATION_GERMANY, 5);
+       },
+       {{35, 10}}, {41, 12}, error_line(25)},
+
+      // Out of the US Box.
+      {"an American army out of the US Box to a German hex", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->fill(0, 0, 2, 2, NATION_USA, NATION_USA);
+         world->place(1, 1, KIND_GROUND, NATION_USA, 3);
+       },
+       {{1, 1}}, {35, 10}, "This is not a valid Initial Deployment destination; Choose another hex"},
+      {"an American army out of the US Box to a British port of row 12 or beyond, where a fleet stands", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->fill(0, 0, 2, 2, NATION_USA, NATION_USA);
+         world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 5);
+         world->place(1, 1, KIND_GROUND, NATION_USA, 3);
+       },
+       {{1, 1}}, {5, 15}, error_line(50)},
+      {"an American air unit out of the US Box to a British city whose air capacity is taken", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->fill(0, 0, 2, 2, NATION_USA, NATION_USA);
+         city(8, 8);
+         world->place(8, 8, KIND_AIR, NATION_BRITAIN, 5);
+         world->place(0, 2, KIND_AIR, NATION_USA, 3);
+       },
+       {{0, 2}}, {8, 8}, error_line(37)},
+
+      // A unit's destination over land or by air.
+      {"a German army while the garrison of a conquered USSR is short", SIDE_AXIS,
+       [&] {
+         british_coast();
+         world->set_status(NATION_USSR, STATUS_CONQUERED);
+         world->place(35, 10, KIND_GROUND, NATION_GERMANY, 2);
+       },
+       {{35, 10}}, {38, 12}, error_line(38)},
+      {"an army to a German hex", SIDE_ALLIES, british_army(nothing_more), army_in_hand, {35, 10}, error_line(39)},
+      {"an army to a hex beside a German army", SIDE_ALLIES, british_army([&] { german_army_at(16, 10); }),
+       army_in_hand, {15, 10}, error_line(40)},
+      // No safe path ends beside the enemy, but an air unit's flight may.
+      {"an air unit to a city beside a German army", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         city(15, 10);
+         german_army_at(16, 10);
+         world->place(10, 10, KIND_AIR, NATION_BRITAIN, 3);
+       },
+       {{10, 10}}, {15, 10}, error_line(40)},
+      {"a German army into Libya past the Axis limit for western North Africa", SIDE_AXIS,
+       italy_and_libya([&] { world->place(12, 24, KIND_GROUND, NATION_GERMANY, 3); }), {{12, 24}}, {16, 29},
+       error_line(34)},
+      {"an army beside a hex the Germans took this turn", SIDE_ALLIES, british_army([&] {
+         world->set_hex(16, 12, NATION_GERMANY, NATION_GERMANY);
+         hex_at(16, 12).owner_word |= HEX_CAPTURED;
+       }),
+       army_in_hand, {15, 12}, error_line(41)},
+      {"an army to a British hex no safe path reaches", SIDE_ALLIES,
+       british_army([&] { world->fill(25, 20, 27, 22, NATION_BRITAIN, NATION_BRITAIN); }), army_in_hand, {26, 21},
+       error_line(42)},
+      {"a German army beyond the pact line, once the USSR may declare war, before it has", SIDE_AXIS,
+       [&] {
+         british_coast();
+         pact_line_port(41, 12);
+         ussr_may_dow_germany = 1;
+         world->place(35, 10, KIND_GROUND, NATION_GERMANY, 2);
+       },
+       {{35, 10}}, {41, 12}, error_line(25)},
+      {"a British army to a hex where a French army stands, before turn 12", SIDE_ALLIES,
+       british_army([&] { world->place(12, 12, KIND_GROUND, NATION_FRANCE, 2); }), army_in_hand, {12, 12},
+       error_line(35)},
+      {"an air unit to a city whose air capacity is taken", SIDE_ALLIES,
+       [&] {
+         british_coast();
+         city(8, 8);
+         world->place(8, 8, KIND_AIR, NATION_BRITAIN, 5);
+         world->place(6, 6, KIND_AIR, NATION_BRITAIN, 3);
+       },
+       {{6, 6}}, {8, 8}, error_line(47)},
+      {"the air unit of a minor ally under British control to a city where a French army stands, before turn 12",
+       SIDE_ALLIES,
+       [&] {
+         british_coast();
+         world->allied(NATION_BRITAIN, 20);
+         world->set_order(20, ORDER_ALLIED_MINOR);
+         world->set_status(20, STATUS_MINOR_ALLY);
+         nation_table[20].activating_major = NATION_BRITAIN;
+         city(12, 12);
+         world->place(12, 12, KIND_GROUND, NATION_FRANCE, 2);
+         world->place(10, 10, KIND_AIR, 20, 1)->controller = NATION_BRITAIN;
+       },
+       {{10, 10}}, {12, 12}, error_line(35)},
+
+      // The sea leg of an escorted unit.
+      {"a sea leg to a hex without a port", SIDE_ALLIES, escorted(KIND_GROUND, nothing_more), to_the_escort,
+       {12, 12}, mess_line(62)},
+      {"a sea leg to a German port", SIDE_ALLIES, escorted(KIND_GROUND, [&] { port(35, 12, W); }), to_the_escort,
+       {35, 12}, mess_line(63)},
+      {"a sea leg to a port beside a German army", SIDE_ALLIES, escorted(KIND_GROUND, [&] {
+         port(15, 12, W);
+         german_army_at(16, 12);
+       }),
+       to_the_escort, {15, 12}, error_line(40)},
+      {"a sea leg from the Atlantic into the Baltic while the Allies hold neither Kiel nor Denmark", SIDE_ALLIES,
+       escorted(KIND_GROUND, [&] { port(14, 8, FRONT_EAST); }), to_the_escort, {14, 8}, error_line(48)},
+      {"a sea leg into the Mediterranean past a Gibraltar the Allies hold, with no fleet there to take it on",
+       SIDE_ALLIES, escorted(KIND_GROUND, [&] {
+         world->set_hex(GIBRALTAR_X, GIBRALTAR_Y, NATION_BRITAIN, NATION_BRITAIN);
+         world->fill(20, 20, 22, 22, NATION_BRITAIN, NATION_BRITAIN);
+         port(21, 21, FRONT_MED);
+       }),
+       to_the_escort, {21, 21}, "You may not directly SR from one front to another"},
+      {"a German army's sea leg to Libya past the Axis limit for western North Africa", SIDE_AXIS,
+       italy_and_libya([&] {
+         port(12, 23, FRONT_MED);
+         port(14, 30, FRONT_MED);
+         world->place(12, 23, KIND_NAVAL, NATION_GERMANY, 9);
+         world->place(14, 23, KIND_GROUND, NATION_GERMANY, 3);
+       }),
+       {{14, 23}, {12, 23, {true}}}, {14, 30}, error_line(34)},
+
+      // The landing after the sea leg.
+      {"a landing on a German hex", SIDE_ALLIES, escorted(KIND_GROUND, nothing_more), over_the_sea, {35, 10},
+       error_line(39)},
+      {"a landing in a British hex no safe path from the French port reaches", SIDE_ALLIES,
+       escorted(KIND_GROUND, nothing_more), over_the_sea, {12, 12}, error_line(42)},
+      {"a landing beside a German army", SIDE_ALLIES, escorted(KIND_GROUND, [&] { german_army_at(9, 22); }),
+       over_the_sea, {8, 22}, error_line(49)},
+      {"an air base landing where one of Britain's stands", SIDE_ALLIES,
+       escorted(KIND_AIR_BASE, [&] { world->place(7, 21, KIND_AIR_BASE, NATION_BRITAIN); }), over_the_sea, {7, 21},
+       error_line(43)},
+      {"an air unit landing in a hex with no city, port or air base", SIDE_ALLIES, escorted(KIND_AIR, nothing_more),
+       over_the_sea, {7, 21}, error_line(51)},
+      {"an air unit landing in a city whose air capacity is taken", SIDE_ALLIES, escorted(KIND_AIR, [&] {
+         city(7, 21);
+         world->place(7, 21, KIND_AIR, NATION_FRANCE, 5);
+       }),
+       over_the_sea, {7, 21}, error_line(37)},
+      {"a British air unit landing in a city where a French army stands, before turn 12", SIDE_ALLIES,
+       escorted(KIND_AIR, [&] {
+         city(7, 22);
+         world->place(7, 22, KIND_GROUND, NATION_FRANCE, 2);
+       }),
+       over_the_sea, {7, 22}, error_line(35)},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    r.situation();
+    open(r.side);
+    if (r.after_opening) r.after_opening();
+    std::set<std::string> lines;
+    for (const hex_click& c : r.before) click(c, lines);
+    const std::string before = redeployment_state();
+    lines.clear();
+    click(r.refused, lines);
+    EXPECT_TRUE(lines.count(r.message)) << "shown: " << testing::PrintToString(lines);
+    EXPECT_EQ(redeployment_state(), before);
+  }
+}
+
+// The pick of the fleet that blockades the Suez takes an Allied 9-factor
+// fleet only; any other pick is refused and the Suez stays open.
+TEST_F(redeployment_test, TheSuezBlockadeTakesOnlyAnAlliedNineFactorFleet) {
+  struct row {
+    const char* name;
+    int kind, nation, factors;
+    const char* message;
+  } const rows[] = {
+      {"a British army", KIND_GROUND, NATION_BRITAIN, 2, "Choose a Naval Unit"},
+      {"a German 9-factor fleet", KIND_NAVAL, NATION_GERMANY, 9, "Choose an Allied Unit"},
+      {"a British 5-factor fleet", KIND_NAVAL, NATION_BRITAIN, 5, "Choose an Allied Unit"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    british_coast();
+    const stack_rec* unit = world->place(5, 15, r.kind, r.nation, r.factors);
+    suez_state = SUEZ_OPEN_TO_AXIS;
+    std::set<std::string> lines;
+    click({5, 15}, lines, pick_suez_fleet_click);
+    EXPECT_TRUE(lines.count(r.message)) << "shown: " << testing::PrintToString(lines);
+    EXPECT_EQ(world->where(unit), "hex 5,15");
+    EXPECT_EQ(suez_state, SUEZ_OPEN_TO_AXIS);
+  }
+  suez_state = SUEZ_OPEN_TO_ALLIES;
 }
 
 }  // namespace
