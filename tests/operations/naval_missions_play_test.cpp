@@ -354,7 +354,7 @@ std::vector<const stack_rec*> units_in(int x, int y) {
 // was: the fleet, the convoy, what it carries and every unit in its hex;
 // only the enemy 9-factor fleet's refusal calls the fleet's mission off.
 TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
-  constexpr int FRENCH_PORT_X = 11, FRENCH_PORT_Y = 12;  // across the Channel from Portsmouth, on the convoy's route
+  constexpr int FRENCH_PORT_X = 11, FRENCH_PORT_Y = 12;  // across the Channel from Portsmouth
   constexpr int SEA_X = 9, SEA_Y = 11;                   // the sea off Plymouth, on the convoy's route
   constexpr int CORNWALL_X = 10, CORNWALL_Y = 11;         // the coast the convoy's route crosses, no port
   constexpr int DUTCH_PORT_X = 15, DUTCH_PORT_Y = 10;
@@ -385,8 +385,12 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
     if (u) u->controller = static_cast<std::uint8_t>(controller);
     return u;
   };
-  const auto british_in_portsmouth = [&] { return unit_at(PORTSMOUTH_X, PORTSMOUTH_Y, NATION_BRITAIN, CATEGORY_INFANTRY, NATION_BRITAIN); };
-  const auto german_in_bremen = [&] { return unit_at(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY, NATION_GERMANY); };
+  const auto british_in_portsmouth = [&] {
+    return unit_at(PORTSMOUTH_X, PORTSMOUTH_Y, NATION_BRITAIN, CATEGORY_INFANTRY, NATION_BRITAIN);
+  };
+  const auto german_in_bremen = [&] {
+    return unit_at(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY, NATION_GERMANY);
+  };
   const auto british_nine_in_portsmouth = [] {
     stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
     ASSERT_EQ(unit_factors(fleet), 9);
@@ -395,8 +399,6 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
   const hex portsmouth{PORTSMOUTH_X, PORTSMOUTH_Y}, plymouth{PLYMOUTH_X, PLYMOUTH_Y}, bremen{BREMEN_X, BREMEN_Y},
       essex{ESSEX_X, ESSEX_Y}, no_destination{0, 0};
   const int transport = MISSION_SEA_TRANSPORT, invasion = MISSION_INVASION;
-  char norway_only[MESSAGE_LINE_BYTES];
-  std::snprintf(norway_only, sizeof norway_only, "You can only move %s units!", "Norway");
   const refusal_row rows[] = {
       // Picking the fleet.
       {"a British fleet in Norway's sub-turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
@@ -410,7 +412,7 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
          work->subturn_index = 0;
          work->subturn_count = 1;
        },
-       portsmouth, norway_only},
+       portsmouth, "You can only move Norway units!"},
       {"a fleet that has sailed a mission this turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport,
        no_destination, stage::fleet,
        [] { pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PLYMOUTH_X, PLYMOUTH_Y)->used = USE_USED; }, plymouth,
@@ -503,7 +505,8 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
        },
        portsmouth, error_line(93)},
       {"5 air factors on 9 naval factors", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
-       stage::boarding, [] { ASSERT_EQ(unit_factors(pool_unit_at(NATION_BRITAIN, KIND_AIR, PORTSMOUTH_X, PORTSMOUTH_Y)), 5); },
+       stage::boarding,
+       [] { ASSERT_EQ(unit_factors(pool_unit_at(NATION_BRITAIN, KIND_AIR, PORTSMOUTH_X, PORTSMOUTH_Y)), 5); },
        portsmouth, error_line(94)},
       // Units boarding an invasion.
       {"an Italian unit, Italy on no offensive in the west", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex,
