@@ -401,6 +401,9 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
   const int transport = MISSION_SEA_TRANSPORT, invasion = MISSION_INVASION;
   const refusal_row rows[] = {
       // Picking the fleet.
+      {"a German fleet in the Allied turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
+       stage::fleet, [] { pool_unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y); }, bremen,
+       "You may Select only an Allied unit"},
       {"a British fleet in Norway's sub-turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
        stage::fleet,
        [&] {
@@ -425,6 +428,8 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
        },
        {FRENCH_PORT_X, FRENCH_PORT_Y}, error_line(77)},
       // Naming the destination.
+      {"a convoy for the Essex beach, no port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, essex,
+       stage::destination, nothing, essex, "This hex does not have a port, choose another hex."},
       {"a French convoy for British Portsmouth", SIDE_ALLIES, NATION_FRANCE, {FRENCH_PORT_X, FRENCH_PORT_Y},
        transport, portsmouth, stage::destination,
        [] { nation_table[NATION_FRANCE].option_west = OPTION_OFFENSIVE; }, portsmouth, error_line(83)},
