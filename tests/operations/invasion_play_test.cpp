@@ -3,12 +3,14 @@
 // its route, a second fleet joining the convoy, the troops aboard, the
 // missions' Done through to the landing, and the invaders attacking the
 // beach the same turn with the fleets' shore bombardment; the armour left on
-// a taken beach, and a convoy intercepted at sea that loses the cargo its
-// surviving fleets cannot carry.
+// a taken beach, a convoy intercepted at sea that loses the cargo its
+// surviving fleets cannot carry, and a beach guarded by a 9-factor fleet
+// that an airborne drop clears for the invasion.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
+#include "model/map/movement_predicates.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -20,6 +22,7 @@
 #include "model/state/random.h"
 #include "model/state/units.h"
 #include "operations/naval/interception_records.h"
+#include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
@@ -332,6 +335,67 @@ TEST_F(invasion_play, AnInterceptedConvoyLosesTheCargoItCanNoLongerCarry) {
   EXPECT_EQ(hex_at(KIEL_X, KIEL_Y).units, nullptr) << "nothing reached Kiel";
   EXPECT_FALSE(unit_in_hex(ground, BREMEN_X, BREMEN_Y));
   EXPECT_EQ(naval_factors_at(HULL_X, HULL_Y, NATION_BRITAIN), 7) << "the British fleet is home";
+}
+
+// Portsmouth, a beach, is guarded by a British 9-factor fleet and holds no
+// army: the invasion is offered an airborne drop to negate the fleet. The
+// German airborne unit in Amsterdam drops on Portsmouth, the British fleet
+// is driven to another port and the beach taken, and the mission goes on:
+// the fleet sails there and the troops of Bremen board.
+TEST_F(invasion_play, AnAirborneDropNegatesTheNineFactorFleetGuardingTheBeach) {
+  constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
+  stack_rec* guard = take_pool_unit(NATION_BRITAIN, KIND_NAVAL);
+  ASSERT_NE(guard, nullptr);
+  ASSERT_EQ(unit_factors(guard), 9);
+  place_unit_in_hex(guard, PORTSMOUTH_X, PORTSMOUTH_Y);
+  set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_GERMANY);  // the Netherlands taken
+  stack_rec* airborne = place_ground(AMSTERDAM_X, AMSTERDAM_Y, NATION_GERMANY, CATEGORY_AIRBORNE);
+  stack_rec* invader = place_ground(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY);
+  stack_rec* fleet = take_pool_unit(NATION_GERMANY, KIND_NAVAL);
+  ASSERT_TRUE(airborne && invader && fleet);
+  place_unit_in_hex(fleet, BREMEN_X, BREMEN_Y);
+
+  alloc_movement_work();
+  reset_movement_selection();
+  alloc_combat_record();
+  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+  click(BREMEN_X, BREMEN_Y);
+  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+  keys("o");
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);  // the beach
+  keys("y");                          // Do you wish to airborne drop to negate the 9-factor fleet?
+  replay();
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_FLEET_AIRDROP) << message_line_text;
+  EXPECT_STREQ(message_line_text, "Select an airborne unit to drop on the enemy fleet.\n");  // line 10 of mess.txt
+  EXPECT_EQ(movement_work()->current_path, nullptr) << "no route before the drop";
+
+  click(AMSTERDAM_X, AMSTERDAM_Y);  // the airborne unit drops at once
+  replay();
+  EXPECT_TRUE(unit_in_hex(airborne, PORTSMOUTH_X, PORTSMOUTH_Y));
+  EXPECT_FALSE(unit_in_hex(guard, PORTSMOUTH_X, PORTSMOUTH_Y)) << "the fleet is negated";
+  bool in_friendly_port = false;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      in_friendly_port = in_friendly_port || (unit_in_hex(guard, x, y) && (hex_at(x, y).terrain_word & HEX_PORT) &&
+                                              hex_friendly_to_nation(NATION_BRITAIN, x, y));
+  EXPECT_TRUE(in_friendly_port) << "driven to a port of Britain or its allies";
+  EXPECT_EQ(hex_controller(hex_at(PORTSMOUTH_X, PORTSMOUTH_Y)), NATION_GERMANY);
+  ASSERT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+  const movement_work_rec& work = *movement_work();
+  EXPECT_EQ(work.selected_unit, fleet) << "the invasion fleet's mission goes on";
+  ASSERT_NE(work.current_path, nullptr);
+  EXPECT_EQ(work.current_x, PORTSMOUTH_X);
+  EXPECT_EQ(work.current_y, PORTSMOUTH_Y);
+  EXPECT_STREQ(message_line_text, "Plot the convoy's route hex by hex from its port.\n");  // line 11 of mess.txt
+
+  click(PORTSMOUTH_X, PORTSMOUTH_Y);  // the route there, found and sailed
+  replay();
+  EXPECT_TRUE(unit_in_hex(fleet, PORTSMOUTH_X, PORTSMOUTH_Y));
+  click(BREMEN_X, BREMEN_Y);  // the troops board
+  replay();
+  EXPECT_EQ(invader->mission, MISSION_INVADER);
+  EXPECT_TRUE(hex_has_invasion_force(PORTSMOUTH_X, PORTSMOUTH_Y));
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 // bombardment and its landing on the beach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
@@ -17,16 +22,19 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "operations/combat/combat_sequence.h"
+#include "operations/ground/control_snapshot.h"
 #include "operations/naval/naval_missions.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "operations/naval/sea_areas.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -57,6 +65,11 @@ class NavalMissionsPlay : public game_test {
   void click(int x, int y) {
     naval_mission_click(x, y);
     clear_input_queue();
+  }
+  // The mission the dialog that picking a fleet opens is answered with.
+  static void queue_mission(int mission) {
+    if (mission == MISSION_INVASION) queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
+    queue_key('o', 0);
   }
   // The route to the destination found as a distant click finds it, each of
   // its hexes clicked in turn; a transport's question on arrival is answered
@@ -326,6 +339,263 @@ TEST_F(NavalMissionsPlay, AnInvasionTakesLeningradButNotAClearCoast) {
   click(LENINGRAD_X, LENINGRAD_Y);
   EXPECT_NE(movement_work()->current_path, nullptr) << message_line_text;
   delete_naval_path(std::exchange(movement_work()->current_path, nullptr));  // never plotted on
+}
+
+std::vector<const stack_rec*> units_in(int x, int y) {
+  std::vector<const stack_rec*> units;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) units.push_back(u);
+  return units;
+}
+
+// Each click of the offensive missions step that a rule turns down, at the
+// stage of the mission where a player meets it: picking the fleet, naming
+// its destination, more fleets of its port joining the convoy, and the
+// units boarding it. The refused click says why and leaves everything as it
+// was: the fleet, the convoy, what it carries and every unit in its hex;
+// only the enemy 9-factor fleet's refusal calls the fleet's mission off.
+TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
+  constexpr int FRENCH_PORT_X = 11, FRENCH_PORT_Y = 12;  // across the Channel from Portsmouth
+  constexpr int SEA_X = 9, SEA_Y = 11;                   // the sea off Plymouth, on the convoy's route
+  constexpr int CORNWALL_X = 10, CORNWALL_Y = 11;         // the coast the convoy's route crosses, no port
+  constexpr int DUTCH_PORT_X = 15, DUTCH_PORT_Y = 10;
+  constexpr int PARIS_X = 13, PARIS_Y = 14;
+  constexpr int DENMARK = 9, FINLAND = 10, NORWAY = 14, TURKEY = 19;
+  enum class stage { fleet, destination, convoy, boarding };
+  struct hex {
+    int x, y;
+  };
+  struct refusal_row {
+    const char* situation;
+    int side;
+    int fleet_nation;
+    hex port;
+    int mission;
+    hex destination;
+    stage at;                       // the stage of the mission the refused click comes in
+    std::function<void()> arrange;  // before the fleet, which then stands on top of its port
+    hex refused;
+    std::string message;
+    char answer = 0;  // the key for the question the click asks
+  };
+  // A unit of the nation, stood on top of the hex, that fails the test when
+  // the catalogue has none.
+  const auto unit_at = [](int x, int y, int nation, int category, int controller) {
+    stack_rec* u = place_ground(x, y, nation, category);
+    EXPECT_NE(u, nullptr);
+    if (u) u->controller = static_cast<std::uint8_t>(controller);
+    return u;
+  };
+  const auto british_in_portsmouth = [&] {
+    return unit_at(PORTSMOUTH_X, PORTSMOUTH_Y, NATION_BRITAIN, CATEGORY_INFANTRY, NATION_BRITAIN);
+  };
+  const auto german_in_bremen = [&] {
+    return unit_at(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_INFANTRY, NATION_GERMANY);
+  };
+  const auto british_nine_in_portsmouth = [] {
+    stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+    ASSERT_EQ(unit_factors(fleet), 9);
+  };
+  const auto nothing = [] {};
+  const hex portsmouth{PORTSMOUTH_X, PORTSMOUTH_Y}, plymouth{PLYMOUTH_X, PLYMOUTH_Y}, bremen{BREMEN_X, BREMEN_Y},
+      essex{ESSEX_X, ESSEX_Y}, no_destination{0, 0};
+  const int transport = MISSION_SEA_TRANSPORT, invasion = MISSION_INVASION;
+  const refusal_row rows[] = {
+      // Picking the fleet.
+      {"a German fleet in the Allied turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
+       stage::fleet, [] { pool_unit_at(NATION_GERMANY, KIND_NAVAL, BREMEN_X, BREMEN_Y); }, bremen,
+       "You may Select only an Allied unit"},
+      {"a British fleet in Norway's sub-turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
+       stage::fleet,
+       [&] {
+         nation_table[NORWAY].setup_order = ORDER_ALLIED_MINOR;
+         std::snprintf(nation_names[NORWAY], sizeof nation_names[NORWAY], "Norway");
+         movement_work_rec* work = movement_work();
+         work->minor_subturns = 1;
+         work->subturn_nations[0] = NORWAY;
+         work->subturn_index = 0;
+         work->subturn_count = 1;
+       },
+       portsmouth, "You can only move Norway units!"},
+      {"a fleet that has sailed a mission this turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport,
+       no_destination, stage::fleet,
+       [] { pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PLYMOUTH_X, PLYMOUTH_Y)->used = USE_USED; }, plymouth,
+       error_line(75)},
+      {"a French fleet with Paris lost", SIDE_ALLIES, NATION_FRANCE, {FRENCH_PORT_X, FRENCH_PORT_Y}, transport,
+       no_destination, stage::fleet,
+       [] {
+         set_hex_controller(hex_at(PARIS_X, PARIS_Y), NATION_GERMANY);
+         nation_table[NATION_FRANCE].status = STATUS_CAPITAL_LOST;
+       },
+       {FRENCH_PORT_X, FRENCH_PORT_Y}, error_line(77)},
+      // Naming the destination.
+      {"a convoy for the Essex beach, no port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, essex,
+       stage::destination, nothing, essex, "This hex does not have a port, choose another hex."},
+      {"a French convoy for British Portsmouth", SIDE_ALLIES, NATION_FRANCE, {FRENCH_PORT_X, FRENCH_PORT_Y},
+       transport, portsmouth, stage::destination,
+       [] { nation_table[NATION_FRANCE].option_west = OPTION_OFFENSIVE; }, portsmouth, error_line(83)},
+      {"a British convoy for German Bremen", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, bremen,
+       stage::destination, nothing, bremen, error_line(84)},
+      {"a German convoy for a Dutch port taken this turn", SIDE_AXIS, NATION_GERMANY, bremen, transport,
+       {DUTCH_PORT_X, DUTCH_PORT_Y}, stage::destination,
+       [] {
+         put_at_war(NATION_GERMANY, 13);
+         snapshot_hex_control();  // as the player turn begins
+         set_hex_controller(hex_at(DUTCH_PORT_X, DUTCH_PORT_Y), NATION_GERMANY);
+       },
+       {DUTCH_PORT_X, DUTCH_PORT_Y}, error_line(85)},
+      {"an invasion of Portsmouth, its 9-factor fleet and its army", SIDE_AXIS, NATION_GERMANY, bremen, invasion,
+       portsmouth, stage::destination,
+       [&] {
+         british_nine_in_portsmouth();
+         british_in_portsmouth();
+       },
+       portsmouth, error_line(87)},
+      {"an invasion of Portsmouth, its 9-factor fleet alone and no airborne drop", SIDE_AXIS, NATION_GERMANY, bremen,
+       invasion, portsmouth, stage::destination, british_nine_in_portsmouth, portsmouth, error_line(87), 'n'},
+      // More fleets of the port joining the convoy.
+      {"a fleet of another port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::convoy,
+       [] {
+         pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+         pool_unit_at(NATION_BRITAIN, KIND_NAVAL, LIVERPOOL_X, LIVERPOOL_Y);
+       },
+       {LIVERPOOL_X, LIVERPOOL_Y}, error_line(88)},
+      {"an army on top of the port's other fleet", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::convoy,
+       [&] {
+         pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+         british_in_portsmouth();
+       },
+       portsmouth, error_line(88)},
+      {"a fleet built this turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::convoy,
+       [] { pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y)->used = USE_BUILT_THIS_TURN; },
+       portsmouth, error_line(75)},
+      {"a French fleet, France on no offensive in the west", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport,
+       plymouth, stage::convoy, [] { pool_unit_at(NATION_FRANCE, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y); },
+       portsmouth, error_line(79)},
+      // Units boarding a sea transport.
+      {"the open sea of the route", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::boarding,
+       nothing, {SEA_X, SEA_Y}, error_line(84)},
+      {"the coast of the route, no port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::boarding, nothing, {CORNWALL_X, CORNWALL_Y}, error_line(61)},
+      {"the convoy's own fleet", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::boarding,
+       nothing, plymouth, error_line(89)},
+      {"a Turkish unit of a Turkey allied to Britain", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::boarding,
+       [&] {
+         nation_table[TURKEY].setup_order = ORDER_ALLIED_MINOR;
+         unit_at(PORTSMOUTH_X, PORTSMOUTH_Y, TURKEY, CATEGORY_INFANTRY, NATION_BRITAIN);
+       },
+       portsmouth, error_line(90)},
+      {"a Norwegian unit", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::boarding,
+       [&] { unit_at(PORTSMOUTH_X, PORTSMOUTH_Y, NORWAY, CATEGORY_INFANTRY, NATION_BRITAIN); }, portsmouth,
+       error_line(91)},
+      {"an army out of supply", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::boarding,
+       [&] { british_in_portsmouth()->supply = SUPPLY_OUT; }, portsmouth, "Unit must be in supply to board"},
+      {"German armour beside the port, an army that has moved", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport,
+       plymouth, stage::boarding,
+       [&] {
+         unit_at(PORTSMOUTH_X, PORTSMOUTH_Y - 1, NATION_GERMANY, CATEGORY_ARMOR, NATION_GERMANY);
+         stack_rec* army = british_in_portsmouth();
+         army->movement_used = static_cast<std::int16_t>(army->type->movement - 2);  // 3 to board beside armour
+       },
+       portsmouth, error_line(95)},
+      {"an air unit that has flown", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth, stage::boarding,
+       [] { pool_unit_at(NATION_BRITAIN, KIND_AIR, PORTSMOUTH_X, PORTSMOUTH_Y)->movement_used = 1; }, portsmouth,
+       error_line(92)},
+      {"an air unit for Plymouth's full air base", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::boarding,
+       [] {
+         pool_unit_at(NATION_BRITAIN, KIND_AIR, PLYMOUTH_X, PLYMOUTH_Y);
+         pool_unit_at(NATION_BRITAIN, KIND_AIR, PORTSMOUTH_X, PORTSMOUTH_Y);
+       },
+       portsmouth, error_line(93)},
+      {"5 air factors on 9 naval factors", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::boarding,
+       [] { ASSERT_EQ(unit_factors(pool_unit_at(NATION_BRITAIN, KIND_AIR, PORTSMOUTH_X, PORTSMOUTH_Y)), 5); },
+       portsmouth, error_line(94)},
+      // Units boarding an invasion.
+      {"an Italian unit, Italy on no offensive in the west", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex,
+       stage::boarding, [&] { unit_at(BREMEN_X, BREMEN_Y, NATION_ITALY, CATEGORY_INFANTRY, NATION_ITALY); }, bremen,
+       "This nation did not choose an Offensive option for this Front"},
+      {"an air unit", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex, stage::boarding,
+       [&] {
+         german_in_bremen();
+         pool_unit_at(NATION_GERMANY, KIND_AIR, BREMEN_X, BREMEN_Y);
+       },
+       bremen, "Select a ground unit"},
+      {"a replacement counter", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex, stage::boarding,
+       [] { ASSERT_NE(place_ground_of_factors(BREMEN_X, BREMEN_Y, NATION_GERMANY, CATEGORY_REPLACEMENT, 1), nullptr); },
+       bremen, "Replacement counters can only move during the SR phase."},
+      {"an army out of supply", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex, stage::boarding,
+       [&] { german_in_bremen()->supply = SUPPLY_OUT; }, bremen, "Unit must be in supply to board"},
+      {"an army that has moved", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex, stage::boarding,
+       [&] { german_in_bremen()->movement_used = 1; }, bremen, "Ground unit must have begun turn in port hex"},
+      {"a Finnish unit of a Finland allied to Germany", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex,
+       stage::boarding,
+       [&] {
+         nation_table[FINLAND].setup_order = ORDER_AXIS_MINOR;
+         unit_at(BREMEN_X, BREMEN_Y, FINLAND, CATEGORY_INFANTRY, NATION_GERMANY);
+       },
+       bremen, "This move violates minor ally restrictions"},
+      {"a Danish unit under German command", SIDE_AXIS, NATION_GERMANY, bremen, invasion, essex, stage::boarding,
+       [&] { unit_at(BREMEN_X, BREMEN_Y, DENMARK, CATEGORY_INFANTRY, NATION_GERMANY); }, bremen,
+       "A Minor unit may not leave its country"},
+  };
+  for (const refusal_row& row : rows) {
+    SCOPED_TRACE(row.situation);
+    TearDown();
+    SetUp();
+    destroy_window(WIN_MESSAGE_LINE);
+    record_message_lines();
+    phasing_side = row.side;
+    ASSERT_NO_FATAL_FAILURE(row.arrange());
+    stack_rec* fleet = pool_unit_at(row.fleet_nation, KIND_NAVAL, row.port.x, row.port.y);
+    ASSERT_NE(fleet, nullptr);
+    movement_work_rec* work = movement_work();
+    if (row.at != stage::fleet) {
+      queue_mission(row.mission);
+      click(row.port.x, row.port.y);
+      ASSERT_EQ(fleet->mission, row.mission) << message_line_text;
+    }
+    if (row.at == stage::convoy || row.at == stage::boarding) {
+      click(row.destination.x, row.destination.y);
+      ASSERT_NE(work->current_path, nullptr) << message_line_text;
+      sail(fleet->controller, row.port.x, row.port.y, row.destination.x, row.destination.y,
+           row.mission == MISSION_SEA_TRANSPORT ? 'y' : 0);
+      ASSERT_TRUE(unit_in_hex(fleet, row.destination.x, row.destination.y));
+      ASSERT_EQ(work->chosen_fronts, row.at == stage::boarding);
+      if (current_sub_mode == SUB_COMBAT_TRANSPORT_LOAD) finish_sea_transport_moves();  // nobody moves to a port first
+      ASSERT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+    }
+    const stack_rec* picked = work->selected_unit;
+    const naval_path_rec* convoy = work->current_path;
+    const int carried = convoy ? convoy->carried_factors : 0, naval = convoy ? convoy->naval_factors : 0;
+    const std::vector<const stack_rec*> in_port = units_in(row.port.x, row.port.y),
+                                        at_refused = units_in(row.refused.x, row.refused.y);
+    shown_lines.clear();
+    if (row.answer)
+      queue_key(row.answer, 0);
+    else
+      queue_mission(row.mission);  // should the click be taken, the dialog it would open
+    click(row.refused.x, row.refused.y);
+    EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), row.message), shown_lines.end())
+        << row.message << " not among " << testing::PrintToString(shown_lines);
+    EXPECT_EQ(units_in(row.port.x, row.port.y), in_port) << "nothing boarded or sailed";
+    EXPECT_EQ(units_in(row.refused.x, row.refused.y), at_refused);
+    EXPECT_EQ(work->current_path, convoy);
+    if (convoy) {
+      EXPECT_EQ(convoy->carried_factors, carried);
+      EXPECT_EQ(convoy->naval_factors, naval);
+    }
+    if (row.message == error_line(87)) {
+      EXPECT_EQ(work->selected_unit, nullptr) << "the mission is called off";
+      EXPECT_EQ(fleet->mission, MISSION_NONE);
+      EXPECT_EQ(fleet->outline, 0);
+    } else {
+      EXPECT_EQ(work->selected_unit, picked);
+      EXPECT_EQ(fleet->mission, row.at == stage::fleet ? MISSION_NONE : row.mission);
+    }
+  }
 }
 
 }  // namespace

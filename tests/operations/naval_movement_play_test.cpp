@@ -4,7 +4,11 @@
 // step's Done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/mode_machine.h"
@@ -19,12 +23,15 @@
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "operations/naval/sea_areas.h"
+#include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/ui_fixture.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -32,6 +39,7 @@ constexpr int PLYMOUTH_X = 10, PLYMOUTH_Y = 10;
 constexpr int PORTSMOUTH_X = 11, PORTSMOUTH_Y = 11;
 constexpr int SCAPA_X = 13, SCAPA_Y = 1;
 constexpr int BOX_X = 0, BOX_Y = 2;
+constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
 
 stack_rec* take_pool_fleet(int nation) {
   for (stack_rec*& list : nation_table[nation].pool)
@@ -338,7 +346,7 @@ TEST_F(NavalMovementPlay, AMinorAllysSubTurnMovesItsOwnFleetsBetweenItsOwnPorts)
 // A route click toward a sea the path's start and destination do not
 // share is refused at once, without a search that the hand steps refuse.
 TEST_F(NavalMovementPlay, ADistantClickIntoAnotherSeaIsRefusedWithoutEndlessSearching) {
-  constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26, MED_X = 6, MED_Y = 27;
+  constexpr int MED_X = 6, MED_Y = 27;
   stack_rec* fleet = fleet_at(NATION_BRITAIN, GIBRALTAR_X, GIBRALTAR_Y);
   start_naval_movement();
   click(GIBRALTAR_X, GIBRALTAR_Y);
@@ -371,6 +379,118 @@ TEST_F(NavalMovementPlay, ARefusedStepOfAReplayedRouteRefusesTheRest) {
   EXPECT_EQ(movement_work()->current_path->point_count, 2);
   EXPECT_EQ(input_queue, nullptr);
   EXPECT_EQ(path_count(), 0);
+}
+
+// Each click naval movement turns down, in the Allied move of the 1939
+// opening: the player picks a fleet, names its destination port, then
+// plots its path. The refused click says why and leaves everything as it
+// was: the fleet in its hex, no other fleet picked, the path no longer.
+TEST_F(NavalMovementPlay, EveryRefusalSaysWhyAndLeavesTheFleetWhereItStood) {
+  constexpr int SCAPA_STEP_X = 14, SCAPA_STEP_Y = 1;    // the sea off Scapa, toward Norway
+  constexpr int SPANISH_STRAIT_X = 3, SPANISH_STRAIT_Y = 27;  // across the strait from Gibraltar
+  constexpr int MED_OFF_GIBRALTAR_X = 4, MED_OFF_GIBRALTAR_Y = 27;
+  constexpr int BREMEN_X = 17, BREMEN_Y = 10;
+  constexpr int MALTA_X = 19, MALTA_Y = 32, BERGEN_X = 18, BERGEN_Y = 2, NORWAY_INLAND_X = 17, NORWAY_INLAND_Y = 1;
+  constexpr int FRENCH_BEACH_PORT_X = 11, FRENCH_BEACH_PORT_Y = 12;  // across the Channel from Portsmouth
+  struct hex {
+    int x, y;
+  };
+  struct refusal_row {
+    const char* situation;
+    int fleet_nation;
+    hex fleet;                      // the fleet the player moves, from its nation's force pool
+    std::function<void()> arrange;  // what else stands on the map, and the nations' options
+    std::vector<hex> before;  // the clicks that pick the fleet and name its destination
+    hex refused;
+    std::string message;
+  };
+  const auto nothing = [] {};
+  const auto pass_in_the_west = [] { nation_table[NATION_BRITAIN].option_west = OPTION_PASS; };
+  const refusal_row rows[] = {
+      {"a German fleet in the Allied move", NATION_GERMANY, {BREMEN_X, BREMEN_Y},
+       [this] {
+         nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+         fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
+       },
+       {}, {BREMEN_X, BREMEN_Y},
+       "You may only choose an allied fleet"},
+      {"an army on top of the fleet", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y},
+       [] { ASSERT_NE(place_ground(PLYMOUTH_X, PLYMOUTH_Y, NATION_BRITAIN, CATEGORY_INFANTRY), nullptr); }, {},
+       {PLYMOUTH_X, PLYMOUTH_Y}, error_line(207)},
+      {"a destination out at sea", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y}, nothing, {{PLYMOUTH_X, PLYMOUTH_Y}},
+       {9, 10}, error_line(208)},
+      {"Portsmouth full of fleets", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y},
+       [this] {
+         for (int i = 0; i < 4; ++i) fleet_at(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y);
+       },
+       {{PLYMOUTH_X, PLYMOUTH_Y}}, {PORTSMOUTH_X, PORTSMOUTH_Y}, error_line(209)},
+      {"Pass in the west, German air four hexes from Scapa", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y},
+       [&] {
+         pass_in_the_west();
+         ASSERT_EQ(hex_distance(SCAPA_X, SCAPA_Y, NORWAY_INLAND_X, NORWAY_INLAND_Y), 4);
+         ASSERT_NE(place_air(NORWAY_INLAND_X, NORWAY_INLAND_Y, NATION_GERMANY), nullptr);
+       },
+       {{PLYMOUTH_X, PLYMOUTH_Y}}, {SCAPA_X, SCAPA_Y}, error_line(210)},
+      {"Pass on both of Gibraltar's seas, a German fleet in the North Sea", NATION_BRITAIN,
+       {GIBRALTAR_X, GIBRALTAR_Y},
+       [&] {
+         pass_in_the_west();
+         nation_table[NATION_BRITAIN].option_med = OPTION_PASS;
+         fleet_at(NATION_GERMANY, BREMEN_X, BREMEN_Y);
+       },
+       {{GIBRALTAR_X, GIBRALTAR_Y}}, {PLYMOUTH_X, PLYMOUTH_Y}, error_line(211)},
+      {"Malta, in the Mediterranean", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y}, nothing, {{PLYMOUTH_X, PLYMOUTH_Y}},
+       {MALTA_X, MALTA_Y}, error_line(212)},
+      {"neutral Bergen", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y}, nothing, {{PLYMOUTH_X, PLYMOUTH_Y}},
+       {BERGEN_X, BERGEN_Y}, error_line(213)},
+      {"a French fleet for British Portsmouth", NATION_FRANCE, {FRENCH_BEACH_PORT_X, FRENCH_BEACH_PORT_Y}, nothing,
+       {{FRENCH_BEACH_PORT_X, FRENCH_BEACH_PORT_Y}}, {PORTSMOUTH_X, PORTSMOUTH_Y}, error_line(214)},
+      {"through the Spanish side of the strait", NATION_BRITAIN, {GIBRALTAR_X, GIBRALTAR_Y}, nothing,
+       {{GIBRALTAR_X, GIBRALTAR_Y}, {PLYMOUTH_X, PLYMOUTH_Y}}, {SPANISH_STRAIT_X, SPANISH_STRAIT_Y}, error_line(216)},
+      {"Pass in the west, a step within four hexes of German air in Bergen", NATION_BRITAIN, {SCAPA_X, SCAPA_Y},
+       [&] {
+         pass_in_the_west();
+         ASSERT_EQ(hex_distance(SCAPA_X, SCAPA_Y, BERGEN_X, BERGEN_Y), 5);
+         ASSERT_EQ(hex_distance(SCAPA_STEP_X, SCAPA_STEP_Y, BERGEN_X, BERGEN_Y), 4);
+         ASSERT_NE(place_air(BERGEN_X, BERGEN_Y, NATION_GERMANY), nullptr);
+       },
+       {{SCAPA_X, SCAPA_Y}, {PLYMOUTH_X, PLYMOUTH_Y}}, {SCAPA_STEP_X, SCAPA_STEP_Y},
+       "With Pass on every front, fleets may not come within 4 hexes of enemy air.\n"},  // line 217 of mess.txt
+      {"into the Mediterranean on the way to Plymouth", NATION_BRITAIN, {GIBRALTAR_X, GIBRALTAR_Y}, nothing,
+       {{GIBRALTAR_X, GIBRALTAR_Y}, {PLYMOUTH_X, PLYMOUTH_Y}}, {MED_OFF_GIBRALTAR_X, MED_OFF_GIBRALTAR_Y},
+       "That hex's sea areas do not join the path's sea areas.\n"},  // line 218 of mess.txt
+  };
+  for (const refusal_row& row : rows) {
+    SCOPED_TRACE(row.situation);
+    TearDown();
+    SetUp();
+    destroy_window(WIN_MESSAGE_LINE);
+    record_message_lines();
+    stack_rec* fleet = fleet_at(row.fleet_nation, row.fleet.x, row.fleet.y);
+    ASSERT_NE(fleet, nullptr);
+    ASSERT_NO_FATAL_FAILURE(row.arrange());
+    start_naval_movement();
+    for (const hex& h : row.before) click(h.x, h.y);
+    movement_work_rec* work = movement_work();
+    const stack_rec* picked = work->selected_unit;
+    const naval_path_rec* path = work->current_path;
+    const int points = path ? path->point_count : 0;
+    const naval_point last = path ? path->points[points - 1] : naval_point{};
+    shown_lines.clear();
+    click(row.refused.x, row.refused.y);
+    EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), row.message), shown_lines.end())
+        << row.message << " not among " << testing::PrintToString(shown_lines);
+    EXPECT_EQ(work->selected_unit, picked);
+    EXPECT_EQ(work->current_path, path);
+    if (path) {
+      EXPECT_EQ(path->point_count, points) << "nothing plotted";
+      EXPECT_TRUE(unit_in_hex(fleet, last.x, last.y)) << "the fleet stays at the path's end";
+    } else {
+      EXPECT_TRUE(unit_in_hex(fleet, row.fleet.x, row.fleet.y)) << "the fleet stays in its port";
+      EXPECT_EQ(fleet->movement_used, 0);
+    }
+    EXPECT_EQ(path_count(), 0);
+  }
 }
 
 }  // namespace
