@@ -674,6 +674,28 @@ TEST_F(MovementRefusals, AStepTheRulesForbidIsRefused) {
   }
 }
 
+// An exploiting unit may not end its move over the stacking limit: asked
+// whether it is done and answered yes, it is eliminated; answered no, it
+// stays selected to move on.
+TEST_F(MovementRefusals, AnExploitingUnitEndingOverstackedIsEliminated) {
+  set_mode(MODE_COMBAT, SUB_COMBAT_EXPLOIT_MOVE);
+  const int y = FIRST_ROW;
+  german(world, MOVER_X, y);
+  german(world, MOVER_X, y);
+  stack_rec* armour = world.place(MOVER_X, y, KIND_GROUND, NATION_GERMANY, 4, CATEGORY_ARMOR);
+  armour->mission = 5;
+  click(MOVER_X, y);
+  ASSERT_EQ(work().selected_unit, armour);
+  click_answering(MOVER_X, y, 'n');
+  EXPECT_EQ(work().selected_unit, armour);
+  EXPECT_EQ(armour->step_state, 0);
+  click_answering(MOVER_X, y, 'y');
+  EXPECT_TRUE(shown("Unit cannot end its move overstacked"));
+  EXPECT_EQ(work().selected_unit, nullptr);
+  EXPECT_NE(world.where(armour), hex_name(MOVER_X, y));
+  EXPECT_EQ(unit_list_length(hex_at(MOVER_X, y).units), 2);
+}
+
 // A selected air unit flies from its city to (x + 1, y), or to the hex the
 // row names; a refused flight leaves it selected at its base, unflown.
 TEST_F(MovementRefusals, AFlightTheRulesForbidIsRefused) {
