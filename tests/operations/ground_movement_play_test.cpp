@@ -19,6 +19,7 @@
 #include "operations/ground/control_snapshot.h"
 #include "operations/ground/ground_movement.h"
 #include "operations/ground/unit_move_steps.h"
+#include "platform/sound_log.h"
 #include "tests/operations/air_step_fixture.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
@@ -389,6 +390,16 @@ class MovementRefusals : public air_step_test {
     for (int x = 10; x <= 30; ++x)
       for (int y = FIRST_ROW; y < MAP_ROWS; ++y) world.set_land_fronts(x, y, FRONT_WEST);
     set_mode(MODE_MOVEMENT, SUB_MOVE_GROUND_AIR);
+    sound_log_switch(true);
+  }
+  void TearDown() override {
+    sound_log_switch(false);
+    air_step_test::TearDown();
+  }
+  // Forgets the lines and sounds of the clicks before the one a row tests.
+  void forget_what_was_shown() {
+    lines_seen.clear();
+    sound_log_clear();
   }
   // What one row changed in the nations goes back before the next.
   void next_row() {
@@ -396,17 +407,20 @@ class MovementRefusals : public air_step_test {
     world.standard_alignments();
     for (int n : {NATION_FRANCE, NATION_BRITAIN}) world.set_status(n, STATUS_NONE);
     nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
-    lines_seen.clear();
   }
   // The message of a row: a line of "error.txt", else the text; neither, the
   // refusal tone alone and nothing on the line.
   void expect_refusal(int rule, const char* text) {
-    if (rule)
+    if (rule) {
       EXPECT_TRUE(rule_shown(rule)) << "rule " << rule;
-    else if (text)
+    } else if (text) {
       EXPECT_TRUE(shown(text)) << text;
-    else
+    } else {
       EXPECT_TRUE(lines_seen.empty()) << *lines_seen.begin();
+      bool toned = false;
+      for (const sound_log_entry& e : sound_log()) toned |= e.kind == sound_log_entry::TONE && e.frequency == 200;
+      EXPECT_TRUE(toned) << "the refusal tone";
+    }
   }
 };
 
@@ -531,7 +545,7 @@ TEST_F(MovementRefusals, AUnitTheStepDoesNotMoveIsRefusedWhenPicked) {
     set_mode(r.mode, r.sub_mode);
     stack_rec* u = r.make(world, MOVER_X, y);
     const int used = u->movement_used;
-    lines_seen.clear();
+    forget_what_was_shown();
     click(MOVER_X, y);
     expect_refusal(r.rule, r.text);
     EXPECT_EQ(work().selected_unit, nullptr);
@@ -661,7 +675,7 @@ TEST_F(MovementRefusals, AStepTheRulesForbidIsRefused) {
     const int held_by = hex_controller(hex_at(MOVER_X + 1, y));
     click(MOVER_X, y);
     ASSERT_EQ(work().selected_unit, u);
-    lines_seen.clear();
+    forget_what_was_shown();
     click(MOVER_X + 1, y);
     if (r.end_click) click(MOVER_X + 1, y);
     expect_refusal(r.rule, r.text);
@@ -827,7 +841,7 @@ TEST_F(MovementRefusals, AFlightTheRulesForbidIsRefused) {
     if (r.taken_this_turn) set_hex_controller(hex_at(r.to_x, y), u->controller);
     click(MOVER_X, y);
     ASSERT_EQ(work().selected_unit, u);
-    lines_seen.clear();
+    forget_what_was_shown();
     click(r.to_x, y);
     expect_refusal(r.rule, r.text);
     EXPECT_EQ(work().selected_unit, u);
