@@ -454,6 +454,8 @@ TEST_F(MovementRefusals, AUnitTheStepDoesNotMoveIsRefusedWhenPicked) {
   constexpr int AXIS = SIDE_AXIS, MOVE = MODE_MOVEMENT, GROUND_AIR = SUB_MOVE_GROUND_AIR, COMBAT = MODE_COMBAT,
                 EXPLOIT = SUB_COMBAT_EXPLOIT_MOVE;
   const pick_row rows[] = {
+      {"an empty hex", AXIS, MOVE, GROUND_AIR, 0, nullptr,
+       [](synthetic_world&, int, int) -> stack_rec* { return nullptr; }},
       {"the enemy's unit", AXIS, MOVE, GROUND_AIR, 0, "You may Select only an Axis unit",
        [](synthetic_world& w, int x, int y) { return ground_of(w, x, y, NATION_FRANCE); }},
       {"out of supply", AXIS, MOVE, GROUND_AIR, 1, nullptr,
@@ -544,14 +546,16 @@ TEST_F(MovementRefusals, AUnitTheStepDoesNotMoveIsRefusedWhenPicked) {
     phasing_side = r.side;
     set_mode(r.mode, r.sub_mode);
     stack_rec* u = r.make(world, MOVER_X, y);
-    const int used = u->movement_used;
+    const int used = u ? u->movement_used : 0;
     forget_what_was_shown();
     click(MOVER_X, y);
     expect_refusal(r.rule, r.text);
     EXPECT_EQ(work().selected_unit, nullptr);
-    EXPECT_EQ(world.where(u), hex_name(MOVER_X, y));
-    EXPECT_EQ(u->movement_used, used);
-    EXPECT_EQ(u->outline, 0);
+    if (u) {
+      EXPECT_EQ(world.where(u), hex_name(MOVER_X, y));
+      EXPECT_EQ(u->movement_used, used);
+      EXPECT_EQ(u->outline, 0);
+    }
     next_row();
     ++y;
   }
