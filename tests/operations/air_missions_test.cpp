@@ -165,7 +165,8 @@ TEST_F(air_missions, APickOrATargetTheRulesCloseIsRefused) {
       // an alliance flies no mission outside its own country.
       {"a minor's air beyond its country", SIDE_AXIS, SUB_COMBAT_MISSIONS, 192, nullptr, BASE_X, 20, TARGET_COLUMN, 20,
        [](synthetic_world& w, int x, int y) {
-         for (int major = NATION_FRANCE; major <= NATION_ITALY; ++major) nation_table[12].relation[major] |= REL_BY_ALLIANCE;
+         for (int major = NATION_FRANCE; major <= NATION_ITALY; ++major)
+           nation_table[12].relation[major] |= REL_BY_ALLIANCE;
          w.place(TARGET_COLUMN, y, KIND_GROUND, NATION_FRANCE, 2);
          stack_rec* u = w.place(x, y, KIND_AIR, 12, 2);
          u->controller = NATION_GERMANY;

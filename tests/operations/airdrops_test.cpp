@@ -187,7 +187,9 @@ TEST_F(airdrops, ADropOnTheBlockingFleetRefusesAnUnfitUnit) {
       {"This airborne unit is out of supply, so is ineligdable to airdrop.", CITY_X,
        [](synthetic_world&, stack_rec* u, int, int) { u->supply = SUPPLY_OUT; }},
       {"You may not choose an airborne unit in an Enemy ZOC.", CITY_X,
-       [](synthetic_world& w, stack_rec*, int x, int y) { w.place(x + 1, y, KIND_GROUND, NATION_FRANCE, 4, CATEGORY_ARMOR); }},
+       [](synthetic_world& w, stack_rec*, int x, int y) {
+         w.place(x + 1, y, KIND_GROUND, NATION_FRANCE, 4, CATEGORY_ARMOR);
+       }},
       {"This unit cannot drop on 9-factor's hex.", 12, [](synthetic_world&, stack_rec*, int, int) {}},
   };
   int y = 14;

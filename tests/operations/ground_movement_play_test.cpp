@@ -499,7 +499,9 @@ TEST_F(MovementRefusals, AUnitTheStepDoesNotMoveIsRefusedWhenPicked) {
       {"an air base", AXIS, MOVE, GROUND_AIR, 7, nullptr,
        [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_AIR_BASE, NATION_GERMANY); }},
       {"a replacement", AXIS, MOVE, GROUND_AIR, 8, nullptr,
-       [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_GROUND, NATION_GERMANY, 1, CATEGORY_REPLACEMENT); }},
+       [](synthetic_world& w, int x, int y) {
+         return w.place(x, y, KIND_GROUND, NATION_GERMANY, 1, CATEGORY_REPLACEMENT);
+       }},
       {"its whole allowance moved, enemy units displaced", AXIS, MOVE, GROUND_AIR, 9, nullptr,
        [](synthetic_world& w, int x, int y) {
          stack_rec* u = german(w, x, y);
