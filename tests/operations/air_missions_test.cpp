@@ -132,6 +132,67 @@ TEST_F(air_missions, TargetChecksRefuseInTheirOrderAndKeepTheUnitPicked) {
   EXPECT_TRUE(rule_shown(193));
 }
 
+// The refusals the tables above leave out: a pick the step does not fly,
+// and two targets closed to the unit picked. A row with a target picks the
+// unit first, then clicks the target.
+TEST_F(air_missions, APickOrATargetTheRulesCloseIsRefused) {
+  struct refusal_row {
+    const char* why;
+    int side, sub_mode;
+    int rule;  // error.txt line, or 0 and the text
+    const char* text;
+    int x, y;                // the unit
+    int target_x, target_y;  // 0, 0: the pick itself is refused
+    stack_rec* (*make)(synthetic_world& w, int x, int y);
+  };
+  const refusal_row rows[] = {
+      {"a ground unit picked", SIDE_AXIS, SUB_COMBAT_MISSIONS, 185, nullptr, BASE_X, 14, 0, 0,
+       [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_GROUND, NATION_GERMANY, 3); }},
+      {"the enemy's air picked", SIDE_AXIS, SUB_COMBAT_MISSIONS, 0, "You may Select only an Axis unit", BASE_X, 16, 0,
+       0, [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_AIR, NATION_FRANCE, 2); }},
+      {"Allied air for defensive support in the Allied turn", SIDE_ALLIES, SUB_COMBAT_DEFENDER_DAS, 187, nullptr,
+       BASE_X, 18, 0, 0, [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_AIR, NATION_FRANCE, 2); }},
+      // Paris (13, 14) is held by Germany while France still fights: before
+      // 1942 British air leaves Paris to the French.
+      {"British air over Paris", SIDE_ALLIES, SUB_COMBAT_MISSIONS, 191, nullptr, 14, 16, 13, 14,
+       [](synthetic_world& w, int x, int y) {
+         nation_table[NATION_BRITAIN].option_west = OPTION_OFFENSIVE;
+         w.place(13, 14, KIND_GROUND, NATION_GERMANY, 3);
+         w.set_hex(x, y, NATION_BRITAIN, NATION_BRITAIN);
+         return w.place(x, y, KIND_AIR, NATION_BRITAIN, 2);
+       }},
+      // A minor whose every tie to the majors is a war declared this turn or
+      // an alliance flies no mission outside its own country.
+      {"a minor's air beyond its country", SIDE_AXIS, SUB_COMBAT_MISSIONS, 192, nullptr, BASE_X, 20, TARGET_COLUMN, 20,
+       [](synthetic_world& w, int x, int y) {
+         for (int major = NATION_FRANCE; major <= NATION_ITALY; ++major)
+           nation_table[12].relation[major] |= REL_BY_ALLIANCE;
+         w.place(TARGET_COLUMN, y, KIND_GROUND, NATION_FRANCE, 2);
+         stack_rec* u = w.place(x, y, KIND_AIR, 12, 2);
+         u->controller = NATION_GERMANY;
+         return u;
+       }},
+  };
+  for (const refusal_row& r : rows) {
+    SCOPED_TRACE(r.why);
+    phasing_side = r.side;
+    enter_step(r.sub_mode);
+    stack_rec* u = r.make(world, r.x, r.y);
+    lines_seen.clear();
+    click(r.x, r.y);
+    if (r.target_x) {
+      ASSERT_EQ(record->mission_unit, u);
+      click(r.target_x, r.target_y);
+    }
+    EXPECT_TRUE(r.rule ? rule_shown(r.rule) : shown(r.text));
+    EXPECT_EQ(world.where(u), "hex " + std::to_string(r.x) + "," + std::to_string(r.y));
+    EXPECT_EQ(u->used, USE_NONE);
+    EXPECT_EQ(u->mission, MISSION_NONE);
+    EXPECT_EQ(record->mission_unit, r.target_x ? u : nullptr) << "a refused target keeps the unit picked";
+    deselect_mission_unit();
+  }
+}
+
 TEST_F(air_missions, DefensiveAirSupportGoesToAFriendlyHexWithUnitsOrStaysAfterTheQuestion) {
   enter_step(SUB_COMBAT_DEFENDER_DAS);
   stack_rec* german = german_air(BASE_X, 20);

@@ -2,6 +2,8 @@
 // land, what a drop does to the hex, and where each drop step leads.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/map/stacking.h"
 #include "operations/air/airdrops.h"
 #include "operations/combat/exploitation.h"
@@ -141,6 +143,7 @@ TEST_F(airdrops, ADropOnAnEmptyEnemyHexDisplacesWhatCannotStayAndTakesIt) {
   EXPECT_TRUE(world.every_unit_listed_once());
 }
 
+// The exploitation drop still opens, for the minor's own airborne units.
 TEST_F(airdrops, InAMinorAlliesSubTurnTheNormalDropEndsAtOnce) {
   world.set_order(NATION_POLAND + 1, ORDER_AXIS_MINOR);
   movement_work_rec& w = work();
@@ -149,6 +152,62 @@ TEST_F(airdrops, InAMinorAlliesSubTurnTheNormalDropEndsAtOnce) {
   w.subturn_nations[0] = NATION_POLAND + 1;
   start_normal_airdrop();
   EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+
+  start_exploitation_airdrop();
+  stack_rec* german = paratroops(CITY_X, 20);
+  lines_seen.clear();
+  click(CITY_X, 20);
+  EXPECT_TRUE(shown(std::string("You can only move ") + nation_names[NATION_POLAND + 1] + " units!"));
+  EXPECT_EQ(record->mission_unit, nullptr);
+  EXPECT_EQ(german->outline, 0);
+  EXPECT_EQ(world.where(german), "hex 20,20");
+}
+
+// The drop on a 9-factor fleet's hex refuses a unit at its choice, and the
+// step stays for another unit or Done.
+TEST_F(airdrops, ADropOnTheBlockingFleetRefusesAnUnfitUnit) {
+  enter_step(SUB_COMBAT_FLEET_AIRDROP);
+  fleet_airdrop_x = 25;
+  fleet_airdrop_y = 20;
+  world.place(25, 20, KIND_NAVAL, NATION_FRANCE, 9);
+  struct pick_case {
+    const char* refusal;
+    int x;  // where the unit stands
+    void (*shape)(synthetic_world& w, stack_rec* u, int x, int y);
+  };
+  const pick_case cases[] = {
+      {"This unit has already performed a mission.", CITY_X,
+       [](synthetic_world&, stack_rec* u, int, int) { u->used = USE_USED; }},
+      {"Airborne unit did not start this turn in a city/airbase, it is ineligible to drop", CITY_X,
+       [](synthetic_world&, stack_rec* u, int, int) { u->airborne_mark = 1; }},
+      {"This airborne unit is not in a city/airbase, so is ineligible to Airdrop", CITY_X,
+       [](synthetic_world&, stack_rec*, int x, int y) { hex_at(x, y).terrain_word &= ~HEX_CITY; }},
+      {"This airborne unit has moved, so is ineligible to Airdrop", CITY_X,
+       [](synthetic_world&, stack_rec* u, int, int) { u->movement_used = 1; }},
+      {"This airborne unit is out of supply, so is ineligdable to airdrop.", CITY_X,
+       [](synthetic_world&, stack_rec* u, int, int) { u->supply = SUPPLY_OUT; }},
+      {"You may not choose an airborne unit in an Enemy ZOC.", CITY_X,
+       [](synthetic_world& w, stack_rec*, int x, int y) {
+         w.place(x + 1, y, KIND_GROUND, NATION_FRANCE, 4, CATEGORY_ARMOR);
+       }},
+      {"This unit cannot drop on 9-factor's hex.", 12, [](synthetic_world&, stack_rec*, int, int) {}},
+  };
+  int y = 14;
+  for (const pick_case& k : cases) {
+    SCOPED_TRACE(k.refusal);
+    stack_rec* u = paratroops(k.x, y);
+    k.shape(world, u, k.x, y);
+    const int used = u->movement_used;
+    lines_seen.clear();
+    click(k.x, y);
+    EXPECT_TRUE(shown(k.refusal));
+    EXPECT_EQ(world.where(u), "hex " + std::to_string(k.x) + "," + std::to_string(y));
+    EXPECT_EQ(u->movement_used, used);
+    EXPECT_EQ(record->mission_unit, nullptr);
+    EXPECT_EQ(current_sub_mode, SUB_COMBAT_FLEET_AIRDROP);
+    EXPECT_EQ(hex_controller(hex_at(25, 20)), NATION_FRANCE);
+    y += 2;
+  }
 }
 
 TEST_F(airdrops, ADropOnTheBlockingFleetTakesItsHexAndReturnsToTheMissions) {

@@ -16,7 +16,11 @@
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
+#include "operations/ground/control_snapshot.h"
 #include "operations/ground/ground_movement.h"
+#include "operations/ground/unit_move_steps.h"
+#include "platform/sound_log.h"
+#include "tests/operations/air_step_fixture.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
@@ -362,6 +366,496 @@ TEST_F(GroundMovementPlay, ABritishMoveEndingWithTheFrenchIsUndone) {
   EXPECT_EQ(british->outline, 0);
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
   EXPECT_EQ(hex_controller(hex_at(french.x, french.y)), NATION_FRANCE);
+}
+
+}  // namespace
+
+// The refusals of ground and air movement, played by clicks on the small
+// world of the air steps: Germany west of column 24, France east of it,
+// every hex on the West front. Each row builds its situation on a row of
+// the map of its own and clicks; the message must be shown and the unit
+// left where it stood with its movement points.
+namespace {
+
+constexpr int MOVER_X = 20;  // the unit of a row stands here; a step goes east
+constexpr int FIRST_ROW = 6;
+
+class MovementRefusals : public air_step_test {
+ protected:
+  void SetUp() override {
+    air_step_test::SetUp();
+    // The border runs the whole height of the rows the tables use.
+    world.fill(10, FIRST_ROW, 23, MAP_ROWS - 1, NATION_GERMANY, NATION_GERMANY);
+    world.fill(24, FIRST_ROW, 30, MAP_ROWS - 1, NATION_FRANCE, NATION_FRANCE);
+    for (int x = 10; x <= 30; ++x)
+      for (int y = FIRST_ROW; y < MAP_ROWS; ++y) world.set_land_fronts(x, y, FRONT_WEST);
+    set_mode(MODE_MOVEMENT, SUB_MOVE_GROUND_AIR);
+    sound_log_switch(true);
+  }
+  void TearDown() override {
+    sound_log_switch(false);
+    air_step_test::TearDown();
+  }
+  // Forgets the lines and sounds of the clicks before the one a row tests.
+  void forget_what_was_shown() {
+    lines_seen.clear();
+    sound_log_clear();
+  }
+  // What one row changed in the nations goes back before the next.
+  void next_row() {
+    deselect_unit(work());
+    world.standard_alignments();
+    for (int n : {NATION_FRANCE, NATION_BRITAIN}) world.set_status(n, STATUS_NONE);
+    nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
+  }
+  // The message of a row: a line of "error.txt", else the text; neither, the
+  // refusal tone alone and nothing on the line.
+  void expect_refusal(int rule, const char* text) {
+    if (rule) {
+      EXPECT_TRUE(rule_shown(rule)) << "rule " << rule;
+    } else if (text) {
+      EXPECT_TRUE(shown(text)) << text;
+    } else {
+      EXPECT_TRUE(lines_seen.empty()) << *lines_seen.begin();
+      bool toned = false;
+      for (const sound_log_entry& e : sound_log()) toned |= e.kind == sound_log_entry::TONE && e.frequency == 200;
+      EXPECT_TRUE(toned) << "the refusal tone";
+    }
+  }
+};
+
+std::string hex_name(int x, int y) { return "hex " + std::to_string(x) + "," + std::to_string(y); }
+
+void make_peace(int a, int b) {
+  nation_table[a].relation[b] &= ~REL_STATE_MASK;
+  nation_table[b].relation[a] &= ~REL_STATE_MASK;
+}
+
+stack_rec* ground_of(synthetic_world& w, int x, int y, int nation, int controller = 0) {
+  stack_rec* u = w.place(x, y, KIND_GROUND, nation, 3);
+  if (controller) u->controller = static_cast<std::uint8_t>(controller);
+  return u;
+}
+stack_rec* german(synthetic_world& w, int x, int y) { return ground_of(w, x, y, NATION_GERMANY); }
+
+void city(synthetic_world& w, int x, int y, int nation) {
+  w.set_hex(x, y, nation, nation);
+  hex_at(x, y).terrain_word |= HEX_CITY;
+}
+
+TEST_F(MovementRefusals, AUnitTheStepDoesNotMoveIsRefusedWhenPicked) {
+  struct pick_row {
+    const char* why;
+    int side, mode, sub_mode;
+    int rule;  // line of error.txt, or 0 and the text
+    const char* text;
+    stack_rec* (*make)(synthetic_world& w, int x, int y);
+  };
+  constexpr int AXIS = SIDE_AXIS, MOVE = MODE_MOVEMENT, GROUND_AIR = SUB_MOVE_GROUND_AIR, COMBAT = MODE_COMBAT,
+                EXPLOIT = SUB_COMBAT_EXPLOIT_MOVE;
+  const pick_row rows[] = {
+      {"an empty hex", AXIS, MOVE, GROUND_AIR, 0, nullptr,
+       [](synthetic_world&, int, int) -> stack_rec* { return nullptr; }},
+      {"the enemy's unit", AXIS, MOVE, GROUND_AIR, 0, "You may Select only an Axis unit",
+       [](synthetic_world& w, int x, int y) { return ground_of(w, x, y, NATION_FRANCE); }},
+      {"out of supply", AXIS, MOVE, GROUND_AIR, 1, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = german(w, x, y);
+         u->supply = SUPPLY_OUT;
+         return u;
+       }},
+      {"waiting for supply in Africa", AXIS, MOVE, GROUND_AIR, 1, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = german(w, x, y);
+         u->supply = SUPPLY_AFRICA;
+         return u;
+       }},
+      {"landing, a unit not carried by sea", AXIS, COMBAT, SUB_COMBAT_TRANSPORT_MOVE, 2, nullptr, german},
+      {"exploiting without an attack", AXIS, COMBAT, EXPLOIT, 3, nullptr, german},
+      {"exploiting airborne", AXIS, COMBAT, EXPLOIT, 3, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = w.place(x, y, KIND_GROUND, NATION_GERMANY, 2, CATEGORY_AIRBORNE);
+         u->mission = 5;
+         return u;
+       }},
+      {"its exploitation over", AXIS, COMBAT, EXPLOIT, 4, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = w.place(x, y, KIND_GROUND, NATION_GERMANY, 4, CATEGORY_ARMOR);
+         u->mission = 5;
+         u->step_state = 2;
+         return u;
+       }},
+      {"pinned by the enemy", AXIS, COMBAT, EXPLOIT, 5, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = w.place(x, y, KIND_GROUND, NATION_GERMANY, 4, CATEGORY_ARMOR);
+         u->mission = 5;
+         u->step_state = EXPLOIT_PINNED;
+         return u;
+       }},
+      {"an air unit exploiting", AXIS, COMBAT, EXPLOIT, 6, nullptr,
+       [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_AIR, NATION_GERMANY, 2); }},
+      {"a fleet", AXIS, MOVE, GROUND_AIR, 7, nullptr,
+       [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_NAVAL, NATION_GERMANY, 3); }},
+      {"an air base", AXIS, MOVE, GROUND_AIR, 7, nullptr,
+       [](synthetic_world& w, int x, int y) { return w.place(x, y, KIND_AIR_BASE, NATION_GERMANY); }},
+      {"a replacement", AXIS, MOVE, GROUND_AIR, 8, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         return w.place(x, y, KIND_GROUND, NATION_GERMANY, 1, CATEGORY_REPLACEMENT);
+       }},
+      {"its whole allowance moved, enemy units displaced", AXIS, MOVE, GROUND_AIR, 9, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = german(w, x, y);
+         u->movement_used = u->type->movement;
+         u->turn_flags = 1;
+         u->origin_x = static_cast<std::uint8_t>(x + 1);
+         u->origin_y = static_cast<std::uint8_t>(y);
+         return u;
+       }},
+      {"part of its allowance moved, enemy units displaced", AXIS, MOVE, GROUND_AIR, 10, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = german(w, x, y);
+         u->movement_used = 2;
+         u->turn_flags = 1;
+         u->origin_x = static_cast<std::uint8_t>(x + 1);
+         u->origin_y = static_cast<std::uint8_t>(y);
+         return u;
+       }},
+      // A British unit moved on from a French hex; French troops have come
+      // into the hex it left, and before 1942 it may not go back to them.
+      {"a British move whose origin the French now hold", SIDE_ALLIES, MOVE, GROUND_AIR, 0,
+       "Anglo-French cooperation prohibits this abort.",
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x, y, NATION_FRANCE, NATION_FRANCE);
+         w.set_hex(x + 1, y, NATION_FRANCE, NATION_FRANCE);
+         ground_of(w, x + 1, y, NATION_FRANCE);
+         stack_rec* u = ground_of(w, x, y, NATION_BRITAIN);
+         u->movement_used = 1;
+         u->origin_x = static_cast<std::uint8_t>(x + 1);
+         u->origin_y = static_cast<std::uint8_t>(y);
+         return u;
+       }},
+      {"an air unit combined from units that had moved", AXIS, MOVE, GROUND_AIR, 0,
+       "You have already moved one of the units combined to make this unit",
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+         u->origin_y = ORIGIN_COMBINED;
+         return u;
+       }},
+  };
+  int y = FIRST_ROW;
+  for (const pick_row& r : rows) {
+    SCOPED_TRACE(r.why);
+    phasing_side = r.side;
+    set_mode(r.mode, r.sub_mode);
+    stack_rec* u = r.make(world, MOVER_X, y);
+    const int used = u ? u->movement_used : 0;
+    forget_what_was_shown();
+    click(MOVER_X, y);
+    expect_refusal(r.rule, r.text);
+    EXPECT_EQ(work().selected_unit, nullptr);
+    if (u) {
+      EXPECT_EQ(world.where(u), hex_name(MOVER_X, y));
+      EXPECT_EQ(u->movement_used, used);
+      EXPECT_EQ(u->outline, 0);
+    }
+    next_row();
+    ++y;
+  }
+}
+
+// A selected ground unit steps east, into (x + 1, y); a row that ends the
+// move clicks that hex again. A refused step leaves the unit selected where
+// it was; a refused end of the move takes it back, its points whole.
+TEST_F(MovementRefusals, AStepTheRulesForbidIsRefused) {
+  struct step_row {
+    const char* why;
+    int side, mode, sub_mode;
+    int rule;  // line of error.txt, or 0 and the text; neither: the tone alone
+    const char* text;
+    bool ends, end_click;
+    stack_rec* (*make)(synthetic_world& w, int x, int y);
+  };
+  constexpr int AXIS = SIDE_AXIS, ALLIES = SIDE_ALLIES, MOVE = MODE_MOVEMENT, GROUND_AIR = SUB_MOVE_GROUND_AIR,
+                COMBAT = MODE_COMBAT, LOAD = SUB_COMBAT_TRANSPORT_LOAD;
+  const step_row rows[] = {
+      {"across water", AXIS, MOVE, GROUND_AIR, 0, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.make_water_side(x, y, 2);
+         return german(w, x, y);
+       }},
+      {"into a neutral's hex", AXIS, MOVE, GROUND_AIR, 0, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x + 1, y, 20, 20);
+         return german(w, x, y);
+       }},
+      {"Germany into an Axis minor at war with the USSR before Germany is", AXIS, MOVE, GROUND_AIR, 0, nullptr,
+       false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x + 1, y, 12, 12);
+         w.at_war(12, NATION_USSR);
+         make_peace(NATION_GERMANY, NATION_USSR);
+         return german(w, x, y);
+       }},
+      {"a Soviet unit into Poland before the USSR fights Germany", ALLIES, MOVE, GROUND_AIR, 0, nullptr, false,
+       false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x, y, NATION_USSR, NATION_USSR);
+         w.set_hex(x + 1, y, NATION_POLAND, NATION_POLAND);
+         w.at_war(NATION_USSR, NATION_POLAND);
+         make_peace(NATION_GERMANY, NATION_USSR);
+         return ground_of(w, x, y, NATION_USSR);
+       }},
+      {"Pass on the front it starts on, beside the enemy", AXIS, MOVE, GROUND_AIR, 0,
+       "This unit may not move due to pass option", false, false,
+       [](synthetic_world& w, int x, int y) {
+         nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+         ground_of(w, x - 1, y, NATION_FRANCE);
+         return german(w, x, y);
+       }},
+      {"Pass on the front it enters, beside the enemy", AXIS, MOVE, GROUND_AIR, 0,
+       "This unit may not move adjacent to an enemy unit if a front with a pass option", false, false,
+       [](synthetic_world& w, int x, int y) {
+         nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+         w.set_land_fronts(x, y, FRONT_EAST);
+         ground_of(w, x + 2, y, NATION_FRANCE);
+         return german(w, x, y);
+       }},
+      {"a minor ally's unit out of the hexes it may hold", AXIS, MOVE, GROUND_AIR, 21, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_status(12, STATUS_MINOR_ALLY);
+         return ground_of(w, x, y, 12, NATION_GERMANY);
+       }},
+      {"a minor's unit leaving its country", AXIS, MOVE, GROUND_AIR, 22, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x, y, 13, 13);
+         return ground_of(w, x, y, 13, NATION_GERMANY);
+       }},
+      {"into an enemy hex of a front on Pass", AXIS, MOVE, GROUND_AIR, 23, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+         w.set_hex(x + 1, y, NATION_FRANCE, NATION_FRANCE);
+         return german(w, x, y);
+       }},
+      {"Germany across the line of its pact with the USSR", AXIS, MOVE, GROUND_AIR, 25, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x + 1, y, 16, 16);
+         w.set_special_area(x + 1, y);
+         make_peace(NATION_GERMANY, NATION_USSR);
+         return german(w, x, y);
+       }},
+      {"onto enemy troops", AXIS, MOVE, GROUND_AIR, 0, nullptr, false, false,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x + 1, y, NATION_FRANCE, NATION_FRANCE);
+         ground_of(w, x + 1, y, NATION_FRANCE);
+         return german(w, x, y);
+       }},
+      // Leaving enemy armour's zone costs 3; the unit has 2.
+      {"too few points to leave enemy armour", AXIS, MOVE, GROUND_AIR, 26, nullptr, true, false,
+       [](synthetic_world& w, int x, int y) {
+         w.place(x - 1, y, KIND_GROUND, NATION_FRANCE, 4, CATEGORY_ARMOR);
+         stack_rec* u = german(w, x, y);
+         u->type->movement = 2;
+         return u;
+       }},
+      {"a convoy's unit stopping away from its ports", AXIS, COMBAT, LOAD, 11, nullptr, true, true, german},
+      {"a convoy's unit out of points away from its ports", AXIS, COMBAT, LOAD, 27, nullptr, true, false,
+       [](synthetic_world& w, int x, int y) {
+         stack_rec* u = german(w, x, y);
+         u->type->movement = 1;
+         return u;
+       }},
+      {"a British move ending with the French before 1942", ALLIES, MOVE, GROUND_AIR, 12, nullptr, true, true,
+       [](synthetic_world& w, int x, int y) {
+         w.set_hex(x, y, NATION_FRANCE, NATION_FRANCE);
+         w.set_hex(x + 1, y, NATION_FRANCE, NATION_FRANCE);
+         ground_of(w, x + 1, y, NATION_FRANCE);
+         return ground_of(w, x, y, NATION_BRITAIN);
+       }},
+  };
+  int y = FIRST_ROW;
+  for (const step_row& r : rows) {
+    SCOPED_TRACE(r.why);
+    phasing_side = r.side;
+    set_mode(r.mode, r.sub_mode);
+    stack_rec* u = r.make(world, MOVER_X, y);
+    const int held_by = hex_controller(hex_at(MOVER_X + 1, y));
+    click(MOVER_X, y);
+    ASSERT_EQ(work().selected_unit, u);
+    forget_what_was_shown();
+    click(MOVER_X + 1, y);
+    if (r.end_click) click(MOVER_X + 1, y);
+    expect_refusal(r.rule, r.text);
+    EXPECT_EQ(work().selected_unit, r.ends ? nullptr : u);
+    EXPECT_EQ(world.where(u), hex_name(MOVER_X, y));
+    EXPECT_EQ(u->movement_used, 0);
+    EXPECT_EQ(hex_controller(hex_at(MOVER_X + 1, y)), held_by);
+    next_row();
+    y += 2;
+  }
+}
+
+// An exploiting unit may not end its move over the stacking limit: asked
+// whether it is done and answered yes, it is eliminated; answered no, it
+// stays selected to move on.
+TEST_F(MovementRefusals, AnExploitingUnitEndingOverstackedIsEliminated) {
+  set_mode(MODE_COMBAT, SUB_COMBAT_EXPLOIT_MOVE);
+  const int y = FIRST_ROW;
+  german(world, MOVER_X, y);
+  german(world, MOVER_X, y);
+  stack_rec* armour = world.place(MOVER_X, y, KIND_GROUND, NATION_GERMANY, 4, CATEGORY_ARMOR);
+  armour->mission = 5;
+  click(MOVER_X, y);
+  ASSERT_EQ(work().selected_unit, armour);
+  click_answering(MOVER_X, y, 'n');
+  EXPECT_EQ(work().selected_unit, armour);
+  EXPECT_EQ(armour->step_state, 0);
+  click_answering(MOVER_X, y, 'y');
+  EXPECT_TRUE(shown("Unit cannot end its move overstacked"));
+  EXPECT_EQ(work().selected_unit, nullptr);
+  EXPECT_NE(world.where(armour), hex_name(MOVER_X, y));
+  EXPECT_EQ(unit_list_length(hex_at(MOVER_X, y).units), 2);
+}
+
+// A selected air unit flies from its city to (x + 1, y), or to the hex the
+// row names; a refused flight leaves it selected at its base, unflown.
+TEST_F(MovementRefusals, AFlightTheRulesForbidIsRefused) {
+  struct flight_row {
+    const char* why;
+    int side;
+    int rule;  // line of error.txt, or 0 and the text; neither: the tone alone
+    const char* text;
+    stack_rec* (*make)(synthetic_world& w, int x, int y);
+    int to_x = MOVER_X + 1;
+    bool taken_this_turn = false;  // the side's ground units took the hex in this movement
+  };
+  constexpr int AXIS = SIDE_AXIS, ALLIES = SIDE_ALLIES;
+  const flight_row rows[] = {
+      {"to an enemy hex", AXIS, 14, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_GERMANY);
+         city(w, x + 1, y, NATION_FRANCE);
+         return w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+       }},
+      {"French air leaving France with Paris lost", ALLIES, 0,
+       "French units may not leave France while Paris is controlled by an enemy ",
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_FRANCE);
+         city(w, x + 1, y, NATION_BRITAIN);
+         return w.place(x, y, KIND_AIR, NATION_FRANCE, 2);
+       }},
+      {"Soviet air into Poland before the USSR fights Germany", ALLIES, 0, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_USSR);
+         city(w, x + 1, y, NATION_POLAND);
+         set_hex_controller(hex_at(x + 1, y), NATION_USSR);
+         make_peace(NATION_GERMANY, NATION_USSR);
+         return w.place(x, y, KIND_AIR, NATION_USSR, 2);
+       }},
+      {"to a front on Pass beside the enemy", AXIS, 24, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         nation_table[NATION_GERMANY].option_west = OPTION_PASS;
+         ground_of(w, x + 2, y, NATION_FRANCE);
+         city(w, x, y, NATION_GERMANY);
+         city(w, x + 1, y, NATION_GERMANY);
+         return w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+       }},
+      {"a minor ally's air out of the hexes it may hold", AXIS, 0,
+       "This is not a valid hex for this minor allied unit",
+       [](synthetic_world& w, int x, int y) {
+         w.set_status(12, STATUS_MINOR_ALLY);
+         city(w, x, y, NATION_GERMANY);
+         city(w, x + 1, y, NATION_GERMANY);
+         stack_rec* u = w.place(x, y, KIND_AIR, 12, 2);
+         u->controller = NATION_GERMANY;
+         return u;
+       }},
+      {"a minor's air leaving its country", AXIS, 0, "Minor country units cannot leave their country",
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, 13);
+         city(w, x + 1, y, NATION_GERMANY);
+         stack_rec* u = w.place(x, y, KIND_AIR, 13, 2);
+         u->controller = NATION_GERMANY;
+         return u;
+       }},
+      {"to a hex with no room for air", AXIS, 15, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_GERMANY);
+         return w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+       }},
+      {"beyond staging range", AXIS, 16, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x - 10, y, NATION_GERMANY);
+         city(w, x, y, NATION_GERMANY);
+         return w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+       },
+       MOVER_X - 10},
+      {"to a hex taken this turn", AXIS, 17, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_GERMANY);
+         city(w, x + 1, y, NATION_FRANCE);
+         return w.place(x, y, KIND_AIR, NATION_GERMANY, 2);
+       },
+       MOVER_X + 1, true},
+      {"British air to a French fortress before 1942", ALLIES, 12, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_BRITAIN);
+         city(w, x + 1, y, NATION_FRANCE);
+         w.set_landform(x + 1, y, LAND_FORTRESS);
+         return w.place(x, y, KIND_AIR, NATION_BRITAIN, 2);
+       }},
+      // France has fallen; a French unit abroad stays French.
+      {"British air onto a French unit before 1942", ALLIES, 18, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         w.set_status(NATION_FRANCE, STATUS_CONQUERED);
+         city(w, x, y, NATION_BRITAIN);
+         city(w, x + 1, y, NATION_BRITAIN);
+         ground_of(w, x + 1, y, NATION_FRANCE);
+         return w.place(x, y, KIND_AIR, NATION_BRITAIN, 2);
+       }},
+      {"French air onto a British unit before 1942", ALLIES, 19, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         w.set_status(NATION_BRITAIN, STATUS_CONQUERED);
+         city(w, x, y, NATION_FRANCE);
+         city(w, x + 1, y, NATION_FRANCE);
+         ground_of(w, x + 1, y, NATION_BRITAIN);
+         return w.place(x, y, KIND_AIR, NATION_FRANCE, 2);
+       }},
+      {"Soviet air onto Western Allied troops", ALLIES, 20, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_USSR);
+         city(w, x + 1, y, NATION_USSR);
+         ground_of(w, x + 1, y, NATION_BRITAIN);
+         return w.place(x, y, KIND_AIR, NATION_USSR, 2);
+       }},
+      {"Western Allied air onto Soviet troops", ALLIES, 20, nullptr,
+       [](synthetic_world& w, int x, int y) {
+         city(w, x, y, NATION_BRITAIN);
+         city(w, x + 1, y, NATION_BRITAIN);
+         ground_of(w, x + 1, y, NATION_USSR);
+         return w.place(x, y, KIND_AIR, NATION_BRITAIN, 2);
+       }},
+  };
+  int y = FIRST_ROW;
+  for (const flight_row& r : rows) {
+    SCOPED_TRACE(r.why);
+    phasing_side = r.side;
+    stack_rec* u = r.make(world, MOVER_X, y);
+    // Its base, as the last redeployment step left it.
+    u->origin_x = static_cast<std::uint8_t>(MOVER_X);
+    u->origin_y = static_cast<std::uint8_t>(y);
+    snapshot_hex_control();
+    if (r.taken_this_turn) set_hex_controller(hex_at(r.to_x, y), u->controller);
+    click(MOVER_X, y);
+    ASSERT_EQ(work().selected_unit, u);
+    forget_what_was_shown();
+    click(r.to_x, y);
+    expect_refusal(r.rule, r.text);
+    EXPECT_EQ(work().selected_unit, u);
+    EXPECT_EQ(world.where(u), hex_name(MOVER_X, y));
+    EXPECT_EQ(u->movement_used, 0);
+    next_row();
+    y += 2;
+  }
 }
 
 }  // namespace

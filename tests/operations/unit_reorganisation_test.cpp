@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,13 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/work_buffer.h"
 #include "operations/ground/unit_reorganisation.h"
+#include "platform/host.h"
+#include "platform/keys.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/synthetic_world.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 
 namespace {
@@ -341,8 +346,16 @@ TEST_F(Reorganisation, PlacingAnAirBaseChecksTheHex) {
   // The set-up of Germany chooses no nation.
   pick_x = NATION_GERMANY;
   push_mode(MODE_UNIT_DIALOG, SUB_DIALOG_PLACE_AIRBASE);
+  std::set<std::string> lines;
+  host_set_pump_hook([&lines] {
+    if (message_line_text[0]) lines.insert(message_line_text);
+  });
   click(X + 2);
+  EXPECT_TRUE(lines.count(std::string("Select a hex controlled by ") + nation_names[NATION_GERMANY] +
+                          ", or press Done to abort"));
   click(X + 1);
+  EXPECT_TRUE(lines.count("An airbase is already present there; Select another hex or press Done"));
+  host_set_pump_hook({});
   EXPECT_EQ(current_mode, MODE_UNIT_DIALOG) << "refused hexes keep the action going";
   EXPECT_EQ(world->where(base), "air bases 5");
   click();
@@ -360,6 +373,41 @@ TEST_F(Reorganisation, AirBasesArePlacedOnlyInTheirPhases) {
   current_sub_mode = SUB_COMBAT_ATTACK;
   begin_place_airbase();
   EXPECT_EQ(current_mode, MODE_COMBAT);
+}
+
+// F6 where no air base may be placed: the step goes on, the bases stay in
+// the pool.
+TEST_F(Reorganisation, PlacingAnAirBaseIsRefusedOutsideItsPhasesAndToANationWithNone) {
+  struct row {
+    const char* why;
+    std::string refusal;
+    int mode, sub_mode;
+    int nation_set_up;  // 0 outside a set-up
+    bool bases_left;
+  };
+  const row rows[] = {
+      {"in combat", "You cannot Place Airbases during this phase", MODE_COMBAT, SUB_COMBAT_ATTACK, 0, true},
+      {"setting up a minor", "Minor countries cannot place airbases.", MODE_SETUP, 0, 12, true},
+      {"setting up Germany with none left", std::string(nation_names[NATION_GERMANY]) + " has no airbase left to place",
+       MODE_SETUP, 0, NATION_GERMANY, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    fresh_world();
+    if (r.bases_left) world->pool_unit(NATION_GERMANY, SLOT_AIR_BASE, KIND_AIR_BASE);
+    current_mode = r.mode;
+    current_sub_mode = r.sub_mode;
+    if (r.nation_set_up) {
+      ASSERT_TRUE(set_work_buffer(WORKBUF_SETUP));
+      setup_work()->nation = r.nation_set_up;
+    }
+    queue_key(0, EXT_F6);
+    EXPECT_TRUE(run_game_until([&r] { return r.refusal == message_line_text; }, 10000).condition_met);
+    EXPECT_EQ(current_mode, r.mode);
+    EXPECT_EQ(unit_list_length(nation_table[NATION_GERMANY].air_bases), r.bases_left ? 1 : 0);
+    EXPECT_EQ(hex_at(X, Y).units, nullptr);
+    set_work_buffer(WORKBUF_NONE);
+  }
 }
 
 TEST_F(Reorganisation, TheNationsThatMayPlaceAnAirBase) {
