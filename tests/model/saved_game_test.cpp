@@ -145,6 +145,22 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
     }
 }
 
+// Sevastopol's fortress mark comes back as it was saved, either way: a
+// game saved while the mark stands loads with it standing.
+TEST_P(SavedGame, TheSevastopolMarkComesBackAsSaved) {
+  start_scenario(GetParam());
+  for (int mark : {1, 0}) {
+    SCOPED_TRACE(mark);
+    sevastopol_fortress = mark;
+    const std::vector<std::uint8_t> bytes = saved_game_bytes("Sevastopol");
+    fresh_program();
+    sevastopol_fortress = 1 - mark;
+    std::string error;
+    ASSERT_TRUE(read_saved_game(bytes, error)) << error;
+    EXPECT_EQ(sevastopol_fortress, mark);
+  }
+}
+
 // The lists of saved games read only the start of a file: the description,
 // the scenario and the turn; a file too short for the turn shows the
 // spring of 1939 and no scenario.

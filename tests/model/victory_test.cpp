@@ -61,7 +61,9 @@ TEST(VictoryLevels, CampaignScoresConquestsAndTheTurn) {
     int level;
   } const rows[] = {
       {20, true, {1, 2}, 0, 0, 0},     // A 3, X 2
+      {21, true, {}, 0, 0, 0},         // A 3 up to turn 21: Allied Decisive
       {21, true, {}, 0, 1, 1},         // the transfer costs a season: A 2
+      {22, true, {}, 0, 0, 1},         // A 2 from turn 22: Allied Tactical
       {22, true, {}, 1, 0, 1},         // A 2, X 1
       {24, true, {1}, 1, 0, 3},        // A 1, X 1
       {28, false, {1, 2, 4}, 0, 0, 6}, // X 3
