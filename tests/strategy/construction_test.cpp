@@ -1,11 +1,17 @@
 // Construction on the world's 1939 map: prices, buying from the build panel
 // with BRPs and limits, taking a unit back, fleets that take a year, the
 // arrivals of build sets, the box off Murmansk at Germany's set-up of 1942,
-// the Free Siberian Transfer and its free Soviet builds, and the garrison
-// rules checked at set-up's Done.
+// the Free Siberian Transfer and its free Soviet builds, the garrison
+// rules checked at set-up's Done, and the refusals of a placement, each
+// with its message and nothing built or spent.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/step_dispatch.h"
 #include "model/map/hex_geometry.h"
+#include "model/rules/elimination.h"
 #include "model/rules/factor_sums.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -13,6 +19,7 @@
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
+#include "platform/host.h"
 #include "strategy/conquest/siberian_transfer.h"
 #include "strategy/production/build_panel.h"
 #include "strategy/production/build_phase.h"
@@ -22,6 +29,7 @@
 #include "strategy/setup/setup_restrictions.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
+#include "tests/support/setup_player.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
@@ -415,3 +423,222 @@ TEST_F(setup_rules_test, GermanyNeedsTwentyFactorsInTheEastAndFewInFinland) {
   EXPECT_EQ(check_setup_restrictions(NATION_GERMANY), 1) << "6 factors in Finland";
   EXPECT_EQ(check_setup_restrictions(NATION_USA), 0) << "the USA meets no rule";
 }
+
+// The refusals of a click on the map at construction and set-up, a row a
+// refusal: the situation, the panel's cell the person picks and the hex he
+// clicks, both through the screen's own handlers, and the message the rule
+// gives. Nothing is placed or spent.
+namespace {
+
+constexpr int FRANCE_CLASS = 1, BRITAIN_CLASS = 2, GERMANY_CLASS = 5;
+constexpr int BELGIUM = 7, FINLAND = 10, EGYPT_X = 32, EGYPT_Y = 38, GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
+constexpr int FRENCH_FLEET_SLOT = 7, BRITISH_NINE_SLOT = 10, BRITISH_FOUR_SLOT = 15;
+
+enum class cell_kind { ground, fleet };
+
+// Where a refusal is met: the Allied construction of 1939's turn 2 or of
+// 1942's first turn, or 1942's set-up.
+enum class stage { construction_1939, construction_1942, setup_1942 };
+
+struct hex_at_point {
+  int x = -1, y = -1;
+};
+
+// The first land neighbour of the hex, -1 when it has none.
+hex_at_point land_neighbour(int x, int y, bool (*wanted)(const hex_rec&)) {
+  for (int d = 1; d <= 6; d++) {
+    if (!(hex_land_sides(hex_at(x, y)) & (1u << (d - 1)))) continue;
+    int nx = x, ny = y;
+    hex_neighbour(nx, ny, d);
+    if (hex_in_grid(nx, ny) && wanted(hex_at(nx, ny))) return {nx, ny};
+  }
+  return {};
+}
+
+// A port of the nation it holds itself, the one nearest London.
+hex_at_point british_port() {
+  hex_at_point best;
+  int best_distance = 99;
+  for (int x = 0; x < MAP_COLUMNS; x++)
+    for (int y = 0; y < MAP_ROWS; y++) {
+      const hex_rec& h = hex_at(x, y);
+      if (!(h.terrain_word & HEX_PORT) || hex_owner(h) != NATION_BRITAIN || hex_controller(h) != NATION_BRITAIN) continue;
+      int d = hex_distance(x, y, LONDON_X, LONDON_Y);
+      if (d < best_distance) best = {x, y}, best_distance = d;
+    }
+  return best;
+}
+
+int armour_slot(int class_number) {
+  for (int slot = 0; slot < counter_type_counts[class_number - 1]; slot++) {
+    const counter_template_rec& t = counter_templates[class_number - 1][slot];
+    if (t.kind == KIND_GROUND && t.type && t.type->category == CATEGORY_ARMOR) return slot;
+  }
+  return -1;
+}
+
+// A fleet of the nation lost at sea off the port: back in its force pool,
+// its factors the nation's to rebuild.
+void fleet_lost(hex_at_point port, int nation, int class_number, int slot) {
+  put_catalogue_unit(port.x, port.y, nation, class_number, slot);
+  eliminate_unit_at(hex_at(port.x, port.y).units, 1);
+}
+
+struct refusal_row {
+  const char* name;
+  stage where;
+  int nation;
+  cell_kind cell;
+  hex_at_point (*situation)();  // arranges the map and answers the hex clicked
+  const char* message;
+};
+
+const refusal_row refusal_rows[] = {
+    {"a German armoured unit beside London", stage::construction_1939, NATION_BRITAIN, cell_kind::ground,
+     [] {
+       hex_at_point beside = land_neighbour(LONDON_X, LONDON_Y, [](const hex_rec&) { return true; });
+       put_catalogue_unit(beside.x, beside.y, NATION_GERMANY, GERMANY_CLASS, armour_slot(GERMANY_CLASS));
+       return hex_at_point{LONDON_X, LONDON_Y};
+     },
+     "You cannot build in an enemy ZOC"},
+    {"a French hex beside Belgium, whose hexes Germany took as it conquered it", stage::construction_1939,
+     NATION_FRANCE, cell_kind::ground,
+     [] {
+       for (int x = 0; x < MAP_COLUMNS; x++)
+         for (int y = 0; y < MAP_ROWS; y++) {
+           const hex_rec& h = hex_at(x, y);
+           if (hex_owner(h) != NATION_FRANCE || hex_controller(h) != NATION_FRANCE) continue;
+           hex_at_point belgian = land_neighbour(x, y, [](const hex_rec& n) { return hex_owner(n) == BELGIUM; });
+           if (belgian.x < 0) continue;
+           hex_rec& taken = hex_at(belgian.x, belgian.y);
+           taken.owner_word |= HEX_CAPTURED;
+           set_hex_controller(taken, NATION_GERMANY);
+           return hex_at_point{x, y};
+         }
+       return hex_at_point{};
+     },
+     "You cannot build adjacent to enemy supply path"},
+    {"a French unit in London before 1942", stage::construction_1939, NATION_BRITAIN, cell_kind::ground,
+     [] {
+       put_catalogue_unit(LONDON_X, LONDON_Y, NATION_FRANCE, FRANCE_CLASS, 0);
+       return hex_at_point{LONDON_X, LONDON_Y};
+     },
+     "You must build within Anglo-French Cooperation restrictions"},
+    {"Gibraltar", stage::construction_1939, NATION_BRITAIN, cell_kind::ground,
+     [] { return hex_at_point{GIBRALTAR_X, GIBRALTAR_Y}; }, "You must build in your country only"},
+    {"British 9-factor fleets all at sea, smaller ones lost", stage::construction_1939, NATION_BRITAIN,
+     cell_kind::fleet,
+     [] {
+       hex_at_point port = british_port();
+       nation_rec& britain = nation_table[NATION_BRITAIN];
+       while (stack_rec* fleet = pop_unit(britain.pool[BRITISH_NINE_SLOT])) push_unit(hex_at(port.x, port.y).units, fleet);
+       britain.naval_to_place = 10;
+       return port;
+     },
+     "You must build 9-factor fleets"},
+    {"a British 4-factor fleet lost, nothing else", stage::construction_1939, NATION_BRITAIN, cell_kind::fleet,
+     [] {
+       hex_at_point port = british_port();
+       nation_table[NATION_BRITAIN].naval_to_place = 0;
+       fleet_lost(port, NATION_BRITAIN, BRITAIN_CLASS, BRITISH_FOUR_SLOT);
+       return port;
+     },
+     "You must have 9 factors of losses before you may rebuild fleets"},
+    {"the Free French in Egypt", stage::construction_1942, NATION_FREE_FRENCH, cell_kind::ground,
+     [] { return hex_at_point{EGYPT_X, EGYPT_Y}; }, "Free French must be constructed in Britain"},
+    {"a Free French fleet lost", stage::construction_1942, NATION_FREE_FRENCH, cell_kind::fleet,
+     [] {
+       hex_at_point port = british_port();
+       fleet_lost(port, NATION_FREE_FRENCH, FRANCE_CLASS, FRENCH_FLEET_SLOT);
+       return port;
+     },
+     "Minor countries can not rebuild naval units."},
+    {"Finland's set-up in London", stage::setup_1942, FINLAND, cell_kind::ground,
+     [] { return hex_at_point{LONDON_X, LONDON_Y}; }, "Finnish units must be set up in Finland."},
+};
+
+void PrintTo(const refusal_row& r, std::ostream* os) { *os << r.name; }
+
+struct placement_state {
+  std::vector<int> pool;
+  int brps, spent, air, naval, units_in_hex;
+  const stack_rec* top;
+  bool operator==(const placement_state&) const = default;
+};
+
+placement_state placement_state_of(int nation, hex_at_point hex) {
+  const nation_rec& n = nation_table[nation];
+  const nation_rec& payer = nation_table[paying_nation(nation)];
+  placement_state s{{}, payer.brps, payer.brps_spent, n.air_to_place, n.naval_to_place,
+                    unit_list_length(hex_at(hex.x, hex.y).units), hex_at(hex.x, hex.y).units};
+  for (const stack_rec* head : n.pool) s.pool.push_back(unit_list_length(head));
+  return s;
+}
+
+void click_panel_cell(int cell) {
+  int x = 0, y = 0;
+  panel_cell_point(cell, &x, &y);
+  build_panel_click(WIN_HEX_INFO, x, y, 1);
+}
+
+class construction_refusal : public scenario_screen_test, public ::testing::WithParamInterface<refusal_row> {
+ protected:
+  void TearDown() override {
+    host_set_pump_hook({});
+    computer_control = 0;
+    scenario_screen_test::TearDown();
+  }
+  // The game as the row's stage opens, the row's nation at the panel.
+  void open_stage(const refusal_row& r) {
+    start_scenario(r.where == stage::construction_1939 ? SCENARIO_1939 : SCENARIO_1942);
+    init_sound();  // the 40 Hz tick that times the error lines
+    computer_control = 0;
+    if (r.where != stage::setup_1942) {
+      phasing_side = SIDE_ALLIES;
+      if (r.where == stage::construction_1939) turn_number = 2;
+      dialog_answers answers;  // no Free Siberian Transfer
+      start_build_phase();
+    }
+    for (int i = 0; i < setup_work()->entry_count; i++)
+      if (setup_work()->entries[i].nation == r.nation) make_setup_entry_current(i);
+  }
+};
+
+TEST_P(construction_refusal, RefusesWithItsMessageAndNothingIsBuilt) {
+  const refusal_row& r = GetParam();
+  open_stage(r);
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  ASSERT_EQ(setup_work()->nation, r.nation);
+  nation_rec& payer = nation_table[paying_nation(r.nation)];
+  payer.brps = payer.spending_limit = 100;
+  payer.brps_spent = 0;
+  const hex_at_point hex = r.situation();
+  ASSERT_TRUE(hex_in_grid(hex.x, hex.y));
+  redraw_window(WIN_HEX_INFO);
+  const int cell = r.cell == cell_kind::fleet ? setup_work()->fleet_cell : cell_of_slot(first_ground_slot(r.nation));
+  ASSERT_GE(cell, 0);
+  ASSERT_LT(cell, setup_work()->cell_count);
+  click_panel_cell(cell);
+  ASSERT_EQ(setup_work()->selected_cell, cell + 1);
+  const placement_state before = placement_state_of(r.nation, hex);
+
+  std::vector<std::string> lines;  // an error line shows while the game waits
+  host_set_pump_hook([&lines] {
+    if (message_line_text[0] && (lines.empty() || lines.back() != message_line_text)) lines.emplace_back(message_line_text);
+  });
+  dispatch_hex_click(1, hex.x, hex.y, 1);
+  host_set_pump_hook({});
+  lines.emplace_back(message_line_text);
+
+  EXPECT_NE(std::find(lines.begin(), lines.end(), r.message), lines.end())
+      << "shown: " << ::testing::PrintToString(lines);
+  EXPECT_TRUE(placement_state_of(r.nation, hex) == before) << "nothing placed, nothing spent";
+  EXPECT_EQ(setup_work()->selected_cell, cell + 1) << "the pick stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusal, construction_refusal, ::testing::ValuesIn(refusal_rows),
+                         [](const ::testing::TestParamInfo<refusal_row>& info) {
+                           return "row" + std::to_string(info.index);
+                         });
+
+}  // namespace
