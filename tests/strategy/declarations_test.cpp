@@ -15,6 +15,9 @@
 #include "model/state/work_buffer.h"
 #include "platform/host.h"
 #include "strategy/diplomacy/declarations.h"
+#include "strategy/diplomacy/minor_allies.h"
+#include "strategy/diplomacy/soviet_war_permission.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
@@ -312,4 +315,36 @@ TEST_F(declarations, VichyKeepsItsUnitsWhenADeclarationLapses) {
   cancel_declaration_of_war(NATION_BRITAIN, NATION_VICHY);
   EXPECT_FALSE(at_war(NATION_BRITAIN, NATION_VICHY));
   EXPECT_NE(hex_at(12, 17).units, nullptr);
+}
+
+// With France and Britain fallen, no nation of the USSR's side is at war
+// with Germany's minor allies, and the USSR may declare war on one. The
+// declaration is pending until the end of the next Axis player turn. The
+// minor's alliance brings Germany into the war with the USSR at once, so the
+// Axis turn's end finds the two at war and settles it: the declaration
+// stands. The Allied turn's end leaves it pending.
+TEST_F(declarations, ASovietDeclarationOnAGermanMinorAllyIsSettledAtTheAxisTurnsEnd) {
+  world->set_status(NATION_FRANCE, STATUS_CONQUERED);
+  world->set_order(NATION_FRANCE, ORDER_CONQUERED_IN_AXIS_TURN);
+  world->set_status(NATION_BRITAIN, STATUS_CONQUERED);
+  world->set_order(NATION_BRITAIN, ORDER_CONQUERED_IN_AXIS_TURN);
+  {
+    dialog_answers answers;  // the activation's notice
+    activate_minor_ally(RUMANIA, NATION_GERMANY);
+  }
+  ASSERT_EQ(nation_table[RUMANIA].status, STATUS_MINOR_ALLY);
+  phasing_side = SIDE_ALLIES;
+  turn_number = 6;
+  ussr_may_dow_germany = 1;  // Germany left the East bare
+  ASSERT_EQ(declare_on_hex(NATION_USSR, 29, 10), 1) << testing::PrintToString(shown_lines);
+  EXPECT_TRUE(at_war(NATION_USSR, RUMANIA));
+  EXPECT_TRUE(at_war(NATION_USSR, NATION_GERMANY)) << "Rumania's ally";
+  EXPECT_EQ(nation_table[RUMANIA].dow_capture_flag, 1);
+
+  settle_soviet_dow_captures();
+  EXPECT_EQ(nation_table[RUMANIA].dow_capture_flag, 1) << "the Allied turn's end settles nothing";
+  phasing_side = SIDE_AXIS;
+  settle_soviet_dow_captures();
+  EXPECT_EQ(nation_table[RUMANIA].dow_capture_flag, 0);
+  EXPECT_TRUE(at_war(NATION_USSR, RUMANIA)) << "the declaration stands";
 }
