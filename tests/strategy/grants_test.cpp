@@ -336,6 +336,7 @@ TEST_F(grants_test, EscortsRefusedWithTheirMessages) {
     std::function<void(grants_test&)> shape;
     int x, y;
     std::string shown;
+    int grantor = NATION_BRITAIN;
   };
   const std::vector<escort_case> cases = {
       {"an enemy hex", [](grants_test& t) { t.world->set_hex(20, 20, NATION_GERMANY, NATION_GERMANY); }, 20, 20,
@@ -352,6 +353,8 @@ TEST_F(grants_test, EscortsRefusedWithTheirMessages) {
        LONDON_Y, error_line(60)},
       {"a fleet not in port", [](grants_test& t) { t.fleet(LONDON_X + 1, LONDON_Y, NATION_BRITAIN, 9); },
        LONDON_X + 1, LONDON_Y, error_line(61)},
+      {"an American fleet outside the US Box", [](grants_test& t) { t.fleet(LONDON_X, LONDON_Y, NATION_USA, 9); },
+       LONDON_X, LONDON_Y, error_line(58), NATION_USA},
   };
   for (const escort_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,13 +362,13 @@ TEST_F(grants_test, EscortsRefusedWithTheirMessages) {
     c.shape(*this);
     dialog_answers answers;
     answers.numbers = {10};
-    click_flag(NATION_BRITAIN);
+    click_flag(c.grantor);
     click_flag(NATION_FRANCE);
     shown_lines.clear();
     grant_escort_click(c.x, c.y);
-    EXPECT_TRUE(shows(c.shown));
+    EXPECT_TRUE(shows(c.shown)) << testing::PrintToString(shown_lines);
     EXPECT_EQ(grants_work()->stage, GRANT_STAGE_ESCORT) << "the grant still waits";
-    EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
+    EXPECT_EQ(sr_left[c.grantor], 5);
   }
 }
 

@@ -274,6 +274,52 @@ TEST_F(murmansk_box, GermanyMovesUnitsBetweenNorwayAndTheBox) {
   EXPECT_TRUE(movement_went_on());
 }
 
+// Each click of the Murmansk movement a rule turns down, with its message;
+// the unit clicked, or the one taken from the box, stays where it was.
+TEST_F(murmansk_box, MovesRefusedWithTheirMessages) {
+  struct refusal_case {
+    const char* what;
+    bool port_german;
+    stack_rec* (*unit)(synthetic_world&);
+    std::vector<hex> clicks;
+    int error;
+    hex unit_at;
+  };
+  const std::vector<refusal_case> cases = {
+      {"a Soviet fleet", true, [](synthetic_world& w) { return w.place(WARSAW.x, WARSAW.y, KIND_NAVAL, NATION_USSR, 9); },
+       {WARSAW}, 71, WARSAW},
+      {"the port not held by an Axis major", false,
+       [](synthetic_world& w) { return w.place(NARVIK.x, NARVIK.y, KIND_NAVAL, NATION_GERMANY, 9); }, {NARVIK}, 72,
+       NARVIK},
+      {"from a German port outside Norway", true,
+       [](synthetic_world& w) { return w.place(KIEL.x, KIEL.y, KIND_NAVAL, NATION_GERMANY, 9); }, {KIEL}, 73, KIEL},
+      {"a ground unit from Norway", true,
+       [](synthetic_world& w) { return w.place(NARVIK.x, NARVIK.y, KIND_GROUND, NATION_GERMANY, 3); }, {NARVIK}, 74,
+       NARVIK},
+      {"from the box to a German port outside Norway", true,
+       [](synthetic_world& w) { return w.place(BOX.x, BOX.y, KIND_NAVAL, NATION_GERMANY, 9); }, {BOX, KIEL}, 68, BOX},
+      {"from the box to a Norwegian hex Norway holds", true,
+       [](synthetic_world& w) { return w.place(BOX.x, BOX.y, KIND_NAVAL, NATION_GERMANY, 9); }, {BOX, OSLO}, 69, BOX},
+      {"an air unit from the box to Narvik, no airfield", true,
+       [](synthetic_world& w) { return w.place(BOX.x, BOX.y, KIND_AIR, NATION_GERMANY, 5); }, {BOX, NARVIK}, 70, BOX},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    if (c.port_german) {
+      world->set_hex(PORT.x, PORT.y, NATION_USSR, NATION_GERMANY);
+      world->place(PORT.x, PORT.y, KIND_NAVAL, NATION_GERMANY, 4);
+    }
+    stack_rec* unit = c.unit(*world);
+    set_mode(0, SUB_MOVE_MURMANSK);
+    shown_lines.clear();
+    for (const hex& click : c.clicks) murmansk_box_place_click(click.x, click.y);
+    EXPECT_TRUE(shown(error_line(c.error))) << testing::PrintToString(shown_lines);
+    EXPECT_EQ(world->where(unit), at(c.unit_at));
+    EXPECT_EQ(unit->outline, 0) << "let go";
+  }
+}
+
 // Once an Axis minor ally, not an Axis major, holds the port, the box is
 // closed: no Murmansk movement, and a click there is refused.
 TEST_F(murmansk_box, TheBoxIsClosedUnlessAnAxisMajorHoldsThePort) {
