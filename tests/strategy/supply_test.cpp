@@ -3,10 +3,15 @@
 // the extra sources and the elimination of units left out of supply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
+#include "model/state/hex_map.h"
+#include "platform/host.h"
 #include "model/state/movement_work.h"
 #include "model/state/work_buffer.h"
 #include "strategy/supply/africa_supply.h"
@@ -127,6 +132,66 @@ TEST_F(supply_test, AFleetCarriesSupplyToAsManyUnitsAsItHasFactors) {
   EXPECT_EQ(movement_work()->selected_unit, nullptr);
   fleet_supply_click(BERLIN_X, 8);
   EXPECT_EQ(movement_work()->selected_unit, nullptr) << "no second run";
+}
+
+// The clicks of a fleet's supply run a rule turns down, each with its
+// message: the run stands as it was, the units keep their supply.
+TEST_F(supply_test, FleetSupplyClicksRefusedWithTheirMessages) {
+  constexpr int PORT_X = BERLIN_X, PORT_Y = 8, POCKET_X = 25, POCKET_Y = 10, FRENCH_PORT_X = 23;
+  struct refusal_case {
+    const char* what;
+    bool pocket_on_another_sea;
+    bool destination_first;  // the pocket's port chosen before the click refused
+    int x, y;
+    const char* message;
+  };
+  const refusal_case cases[] = {
+      {"an enemy port", false, false, FRENCH_PORT_X, POCKET_Y,
+       "Select a friendly destination port, bridgehead, or one-hex island"},
+      {"a port on another sea", true, false, POCKET_X, POCKET_Y, "Destination port must be in the same front."},
+      {"a unit in supply", false, true, BERLIN_X, BERLIN_Y + 2, "Select an unsupplied unit!"},
+      {"a unit cut off in another pocket", false, true, 14, 16, "No valid supply route, select another unit"},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.reset();
+    world = std::make_unique<synthetic_world>();
+    world->standard_alignments();
+    german_block_with_pocket(POCKET_X, POCKET_Y);
+    world->fill(12, 14, 16, 18, NATION_FRANCE, NATION_FRANCE);
+    world->set_hex(14, 16, NATION_GERMANY, NATION_GERMANY);
+    phasing_side = SIDE_AXIS;
+    for (auto [x, y] : {std::pair{POCKET_X, POCKET_Y}, {PORT_X, PORT_Y}, {FRENCH_PORT_X, POCKET_Y}})
+      hex_at(x, y).terrain_word |= HEX_PORT;
+    set_hex_water_fronts(hex_at(PORT_X, PORT_Y), FRONT_WEST);
+    set_hex_water_fronts(hex_at(POCKET_X, POCKET_Y), c.pocket_on_another_sea ? FRONT_MED : FRONT_WEST);
+    std::vector<stack_rec*> units = {world->place(POCKET_X, POCKET_Y, KIND_GROUND, NATION_GERMANY, 3),
+                                     world->place(14, 16, KIND_GROUND, NATION_GERMANY, 3),
+                                     world->place(BERLIN_X, BERLIN_Y + 2, KIND_GROUND, NATION_GERMANY, 3)};
+    stack_rec* fleet = world->place(PORT_X, PORT_Y, KIND_NAVAL, NATION_GERMANY, 1);
+    fleet->origin_x = PORT_X, fleet->origin_y = PORT_Y;
+    alloc_movement_work();
+    check_supply_at_movement_start();
+    fleet_supply_click(PORT_X, PORT_Y);
+    if (c.destination_first) fleet_supply_click(POCKET_X, POCKET_Y);
+    const movement_work_rec before = *movement_work();
+    std::vector<int> supply_before;
+    for (const stack_rec* u : units) supply_before.push_back(u->supply);
+
+    std::vector<std::string> lines;
+    host_set_pump_hook([&lines] {
+      if (message_line_text[0] && (lines.empty() || lines.back() != message_line_text)) lines.emplace_back(message_line_text);
+    });
+    fleet_supply_click(c.x, c.y);
+    host_set_pump_hook({});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.message), lines.end()) << testing::PrintToString(lines);
+    const movement_work_rec& after = *movement_work();
+    EXPECT_EQ(after.selected_unit, fleet);
+    EXPECT_EQ(after.current_x, before.current_x);
+    EXPECT_EQ(after.supply_left, before.supply_left);
+    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i]->supply, supply_before[i]) << "unit " << i;
+    EXPECT_EQ(fleet->used, USE_NONE);
+  }
 }
 
 TEST_F(supply_test, TheAfricaAllowanceAndItsStep) {
