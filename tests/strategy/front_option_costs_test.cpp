@@ -2,12 +2,16 @@
 // and stepping through the nations' choices and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/state/game_state.h"
 #include "model/state/work_buffer.h"
 #include "strategy/diplomacy/front_option_costs.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 
@@ -222,4 +226,55 @@ TEST(FrontOptionCosts, TheSideBannerFollowsTheStrongestStandingNation) {
   EXPECT_EQ(side_banner_nation(SIDE_AXIS), NATION_GERMANY);
   w.world.set_status(NATION_GERMANY, STATUS_CONQUERED);
   EXPECT_EQ(side_banner_nation(SIDE_AXIS), NATION_ITALY);
+}
+
+namespace {
+
+class front_option_done : public ui_test {
+ protected:
+  void SetUp() override {
+    ui_test::SetUp();
+    init_sound();  // the 40 Hz tick that times the error lines
+    record_message_lines();
+  }
+  void TearDown() override {
+    set_work_buffer(WORKBUF_NONE);
+    ui_test::TearDown();
+  }
+};
+
+}  // namespace
+
+// Done with options the rules refuse shows the rule's message and leaves
+// the nation's choice open: nothing charged, the options as chosen.
+TEST_F(front_option_done, RefusedWithTheRulesMessageAndTheNationStaysOpen) {
+  const struct {
+    const char* what;
+    int brps, limit, east, west, med, france_med;
+    int error;
+  } rows[] = {
+      {"two Offensives, 20 BRPs", 20, 100, O, O, P, P, 152},
+      {"two Offensives, a limit of 25", 30, 25, O, O, P, P, 153},
+      {"an Offensive against France's Attrition", 100, 100, P, P, O, A, 148},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    front_world w;
+    set_treasury(NATION_BRITAIN, r.brps, r.limit, 0);
+    set_options(NATION_BRITAIN, r.east, r.west, r.med);
+    nation_table[NATION_FRANCE].option_med = static_cast<std::uint8_t>(r.france_med);
+    ASSERT_NE(set_work_buffer(WORKBUF_FRONTS), 0);
+    fronts_work()->nations[0] = NATION_BRITAIN;
+    fronts_work()->nations[1] = NATION_FRANCE;
+    fronts_work()->nation_count = 2;
+    shown_lines.clear();
+    next_front_options();
+    EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), error_line(r.error)), shown_lines.end())
+        << testing::PrintToString(shown_lines);
+    EXPECT_EQ(fronts_work()->nation_index, 0);
+    EXPECT_EQ(nation_table[NATION_BRITAIN].brps, r.brps);
+    EXPECT_EQ(nation_table[NATION_BRITAIN].brps_spent, 0);
+    EXPECT_EQ(nation_table[NATION_BRITAIN].option_west, r.west);
+    set_work_buffer(WORKBUF_NONE);
+  }
 }
