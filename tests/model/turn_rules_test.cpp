@@ -3,12 +3,18 @@
 // countdown at the end of a game turn.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/ally_order.h"
+#include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/random.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 
@@ -73,6 +79,50 @@ TEST(TurnRules, VoluntaryDestructionRefusals) {
     turn_number = r.turn;
     stack_rec* unit = world.place(10, 10, r.kind, r.nation, 3);
     EXPECT_EQ(destruction_refusal(unit), r.refusal);
+  }
+}
+
+namespace {
+
+class voluntary_destruction : public ui_test {
+ protected:
+  void SetUp() override {
+    ui_test::SetUp();
+    init_sound();  // the 40 Hz tick that times the error lines
+    record_message_lines();
+  }
+};
+
+}  // namespace
+
+// A click on a unit the rules keep from destruction shows the rule's
+// message; the unit stays and nothing is asked.
+TEST_F(voluntary_destruction, ARefusedClickShowsTheRuleAndLeavesTheUnit) {
+  const struct {
+    const char* what;
+    int kind, nation, refusal;
+  } rows[] = {
+      {"an enemy unit", KIND_GROUND, NATION_GERMANY, 141},   {"an air base", KIND_AIR_BASE, NATION_BRITAIN, 142},
+      // A bridgehead's nationality byte holds its side less one: the Axis's
+      // reads as France's, a nation of the Allied side.
+      {"an Axis bridgehead", KIND_BRIDGEHEAD, SIDE_AXIS - 1, 143},
+      {"a French unit before 1942", KIND_GROUND, NATION_FRANCE, 144},
+      {"a minor ally's unit", KIND_GROUND, 20, 145},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    synthetic_world world;
+    world.standard_alignments();
+    world.set_order(20, SIDE_ALLIES);
+    phasing_side = SIDE_ALLIES;
+    turn_number = 5;
+    stack_rec* unit = world.place(10, 10, r.kind, r.nation, 3);
+    dialog_answers answers;
+    shown_lines.clear();
+    destroy_unit_click(10, 10);
+    EXPECT_EQ(shown_lines, std::vector<std::string>{error_line(r.refusal)});
+    EXPECT_EQ(world.where(unit), "hex 10,10");
+    EXPECT_EQ(answers.count(shown_kind::question), 0);
   }
 }
 
