@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/files/message_files.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -27,6 +28,12 @@
 namespace {
 
 constexpr int BERLIN_X = 20, BERLIN_Y = 11;
+
+std::string mess_line(int n) {
+  char text[200];
+  read_message_line("mess.txt", n, 150, text, sizeof text);
+  return text;
+}
 
 class supply_test : public synthetic_world_screen_test {
  protected:
@@ -143,9 +150,11 @@ TEST_F(supply_test, FleetSupplyClicksRefusedWithTheirMessages) {
     bool pocket_on_another_sea;
     bool destination_first;  // the pocket's port chosen before the click refused
     int x, y;
-    const char* message;
+    std::string message;
   };
   const refusal_case cases[] = {
+      // The destination's prompt stands: nothing else is said.
+      {"a hex that is no port", false, false, BERLIN_X, BERLIN_Y + 2, ""},
       {"an enemy port", false, false, FRENCH_PORT_X, POCKET_Y,
        "Select a friendly destination port, bridgehead, or one-hex island"},
       {"a port on another sea", true, false, POCKET_X, POCKET_Y, "Destination port must be in the same front."},
@@ -178,13 +187,20 @@ TEST_F(supply_test, FleetSupplyClicksRefusedWithTheirMessages) {
     std::vector<int> supply_before;
     for (const stack_rec* u : units) supply_before.push_back(u->supply);
 
-    std::vector<std::string> lines;
-    host_set_pump_hook([&lines] {
-      if (message_line_text[0] && (lines.empty() || lines.back() != message_line_text)) lines.emplace_back(message_line_text);
-    });
+    // The lines the click shows, an error line while the game waits.
+    std::vector<std::string> lines = {message_line_text};
+    auto note_line = [&lines] {
+      if (lines.back() != message_line_text) lines.emplace_back(message_line_text);
+    };
+    host_set_pump_hook(note_line);
     fleet_supply_click(c.x, c.y);
     host_set_pump_hook({});
-    EXPECT_NE(std::find(lines.begin(), lines.end(), c.message), lines.end()) << testing::PrintToString(lines);
+    note_line();
+    const std::vector<std::string> shown(lines.begin() + 1, lines.end());
+    if (c.message.empty())
+      EXPECT_TRUE(shown.empty()) << testing::PrintToString(shown);
+    else
+      EXPECT_TRUE(!shown.empty() && shown.front() == c.message) << testing::PrintToString(shown);
     const movement_work_rec& after = *movement_work();
     EXPECT_EQ(after.selected_unit, fleet);
     EXPECT_EQ(after.current_x, before.current_x);
@@ -224,6 +240,10 @@ TEST_F(supply_test, TheAfricaAllowanceAndItsStep) {
   africa_supply_click(13, 30);
   EXPECT_EQ(africa_supply_left, 4) << "five factors do not fit in four";
   EXPECT_EQ(b->outline, 1);
+  EXPECT_EQ(std::string(message_line_text), mess_line(4));
+  africa_supply_click(20, 20);
+  EXPECT_EQ(std::string(message_line_text), mess_line(3)) << "no unit waiting there";
+  EXPECT_EQ(africa_supply_left, 4);
   dialog_answers answers;
   answers.yes_no = {false};
   continue_africa_supply();
