@@ -372,6 +372,51 @@ TEST_F(grants_test, EscortsRefusedWithTheirMessages) {
   }
 }
 
+// A grant by sea a rule turns down at its last click, with the message:
+// Britain without the SRs for two escorts, and a Murmansk convoy offered a
+// fleet off the Atlantic (London's waters are of no front here) once its
+// escort sailed. No BRPs move.
+TEST_F(grants_test, SeaGrantsRefusedWithTheirMessages) {
+  struct sea_case {
+    const char* what;
+    void (*play)(grants_test&);
+    std::string shown;
+    int stage_after;
+  };
+  const sea_case cases[] = {
+      {"two escorts, one SR",
+       [](grants_test& t) {
+         sr_left[NATION_BRITAIN] = 1;
+         dialog_answers answers;
+         answers.numbers = {30};
+         t.click_flag(NATION_BRITAIN);
+         t.click_flag(NATION_FRANCE);
+       },
+       mess_line(34), GRANT_STAGE_CHOOSE},
+      {"a convoy offered a fleet off the Atlantic",
+       [](grants_test& t) {
+         t.fleet(US_BOX_FLEET_X, US_BOX_FLEET_Y, NATION_USA, 9);
+         t.fleet(LONDON_X, LONDON_Y, NATION_USA, 9);
+         dialog_answers answers;
+         answers.grid_columns = {2};
+         answers.numbers = {10};
+         t.click_flag(NATION_USA);
+         t.click_flag(NATION_USSR);
+         grant_escort_click(US_BOX_FLEET_X, US_BOX_FLEET_Y);
+         grant_escort_click(LONDON_X, LONDON_Y);
+       },
+       mess_line(37), GRANT_STAGE_MURMANSK},
+  };
+  for (const sea_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    c.play(*this);
+    EXPECT_EQ(last_line(), c.shown);
+    EXPECT_EQ(grants_work()->stage, c.stage_after);
+    for (int n : {NATION_BRITAIN, NATION_FRANCE, NATION_USA, NATION_USSR}) EXPECT_EQ(nation_table[n].brps, 100) << n;
+  }
+}
+
 // A Lend-Lease grant by the USA over the Persian route, booked twice in one
 // step: the second adds to what the USA has on the way, and a recall gives
 // all of it back.
