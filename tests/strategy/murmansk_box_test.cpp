@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/files/message_files.h"
 #include "model/map/stacking.h"
 #include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
@@ -142,6 +143,21 @@ TEST_F(murmansk_box, LostPortSendsTheFleetsHomeAndTheAirOnlyInTheAxisTurn) {
     EXPECT_TRUE(movement_went_on());
     EXPECT_TRUE(world->every_unit_listed_once());
   }
+}
+
+// Two air units wait in the box when the port is lost: the first placed,
+// the step asks for the next one's hex.
+TEST_F(murmansk_box, TheAirUnitsGoHomeOneAfterTheOther) {
+  stack_rec* first = in_box(KIND_AIR, 2);
+  stack_rec* second = in_box(KIND_AIR, 2);
+  dialog_answers answers;
+  run_step(answers, {BERLIN, BERLIN});
+  char next[200];
+  read_message_line("mess.txt", 40, 150, next, sizeof next);
+  EXPECT_TRUE(shown(next)) << testing::PrintToString(shown_lines);
+  EXPECT_EQ(world->where(first), at(BERLIN));
+  EXPECT_EQ(world->where(second), at(BERLIN));
+  EXPECT_TRUE(movement_went_on());
 }
 
 // A unit for which no German hex has room does not wait for one: it is
