@@ -457,11 +457,11 @@ TEST_F(attrition, AComputerDefenderGetsNoMarks) {
   EXPECT_FALSE(hex_at(30, 10).marks & HEX_MARK_SECOND);
 }
 
-// Every refusal of a front's clicks, a row each: a front on a small world
-// played by the two players' clicks up to the step, then the click the
-// rules turn down, the line it shows, and the map, the units and the
-// front's record left as they were.
-TEST_F(attrition, EveryRefusalOfAFrontsClicks) {
+// Every refusal of a front's clicks and Done, a row each: a front on a
+// small world played by the two players' clicks up to the step, then the
+// click or key the rules turn down, the line it shows, and the map, the
+// units and the front's record left as they were.
+TEST_F(attrition, EveryRefusalOfAFrontsClicksAndDone) {
   constexpr int GER = NATION_GERMANY, POL = NATION_POLAND, FRA = NATION_FRANCE, GBR = NATION_BRITAIN;
   constexpr int minor_ally = 12;  // may stand in its own, Polish or Soviet hexes only
   constexpr int other_minor = 18;
@@ -497,6 +497,7 @@ TEST_F(attrition, EveryRefusalOfAFrontsClicks) {
     int stage;  // the step the front waits in
     int x, y;   // the click refused
     std::string line;
+    const char* keys = nullptr;  // keys refused instead of the click
   };
   const row table[] = {
       {"the attacker adjusting his attack clicks the defender's unit",
@@ -687,6 +688,18 @@ TEST_F(attrition, EveryRefusalOfAFrontsClicks) {
          click(31, 10);
        },
        5, 30, 9, error_line(106)},
+      {"the defender ends his retreat with a unit left and keeps it",
+       [&](synthetic_world& w) {
+         poland(w);
+         to_retreat();
+       },
+       4, 0, 0, mess_line(47), "dn"},
+      {"the attacker ends his advance with the emptied hex still empty",
+       [&](synthetic_world& w) {
+         poland(w);
+         retreated_to(29, 10);
+       },
+       5, 0, 0, mess_line(49), "d"},
   };
   record_message_lines();
   for (const row& r : table) {
@@ -695,7 +708,12 @@ TEST_F(attrition, EveryRefusalOfAFrontsClicks) {
     ASSERT_EQ(work->attrition_stage, r.stage) << r.what;
     const std::string before = front_state();
     shown_lines.clear();
-    click(r.x, r.y);
+    if (r.keys) {
+      for (const char* k = r.keys; *k; ++k) queue_key(*k, 0);
+      run_event_loop();
+    } else {
+      click(r.x, r.y);
+    }
     EXPECT_TRUE(std::find(shown_lines.begin(), shown_lines.end(), r.line) != shown_lines.end())
         << r.what << ": " << (shown_lines.empty() ? "nothing shown" : shown_lines.front());
     EXPECT_EQ(front_state(), before) << r.what;
