@@ -458,7 +458,7 @@ TEST_F(ground_combat, EveryRefusalOfTheAdvanceAndTheBreakthrough) {
        2, error_line(131)},
       {"infantry into a hex that held no enemy ground unit",
        [&](synthetic_world& w) {
-         // An air base held by French air alone, where German paratroops dropped.
+         // A hex held by French air alone, where German paratroops dropped.
          fresh_attack(w, SIDE_AXIS, FRA, false);
          w.place(TARGET_X, TARGET_Y, KIND_AIR, FRA, 1);
          w.place(TARGET_X, TARGET_Y, KIND_GROUND, GER, 1, CATEGORY_AIRBORNE)->mission = MISSION_AIRDROP;
