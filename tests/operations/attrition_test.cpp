@@ -3,10 +3,18 @@
 // the event loop as the two players click it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+
 #include "model/rules/mode_machine.h"
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/random.h"
+#include "model/state/setup_order.h"
+#include "model/state/work_buffer.h"
 #include "operations/combat/attrition.h"
 #include "operations/combat/attrition_fronts.h"
 #include "operations/combat/combat_tables.h"
@@ -66,6 +74,72 @@ class attrition : public combat_test {
   void press_done() {
     queue_key('d', 0);
     run_event_loop();
+  }
+
+  // A front on a fresh world for a row of refusals: `attacker` chose
+  // Attrition on the East (the West with `west`) against `defender`, who
+  // holds (30, 10) and the hex behind it, (29, 10); the attacker holds
+  // (31, 10), beside both (30, 10) and (30, 11). The units are the row's.
+  void fresh_front(synthetic_world& w, int attacker, int defender, bool west = false) {
+    w.standard_alignments();
+    w.set_order(NATION_USSR, 0);  // neutral, as in 1939
+    w.set_order(NATION_POLAND, ORDER_ALLIED_MAJOR);  // as the 1939 opening has Poland
+    w.set_status(NATION_POLAND, STATUS_INTERVENED);
+    w.at_war(attacker, defender);
+    phasing_side = setup_order_of(attacker) == ORDER_AXIS_MAJOR ? SIDE_AXIS : SIDE_ALLIES;
+    (west ? nation_table[attacker].option_west : nation_table[attacker].option_east) = OPTION_ATTRITION;
+    w.set_hex(30, 10, defender, defender);
+    w.set_land_fronts(30, 10, west ? FRONT_WEST : FRONT_EAST);
+    w.set_hex(29, 10, defender, defender);
+    w.set_hex(31, 10, attacker, attacker);
+    set_work_buffer(WORKBUF_NONE);
+    work = alloc_movement_work();
+    clear_scripted_rolls();
+  }
+  // The units of the usual front: the defender's 1 and 2 in (30, 10), two
+  // 6-factor units of the attacker in (31, 10).
+  void usual_units(synthetic_world& w, int attacker, int defender) {
+    w.place(30, 10, KIND_GROUND, defender, 1);
+    w.place(30, 10, KIND_GROUND, defender, 2);
+    w.place(31, 10, KIND_GROUND, attacker, 6);
+    w.place(31, 10, KIND_GROUND, attacker, 6);
+  }
+  void roll(int die) {
+    attrition_fronts_chosen = 0;
+    set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+    dice({die});
+    start_attrition_combat();
+  }
+  // A die of 3 on the usual front owes a unit and a hex: the defender gives
+  // up his top unit of (30, 10) and the attacker takes the hex.
+  void to_retreat() {
+    roll(3);
+    click(30, 10);
+    click(30, 10);
+  }
+  // The defender's unit left in (30, 10) picked and retreated to (x, y).
+  void retreated_to(int x, int y) {
+    to_retreat();
+    click(30, 10);
+    click(x, y);
+  }
+  // The units, outlines and marks of the map and the front's record, to
+  // compare before and after a refused click.
+  std::string front_state() const {
+    std::ostringstream out;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) {
+        const hex_rec& h = hex_at(x, y);
+        if (!h.units && !h.marks) continue;
+        out << x << "," << y << " c" << hex_controller(h) << " m" << int{h.marks} << " a"
+            << ((h.owner_word & HEX_ATTACKED) != 0) << ":";
+        for (const stack_rec* u = h.units; u; u = u->next)
+          out << " " << u << "/" << int{u->outline} << "/" << int{u->used};
+        out << "\n";
+      }
+    out << "stage " << work->attrition_stage << " units " << work->units_to_lose << " hexes " << work->hexes_lost
+        << " factors " << work->attack_factors << " picked " << work->selected_unit;
+    return out.str();
   }
 
   movement_work_rec* work = nullptr;
@@ -381,6 +455,269 @@ TEST_F(attrition, AComputerDefenderGetsNoMarks) {
   computer_control = 1;
   ASSERT_NO_FATAL_FAILURE(roll_for_a_unit_and_a_hex());
   EXPECT_FALSE(hex_at(30, 10).marks & HEX_MARK_SECOND);
+}
+
+// Every refusal of a front's clicks and Done, a row each: a front on a
+// small world played by the two players' clicks up to the step, then the
+// click or key the rules turn down, the line it shows, and the map, the
+// units and the front's record left as they were.
+TEST_F(attrition, EveryRefusalOfAFrontsClicksAndDone) {
+  constexpr int GER = NATION_GERMANY, POL = NATION_POLAND, FRA = NATION_FRANCE, GBR = NATION_BRITAIN;
+  constexpr int minor_ally = 12;  // may stand in its own, Polish or Soviet hexes only
+  constexpr int other_minor = 18;
+  // Nation 12 an Allied minor ally at war with Germany, holding the front.
+  auto minor_ally_front = [this](synthetic_world& w) {
+    fresh_front(w, GER, minor_ally);
+    w.set_order(minor_ally, ORDER_ALLIED_MINOR);
+    w.set_status(minor_ally, STATUS_MINOR_ALLY);
+    w.allied(minor_ally, GBR);
+    usual_units(w, GER, minor_ally);
+  };
+  auto poland = [this](synthetic_world& w) {
+    fresh_front(w, GER, POL);
+    usual_units(w, GER, POL);
+  };
+  auto polish_hex = [](synthetic_world& w, int x, int y, int units) {
+    w.set_hex(x, y, POL, POL);
+    w.set_land_fronts(x, y, FRONT_EAST);
+    for (int i = 0; i < units; ++i) w.place(x, y, KIND_GROUND, POL, 1);
+  };
+  // Poland with a second hex, (30, 11), beside the attackers, shaped by the row.
+  auto second_hex = [&](synthetic_world& w, const std::function<void()>& shape) {
+    poland(w);
+    polish_hex(w, 30, 11, 0);
+    shape();
+    w.place(30, 11, KIND_GROUND, POL, 1);
+    roll(3);
+    click(30, 10);  // the defender's loss
+  };
+  struct row {
+    const char* what;
+    std::function<void(synthetic_world&)> play;  // the front and the clicks up to the step
+    int stage;  // the step the front waits in
+    int x, y;   // the click refused
+    std::string line;
+    const char* keys = nullptr;  // keys refused instead of the click
+  };
+  const row table[] = {
+      {"the attacker adjusting his attack clicks the defender's unit",
+       [&](synthetic_world& w) {
+         poland(w);
+         // Germany attacks France on the West: the front waits for the
+         // attacker to free the units he needs there.
+         nation_table[GER].option_west = OPTION_OFFENSIVE;
+         w.set_hex(32, 10, FRA, FRA);
+         w.set_land_fronts(32, 10, FRONT_WEST);
+         w.place(32, 10, KIND_GROUND, FRA, 2);
+         roll(3);
+       },
+       1, 30, 10, mess_line(50)},
+      {"the attacker names a hex beside none of his committed units",
+       [&](synthetic_world& w) {
+         poland(w);
+         polish_hex(w, 30, 20, 1);
+         roll(3);
+         click(30, 10);
+       },
+       3, 30, 20, "Select an enemy-occupied hex that is adjacent to a red-outlined unit, or press Done"},
+      {"the attacker names a hex beside only a committed unit out of supply",
+       [&](synthetic_world& w) {
+         poland(w);
+         polish_hex(w, 30, 14, 1);
+         w.set_hex(31, 14, GER, GER);
+         w.place(31, 14, KIND_GROUND, GER, 2)->supply = SUPPLY_OUT;
+         roll(3);  // 14 factors: still a unit and a hex
+         click(30, 10);
+       },
+       3, 30, 14, "You must have a unit in supply that is adjacent to the enemy occupied hex"},
+      {"the attacker names a capital",
+       [&](synthetic_world& w) { second_hex(w, [] { hex_at(30, 11).terrain_word |= HEX_CAPITAL; }); }, 3, 30, 11,
+       error_line(97)},
+      {"the attacker names a fortress",
+       [&](synthetic_world& w) { second_hex(w, [&w] { w.set_landform(30, 11, LAND_FORTRESS); }); }, 3, 30, 11,
+       error_line(97)},
+      {"the attacker names a hex holding a bridgehead",
+       [&](synthetic_world& w) { second_hex(w, [&w] { w.place(30, 11, KIND_BRIDGEHEAD, SIDE_ALLIES); }); }, 3, 30,
+       11, error_line(97)},
+      {"the attacker names a hex a minor at war with Poland could enter",
+       [&](synthetic_world& w) {
+         second_hex(w, [&w] {
+           w.at_war(other_minor, POL);
+           w.place(31, 12, KIND_GROUND, other_minor, 1);
+         });
+       },
+       3, 30, 11, error_line(97)},
+      {"the attacker names a hex that was empty when the front began",
+       [&](synthetic_world& w) {
+         fresh_front(w, GER, POL);
+         polish_hex(w, 30, 10, 4);
+         polish_hex(w, 30, 11, 0);
+         polish_hex(w, 30, 12, 1);
+         w.place(31, 10, KIND_GROUND, GER, 13);
+         w.place(31, 10, KIND_GROUND, GER, 12);
+         roll(1);  // 25 factors: three units and two hexes
+         for (int i = 0; i < 3; ++i) click(30, 10);
+         click(30, 10);  // the first hex taken
+         click(30, 10);
+         click(30, 11);  // the defender's last unit there falls back into the empty hex
+         click(31, 10);  // the attacker goes in
+         press_done();
+       },
+       3, 30, 11, "This hex was empty before attrition and is ineligble for attrition hex selection"},
+      {"the defender clicks a hex not marked before picking a unit",
+       [&](synthetic_world& w) {
+         poland(w);
+         to_retreat();
+       },
+       4, 29, 10, mess_line(52)},
+      {"the defender retreats two hexes",
+       [&](synthetic_world& w) {
+         poland(w);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 28, 10, error_line(98)},
+      {"the defender retreats across a river",
+       [&](synthetic_world& w) {
+         poland(w);
+         w.make_water_side(30, 10, 5);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 10, error_line(98)},
+      {"the defender retreats into a neutral country",
+       [&](synthetic_world& w) {
+         poland(w);
+         w.set_hex(29, 10, NATION_USSR, NATION_USSR);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 10, "You may only retreat into a friendly or enemy hex"},
+      {"the defender retreats into the attacker's units",
+       [&](synthetic_world& w) {
+         poland(w);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 31, 10, error_line(99)},
+      {"a Polish unit retreats out of Poland",
+       [&](synthetic_world& w) {
+         poland(w);
+         w.set_hex(29, 11, GER, GER);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 11, "Minor country units cannot leave their country"},
+      {"a minor ally's unit retreats into its own hex another nation holds",
+       [&](synthetic_world& w) {
+         minor_ally_front(w);
+         w.set_hex(29, 11, minor_ally, GBR);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 11, error_line(101)},
+      {"a French unit retreats into a hex British units hold",
+       [&](synthetic_world& w) {
+         fresh_front(w, GER, FRA, true);
+         usual_units(w, GER, FRA);
+         w.place(29, 10, KIND_GROUND, GBR, 1);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 10, "Anglo-French cooperation prohibits this attrition retreat."},
+      {"a minor ally's unit retreats into a hex its country may not enter",
+       [&](synthetic_world& w) {
+         minor_ally_front(w);
+         w.set_hex(29, 11, GER, GER);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 11, "This minor allied unit cannot advance into this hex"},
+      {"a German unit retreats into neutral Vichy France",
+       [&](synthetic_world& w) {
+         fresh_front(w, GBR, GER, true);
+         usual_units(w, GBR, GER);
+         w.set_hex(29, 11, NATION_VICHY, NATION_VICHY);
+         to_retreat();
+         click(30, 10);
+       },
+       4, 29, 11, error_line(102)},
+      {"the attacker advances with the defender's unit",
+       [&](synthetic_world& w) {
+         poland(w);
+         retreated_to(29, 10);
+       },
+       5, 29, 10, "Choose a marked unit"},
+      {"the attacker advances with a committed unit beside no emptied hex",
+       [&](synthetic_world& w) {
+         poland(w);
+         polish_hex(w, 30, 12, 1);
+         w.set_hex(31, 12, GER, GER);
+         w.place(31, 12, KIND_GROUND, GER, 2);
+         retreated_to(29, 10);
+       },
+       5, 31, 12, error_line(103)},
+      {"a third unit advances into the emptied hex",
+       [&](synthetic_world& w) {
+         fresh_front(w, GER, POL);
+         w.place(30, 10, KIND_GROUND, POL, 1);
+         w.place(30, 10, KIND_GROUND, POL, 2);
+         for (int i = 0; i < 3; ++i) w.place(31, 10, KIND_GROUND, GER, 4);
+         retreated_to(29, 10);
+         click(31, 10);
+         click(31, 10);
+       },
+       5, 31, 10, error_line(104)},
+      {"a committed unit out of supply advances",
+       [&](synthetic_world& w) {
+         poland(w);
+         w.place(31, 10, KIND_GROUND, GER, 2)->supply = SUPPLY_OUT;
+         retreated_to(29, 10);
+       },
+       5, 31, 10, error_line(105)},
+      {"a French unit advances into the hex a British unit entered",
+       [&](synthetic_world& w) {
+         fresh_front(w, GBR, GER, true);
+         nation_table[FRA].option_west = OPTION_ATTRITION;
+         w.place(30, 10, KIND_GROUND, GER, 1);
+         w.place(30, 10, KIND_GROUND, GER, 2);
+         w.place(31, 10, KIND_GROUND, GBR, 6);
+         w.set_hex(30, 9, FRA, FRA);
+         w.place(30, 9, KIND_GROUND, FRA, 6);
+         retreated_to(29, 10);
+         click(31, 10);
+       },
+       5, 30, 9, error_line(106)},
+      {"the defender ends his retreat with a unit left and keeps it",
+       [&](synthetic_world& w) {
+         poland(w);
+         to_retreat();
+       },
+       4, 0, 0, mess_line(47), "dn"},
+      {"the attacker ends his advance with the emptied hex still empty",
+       [&](synthetic_world& w) {
+         poland(w);
+         retreated_to(29, 10);
+       },
+       5, 0, 0, mess_line(49), "d"},
+  };
+  record_message_lines();
+  for (const row& r : table) {
+    synthetic_world fresh;
+    r.play(fresh);
+    ASSERT_EQ(work->attrition_stage, r.stage) << r.what;
+    const std::string before = front_state();
+    shown_lines.clear();
+    if (r.keys) {
+      for (const char* k = r.keys; *k; ++k) queue_key(*k, 0);
+      run_event_loop();
+    } else {
+      click(r.x, r.y);
+    }
+    EXPECT_TRUE(std::find(shown_lines.begin(), shown_lines.end(), r.line) != shown_lines.end())
+        << r.what << ": " << (shown_lines.empty() ? "nothing shown" : shown_lines.front());
+    EXPECT_EQ(front_state(), before) << r.what;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "model/files/message_files.h"
@@ -16,6 +17,7 @@
 #include "operations/combat/ground_combat.h"
 #include "platform/host.h"
 #include "tests/operations/attack_play_fixture.h"
+#include "tests/support/message_line_log.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
@@ -151,40 +153,64 @@ TEST_F(ground_combat, AMinorAllyAttacksOnlyHexesAtWarWithIt) {
   world.at_war(minor, NATION_FRANCE);
   click(TARGET_X, TARGET_Y);
   EXPECT_EQ(record->target_x, TARGET_X) << "at war, the hex is its target";
+  stack_rec* german = next_to_target(2, NATION_GERMANY);
+  lines_seen.clear();
+  click_next_to_target(2);
+  EXPECT_EQ(german->outline, 0) << "only its own units attack";
+  EXPECT_TRUE(lines_seen.count(std::string("You can only choose ") + nation_names[minor] + " units!"));
 }
 
 TEST_F(ground_combat, AttackerRefusals) {
   world.place(TARGET_X, TARGET_Y, KIND_GROUND, NATION_FRANCE, 2);
-  stack_rec* units[6];
-  for (int d = 1; d <= 6; ++d) units[d - 1] = next_to_target(d, NATION_GERMANY);
+  next_to_target(1, NATION_GERMANY);
   click(TARGET_X, TARGET_Y);
   ASSERT_EQ(record->target_x, TARGET_X);
   struct row {
-    int rule;
+    int rule;  // the line of "error.txt" shown; 0: the line below
     const char* why;
-    void (*shape)(stack_rec*);
+    std::function<void(stack_rec*, int x, int y)> shape;  // the unit clicked, in its hex
+    const char* line = nullptr;
   } rows[] = {
       {118, "Italy not at war with France",
-       [](stack_rec* u) {
+       [](stack_rec* u, int, int) {
          u->nationality = u->controller = NATION_ITALY;
          nation_table[NATION_ITALY].relation[NATION_FRANCE] = 0;
        }},
-      {119, "no Offensive on the target's front", [](stack_rec*) { nation_table[NATION_GERMANY].option_west = OPTION_PASS; }},
-      {120, "an air unit", [](stack_rec* u) { u->kind = KIND_AIR; }},
-      {121, "a replacement", [](stack_rec* u) { u->type->category = CATEGORY_REPLACEMENT; }},
-      {128, "used", [](stack_rec* u) { u->used = USE_USED; }},
-      {129, "on a mission", [](stack_rec* u) { u->mission = 3; }},
+      {119, "no Offensive on the target's front",
+       [](stack_rec*, int, int) { nation_table[NATION_GERMANY].option_west = OPTION_PASS; }},
+      {120, "an air unit", [](stack_rec* u, int, int) { u->kind = KIND_AIR; }},
+      {121, "a replacement", [](stack_rec* u, int, int) { u->type->category = CATEGORY_REPLACEMENT; }},
+      {128, "used", [](stack_rec* u, int, int) { u->used = USE_USED; }},
+      {129, "on a mission", [](stack_rec* u, int, int) { u->mission = 3; }},
+      {0, "a French unit in the Axis turn",
+       [](stack_rec* u, int, int) { u->nationality = u->controller = NATION_FRANCE; }, "You may Select only an Axis unit"},
+      {123, "a seaborne invader beside the target", [](stack_rec* u, int, int) { u->mission = MISSION_INVADER; }},
+      {0, "an airborne unit dropped on another enemy hex",
+       [this](stack_rec* u, int x, int y) {
+         u->type->category = CATEGORY_AIRBORNE;
+         u->mission = MISSION_AIRDROP;
+         world.place(x, y, KIND_GROUND, NATION_FRANCE, 1);
+         bring_unit_to_top(u, x, y);
+       },
+       "This unit must attack the hex it dropped on"},
   };
-  int direction = 1;
+  int direction = 0;
   for (const row& r : rows) {
     lines_seen.clear();
     nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
-    stack_rec* u = units[direction - 1];
-    r.shape(u);
+    direction = direction % 6 + 1;
+    stack_rec* u = next_to_target(direction, NATION_GERMANY);
+    int x, y;
+    neighbour(direction, x, y);
+    r.shape(u, x, y);
     click_next_to_target(direction);
     EXPECT_EQ(u->outline, 0) << r.why;
-    EXPECT_TRUE(rule_shown(r.rule)) << r.why;
-    ++direction;
+    EXPECT_EQ(record->attack_factors, 0) << r.why;
+    if (r.rule) {
+      EXPECT_TRUE(rule_shown(r.rule)) << r.why;
+    } else {
+      EXPECT_TRUE(lines_seen.count(r.line)) << r.why;
+    }
   }
 }
 
@@ -382,5 +408,127 @@ TEST_F(ground_combat, AnExchangePaidByTheArmourEndsWithTheDroppedUnitHolding) {
   EXPECT_EQ(world.where(para), "hex 20,20");
 }
 
-}  // namespace
+// Every refusal of the advance after combat and of the breakthrough, a
+// row each: an attack won on a small world, then the click on a unit the
+// rules keep out of the taken hex, the line it shows, and the units, the
+// hex and the attack left as they were.
+TEST_F(ground_combat, EveryRefusalOfTheAdvanceAndTheBreakthrough) {
+  constexpr int GER = NATION_GERMANY, FRA = NATION_FRANCE, GBR = NATION_BRITAIN, POL = NATION_POLAND;
+  constexpr int minor_ally = 12;  // may stand in its own, Polish or Soviet hexes only
+  // The target, held by `holder` on the West front with a 2-factor unit
+  // unless `defended` is false, attacked by `side` in normal combat.
+  auto fresh_attack = [this](synthetic_world& w, int side, int holder, bool defended = true) {
+    w.standard_alignments();
+    w.set_order(NATION_USSR, 0);
+    phasing_side = side;
+    w.set_hex(TARGET_X, TARGET_Y, holder, holder);
+    w.set_land_fronts(TARGET_X, TARGET_Y, FRONT_WEST);
+    if (defended) w.place(TARGET_X, TARGET_Y, KIND_GROUND, holder, 2);
+    start_combat_resolution();
+    clear_scripted_rolls();
+  };
+  auto beside = [this](synthetic_world& w, int direction, int nation, int category = CATEGORY_INFANTRY) {
+    int x, y;
+    neighbour(direction, x, y);
+    if (!hex_controller(hex_at(x, y))) w.set_hex(x, y, nation, nation);
+    nation_table[nation].option_west = OPTION_OFFENSIVE;
+    return w.place(x, y, KIND_GROUND, nation, 4, category);
+  };
+  // The units beside the target in these directions attack and win.
+  auto win = [this](std::initializer_list<int> directions) {
+    click(TARGET_X, TARGET_Y);
+    for (int d : directions) click_next_to_target(d);
+    dice({6});
+    press_done();
+  };
+  struct row {
+    const char* what;
+    std::function<void(synthetic_world&)> play;  // the attack up to the click refused
+    int direction;  // the unit clicked stands beside the target there
+    std::string line;
+  };
+  const row table[] = {
+      {"a unit that did not attack",
+       [&](synthetic_world& w) {
+         fresh_attack(w, SIDE_AXIS, FRA);
+         beside(w, 1, GER);
+         beside(w, 2, GER);
+         win({1});
+       },
+       2, error_line(131)},
+      {"infantry into a hex that held no enemy ground unit",
+       [&](synthetic_world& w) {
+         // A hex held by French air alone, where German paratroops dropped.
+         fresh_attack(w, SIDE_AXIS, FRA, false);
+         w.place(TARGET_X, TARGET_Y, KIND_AIR, FRA, 1);
+         w.place(TARGET_X, TARGET_Y, KIND_GROUND, GER, 1, CATEGORY_AIRBORNE)->mission = MISSION_AIRDROP;
+         beside(w, 1, GER);
+         win({1});
+       },
+       1, error_line(133)},
+      {"a minor ally's unit into a hex its country may not enter",
+       [&](synthetic_world& w) {
+         fresh_attack(w, SIDE_AXIS, FRA);
+         w.set_status(minor_ally, STATUS_MINOR_ALLY);
+         beside(w, 1, GER)->nationality = minor_ally;
+         win({1});
+       },
+       1, "This is not a valid hex for this minor allied unit"},
+      {"a Polish unit out of Poland",
+       [&](synthetic_world& w) {
+         fresh_attack(w, SIDE_ALLIES, GER);
+         w.set_order(POL, ORDER_ALLIED_MAJOR);  // as the 1939 opening has Poland
+         w.set_status(POL, STATUS_INTERVENED);
+         w.at_war(POL, GER);
+         beside(w, 1, POL);
+         win({1});
+       },
+       1, "Minor country units cannot leave their country"},
+      {"a British unit into the hex a French unit entered",
+       [&](synthetic_world& w) {
+         fresh_attack(w, SIDE_ALLIES, GER);
+         beside(w, 1, FRA);
+         beside(w, 2, GBR);
+         win({1, 2});
+         click_next_to_target(1);
+       },
+       2, error_line(136)},
+      {"British armour breaking through into the hex French armour took",
+       [&](synthetic_world& w) {
+         fresh_attack(w, SIDE_ALLIES, GER);
+         beside(w, 1, FRA, CATEGORY_ARMOR);
+         beside(w, 2, GBR, CATEGORY_ARMOR);
+         win({1});
+         click_next_to_target(1);
+         ASSERT_EQ(record->breakthrough_stage, 1);
+       },
+       2, error_line(139)},
+  };
+  // The units of the target and round it, and the attack's record.
+  auto attack_state = [this] {
+    std::ostringstream out;
+    for (int d = 0; d <= 6; ++d) {
+      int x, y;
+      neighbour(d, x, y);
+      out << x << "," << y << " c" << hex_controller(hex_at(x, y)) << ":";
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        out << " " << u << "/" << int{u->outline} << "/" << int{u->used} << "/" << int{u->supply};
+      out << "\n";
+    }
+    out << "target " << record->target_x << " resolved " << int{record->resolved} << " advanced "
+        << int{record->advanced} << " breakthrough " << int{record->breakthrough_stage};
+    return out.str();
+  };
+  for (const row& r : table) {
+    synthetic_world fresh;
+    r.play(fresh);
+    ASSERT_EQ(record->resolved, 1) << r.what;
+    const std::string before = attack_state();
+    lines_seen.clear();
+    click_next_to_target(r.direction);
+    EXPECT_TRUE(lines_seen.count(r.line)) << r.what;
+    EXPECT_EQ(attack_state(), before) << r.what;
+  }
+}
 
+}  // namespace

@@ -24,3 +24,9 @@ std::string error_line(int n) {
   read_message_line("error.txt", n, 150, text, sizeof text);
   return text;
 }
+
+std::string mess_line(int n) {
+  char text[200];
+  read_message_line("mess.txt", n, 99, text, sizeof text);
+  return text;
+}

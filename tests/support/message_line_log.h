@@ -12,3 +12,5 @@ extern std::vector<std::string> shown_lines;
 void record_message_lines();
 // Line n of "error.txt" as the game reads it.
 std::string error_line(int n);
+// Line n of "mess.txt" as the game reads it.
+std::string mess_line(int n);
