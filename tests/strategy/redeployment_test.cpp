@@ -37,12 +37,6 @@ struct hex_click {
   std::deque<bool> answers = {};
 };
 
-std::string mess_line(int n) {
-  char text[200];
-  read_message_line("mess.txt", n, 99, text, sizeof text);
-  return text;
-}
-
 // What a refused click leaves as it was: every unit on the map (where it
 // stands, who controls it, whether it has moved or escorts, its group and
 // outline), each major's SRs and the unit the player has in hand.

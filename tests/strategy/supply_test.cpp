@@ -22,18 +22,13 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/synthetic_world.h"
+#include "tests/support/message_line_log.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
 
 namespace {
 
 constexpr int BERLIN_X = 20, BERLIN_Y = 11;
-
-std::string mess_line(int n) {
-  char text[200];
-  read_message_line("mess.txt", n, 150, text, sizeof text);
-  return text;
-}
 
 class supply_test : public synthetic_world_screen_test {
  protected:
