@@ -8,9 +8,10 @@ namespace); they are printed apart from the rest. A line matching no
 function is reported, so that the list does not outlive what it names.
 
 Then every line of the game that nothing executed, per file, and among them
-the refusals: a step of play turning a click down with its message (a call
-of refuse, show_error_message, show_error_line, show_refusal_line or
-show_mess_message in the steps' folders). The unreachable list names the
+the refusals: a step of play turning a click down with its message or its
+tone (a call of refuse, refuse_move, refusal_beep, error_line_with_name,
+show_error_message, show_error_line, show_refusal_line or show_mess_message
+in the steps' folders). The unreachable list names the
 refusals the README says no play can reach, one a line as
 "<file> <text the line holds>  # why"; they are printed apart, and an entry
 that names no refusal line is reported.
@@ -47,7 +48,8 @@ def read_do_nothing(path):
     return entries
 
 
-REFUSAL = re.compile(r'\b(refuse|show_error_message|show_error_line|show_refusal_line|show_mess_message)\s*\(')
+REFUSAL = re.compile(r'\b(refuse|refuse_move|refusal_beep|error_line_with_name|show_error_message|show_error_line|'
+                     r'show_refusal_line|show_mess_message)\s*\(')
 DEFINITION = re.compile(r'^\s*(static\s+)?(bool|void|int)\s+\w+\s*\(')
 STEP_FOLDERS = ('operations/', 'strategy/', 'game/', 'ui/')
 
