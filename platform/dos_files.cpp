@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <set>
 #include <string>
 
@@ -84,7 +85,14 @@ file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, 
     ::close(fd);
     return file_read::not_a_file;
   }
-  out->resize(std::min<std::size_t>(most, static_cast<std::size_t>(st.st_size) + 1));
+  // With no memory left (a fatal error's message is read as the game stops
+  // for want of it) the file cannot be read.
+  try {
+    out->resize(std::min<std::size_t>(most, static_cast<std::size_t>(st.st_size) + 1));
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return file_read::unreadable;
+  }
   std::size_t got = 0;
   bool ok = true;
   while (got < out->size()) {

@@ -34,9 +34,11 @@ class SaveTarget : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // A short computer game in the generated game directory, with `options`.
+  // A short computer game in the generated game directory, with `options`,
+  // bounded well below the shell's own bound so that a game that waits
+  // fails the test soon.
   static run_end play(const std::string& options, const std::string& limit = "") {
-    return run_shell("bash -c '" + limit + "exec env -C \"" + generated_game_dir() + "\" " + MORVANE_BINARY +
+    return run_shell("bash -c '" + limit + "exec timeout 20 env -C \"" + generated_game_dir() + "\" " + MORVANE_BINARY +
                      " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 " + options + "'");
   }
   static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
