@@ -99,7 +99,7 @@ bool holds(const window_rec* w, const button_rec* b, int x, int y) {
 // Reads a whole image file of `size` bytes into a new buffer.
 std::uint8_t* read_image(const char* file_name, int size) {
   const std::vector<std::uint8_t> file = read_file_or_fail(file_name, static_cast<std::size_t>(size));
-  if (file.size() != static_cast<std::size_t>(size)) fatal_error(6);
+  if (file.size() != static_cast<std::size_t>(size)) fatal_error3(6, file_name, 0, 0);
   std::uint8_t* bytes = new (std::nothrow) std::uint8_t[file.size()];
   if (!bytes) fatal_error(5);
   std::memcpy(bytes, file.data(), file.size());
