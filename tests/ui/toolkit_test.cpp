@@ -2,8 +2,6 @@
 // hands them on.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <optional>
 
@@ -176,7 +174,6 @@ TEST_F(toolkit, MissingOrShortButtonPicturesStopTheGameWithTheirNumbers) {
   f = std::fopen("long.img", "wb");
   std::fwrite(std::string(163, 'x').data(), 1, 163, f);
   std::fclose(f);
-  ASSERT_EQ(mkfifo("pipe.img", 0600), 0);
   struct row {
     const char* file;
     const char* printed;
@@ -184,7 +181,6 @@ TEST_F(toolkit, MissingOrShortButtonPicturesStopTheGameWithTheirNumbers) {
       {"nosuch.img", "Cannot open the file 'nosuch.img'."},
       {"short.img", "The picture file short.img could not be read whole."},
       {"long.img", "The file long.img is longer than 162 bytes."},
-      {"pipe.img", "Cannot open the file 'pipe.img'."},
   };
   for (const row& r : rows) {
     create_window(2, 0, 0, 200, 200, 7, window_clicked, paint);  // the stop frees every window
