@@ -81,9 +81,7 @@ std::string file_label(const std::string& name) {
 bool first_free_file(char* name) {
   for (int k = 0; k < SAVED_GAME_FILES; ++k) {
     std::snprintf(name, SAVE_FILE_NAME_BYTES, "mvsave%02d.mvg", k);
-    std::FILE* f = dos_fopen(name, "rb");
-    if (!f) return true;
-    std::fclose(f);
+    if (!dos_name_taken(name)) return true;
   }
   return false;
 }

@@ -21,12 +21,15 @@ std::FILE* dos_fopen(const char* name, const char* mode);
 // nothing of it is kept.
 enum class file_read { read, missing, not_a_file, unreadable, too_long };
 file_read dos_read_whole_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
-// The same, true when the file was read; a file that is too long is also
-// named on the standard error.
+// The same, true when the file was read; a file that is too long or not a
+// file is also named on the standard error (once a file).
 bool dos_read_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
 // Reads at most `most` bytes from the start of a regular file, as above,
 // whatever its length.
 file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, std::size_t most);
+// True when anything stands at the name (a file, a folder, a pipe, a link,
+// even to nothing), looked at without opening it.
+bool dos_name_taken(const char* name);
 // Names of the regular files in the current directory matching a DOS pattern
 // ('*' any run, '?' one character; case ignored), sorted, at most `max_count`.
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count);
@@ -35,11 +38,19 @@ std::uint64_t dos_free_disk_space();
 // Writes a file all at once: the bytes go to a temporary file of this
 // process beside it, every write is checked, and only then is it renamed
 // over the old file, whose mode the new one keeps. A link is written
-// through to the file it names. Something other than a file at the name (a
-// folder, a pipe, a device, a link to nothing) or a read-only file is
-// refused and left as it stands: `refusal` (when given) then says why.
-// false when anything failed; the old file is then untouched.
-bool write_file_atomically(const char* name, const void* data, std::size_t size, std::string* refusal = nullptr);
+// through to the file it names, or, with write_links::refused, refused.
+// Something other than a file at the name (a folder, a pipe, a device, a
+// link to nothing) or a read-only file is refused and left as it stands.
+// false when anything failed; the old file is then untouched, and
+// `failure` (when given) says why.
+struct write_failure {
+  bool refused = false;        // what stands at the name was left as it stands
+  bool old_file_kept = false;  // a file stood at the name and stays as it was
+  std::string reason;          // what was refused, or the system's reason
+};
+enum class write_links { followed, refused };
+bool write_file_atomically(const char* name, const void* data, std::size_t size, write_failure* failure = nullptr,
+                           write_links links = write_links::followed);
 
 // --- Console keyboard: the same key queue as gfx_poll_key ---
 // 1 when a key waits (it stays unread).

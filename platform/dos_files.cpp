@@ -11,6 +11,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <new>
+#include <set>
 #include <string>
 
 #include "platform/dos.h"
@@ -82,7 +85,14 @@ file_read dos_read_file_start(const char* name, std::vector<std::uint8_t>* out, 
     ::close(fd);
     return file_read::not_a_file;
   }
-  out->resize(std::min<std::size_t>(most, static_cast<std::size_t>(st.st_size) + 1));
+  // With no memory left (a fatal error's message is read as the game stops
+  // for want of it) the file cannot be read.
+  try {
+    out->resize(std::min<std::size_t>(most, static_cast<std::size_t>(st.st_size) + 1));
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return file_read::unreadable;
+  }
   std::size_t got = 0;
   bool ok = true;
   while (got < out->size()) {
@@ -110,10 +120,21 @@ file_read dos_read_whole_file(const char* name, std::vector<std::uint8_t>* out, 
 
 bool dos_read_file(const char* name, std::vector<std::uint8_t>* out, std::size_t most) {
   file_read result = dos_read_whole_file(name, out, most);
-  if (result == file_read::too_long)
-    std::fprintf(stderr, "The file %s is longer than its kind of file can be (%zu bytes): it is not read.\n", name,
-                 most);
+  // Said once a file: a message file is read again for every message.
+  static std::set<std::string> named;
+  if ((result == file_read::too_long || result == file_read::not_a_file) && named.insert(name).second) {
+    if (result == file_read::too_long)
+      std::fprintf(stderr, "The file %s is longer than its kind of file can be (%zu bytes): it is not read.\n", name,
+                   most);
+    else
+      std::fprintf(stderr, "The file %s is a pipe, a device or a folder, not a plain file: it is not read.\n", name);
+  }
   return result == file_read::read;
+}
+
+bool dos_name_taken(const char* name) {
+  struct stat st;
+  return ::lstat(dos_resolve_name(name).c_str(), &st) == 0;
 }
 
 std::vector<std::string> dos_find_files(const char* pattern, std::size_t max_count) {
@@ -145,18 +166,42 @@ std::string directory_of(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
+// The number `text` holds when it is written as std::to_string writes one:
+// digits only, no sign, no leading zero, no overflow; 0 for anything else.
+unsigned long written_number(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  unsigned long n = std::strtoul(text.c_str(), nullptr, 10);
+  return std::to_string(n) == text ? n : 0;
+}
+
+// The process that wrote `name` when it is one of this writer's temporaries
+// of the file ("<file>.tmp<process>.<write>", as create_temporary names
+// them); 0 for any other name.
+pid_t temporary_writer(const char* name, const std::string& base) {
+  if (std::strncmp(name, base.c_str(), base.size()) != 0) return 0;
+  std::string numbers = name + base.size();
+  std::size_t dot = numbers.find('.');
+  if (dot == std::string::npos) return 0;
+  unsigned long writer = written_number(numbers.substr(0, dot));
+  unsigned long write = written_number(numbers.substr(dot + 1));
+  if (writer > static_cast<unsigned long>(std::numeric_limits<pid_t>::max()) ||
+      write > std::numeric_limits<unsigned>::max() || write == 0)
+    return 0;
+  return static_cast<pid_t>(writer);
+}
+
 // A write that a crash cut short leaves "<name>.tmp<process>.<write>"
 // behind: the next write of that file clears away those whose process has
-// ended, and leaves alone those of a process still writing.
+// ended, and leaves alone those of a process still writing and every file
+// not named so.
 void remove_stale_temporaries(const std::string& target) {
   std::string dir = directory_of(target);
   std::string base = target.substr(target.rfind('/') + 1) + ".tmp";  // npos + 1 is 0: the whole name
   DIR* d = ::opendir(dir.c_str());
   if (!d) return;
   while (dirent* entry = ::readdir(d)) {
-    if (std::strncmp(entry->d_name, base.c_str(), base.size()) != 0) continue;
-    long writer = std::strtol(entry->d_name + base.size(), nullptr, 10);
-    if (writer > 0 && (::kill(static_cast<pid_t>(writer), 0) == 0 || errno == EPERM)) continue;
+    pid_t writer = temporary_writer(entry->d_name, base);
+    if (writer == 0 || ::kill(writer, 0) == 0 || errno == EPERM) continue;
     std::string path = dir == "." ? std::string(entry->d_name) : dir + "/" + entry->d_name;
     if (is_regular_file(path.c_str())) std::remove(path.c_str());
   }
@@ -175,16 +220,20 @@ int create_temporary(const std::string& target, mode_t mode, std::string& temp) 
   return -1;
 }
 
-// The file a write replaces: a link is followed to the file it names. Empty
-// when the name holds something other than a file (a folder, a pipe, a
-// device, a link to nothing), or a file this user may not write: that
-// stays as it is. `mode` is the old file's, to be kept (-1 when there is
-// none).
-std::string replaced_file(const std::string& name, int& mode, std::string& refusal) {
+// The file a write replaces: a link is followed to the file it names
+// (when links are followed at all). Empty when the name holds something
+// other than a file (a folder, a pipe, a device, a link to nothing, a link
+// where none is followed), or a file this user may not write: that stays as
+// it is. `mode` is the old file's, to be kept (-1 when there is none).
+std::string replaced_file(const std::string& name, write_links links, int& mode, std::string& refusal) {
   struct stat st;
   if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? name : (refusal = std::strerror(errno), "");
   std::string target = name;
   if (S_ISLNK(st.st_mode)) {
+    if (links == write_links::refused) {
+      refusal = "a link stands there";
+      return "";
+    }
     char* real = ::realpath(name.c_str(), nullptr);
     if (!real || ::stat(real, &st) != 0) {
       std::free(real);
@@ -207,6 +256,30 @@ std::string replaced_file(const std::string& name, int& mode, std::string& refus
   return target;
 }
 
+// Writes the bytes into the temporary file and closes it: 0, or the
+// system's number of the first thing that failed.
+int fill_temporary(int fd, int mode, const void* data, std::size_t size) {
+  int error = 0;
+  auto note = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+  };
+  note(mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0);
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    note(false);
+    ::close(fd);
+    return error;
+  }
+  // Past a file-size limit the write fails (EFBIG) instead of the signal
+  // ending the game.
+  ::signal(SIGXFSZ, SIG_IGN);
+  note(size == 0 || std::fwrite(data, 1, size, f) == size);
+  note(std::fflush(f) == 0);
+  note(::fsync(::fileno(f)) == 0);
+  note(std::fclose(f) == 0);
+  return error;
+}
+
 // The rename itself is kept only once the directory is on the disk.
 bool sync_directory(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -218,37 +291,30 @@ bool sync_directory(const std::string& dir) {
 
 }  // namespace
 
-bool write_file_atomically(const char* name, const void* data, std::size_t size, std::string* refusal) {
-  std::string why;
+bool write_file_atomically(const char* name, const void* data, std::size_t size, write_failure* failure,
+                           write_links links) {
+  write_failure why;
   int mode = -1;
-  std::string target = replaced_file(dos_resolve_name(name), mode, why);
+  std::string target = replaced_file(dos_resolve_name(name), links, mode, why.reason);
   if (target.empty()) {
-    if (refusal) *refusal = why;
-    return false;
+    why.refused = true;
+  } else {
+    remove_stale_temporaries(target);
+    std::string temp;
+    // A new file is made as the user's mask allows; a replaced one keeps
+    // its mode, which the mask may have narrowed at the create.
+    int fd = create_temporary(target, 0666, temp);
+    int error = fd < 0 ? errno : fill_temporary(fd, mode, data, size);
+    if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) {
+      // A directory that cannot be synced still holds the new file.
+      sync_directory(directory_of(target));
+      return true;
+    }
+    if (fd >= 0) std::remove(temp.c_str());
+    why.reason = std::strerror(error);
+    why.old_file_kept = mode >= 0;
   }
-  remove_stale_temporaries(target);
-  std::string temp;
-  // A new file is made as the user's mask allows; a replaced one keeps
-  // its mode, which the mask may have narrowed at the create.
-  int fd = create_temporary(target, 0666, temp);
-  if (fd < 0) return false;
-  bool ok = mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) {
-    ::close(fd);
-    std::remove(temp.c_str());
-    return false;
-  }
-  // Past a file-size limit the write fails (EFBIG) instead of the signal
-  // ending the game.
-  ::signal(SIGXFSZ, SIG_IGN);
-  ok = (size == 0 || std::fwrite(data, 1, size, f) == size) && ok;
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(::fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  // A directory that cannot be synced still holds the new file.
-  if (ok) sync_directory(directory_of(target));
-  return ok;
+  if (failure) *failure = why;
+  return false;
 }

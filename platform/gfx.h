@@ -139,8 +139,9 @@ constexpr std::size_t PCX_FILE_MOST_BYTES = 1024 * 1024;
 int gfx_show_pcx(const char* file_name, int flags);
 // The same from bytes in memory.
 int gfx_show_pcx_memory(const std::uint8_t* data, std::size_t size, int flags);
-// Reads the 128-byte header: 0, -1 cannot open, -2 not PCX. Image width is
-// (u16 at 8) - (u16 at 4) + 1, height (u16 at 10) - (u16 at 6) + 1.
+// Reads the 128-byte header: 0, -1 cannot open (or not a plain file), -2
+// not PCX. Image width is (u16 at 8) - (u16 at 4) + 1, height (u16 at 10) -
+// (u16 at 6) + 1.
 int gfx_read_pcx_header(const char* file_name, std::uint8_t header[128]);
 // Writes the rectangle of the active page as a PCX file: 16 colours in four
 // planes in the game mode, 256 colours otherwise. 0, or 1 when the file

@@ -32,11 +32,11 @@ int gfx_show_pcx(const char* file_name, int flags) {
 }
 
 int gfx_read_pcx_header(const char* file_name, std::uint8_t header[128]) {
-  std::FILE* f = dos_fopen(file_name, "rb");
-  if (!f) return -1;
-  std::size_t n = std::fread(header, 1, 128, f);
-  std::fclose(f);
-  return n == 128 && pcx_header_valid(header, 128) ? 0 : -2;
+  std::vector<std::uint8_t> bytes;
+  if (dos_read_file_start(file_name, &bytes, 128) != file_read::read) return -1;
+  if (bytes.size() != 128) return -2;
+  std::memcpy(header, bytes.data(), 128);
+  return pcx_header_valid(header, 128) ? 0 : -2;
 }
 
 int gfx_save_pcx(int min_x, int max_x, int min_y, int max_y, const char* file_name) {

@@ -505,13 +505,12 @@ void save_at_turn_end() {
   saved_turn = turn_number;
   saved_side = phasing_side;
   std::vector<std::uint8_t> bytes = saved_game_bytes("computer game");
-  std::string refusal;
-  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size(), &refusal)) {
-    if (!refusal.empty())
-      std::fprintf(stderr, "Could not write the saved game '%s': %s; it is left as it stands.\n", chosen.save,
-                   refusal.c_str());
-    else
-      std::fprintf(stderr, "Could not write the saved game '%s'; the one before it stays.\n", chosen.save);
+  write_failure failure;
+  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size(), &failure)) {
+    const char* after = failure.refused         ? "; it is left as it stands"
+                        : failure.old_file_kept ? "; the one before it stays"
+                                                : "";
+    std::fprintf(stderr, "Could not write the saved game '%s': %s%s.\n", chosen.save, failure.reason.c_str(), after);
     note_result("fatal error");
     dos_exit(1);
   }

@@ -10,6 +10,7 @@
 
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
+#include "platform/dos.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/windows.h"
@@ -19,13 +20,6 @@ namespace {
 const char* kept_folder = nullptr;
 int saves_kept = 0, saves_refused = 0;
 int kept_turn = -1, kept_side = -1;
-
-bool write_whole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && written;
-}
 
 }  // namespace
 
@@ -56,7 +50,12 @@ void take_turn_save() {
   std::vector<std::uint8_t> bytes = saved_game_bytes(name);
   std::string path = std::string(kept_folder) + "/" + name;
   std::string error;
-  if (!write_whole(path, bytes)) error = "it could not be written";
+  // Written as --save writes: beside the name, then put in its place. A
+  // link there is refused with the rest, so that nothing outside the folder
+  // is written.
+  write_failure failure;
+  if (!write_file_atomically(path.c_str(), bytes.data(), bytes.size(), &failure, write_links::refused))
+    error = failure.reason;
   else if (!saved_game_acceptable(bytes, error)) error = "the loader refuses it: " + error;
   ++saves_kept;
   if (error.empty()) return;

@@ -2,7 +2,9 @@
 // a player turn ends and the game asks whether to save, the save a player
 // would write there is taken, kept in the folder as "tTT-sS-NNN.mvg" (turn,
 // side and the count of saves) and checked as the loader checks a file, so that a game of any
-// scenario and levels shows every save it offers loading back.
+// scenario and levels shows every save it offers loading back. Each is
+// written as --save writes a game, except that a link at its name is
+// refused like a pipe or a folder there: nothing outside the folder is written.
 #pragma once
 
 #include <string>

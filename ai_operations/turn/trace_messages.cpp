@@ -1,11 +1,17 @@
 #include "ai_operations/turn/trace_messages.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "model/files/message_files.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
+#include "platform/text_lines.h"
 #include "ui/toolkit/dialogs.h"
 
 void read_ai_message(int n, char* buffer, std::size_t size) {
@@ -15,8 +21,8 @@ void read_ai_message(int n, char* buffer, std::size_t size) {
     std::snprintf(buffer, size, "Illegal ai message number %d\n", n);
     return;
   }
-  std::FILE* f = dos_fopen("aimess.txt", "r");
-  if (!f) {
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file("aimess.txt", &bytes, MOST_MESSAGE_FILE_BYTES)) {
     char text[80];
     std::snprintf(text, sizeof text, "Could not open 'aimess.txt' for ai message %d\n", n);
     show_message_box(text);
@@ -24,17 +30,14 @@ void read_ai_message(int n, char* buffer, std::size_t size) {
   }
   // Lines are read whole, so a long one never shifts the count; the message
   // keeps its first AI_MESSAGE_LENGTH - 1 characters.
-  char line[512];
-  bool found = false;
-  for (int i = 1; i <= n && std::fgets(line, sizeof line, f); i++)
-    if (i == n) found = true;
-  std::fclose(f);
-  if (found) {
-    std::size_t n = std::strlen(line);
-    std::size_t limit = (size < AI_MESSAGE_LENGTH ? size : AI_MESSAGE_LENGTH) - 1;
-    if (n > limit) n = limit;
-    std::memcpy(buffer, line, n);
-    buffer[n] = '\0';
+  text_lines lines(std::move(bytes));
+  std::string_view line;
+  int read = 0;
+  while (read < n && lines.next(line)) read++;
+  if (read == n) {
+    line = line.substr(0, (size < AI_MESSAGE_LENGTH ? size : AI_MESSAGE_LENGTH) - 1);
+    std::memcpy(buffer, line.data(), line.size());
+    buffer[line.size()] = '\0';
   } else
     std::snprintf(buffer, size, "AI message %d not found\n", n);
 }

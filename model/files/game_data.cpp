@@ -234,12 +234,6 @@ void free_hex_map() {
 
 }  // namespace
 
-std::FILE* open_or_fail(const char* name, const char* mode) {
-  std::FILE* file = dos_fopen(name, mode);
-  if (!file) fatal_error3(10, name, "", "");
-  return file;
-}
-
 std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most) {
   std::vector<std::uint8_t> bytes;
   switch (dos_read_whole_file(name, &bytes, most)) {

@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <vector>
 
-// Opens a file of the current directory; fatal 10 with the name when it
-// cannot be opened.
-std::FILE* open_or_fail(const char* name, const char* mode);
-// The whole contents of a file of at most `most` bytes; fatal 10 with the
-// name when it is missing, and a longer file stops the game naming it.
+// The whole contents of a file of at most `most` bytes, the longest its
+// kind of file can be; fatal 10 with the name when it is missing or not a
+// plain file (a pipe, a device, a folder), and a longer file stops the game
+// naming it. Every game file the game cannot do without is read so.
 std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most);
 // Reads `count` pictures of `size` bytes from the start of a picture file
 // into newly allocated blocks (fatal 10 when missing, 11 on allocation);

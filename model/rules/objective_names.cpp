@@ -1,38 +1,28 @@
 #include "model/rules/objective_names.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "model/files/game_data.h"
+#include "platform/text_lines.h"
 
 char ai_names[AI_NAME_COUNT][AI_NAME_LENGTH] = {};
 
 namespace {
 
-// Drops the rest of a line longer than a name can hold.
-void skip_rest_of_line(std::FILE* f) {
-  int c;
-  while ((c = std::fgetc(f)) != EOF && c != '\n') {
-  }
-}
-
-// The line's end (LF or CR LF) is no part of the name.
-void strip_line_end(char* text) {
-  std::size_t n = std::strlen(text);
-  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) text[--n] = '\0';
-}
+// A name a line, each line far shorter than this.
+constexpr std::size_t MOST_NAME_LINE_BYTES = 256;
 
 }  // namespace
 
 void load_ai_names() {
-  std::FILE* f = open_or_fail("ainames.txt", "r");
-  for (int k = 1; k < AI_NAME_COUNT; k++) {
-    char line[AI_NAME_LENGTH];
-    if (!std::fgets(line, sizeof line, f)) break;
-    bool whole_line = std::strchr(line, '\n') != nullptr;
-    strip_line_end(line);
-    if (!whole_line) skip_rest_of_line(f);
-    std::memcpy(ai_names[k], line, sizeof line);
+  text_lines lines(read_file_or_fail("ainames.txt", AI_NAME_COUNT * MOST_NAME_LINE_BYTES));
+  std::string_view line;
+  for (int k = 1; k < AI_NAME_COUNT && lines.next(line); k++) {
+    // A line longer than a name can hold is cut; its end is no part of the name.
+    line = without_line_end(line.substr(0, AI_NAME_LENGTH - 1));
+    std::memset(ai_names[k], 0, AI_NAME_LENGTH);
+    std::copy(line.begin(), line.end(), ai_names[k]);
   }
-  std::fclose(f);
 }

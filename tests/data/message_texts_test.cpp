@@ -175,7 +175,7 @@ std::string conversions(const std::string& line) {
 // value out of range with label, nation text and bounds; the mode change
 // refused while a dialog waits; a nation held by two occupiers.
 const std::pair<int, const char*> fatal_arguments[] = {
-    {10, "s"}, {28, "sss"}, {29, "dssdd"}, {61, "dddd"}, {118, "ddd"},
+    {6, "s"}, {10, "s"}, {28, "sss"}, {29, "dssdd"}, {61, "dddd"}, {118, "ddd"},
 };
 
 template <typename... Values>
@@ -203,6 +203,7 @@ TEST(MessageTexts, FilledFatalErrorsStayWithinTheFormattedLimit) {
     std::string (*fill)(const std::string& format);
   };
   static const filled cases[] = {
+      {6, [](const std::string& f) { return format(f, "checkse2.img"); }},
       {10, [](const std::string& f) { return format(f, "mvsave99.mvg"); }},
       {28, [](const std::string& f) { return format(f, "scen last_turn", "nation 40", "campscen.bin"); }},
       {29, [](const std::string& f) { return format(f, -32768, "inf_num", "nation 40", 1, 1000); }},

@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/exit_catcher.h"
 #include "tests/support/game_dir.h"
 
@@ -120,25 +122,27 @@ TEST_F(dos_services, the_start_of_a_file_is_read_bounded_and_only_from_files) {
   EXPECT_TRUE(bytes.empty());
 }
 
-// A process that has ended, its number free.
-pid_t ended_process() {
-  pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 // Those of a process that has ended go; those of a process still writing
-// the same file stay.
+// the same file stay, and so does every file not named exactly as the
+// writer names its temporaries.
 TEST_F(dos_services, a_write_clears_the_temporaries_a_crash_left_of_that_file) {
-  const std::string dead = "mvsave01.mvg.tmp" + std::to_string(ended_process()) + ".1";
+  const std::string ended = std::to_string(ended_process());
+  const std::string dead = "mvsave01.mvg.tmp" + ended + ".1";
   const std::string live = "mvsave01.mvg.tmp" + std::to_string(getppid()) + ".3";
   make(dead.c_str(), "half a game");
   make(live.c_str(), "a game being saved");
-  make("mvsave03.mvg.tmp17", "another file's");
+  std::vector<std::string> kept = {"mvsave03.mvg.tmp17", "mvsave01.mvg.tmpl", "mvsave01.mvg.tmp.bak",
+                                   "mvsave01.mvg.tmp" + ended, "mvsave01.mvg.tmp" + ended + ".",
+                                   "mvsave01.mvg.tmp" + ended + ".1.bak", "mvsave01.mvg.tmp0" + ended + ".1",
+                                   "mvsave01.mvg.tmp" + ended + ".0", "mvsave01.mvg.tmp-" + ended + ".1",
+                                   "mvsave01.mvg.tmp" + ended + ".99999999999999999999"};
+  for (const std::string& name : kept) make(name.c_str(), "a file of the player's");
   make("mvsave01.mvg", "new game");
   EXPECT_EQ(read("mvsave01.mvg"), "new game");
-  EXPECT_EQ(dos_find_files("*", 100), (std::vector<std::string>{"mvsave01.mvg", live, "mvsave03.mvg.tmp17"}));
+  kept.push_back("mvsave01.mvg");
+  kept.push_back(live);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(dos_find_files("*", 100), kept);
 }
 
 // Processes saving to one name at once each write a whole file of their
@@ -168,7 +172,7 @@ TEST_F(dos_services, writers_of_one_name_at_once_all_succeed) {
 }
 
 // Only a file is replaced, and it keeps its mode; a link is written
-// through to its file. Whatever else stands at the name stays as it is.
+// through to its file, or refused where links are. Whatever else stands at the name stays as it is.
 TEST_F(dos_services, a_write_replaces_only_a_file_and_keeps_its_mode) {
   const std::string text = "new game";
   make("target.mvg", "old game");
@@ -177,6 +181,13 @@ TEST_F(dos_services, a_write_replaces_only_a_file_and_keeps_its_mode) {
   struct stat st;
   ASSERT_EQ(::lstat("link.mvg", &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(read("target.mvg"), "new game");
+  // A writer that follows no link leaves the link and its file as they are.
+  const std::string other = "other game";
+  write_failure why;
+  EXPECT_FALSE(write_file_atomically("link.mvg", other.data(), other.size(), &why, write_links::refused));
+  EXPECT_TRUE(why.refused);
+  EXPECT_EQ(why.reason, "a link stands there");
   EXPECT_EQ(read("target.mvg"), "new game");
 
   make("shared.mvg", "old game");
@@ -201,9 +212,10 @@ TEST_F(dos_services, a_write_replaces_only_a_file_and_keeps_its_mode) {
   for (const refusal& c : cases) {
     struct stat before, after;
     ASSERT_EQ(::lstat(c.name, &before), 0) << c.name;
-    std::string why;
+    write_failure why;
     EXPECT_FALSE(write_file_atomically(c.name, text.data(), text.size(), &why)) << c.name;
-    EXPECT_EQ(why, c.why) << c.name;
+    EXPECT_TRUE(why.refused) << c.name;
+    EXPECT_EQ(why.reason, c.why) << c.name;
     ASSERT_EQ(::lstat(c.name, &after), 0) << c.name;
     EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
     EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
@@ -216,9 +228,10 @@ TEST_F(dos_services, a_read_only_file_is_not_replaced) {
   make("kept.mvg", "old game");
   ASSERT_EQ(::chmod("kept.mvg", 0444), 0);
   const std::string text = "new game";
-  std::string why;
+  write_failure why;
   EXPECT_FALSE(write_file_atomically("kept.mvg", text.data(), text.size(), &why));
-  EXPECT_EQ(why, "the file there is read-only");
+  EXPECT_TRUE(why.refused);
+  EXPECT_EQ(why.reason, "the file there is read-only");
   EXPECT_EQ(read("kept.mvg"), "old game");
 }
 

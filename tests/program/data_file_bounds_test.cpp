@@ -1,10 +1,12 @@
 // A game directory in which one file is far longer than its kind of file
-// can be, or cut short: the computer-game runner refuses it naming the
-// file (or, for a file it can go without, names it and plays on), and
-// neither crashes nor reports a stall while it reads.
+// can be, cut short, a pipe nobody writes to or a link to /dev/zero: the
+// computer-game runner refuses it naming the file (or, for a file it can go
+// without, names it and plays on), and neither crashes, waits nor reports a
+// stall while it reads.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,21 +27,32 @@ class DataFileBounds : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // The game directory with `file` made huge (sparse: no disk taken) or cut
-  // to half its length; the others are links to the generated ones.
-  void make_game_dir(const std::string& file, bool huge) {
+  enum class change { huge, cut, pipe, zero_device };
+
+  // The game directory with `file` made huge (sparse: no disk taken), cut
+  // to half its length, or replaced by a pipe or a link to /dev/zero; the
+  // others are links to the generated ones.
+  void make_game_dir(const std::string& file, change how) {
     fs::remove_all(dir_);
     fs::copy(generated_game_dir(), dir_, fs::copy_options::create_hard_links | fs::copy_options::recursive);
     const fs::path changed = dir_ / file;
     const std::uintmax_t size = fs::file_size(changed);
     fs::remove(changed);
-    fs::copy_file(fs::path(generated_game_dir()) / file, changed);
-    fs::resize_file(changed, huge ? std::uintmax_t{300} << 20 : size / 2);
+    if (how == change::pipe) {
+      ASSERT_EQ(mkfifo(changed.c_str(), 0600), 0);
+    } else if (how == change::zero_device) {
+      fs::create_symlink("/dev/zero", changed);
+    } else {
+      fs::copy_file(fs::path(generated_game_dir()) / file, changed);
+      fs::resize_file(changed, how == change::huge ? std::uintmax_t{300} << 20 : size / 2);
+    }
   }
 
-  run_end play(const char* scenario) {
-    return run_shell("env -C '" + dir_.string() + "' " + MORVANE_BINARY + " --computer-game " + scenario +
-                     " --allies 5 --axis 5 --seed 3 --max-turn 1");
+  // Bounded well below the shell's own bound, so that a game that waits
+  // fails the test soon.
+  run_end play(const char* scenario, int turns = 1) {
+    return run_shell("timeout 20 env -C '" + dir_.string() + "' " + MORVANE_BINARY + " --computer-game " + scenario +
+                     " --allies 5 --axis 5 --seed 3 --max-turn " + std::to_string(turns));
   }
 
   fs::path dir_;
@@ -63,13 +76,42 @@ TEST_F(DataFileBounds, AHugeOrCutFileIsNamedAndNeitherCrashesNorStalls) {
   };
   for (const row& r : rows) {
     const std::string what = std::string(r.file) + (r.huge ? " huge" : " cut");
-    make_game_dir(r.file, r.huge);
+    make_game_dir(r.file, r.huge ? change::huge : change::cut);
     run_end end = play(r.scenario);
     EXPECT_LT(end.status, 124) << what << "\n" << end.printed;
     EXPECT_EQ(end.status, r.plays_on ? 0 : 1) << what << "\n" << end.printed;
     EXPECT_THAT(end.printed, ::testing::HasSubstr(r.file)) << what;
     EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("stalled"))) << what;
   }
+}
+
+// Each file is read in the first two turns; the game reads each through
+// the bounded reader, which opens it without waiting and reads only a
+// plain file.
+TEST_F(DataFileBounds, APipeOrALinkToADeviceIsRefusedNamedWithoutWaiting) {
+  const std::string refused = "Cannot open the file '";
+  const std::string passed_over = "is a pipe, a device or a folder, not a plain file: it is not read.";
+  struct row {
+    const char* file;
+    bool plays_on;  // a file the game can go without
+  } rows[] = {
+      {"ainames.txt", false}, {"numphase.txt", false}, {"phasenam.txt", false}, {"axis.tur", false},
+      {"allies1.tur", false}, {"date1.imm", false},    {"relief.img", false},   {"strelif.jsf", false},
+      {"ul.img", false},      {"names.txt", false},    {"counter.bin", false},  {"39scen.bin", false},
+      {"regal18.fgf", false}, {"mess.txt", true},      {"hmiset.cfg", true},    {"Aops1.txt", true},
+  };
+  for (const row& r : rows)
+    for (change how : {change::pipe, change::zero_device}) {
+      const std::string what = std::string(r.file) + (how == change::pipe ? " a pipe" : " a link to /dev/zero");
+      make_game_dir(r.file, how);
+      run_end end = play("1939", 2);
+      ASSERT_NE(end.status, 124) << what << " held the game";
+      EXPECT_EQ(end.status, r.plays_on ? 0 : 1) << what << "\n" << end.printed;
+      const std::string said = r.plays_on ? std::string("The file ") + r.file + " " + passed_over
+                                          : refused + r.file + "'.";
+      EXPECT_THAT(end.printed, ::testing::HasSubstr(said)) << what;
+      EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("stalled"))) << what;
+    }
 }
 
 }  // namespace

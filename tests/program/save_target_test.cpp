@@ -1,14 +1,23 @@
 // The runner's --save replaces only a saved game: what else stands at the
-// name is left as it is, and the runner says so and stops with status 1.
+// name is left as it is, and the runner says so and stops with status 1; a
+// save that fails says why, and that the one before it stays only when
+// there was one. A save clears away only the temporary files of its own
+// kind that a save of an ended process left. The saves --keep-saves keeps
+// are written by the same writer, a link at their name refused too.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "tests/support/ended_process.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/shell_run.h"
 
@@ -16,19 +25,120 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(SaveTarget, APipeAtTheNameIsLeftAndTheRunnerStops) {
-  const fs::path folder = fs::temp_directory_path() / ("morvane-save-target-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  const fs::path pipe = folder / "game.mvg";
+class SaveTarget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("morvane-save-target-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A short computer game in the generated game directory, with `options`,
+  // bounded well below the shell's own bound so that a game that waits
+  // fails the test soon.
+  static run_end play(const std::string& options, const std::string& limit = "") {
+    return run_shell("bash -c '" + limit + "exec timeout 20 env -C \"" + generated_game_dir() + "\" " + MORVANE_BINARY +
+                     " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 " + options + "'");
+  }
+  static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SaveTarget, APipeAtTheNameIsLeftAndTheRunnerStops) {
+  const fs::path pipe = folder_ / "game.mvg";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  run_end end = run_shell("env -C '" + generated_game_dir() + "' " + MORVANE_BINARY +
-                          " --computer-game 1939 --allies 5 --axis 5 --seed 3 --max-turn 2 --save '" +
-                          pipe.string() + "'");
+  run_end end = play("--save \"" + pipe.string() + "\"");
   EXPECT_EQ(end.status, 1) << end.printed;
   EXPECT_THAT(end.printed, ::testing::HasSubstr("Could not write the saved game '" + pipe.string() +
                                                 "': something other than a file stands there"));
   EXPECT_TRUE(fs::is_fifo(pipe));
-  fs::remove_all(folder);
+}
+
+// Only "<save>.tmp<process>.<write>", both numbers as the writer writes
+// them, of a process that has ended goes; the player's files beside the
+// save whose names merely start so stay, and so does a temporary of a
+// process still running.
+TEST_F(SaveTarget, ASaveClearsOnlyItsOwnTemporariesOfAnEndedProcess) {
+  const std::string ended = std::to_string(ended_process());
+  const fs::path save = folder_ / "s.mvg";
+  const fs::path stale = folder_ / ("s.mvg.tmp" + ended + ".1");
+  const std::vector<fs::path> kept = {
+      folder_ / "s.mvg.tmpl", folder_ / "s.mvg.tmp.bak", folder_ / ("s.mvg.tmp" + ended),
+      folder_ / ("s.mvg.tmp" + ended + ".1.bak"), folder_ / ("s.mvg.tmp0" + ended + ".1"),
+      folder_ / ("s.mvg.tmp" + std::to_string(getpid()) + ".1")};
+  write(stale, "half a game");
+  for (const fs::path& file : kept) write(file, "keep");
+  run_end end = play("--save \"" + save.string() + "\"");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_TRUE(fs::is_regular_file(save));
+  EXPECT_FALSE(fs::exists(stale));
+  for (const fs::path& file : kept) EXPECT_EQ(read(file), "keep") << file;
+}
+
+// The reason is the system's; "the one before it stays" only when a save
+// stood there, which is then whole.
+TEST_F(SaveTarget, AFailedSaveSaysWhyAndWhetherTheOneBeforeStays) {
+  struct row {
+    const char* what;
+    fs::path save;
+    const char* before;  // null: no save there
+    std::string limit;
+    std::string said;
+  } rows[] = {
+      {"no such folder", folder_ / "missing" / "s.mvg", nullptr, "", ": No such file or directory."},
+      {"size limit, a save before", folder_ / "a.mvg", "the save before", "ulimit -f 40 && ",
+       ": File too large; the one before it stays."},
+      {"size limit, none before", folder_ / "b.mvg", nullptr, "ulimit -f 40 && ", ": File too large."},
+  };
+  for (const row& r : rows) {
+    if (r.before) write(r.save, r.before);
+    run_end end = play("--save \"" + r.save.string() + "\"", r.limit);
+    EXPECT_EQ(end.status, 1) << r.what << "\n" << end.printed;
+    EXPECT_THAT(end.printed,
+                ::testing::HasSubstr("Could not write the saved game '" + r.save.string() + "'" + r.said + "\n"))
+        << r.what;
+    if (r.before) {
+      EXPECT_EQ(read(r.save), r.before) << r.what;
+    } else {
+      EXPECT_FALSE(fs::exists(r.save)) << r.what;
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "a temporary was left";
+}
+
+// A pipe named like a kept save would hold the runner for ever, a link
+// would have the save written outside the folder: both are refused, told,
+// counted and left as they stand, and the game plays on.
+TEST_F(SaveTarget, APipeOrALinkNamedLikeAKeptSaveIsRefused) {
+  const fs::path saves = folder_ / "saves", outside = folder_ / "outside.mvg";
+  fs::create_directories(saves);
+  write(outside, "a file outside the folder");
+  run_end first = play("--keep-saves \"" + saves.string() + "\"");
+  ASSERT_EQ(first.status, 0) << first.printed;
+  std::vector<fs::path> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(saves)) names.push_back(entry.path());
+  ASSERT_GE(names.size(), 2u);
+  std::sort(names.begin(), names.end());
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  const fs::path& pipe = names[0];
+  const fs::path& link = names[1];
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(outside, link);
+  run_end end = play("--keep-saves \"" + saves.string() + "\"");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("save " + pipe.string() + ": something other than a file stands there\n"));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("save " + link.string() + ": a link stands there\n"));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("saves kept=" + std::to_string(names.size()) + " refused=2\n"));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read(outside), "a file outside the folder");
 }
 
 }  // namespace

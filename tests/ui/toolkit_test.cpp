@@ -171,12 +171,16 @@ TEST_F(toolkit, MissingOrShortButtonPicturesStopTheGameWithTheirNumbers) {
   std::FILE* f = std::fopen("short.img", "wb");
   std::fwrite("abc", 1, 3, f);
   std::fclose(f);
+  f = std::fopen("long.img", "wb");
+  std::fwrite(std::string(163, 'x').data(), 1, 163, f);
+  std::fclose(f);
   struct row {
     const char* file;
     const char* printed;
   } rows[] = {
       {"nosuch.img", "Cannot open the file 'nosuch.img'."},
-      {"short.img", "A picture file could not be read whole."},
+      {"short.img", "The picture file short.img could not be read whole."},
+      {"long.img", "The file long.img is longer than 162 bytes."},
   };
   for (const row& r : rows) {
     create_window(2, 0, 0, 200, 200, 7, window_clicked, paint);  // the stop frees every window

@@ -12,16 +12,17 @@
 #include "ui/toolkit/windows.h"
 
 std::span<const std::uint8_t> map_picture;
-std::FILE* whole_map_picture_file = nullptr;
+std::span<const std::uint8_t> whole_map_picture;
 
 namespace {
 // The detailed pictures of the plain and the relief style: a game reads
 // each at its first showing and keeps it, so that F2 reads no file again.
 std::vector<std::uint8_t> detailed_pictures[2];
+std::vector<std::uint8_t> whole_picture;
 
 void close_whole_map_picture() {
-  if (whole_map_picture_file) std::fclose(whole_map_picture_file);
-  whole_map_picture_file = nullptr;
+  whole_map_picture = {};
+  std::vector<std::uint8_t>().swap(whole_picture);
 }
 
 // The pictures of map_style, the detailed one from memory once read.
@@ -37,10 +38,10 @@ void show_style_pictures() {
   if (map_picture.size() < bands_bytes)
     abort_with_message((std::string("The file ") + detailed + " is damaged or too short.").c_str());
   const char* whole = map_style == 1 ? "storig.jsf" : "strelif.jsf";
-  whole_map_picture_file = open_or_fail(whole, "rb");
-  if (std::fseek(whole_map_picture_file, 0, SEEK_END) != 0 ||
-      std::ftell(whole_map_picture_file) < WHOLE_MAP_PICTURE_BYTES)
+  whole_picture = read_file_or_fail(whole, WHOLE_MAP_PICTURE_BYTES);
+  if (whole_picture.size() < WHOLE_MAP_PICTURE_BYTES)
     abort_with_message((std::string("The file ") + whole + " is damaged or too short.").c_str());
+  whole_map_picture = whole_picture;
 }
 }  // namespace
 

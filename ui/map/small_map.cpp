@@ -2,8 +2,9 @@
 
 #include "model/state/blocks.h"
 
-#include <cstdio>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "model/files/game_data.h"
 #include "model/state/game_state.h"
@@ -17,10 +18,9 @@ std::uint8_t* small_map_image = nullptr;
 
 void load_small_map_picture() {
   const bool plain = map_style == 1;
-  std::FILE* file = open_or_fail(plain ? "smallmap.img" : "relief.img", "rb");
-  const std::size_t got = std::fread(small_map_image, 1, SMALL_MAP_BYTES, file);
-  std::fclose(file);
-  if (got != SMALL_MAP_BYTES) fatal_error(plain ? 32 : 33);
+  const std::vector<std::uint8_t> bytes = read_file_or_fail(plain ? "smallmap.img" : "relief.img", SMALL_MAP_BYTES);
+  if (bytes.size() != SMALL_MAP_BYTES) fatal_error(plain ? 32 : 33);
+  std::memcpy(small_map_image, bytes.data(), SMALL_MAP_BYTES);
 }
 
 void create_small_map_window() {

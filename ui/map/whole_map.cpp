@@ -1,7 +1,6 @@
 #include "ui/map/whole_map.h"
 
 #include <bitset>
-#include <cstdio>
 #include <cstring>
 
 #include "model/state/hex_map.h"
@@ -20,15 +19,16 @@ namespace {
 constexpr int WHOLE_MAP_ROW_BYTES = 312;  // 78 planar groups
 constexpr int WHOLE_MAP_GROUPS = 78;
 constexpr int WHOLE_MAP_HALF_ROWS = 172;
-static_assert(WHOLE_MAP_PICTURE_BYTES == 2L * WHOLE_MAP_HALF_ROWS * WHOLE_MAP_ROW_BYTES);
+constexpr std::size_t WHOLE_MAP_HALF_BYTES = WHOLE_MAP_HALF_ROWS * WHOLE_MAP_ROW_BYTES;
+static_assert(WHOLE_MAP_PICTURE_BYTES == 2 * WHOLE_MAP_HALF_BYTES);
 
-// Reads `rows` picture rows from the file's current place into the buffer,
-// bottom row first; a short file leaves the rest as the buffer held it.
-void read_whole_map_rows(std::uint8_t* buffer, int rows) {
-  for (int i = rows - 1; i >= 0; i--)
-    if (std::fread(buffer + i * WHOLE_MAP_ROW_BYTES, 1, WHOLE_MAP_ROW_BYTES, whole_map_picture_file) !=
-        WHOLE_MAP_ROW_BYTES)
-      return;
+// One half of the picture into the buffer, its rows in the reverse order
+// of the file's.
+void read_whole_map_half(std::uint8_t* buffer, int half) {
+  const std::uint8_t* rows = whole_map_picture.data() + half * WHOLE_MAP_HALF_BYTES;
+  for (int i = 0; i < WHOLE_MAP_HALF_ROWS; i++)
+    std::memcpy(buffer + (WHOLE_MAP_HALF_ROWS - 1 - i) * WHOLE_MAP_ROW_BYTES, rows + i * WHOLE_MAP_ROW_BYTES,
+                WHOLE_MAP_ROW_BYTES);
 }
 
 // The cells whose picture was asked back since the last frame. A hex's
@@ -43,10 +43,9 @@ void put_back_cell(int x, int y) {
   const int c = px / 8 * 8 + 8;
   // The cell's 8 bytes of each of its 7 rows, read in one piece.
   std::uint8_t rows[6 * WHOLE_MAP_ROW_BYTES + 8];
-  const bool read = whole_map_picture_file &&
-                    std::fseek(whole_map_picture_file, 2496L * y + c / 2 + 4056, SEEK_SET) == 0 &&
-                    std::fread(rows, 1, sizeof rows, whole_map_picture_file) == sizeof rows;
-  if (!read) return;
+  const std::size_t from = 2496 * static_cast<std::size_t>(y) + c / 2 + 4056;
+  if (from + sizeof rows > whole_map_picture.size()) return;
+  std::memcpy(rows, whole_map_picture.data() + from, sizeof rows);
   std::uint8_t cell[56];
   for (int row = 0; row < 7; row++) std::memcpy(cell + (6 - row) * 8, rows + row * WHOLE_MAP_ROW_BYTES, 8);
   put_planar_block(cell, 8 * y + 36, 8 * y + 36, c + 8, 2, 7, 0);
@@ -85,9 +84,9 @@ void draw_whole_map() {
   cells_waiting.reset();
   std::uint8_t* top = get_work_buffer(0);
   std::uint8_t* bottom = get_work_buffer(1);
-  if (whole_map_picture_file && top && bottom && std::fseek(whole_map_picture_file, 0, SEEK_SET) == 0) {
-    read_whole_map_rows(top, WHOLE_MAP_HALF_ROWS);
-    read_whole_map_rows(bottom, WHOLE_MAP_HALF_ROWS);
+  if (whole_map_picture.size() >= WHOLE_MAP_PICTURE_BYTES && top && bottom) {
+    read_whole_map_half(top, 0);
+    read_whole_map_half(bottom, 1);
     put_planar_block(top, 188, 188, VIEW_SCREEN_LEFT, WHOLE_MAP_GROUPS, WHOLE_MAP_HALF_ROWS, 0);
     put_planar_block(bottom, 360, 360, VIEW_SCREEN_LEFT, WHOLE_MAP_GROUPS, WHOLE_MAP_HALF_ROWS, 0);
   }

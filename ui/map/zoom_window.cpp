@@ -1,6 +1,6 @@
 #include "ui/map/zoom_window.h"
 
-#include <cstdio>
+#include <vector>
 
 #include "model/files/game_data.h"
 #include "model/state/game_state.h"
@@ -22,15 +22,13 @@ constexpr int ZOOM_BLOCK_BYTES = 3008;    // 8 columns by 2 bands
 void zoom_nothing_clicked(int, int, int, int) {}
 
 void draw_us_box_zoom() {
-  std::uint8_t picture[ZOOM_PICTURE_BYTES];
-  std::FILE* file = open_or_fail(map_style == 1 ? "washdc1.img" : "washdc2.img", "rb");
-  const bool read = std::fread(picture, 1, sizeof picture, file) == sizeof picture;
-  std::fclose(file);
-  if (!read) return;
+  const std::vector<std::uint8_t> picture =
+      read_file_or_fail(map_style == 1 ? "washdc1.img" : "washdc2.img", ZOOM_PICTURE_BYTES);
+  if (picture.size() != ZOOM_PICTURE_BYTES) return;
   gfx_set_colour(0);
   gfx_fill_rect(69, 124, 368, 430);
   gfx_move_to(69, 430);
-  gfx_put_packed_image(picture, 28, ZOOM_ROWS);
+  gfx_put_packed_image(picture.data(), 28, ZOOM_ROWS);
 }
 
 // The hex's terrain composed on the hidden page, the rest of its box

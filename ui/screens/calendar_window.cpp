@@ -1,6 +1,9 @@
 #include "ui/screens/calendar_window.h"
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "model/files/game_data.h"
 #include "model/state/codes.h"
@@ -20,10 +23,10 @@ constexpr int YEAR_PICTURE_BYTES = 60;      // 4 bytes by 15 rows, one bit a pix
 void calendar_nothing_clicked(int, int, int, int) {}
 
 bool read_picture(const char* name, std::uint8_t* buffer, int size) {
-  std::FILE* file = open_or_fail(name, "rb");
-  const bool read = std::fread(buffer, 1, size, file) == static_cast<std::size_t>(size);
-  std::fclose(file);
-  return read;
+  const std::vector<std::uint8_t> bytes = read_file_or_fail(name, static_cast<std::size_t>(size));
+  if (bytes.size() != static_cast<std::size_t>(size)) return false;
+  std::memcpy(buffer, bytes.data(), bytes.size());
+  return true;
 }
 
 }  // namespace
@@ -61,10 +64,13 @@ void draw_calendar(int, int, int) {
 void load_turn_indicator(const char* file_name) {
   // Without the work buffers there is no banner to fill.
   if (!banner_frames[0]) return;
-  std::FILE* file = open_or_fail(file_name, "rb");
-  for (std::uint8_t* frame : banner_frames)
-    if (!frame || std::fread(frame, 1, BANNER_FRAME_BYTES, file) != BANNER_FRAME_BYTES) break;
-  std::fclose(file);
+  const std::vector<std::uint8_t> bytes = read_file_or_fail(file_name, std::size(banner_frames) * BANNER_FRAME_BYTES);
+  std::size_t at = 0;
+  for (std::uint8_t* frame : banner_frames) {
+    if (!frame || bytes.size() - at < BANNER_FRAME_BYTES) break;
+    std::memcpy(frame, bytes.data() + at, BANNER_FRAME_BYTES);
+    at += BANNER_FRAME_BYTES;
+  }
 }
 
 void set_turn_indicator(int n) {

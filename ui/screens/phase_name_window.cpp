@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "model/files/game_data.h"
 #include "model/state/game_state.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/text_lines.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
@@ -21,60 +24,56 @@ const char* current_phase_name = nullptr;
 namespace {
 
 constexpr int LINE_BYTES = 81;
+// A line a step after numphase.txt's count, each far shorter than this.
+constexpr std::size_t MOST_PHASE_FILE_BYTES = (PHASE_NAME_COUNT + 1) * 256;
 
 void phase_name_nothing_clicked(int, int, int, int) {}
 
-// One line without its line end; a longer line is read to its end and cut.
-bool read_text_line(std::FILE* file, char* line, int size) {
-  if (!std::fgets(line, size, file)) return false;
-  std::size_t n = std::strlen(line);
-  if (n > 0 && line[n - 1] != '\n' && !std::feof(file)) {
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-  }
-  line[std::strcspn(line, "\r\n")] = '\0';
+// One line without its line end; a longer line is cut, as is one with a CR
+// within it.
+bool read_text_line(text_lines& lines, std::string& text) {
+  std::string_view line;
+  if (!lines.next(line)) return false;
+  text = line_start(line, LINE_BYTES - 1);
   return true;
 }
 
 int read_phase_table(int* pairs) {
-  std::FILE* file = open_or_fail("numphase.txt", "r");
-  char line[LINE_BYTES];
+  text_lines lines(read_file_or_fail("numphase.txt", MOST_PHASE_FILE_BYTES));
+  std::string line;
   int count = 0;
-  if (read_text_line(file, line, sizeof line) && std::sscanf(line, "%d", &count) == 1) {
+  if (read_text_line(lines, line) && std::sscanf(line.c_str(), "%d", &count) == 1) {
     if (count < 0) count = 0;
     if (count > PHASE_NAME_COUNT) count = PHASE_NAME_COUNT;
     for (int i = 0; i < count; i++) {
       int mode = -1, sub_mode = -1;
-      if (!read_text_line(file, line, sizeof line)) {
+      if (!read_text_line(lines, line)) {
         count = i;
         break;
       }
       // A pair outside the table names no step.
-      if (std::sscanf(line, "%d %d", &mode, &sub_mode) == 2 && mode >= 0 && mode < PHASE_NAME_MODES &&
+      if (std::sscanf(line.c_str(), "%d %d", &mode, &sub_mode) == 2 && mode >= 0 && mode < PHASE_NAME_MODES &&
           sub_mode >= 0 && sub_mode < PHASE_NAME_SUB_MODES)
         phase_name_table[sub_mode * PHASE_NAME_MODES + mode] = static_cast<std::uint8_t>(i);
     }
   }
-  std::fclose(file);
   *pairs = count;
   return count;
 }
 
 void read_phase_name_lines(int count) {
-  std::FILE* file = open_or_fail("phasenam.txt", "r");
-  char line[LINE_BYTES];
-  for (int i = 0; i < count && read_text_line(file, line, sizeof line); i++) {
+  text_lines lines(read_file_or_fail("phasenam.txt", MOST_PHASE_FILE_BYTES));
+  std::string line;
+  for (int i = 0; i < count && read_text_line(lines, line); i++) {
     if (!phase_names[i]) {
       phase_names[i] = static_cast<char*>(alloc_block(PHASE_NAME_BYTES));
       if (!phase_names[i]) fatal_error(35);
     }
     // A name longer than its place is cut; the next line is still the next name.
-    const std::size_t n = strnlen(line, PHASE_NAME_BYTES - 1);
-    std::memcpy(phase_names[i], line, n);
+    const std::size_t n = strnlen(line.c_str(), PHASE_NAME_BYTES - 1);
+    std::memcpy(phase_names[i], line.c_str(), n);
     phase_names[i][n] = '\0';
   }
-  std::fclose(file);
 }
 
 }  // namespace

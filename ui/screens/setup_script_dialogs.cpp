@@ -24,9 +24,7 @@ void new_script_name(char* name, int code) {
   for (int k = 0; k <= MAX_SCRIPT_INDEX; ++k) {
     int candidate = (index + k) % (MAX_SCRIPT_INDEX + 1);
     std::snprintf(name, SETUP_FILE_NAME_BYTES, "script%d.%d", candidate, code);
-    std::FILE* f = dos_fopen(name, "rb");
-    if (!f) return;
-    std::fclose(f);
+    if (!dos_name_taken(name)) return;
   }
 }
 

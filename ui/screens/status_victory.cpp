@@ -2,6 +2,10 @@
 // objectives, each in the colour of the side that controls it.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/rules/russia_counts.h"
 #include "model/rules/victory.h"
@@ -12,6 +16,7 @@
 #include "platform/dos.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/text_lines.h"
 #include "ui/screens/info_screen.h"
 #include "ui/screens/status_drawing.h"
 #include "ui/screens/status_screens.h"
@@ -22,6 +27,9 @@ namespace {
 
 constexpr int CONDITION_LINES = 25;
 constexpr int CONDITION_LINE_BYTES = 100;
+// A scenario's code line and its conditions for each of the seven codes,
+// each line far shorter than 256 bytes.
+constexpr std::size_t MOST_CONDITION_FILE_BYTES = 7 * (1 + CONDITION_LINES) * 256;
 constexpr int OBJECTIVES_PER_FRONT = 14;
 
 struct objective {
@@ -50,20 +58,6 @@ char condition_code(int scenario_number) {
     case SCENARIO_CAMPAIGN: return transfer ? '8' : '7';
     default: return 0;
   }
-}
-
-// Reads one line of at most CONDITION_LINE_BYTES characters without its
-// line end; false at the end of the file.
-bool read_condition_line(std::FILE* f, char* line, int size) {
-  if (!std::fgets(line, size, f)) return false;
-  const std::size_t length = std::strcspn(line, "\r\n");
-  if (line[length] == '\0' && !std::feof(f)) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') {
-    }
-  }
-  line[length] = '\0';
-  return true;
 }
 
 void draw_pieces(int x, int y, const char* before, const char* word, int colour, const char* after, int word_font) {
@@ -112,14 +106,15 @@ int objective_colour(int x, int y) {
 
 void draw_victory_conditions(int scenario_number, int x, int y) {
   const char code = condition_code(scenario_number);
-  std::FILE* f = dos_fopen("vic_cond.txt", "r");
-  if (!f) return;
-  char line[CONDITION_LINE_BYTES + 2];
+  std::vector<std::uint8_t> bytes;
+  if (!dos_read_file("vic_cond.txt", &bytes, MOST_CONDITION_FILE_BYTES)) return;
+  text_lines lines(std::move(bytes));
+  std::string_view line;
   bool found = false;
-  while (!found && read_condition_line(f, line, sizeof line)) found = code && line[0] == code;
-  for (int i = 0; found && i < CONDITION_LINES && read_condition_line(f, line, sizeof line); i++)
-    draw_text_at(x, y + 8 * i, line);
-  std::fclose(f);
+  while (!found && lines.next(line)) found = code && !line.empty() && line[0] == code;
+  // A line is drawn up to its first CONDITION_LINE_BYTES + 1 characters.
+  for (int i = 0; found && i < CONDITION_LINES && lines.next(line); i++)
+    draw_text_at(x, y + 8 * i, std::string(line_start(line, CONDITION_LINE_BYTES + 1)).c_str());
 }
 
 void show_victory_screen() {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
+#include "model/files/game_data.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/font.h"
@@ -96,16 +98,11 @@ bool holds(const window_rec* w, const button_rec* b, int x, int y) {
 
 // Reads a whole image file of `size` bytes into a new buffer.
 std::uint8_t* read_image(const char* file_name, int size) {
-  std::FILE* f = dos_fopen(file_name, "rb");
-  if (!f) fatal_error3(10, file_name, 0, 0);
-  std::uint8_t* bytes = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)];
+  const std::vector<std::uint8_t> file = read_file_or_fail(file_name, static_cast<std::size_t>(size));
+  if (file.size() != static_cast<std::size_t>(size)) fatal_error3(6, file_name, 0, 0);
+  std::uint8_t* bytes = new (std::nothrow) std::uint8_t[file.size()];
   if (!bytes) fatal_error(5);
-  bool whole = std::fread(bytes, 1, static_cast<std::size_t>(size), f) == static_cast<std::size_t>(size);
-  std::fclose(f);
-  if (!whole) {
-    delete[] bytes;
-    fatal_error(6);
-  }
+  std::memcpy(bytes, file.data(), file.size());
   return bytes;
 }
 
