@@ -11,6 +11,7 @@
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/state/combat_record.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -417,6 +418,34 @@ TEST_F(NavalInterceptionPlay, EveryRefusalOfTheDesignationSaysWhyAndLeavesItAsIt
       EXPECT_EQ(target->interception_barred, 0) << "the task force may still be intercepted";
     }
   }
+}
+
+// A fleet picked for a naval mission and left in port when the missions
+// step ends, no destination named, never sailed: in the other side's turn it
+// may intercept like any fleet, not be told it has already intercepted.
+TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  phasing_side = SIDE_ALLIES;
+  alloc_combat_record();
+  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+  click_and_keys(HULL_X, HULL_Y, "o");  // Sea Transport, the preset choice
+  ASSERT_EQ(british->mission, MISSION_SEA_TRANSPORT) << message_line_text;
+  keys("dy");  // Done: all missions designated
+  ASSERT_NE(current_sub_mode, SUB_COMBAT_MISSIONS);
+  EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
+  EXPECT_EQ(british->outline, 0);
+
+  phasing_side = SIDE_AXIS;
+  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
+  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
+  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
+  free_combat_record();
 }
 
 // A fleet sent for its point that has not reached it when the designation
