@@ -87,18 +87,19 @@ const stack_rec* force_fleet_from(const interception_rec* record, int x, int y) 
 }
 
 // The fleet sets out for point k of the target: a route of its own is
-// opened toward it and plotted through the naval move click.
-void sail_for_point(movement_work_rec* work, stack_rec* fleet, int x, int y, int k) {
+// opened toward it and plotted through the naval move click. False when a
+// rule keeps it in port.
+bool sail_for_point(movement_work_rec* work, stack_rec* fleet, int x, int y, int k) {
   const naval_point& point = work->design_interception->target->points[k];
   if (!anglo_french_intercept_allowed(point.x, point.y, fleet->controller)) {
     fleet->outline = 0;
     redraw_hex(x, y);
     set_message_line("Anglo-French Cooperation prevents this move");
-    return;
+    return false;
   }
   if (fleet->mission != 0) {
     set_message_line("This unit has already intercepted");
-    return;
+    return false;
   }
   work->start_x = x;
   work->start_y = y;
@@ -119,6 +120,7 @@ void sail_for_point(movement_work_rec* work, stack_rec* fleet, int x, int y, int
   redraw_hex(x, y);
   set_message_line(current_sub_mode == SUB_MOVE_INTERCEPT ? "Move the Intercepting fleet to the marked hex"
                                                           : "Move the fleet along path");
+  return true;
 }
 
 // Stage 2: the unit to intercept with, the top unit of the hex.
@@ -165,7 +167,8 @@ void choose_intercepting_unit(movement_work_rec* work, int x, int y) {
         prompt_interception_step(2);
         return;
       }
-      sail_for_point(work, unit, x, y, record->point);
+      // A fleet kept in port is no interceptor: the designation waits for another.
+      if (!sail_for_point(work, unit, x, y, record->point)) work->intercepting_unit = nullptr;
       return;
     }
   }

@@ -207,6 +207,8 @@ int complete_naval_mission_path() {
   if (!route) {
     if (hex_in_grid(work->selected_x, work->selected_y))
       if (stack_rec* top = hex_at(work->selected_x, work->selected_y).units) top->outline = 0;
+    // A fleet picked but never sent anywhere stays in port with no mission.
+    if (work->selected_unit) work->selected_unit->mission = MISSION_NONE;
     reset_movement_selection();
     return 0;
   }

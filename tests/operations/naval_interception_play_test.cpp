@@ -5,11 +5,13 @@
 // the map.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
+#include "model/state/combat_record.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -22,6 +24,7 @@
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
+#include "platform/sound_log.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
@@ -43,6 +46,7 @@ class NavalInterceptionPlay : public game_test {
   }
   void TearDown() override {
     clear_scripted_rolls();
+    sound_log_switch(false);
     free_naval_routes_and_plot();
     game_test::TearDown();
   }
@@ -254,54 +258,194 @@ TEST_F(NavalInterceptionPlay, AnInterceptionCalledOffSendsItsUnitsHome) {
   EXPECT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
 }
 
-// Each unit offered to intercept is refused for its own reason, and the
-// designation waits for another.
-TEST_F(NavalInterceptionPlay, UnitsThatMayNotInterceptAreRefused) {
+// Each click of the designation that a rule turns down, at the stage where
+// a player meets it: the task force to intercept, the unit to intercept
+// with (before and after a group reached the point), and the point. The
+// refused click says why (or only sounds the refusal tone) and leaves the
+// designation as it was: nothing designated or added to it, no route
+// opened, every unit where it stood and the task force still open.
+TEST_F(NavalInterceptionPlay, EveryRefusalOfTheDesignationSaysWhyAndLeavesItAsItWas) {
+  constexpr int POINT_X = 17, POINT_Y = 9;  // the sea hex off Kiel, point 1 of the German route
   constexpr int ALEXANDRIA_X = 31, ALEXANDRIA_Y = 37;
   constexpr int SCAPA_X = 13, SCAPA_Y = 1;
-  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
-  click(HULL_X, HULL_Y);  // no target yet: an empty hex does nothing
-  click_and_keys(BREMEN_X, BREMEN_Y, "y");
-  ASSERT_NE(movement_work()->design_interception, nullptr);
-
-  struct row {
-    const char* why;
-    int nation, kind, x, y;
-    void (*shape)(stack_rec*);
-    const char* refusal;
-  } rows[] = {
-      {"neutral", NATION_USA, KIND_NAVAL, SCAPA_X, SCAPA_Y, nullptr, "Select a unit at war with that fleet"},
-      {"ground", NATION_BRITAIN, KIND_GROUND, SCAPA_X, SCAPA_Y, nullptr, "Choose a Naval or Air Unit."},
-      {"tried", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->step_state = INTERCEPT_TRIED; },
-       "This unit has already tried to Intercept during this Player Turn."},
-      {"committed", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y,
-       [](stack_rec* u) { u->step_state = INTERCEPT_COMMITTED; },
-       "Fleets in same port cannot Intercept different targets during the same phase"},
-      {"used", NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->used = USE_USED; },
-       "This counter has performed a mission, choose another"},
-      {"Paris lost", NATION_FRANCE, KIND_NAVAL, SCAPA_X, SCAPA_Y,
-       [](stack_rec*) { nation_table[NATION_FRANCE].status = STATUS_CAPITAL_LOST; },
-       "French Units may not intercept while Axis occupies Paris"},
-      {"another sea", NATION_BRITAIN, KIND_NAVAL, ALEXANDRIA_X, ALEXANDRIA_Y, nullptr,
-       "The intercepting unit must be on the same Front as its target"},
+  constexpr int DUNKIRK_X = 13, DUNKIRK_Y = 11;  // a French port on the North Sea
+  constexpr int OFF_ROUTE_X = 16, OFF_ROUTE_Y = 9;
+  // target: no designation yet; unit: the German task force designated;
+  // beside_group: a British fleet of Hull already waits at the point;
+  // point: a British fleet of Hull picked, its point to come.
+  enum class stage { target, unit, beside_group, point };
+  struct hex {
+    int x, y;
   };
-  for (const row& r : rows) {
-    stack_rec* unit = pool_unit_at(r.nation, r.kind, r.x, r.y);
-    ASSERT_NE(unit, nullptr) << r.why;
-    if (r.shape) r.shape(unit);
-    click(r.x, r.y);
-    EXPECT_STREQ(message_line_text, r.refusal) << r.why;
-    EXPECT_EQ(movement_work()->intercepting_unit, nullptr) << r.why;
-    EXPECT_EQ(movement_work()->start_x, NO_HEX) << r.why;
-    nation_table[NATION_FRANCE].status = STATUS_NONE;
-    unit->step_state = unit->used = 0;
-    hex_at(r.x, r.y).units = unit->next;
-    unit->next = nullptr;
-    push_unit(nation_table[r.nation].pool[unit->slot], unit);
+  struct refusal_row {
+    const char* situation;
+    stage at;
+    std::function<stack_rec*()> arrange;  // the unit clicked (the picked fleet for a point), if any
+    hex refused;
+    const char* refusal;    // null: the refusal tone alone
+    const char* keys = "";  // the answers to the questions the click asks
+  };
+  const auto placed = [](int nation, int kind, int x, int y, void (*shape)(stack_rec*) = nullptr) {
+    return [=] {
+      stack_rec* u = pool_unit_at(nation, kind, x, y);
+      if (u && shape) shape(u);
+      return u;
+    };
+  };
+  const auto none = []() -> stack_rec* { return nullptr; };
+  const auto hull_fleet = [] { return hex_at(HULL_X, HULL_Y).units; };
+  const refusal_row rows[] = {
+      // The task force to intercept.
+      {"a British fleet, of the side intercepting", stage::target, placed(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y),
+       {HULL_X, HULL_Y}, nullptr},
+      {"a German fleet still in its port", stage::target,
+       placed(NATION_GERMANY, KIND_NAVAL, KIEL_PORT_X, KIEL_PORT_Y), {KIEL_PORT_X, KIEL_PORT_Y},
+       "That unit cannot be intercepted because it has not moved"},
+      {"the task force's route declined", stage::target, none, {BREMEN_X, BREMEN_Y},
+       "No naval unit is eligible to Intercept this fleet", "n"},
+      {"a task force already intercepted this step", stage::target,
+       [] {
+         movement_work()->path_list->interception_barred = 1;
+         return nullptr;
+       },
+       {BREMEN_X, BREMEN_Y}, "No naval unit is eligible to Intercept this fleet",
+       "y"},  // should the route be offered, the answer taking it
+      // The unit to intercept with.
+      {"neutral", stage::unit, placed(NATION_USA, KIND_NAVAL, SCAPA_X, SCAPA_Y), {SCAPA_X, SCAPA_Y},
+       "Select a unit at war with that fleet"},
+      {"ground", stage::unit, placed(NATION_BRITAIN, KIND_GROUND, SCAPA_X, SCAPA_Y), {SCAPA_X, SCAPA_Y},
+       "Choose a Naval or Air Unit."},
+      {"tried", stage::unit,
+       placed(NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->step_state = INTERCEPT_TRIED; }),
+       {SCAPA_X, SCAPA_Y}, "This unit has already tried to Intercept during this Player Turn."},
+      {"committed", stage::unit,
+       placed(NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->step_state = INTERCEPT_COMMITTED; }),
+       {SCAPA_X, SCAPA_Y}, "Fleets in same port cannot Intercept different targets during the same phase"},
+      {"used", stage::unit,
+       placed(NATION_BRITAIN, KIND_NAVAL, SCAPA_X, SCAPA_Y, [](stack_rec* u) { u->used = USE_USED; }),
+       {SCAPA_X, SCAPA_Y}, "This counter has performed a mission, choose another"},
+      {"Paris lost", stage::unit,
+       placed(NATION_FRANCE, KIND_NAVAL, SCAPA_X, SCAPA_Y,
+              [](stack_rec*) { nation_table[NATION_FRANCE].status = STATUS_CAPITAL_LOST; }),
+       {SCAPA_X, SCAPA_Y}, "French Units may not intercept while Axis occupies Paris"},
+      {"another sea", stage::unit, placed(NATION_BRITAIN, KIND_NAVAL, ALEXANDRIA_X, ALEXANDRIA_Y),
+       {ALEXANDRIA_X, ALEXANDRIA_Y}, "The intercepting unit must be on the same Front as its target"},
+      {"another sea than the group's point", stage::beside_group,
+       placed(NATION_BRITAIN, KIND_NAVAL, ALEXANDRIA_X, ALEXANDRIA_Y), {ALEXANDRIA_X, ALEXANDRIA_Y},
+       "This unit is not on the same front as the intercepted hex"},
+      {"a French fleet for the British group's point before turn 12", stage::beside_group,
+       placed(NATION_FRANCE, KIND_NAVAL, DUNKIRK_X, DUNKIRK_Y), {DUNKIRK_X, DUNKIRK_Y},
+       "Anglo-French Cooperation prevents this move"},
+      // The point of interception.
+      {"a hex beside the route, not on it", stage::point, hull_fleet, {OFF_ROUTE_X, OFF_ROUTE_Y},
+       "You must Select a marked hex"},
+  };
+  for (const refusal_row& row : rows) {
+    SCOPED_TRACE(row.situation);
+    TearDown();
+    SetUp();
+    sound_log_switch(true);
+    if (row.at == stage::beside_group || row.at == stage::point)
+      pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+    ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+    movement_work_rec* work = movement_work();
+    naval_path_rec* target = work->path_list;
+    const stack_rec* task_force = hex_at(BREMEN_X, BREMEN_Y).units;
+    if (row.at != stage::target) {
+      click_and_keys(BREMEN_X, BREMEN_Y, "y");  // Intercept this group?
+      ASSERT_NE(work->design_interception, nullptr);
+    }
+    if (row.at == stage::target) {
+      click(HULL_X, HULL_Y);  // no target yet: an empty hex does nothing
+      EXPECT_EQ(work->design_interception, nullptr);
+    } else if (row.at == stage::beside_group) {
+      click(HULL_X, HULL_Y);
+      click(POINT_X, POINT_Y);  // the point, then the fleet's route there
+      click(POINT_X, POINT_Y);
+      ASSERT_EQ(work->design_interception->point, 1);
+      ASSERT_NE(work->design_interception->naval_force, nullptr);
+    } else if (row.at == stage::point) {
+      click(HULL_X, HULL_Y);
+      ASSERT_EQ(work->start_x, HULL_X);
+    }
+    stack_rec* unit = row.arrange();
+    const hex home = row.at == stage::point ? hex{HULL_X, HULL_Y} : row.refused;
+    const interception_rec* design = work->design_interception;
+    const stack_rec* naval_force = design ? design->naval_force : nullptr;
+    const stack_rec* air_force = design ? design->air_force : nullptr;
+    const stack_rec* interceptor = work->intercepting_unit;
+    const int start_x = work->start_x, start_y = work->start_y, intercept_x = work->intercept_x;
+    const naval_path_rec* plotted = work->current_path;
+    const int barred = target->interception_barred;
+    const auto route_count = [work] {
+      int n = 0;
+      for (const naval_path_rec* r = work->path_list; r; r = r->next) ++n;
+      return n;
+    };
+    const int routes = route_count();
+    const int mission = unit ? unit->mission : 0;
+    const std::string line_before = message_line_text;
+    sound_log_clear();
+    click_and_keys(row.refused.x, row.refused.y, row.keys);
+    if (row.refusal) {
+      EXPECT_STREQ(message_line_text, row.refusal);
+    } else {
+      EXPECT_EQ(line_before, message_line_text) << "nothing said";
+      bool toned = false;
+      for (const sound_log_entry& e : sound_log()) toned |= e.kind == sound_log_entry::TONE && e.frequency == 200;
+      EXPECT_TRUE(toned) << "the refusal tone";
+    }
+    EXPECT_EQ(work->design_interception, design);
+    if (design) {
+      EXPECT_EQ(design->naval_force, naval_force);
+      EXPECT_EQ(design->air_force, air_force);
+    }
+    EXPECT_EQ(work->intercepting_unit, interceptor);
+    EXPECT_EQ(work->start_x, start_x);
+    EXPECT_EQ(work->start_y, start_y);
+    EXPECT_EQ(work->intercept_x, intercept_x);
+    EXPECT_EQ(work->current_path, plotted) << "no route opened";
+    EXPECT_EQ(route_count(), routes) << "no route added";
+    EXPECT_EQ(target->interception_barred, barred);
+    EXPECT_TRUE(unit_in_hex(task_force, BREMEN_X, BREMEN_Y)) << "the task force stays in Bremen";
+    if (unit) {
+      EXPECT_TRUE(unit_in_hex(unit, home.x, home.y)) << "the unit stays where it stood";
+      EXPECT_EQ(unit->mission, mission);
+    }
+    if (design) {
+      keys("dny");  // no interception after all: the designation is dropped
+      EXPECT_EQ(work->design_interception, nullptr);
+      EXPECT_EQ(target->interception_barred, 0) << "the task force may still be intercepted";
+    }
   }
-  keys("dny");  // no interception after all: the designation is dropped
-  EXPECT_EQ(movement_work()->design_interception, nullptr);
-  EXPECT_EQ(movement_work()->path_list->interception_barred, 0) << "the task force may still be intercepted";
+}
+
+// A fleet picked for a naval mission and left in port when the missions
+// step ends, no destination named, never sailed: in the other side's turn it
+// may intercept like any fleet, not be told it has already intercepted.
+TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  phasing_side = SIDE_ALLIES;
+  alloc_combat_record();
+  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
+  click_and_keys(HULL_X, HULL_Y, "o");  // Sea Transport, the preset choice
+  ASSERT_EQ(british->mission, MISSION_SEA_TRANSPORT) << message_line_text;
+  keys("dy");  // Done: all missions designated
+  ASSERT_NE(current_sub_mode, SUB_COMBAT_MISSIONS);
+  EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
+  EXPECT_EQ(british->outline, 0);
+
+  phasing_side = SIDE_AXIS;
+  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
+  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
+  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
+  free_combat_record();
 }
 
 // A fleet sent for its point that has not reached it when the designation

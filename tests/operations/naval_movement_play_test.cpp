@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/map/hex_geometry.h"
@@ -23,6 +24,7 @@
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "operations/naval/sea_areas.h"
+#include "platform/sound_log.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/message_line_log.h"
@@ -66,6 +68,7 @@ class NavalMovementPlay : public game_test {
     set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
   }
   void TearDown() override {
+    sound_log_switch(false);
     free_naval_routes_and_plot();
     game_test::TearDown();
   }
@@ -406,6 +409,23 @@ TEST_F(NavalMovementPlay, EveryRefusalSaysWhyAndLeavesTheFleetWhereItStood) {
   };
   const auto nothing = [] {};
   const auto pass_in_the_west = [] { nation_table[NATION_BRITAIN].option_west = OPTION_PASS; };
+  // The fleet picked, Scapa named, then steps to and fro between two sea
+  // hexes off Plymouth until its route holds the 200 hexes a route can; the
+  // step after is the refused click.
+  const std::pair<std::vector<hex>, hex> to_and_fro = [] {
+    std::vector<hex> clicks{{PLYMOUTH_X, PLYMOUTH_Y}, {SCAPA_X, SCAPA_Y}};
+    int sx = 0, sy = 0;
+    EXPECT_TRUE(first_sea_step(PLYMOUTH_X, PLYMOUTH_Y, sx, sy));
+    int tx = sx, ty = sy;
+    for (int d = 1; d <= 6 && tx == sx && ty == sy; ++d) {
+      int nx = sx, ny = sy;
+      hex_neighbour(nx, ny, d);
+      if (hex_on_map(nx, ny) && hex_landform(hex_at(nx, ny)) == LAND_OCEAN) tx = nx, ty = ny;
+    }
+    for (int points = 1; points < NAVAL_PATH_POINTS; ++points)
+      clicks.push_back(points % 2 ? hex{sx, sy} : hex{tx, ty});
+    return std::make_pair(clicks, hex{tx, ty});
+  }();
   const refusal_row rows[] = {
       {"a German fleet in the Allied move", NATION_GERMANY, {BREMEN_X, BREMEN_Y},
        [this] {
@@ -459,6 +479,8 @@ TEST_F(NavalMovementPlay, EveryRefusalSaysWhyAndLeavesTheFleetWhereItStood) {
       {"into the Mediterranean on the way to Plymouth", NATION_BRITAIN, {GIBRALTAR_X, GIBRALTAR_Y}, nothing,
        {{GIBRALTAR_X, GIBRALTAR_Y}, {PLYMOUTH_X, PLYMOUTH_Y}}, {MED_OFF_GIBRALTAR_X, MED_OFF_GIBRALTAR_Y},
        "That hex's sea areas do not join the path's sea areas.\n"},  // line 218 of mess.txt
+      {"a route of 200 hexes plotted to and fro off Plymouth", NATION_BRITAIN, {PLYMOUTH_X, PLYMOUTH_Y}, nothing,
+       to_and_fro.first, to_and_fro.second, ""},
   };
   for (const refusal_row& row : rows) {
     SCOPED_TRACE(row.situation);
@@ -466,6 +488,7 @@ TEST_F(NavalMovementPlay, EveryRefusalSaysWhyAndLeavesTheFleetWhereItStood) {
     SetUp();
     destroy_window(WIN_MESSAGE_LINE);
     record_message_lines();
+    sound_log_switch(true);
     stack_rec* fleet = fleet_at(row.fleet_nation, row.fleet.x, row.fleet.y);
     ASSERT_NE(fleet, nullptr);
     ASSERT_NO_FATAL_FAILURE(row.arrange());
@@ -477,9 +500,17 @@ TEST_F(NavalMovementPlay, EveryRefusalSaysWhyAndLeavesTheFleetWhereItStood) {
     const int points = path ? path->point_count : 0;
     const naval_point last = path ? path->points[points - 1] : naval_point{};
     shown_lines.clear();
+    sound_log_clear();
     click(row.refused.x, row.refused.y);
-    EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), row.message), shown_lines.end())
-        << row.message << " not among " << testing::PrintToString(shown_lines);
+    if (row.message.empty()) {
+      EXPECT_TRUE(shown_lines.empty()) << testing::PrintToString(shown_lines);
+      bool toned = false;
+      for (const sound_log_entry& e : sound_log()) toned |= e.kind == sound_log_entry::TONE && e.frequency == 200;
+      EXPECT_TRUE(toned) << "the refusal tone";
+    } else {
+      EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), row.message), shown_lines.end())
+          << row.message << " not among " << testing::PrintToString(shown_lines);
+    }
     EXPECT_EQ(work->selected_unit, picked);
     EXPECT_EQ(work->current_path, path);
     if (path) {
