@@ -80,9 +80,9 @@ class invasion_play : public game_test {
       place_unit_in_hex(f, BREMEN_X, BREMEN_Y);
     }
   }
-  // The combat missions opened and an invasion of Essex chosen at Bremen:
-  // the mission, the beach and the route there found and sailed.
-  void invade_essex_from_bremen() {
+  // The combat missions opened, an invasion chosen at Bremen and its beach
+  // clicked; the input is queued, for the caller to add to and replay.
+  void choose_invasion_from_bremen(int beach_x, int beach_y) {
     alloc_movement_work();
     reset_movement_selection();
     alloc_combat_record();
@@ -90,7 +90,12 @@ class invasion_play : public game_test {
     click(BREMEN_X, BREMEN_Y);
     queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
     keys("o");
-    click(ESSEX_X, ESSEX_Y);  // the beach
+    click(beach_x, beach_y);
+  }
+  // An invasion of Essex from Bremen: the mission, the beach and the route
+  // there found and sailed.
+  void invade_essex_from_bremen() {
+    choose_invasion_from_bremen(ESSEX_X, ESSEX_Y);
     click(ESSEX_X, ESSEX_Y);  // the route there, found and sailed
     replay();
   }
@@ -356,15 +361,8 @@ TEST_F(invasion_play, AnAirborneDropNegatesTheNineFactorFleetGuardingTheBeach) {
   ASSERT_TRUE(airborne && invader && fleet);
   place_unit_in_hex(fleet, BREMEN_X, BREMEN_Y);
 
-  alloc_movement_work();
-  reset_movement_selection();
-  alloc_combat_record();
-  set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
-  click(BREMEN_X, BREMEN_Y);
-  queue_mouse_click(1, 1, INVASION_CHOICE_X, INVASION_CHOICE_Y);
-  keys("o");
-  click(PORTSMOUTH_X, PORTSMOUTH_Y);  // the beach
-  keys("y");                          // Do you wish to airborne drop to negate the 9-factor fleet?
+  choose_invasion_from_bremen(PORTSMOUTH_X, PORTSMOUTH_Y);
+  keys("y");  // Do you wish to airborne drop to negate the 9-factor fleet?
   replay();
   ASSERT_EQ(current_sub_mode, SUB_COMBAT_FLEET_AIRDROP) << message_line_text;
   EXPECT_STREQ(message_line_text, "Select an airborne unit to drop on the enemy fleet.\n");  // line 10 of mess.txt
