@@ -11,10 +11,11 @@ Then every line of the game that nothing executed, per file, and among them
 the refusals: a step of play turning a click down with its message or its
 tone (a call of refuse, refuse_move, refusal_beep, error_line_with_name,
 show_error_message, show_error_line, show_refusal_line or show_mess_message
-in the steps' folders). The unreachable list names the
-refusals the README says no play can reach, one a line as
-"<file> <text the line holds>  # why"; they are printed apart, and an entry
-that names no refusal line is reported.
+in the steps' folders). The unreachable list names the refusals the README
+says no play can reach (made by those calls, or shown otherwise, as on the
+message line alone), one a line as "<file> <text the line holds>  # why";
+they are printed apart, and an entry that names no line nothing executed is
+reported.
 """
 import fnmatch
 import json
@@ -95,6 +96,13 @@ def never_executed_lines(report):
     return never
 
 
+def print_places(heading, places):
+    """A heading, then each (file, line, what) a line."""
+    print(heading)
+    for file, line, what in places:
+        print(f'  {file}:{line} {what}')
+
+
 def list_lines(report, unreachable_path):
     unreachable = read_unreachable(unreachable_path)
     matched = set()
@@ -109,27 +117,21 @@ def list_lines(report, unreachable_path):
         own = []
         for n in lines:
             line = text[n - 1] if n <= len(text) else ''
-            if not is_refusal(file, line):
-                continue
             entry = next((e for e in unreachable if e[0] == file and e[1] in line), None)
             if entry:
                 matched.add(entry)
                 named.append((file, n, line.strip()))
-            else:
+            elif is_refusal(file, line):
                 own.append((file, n, line.strip()))
         refusals += own
         total_lines += len(lines)
         total_refusals += len(own)
         print(f'  {file}: {len(lines)}, {len(own)} refusals; {ranges(lines)}')
-    print('Refusals never executed:')
-    for file, n, line in refusals:
-        print(f'  {file}:{n} {line}')
-    print(f'Refusals the README names as unreachable, never executed ({unreachable_path}):')
-    for file, n, line in named:
-        print(f'  {file}:{n} {line}')
+    print_places('Refusals never executed:', refusals)
+    print_places(f'Refusals the README names as unreachable, never executed ({unreachable_path}):', named)
     for entry in unreachable:
         if entry not in matched:
-            print(f'  listed but no such refusal never executed: {entry[0]} {entry[1]}')
+            print(f'  listed but no such line never executed: {entry[0]} {entry[1]}')
     print(f'lines never executed: {total_lines}; refusals among them: {total_refusals} '
           f'and {len(named)} named unreachable')
 
@@ -153,12 +155,8 @@ def main():
         if count:
             continue
         (defaults if entry else never).append((file, line, name))
-    print('Never executed:')
-    for file, line, name in never:
-        print(f'  {file}:{line} {name}')
-    print(f'Do-nothing defaults of the routine tables, never executed ({do_nothing_path}):')
-    for file, line, name in defaults:
-        print(f'  {file}:{line} {name}')
+    print_places('Never executed:', never)
+    print_places(f'Do-nothing defaults of the routine tables, never executed ({do_nothing_path}):', defaults)
     for entry in do_nothing:
         if entry not in matched:
             print(f'  listed but no such function: {entry[0]} {entry[1]}')
