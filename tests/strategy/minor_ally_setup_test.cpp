@@ -10,9 +10,10 @@
 
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
-#include "model/state/hex_map.h"
 #include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "strategy/setup/minor_ally_setup.h"
 #include "strategy/setup/setup_phase.h"

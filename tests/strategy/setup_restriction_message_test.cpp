@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/state/codes.h"
-#include "model/state/hex_map.h"
 #include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "model/state/nations.h"
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
