@@ -64,7 +64,9 @@ TEST_F(SetupRestrictionMessage, DoneNamesWhatIsMissing) {
       {SCENARIO_1942, NATION_GERMANY, {{0, 1, LIBYA_X, LIBYA_Y}}, "Restriction: One Armor unit must be setup in Libya"},
       {SCENARIO_1944, NATION_BRITAIN, {{0, 3, EGYPT_X, EGYPT_Y}, {4, 1, EGYPT_X, EGYPT_Y}},
        "Restriction: At least 2 4-5 armor must be setup in the Mediterrenean"},
-      {SCENARIO_1944, NATION_BRITAIN, {{0, 3, EGYPT_X, EGYPT_Y}, {4, 2, EGYPT_X, EGYPT_Y}, {FLEET, 3, EGYPT_X, EGYPT_Y}},
+      {SCENARIO_1944,
+       NATION_BRITAIN,
+       {{0, 3, EGYPT_X, EGYPT_Y}, {4, 2, EGYPT_X, EGYPT_Y}, {FLEET, 3, EGYPT_X, EGYPT_Y}},
        "Restriction: At least 4 9-factor fleets must be setup in the Mediterrenean"},
   };
   for (const row& r : rows) {
