@@ -28,9 +28,7 @@ class attack_play_test : public combat_test {
     world.set_land_fronts(TARGET_X, TARGET_Y, FRONT_WEST);
     nation_table[NATION_GERMANY].option_west = OPTION_OFFENSIVE;
     start_combat_resolution();
-    host_set_pump_hook([this] {
-      if (message_line_text[0]) lines_seen.insert(message_line_text);
-    });
+    host_set_pump_hook([this] { note_message_line(); });
   }
   void TearDown() override {
     host_set_pump_hook({});
@@ -40,6 +38,7 @@ class attack_play_test : public combat_test {
   void click(int x, int y) {
     queue_hex_click(x, y);
     run_event_loop();
+    note_message_line();  // the line the click left, drawn or not
   }
   void click_next_to_target(int direction) {
     int x, y;
@@ -57,6 +56,9 @@ class attack_play_test : public combat_test {
     char line[200];
     if (read_message_line("error.txt", n, 149, line, sizeof line) != MESSAGE_FOUND) return false;
     return lines_seen.count(line) > 0;
+  }
+  void note_message_line() {
+    if (message_line_text[0]) lines_seen.insert(message_line_text);
   }
   std::set<std::string> lines_seen;
 };

@@ -14,6 +14,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "operations/combat/ground_combat.h"
 #include "platform/host.h"
 #include "tests/operations/attack_play_fixture.h"
@@ -193,6 +194,11 @@ TEST_F(ground_combat, AttackerRefusals) {
          bring_unit_to_top(u, x, y);
        },
        "This unit must attack the hex it dropped on"},
+      {0, "a hex with no unit (its units stand elsewhere)",
+       [](stack_rec*, int x, int y) {
+         while (hex_at(x, y).units) push_unit(hex_at(0, 0).units, pop_unit(hex_at(x, y).units));
+       },
+       "Select the Phasing-Player ground unit(s) that will attack the marked hex"},
   };
   int direction = 0;
   for (const row& r : rows) {

@@ -3,6 +3,7 @@
 // with one of them while Germany is not.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
+#include "model/state/hex_map.h"
 #include "model/state/nations.h"
+#include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "strategy/setup/minor_ally_setup.h"
+#include "strategy/setup/setup_phase.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
@@ -85,6 +89,45 @@ TEST_F(minor_ally_setup, GermanysMinorAlliesJoinFromTurn9InTheAxisTurn) {
       EXPECT_EQ(nation_table[n].occupier, NATION_GERMANY) << n;
       EXPECT_EQ(relation_nibble(n, NATION_GERMANY), REL_ALLIED) << n;
     }
+  }
+}
+
+// A joining minor's Done is refused with a box until its pool is placed and a
+// ground unit holds its capital; the minor stays at its set-up.
+TEST_F(minor_ally_setup, DoneIsRefusedUntilThePoolIsPlacedAndTheCapitalHeld) {
+  constexpr int FINLAND = 8, CAPITAL_X = 30, CAPITAL_Y = 5;
+  struct done_case {
+    const char* text;
+    bool unit_placed;  // Finland's infantry taken from its pool
+    int unit_x;        // ... and stood here
+  };
+  const done_case cases[] = {
+      {"You must place a ground unit in the capital of the country", true, CAPITAL_X + 1},
+      {"You must setup all of this nations units", false, CAPITAL_X},
+  };
+  for (const done_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fresh();
+    turn_number = 9;  // Finland joins Germany
+    phasing_side = SIDE_AXIS;
+    world->set_hex(CAPITAL_X, CAPITAL_Y, FINLAND, FINLAND);
+    world->set_hex(CAPITAL_X + 1, CAPITAL_Y, FINLAND, FINLAND);
+    hex_at(CAPITAL_X, CAPITAL_Y).terrain_word |= HEX_CAPITAL;
+    current_mode = MODE_DIPLOMACY;
+    current_sub_mode = SUB_DIPLOMACY_ALLY_SETUP;
+    {
+      dialog_answers joined;
+      setup_new_minor_allies();
+    }
+    ASSERT_EQ(setup_work()->nation, FINLAND);
+    if (c.unit_placed) push_unit(hex_at(c.unit_x, CAPITAL_Y).units, pop_unit(nation_table[FINLAND].pool[0]));
+    // The capital held, only the infantry left in the pool holds Done.
+    if (!c.unit_placed) world->place(c.unit_x, CAPITAL_Y, KIND_GROUND, FINLAND, 2);
+    dialog_answers answers;
+    next_setup_nation();
+    EXPECT_EQ(answers.message_screens(), std::vector<std::uint32_t>{screen_of_message_box(c.text)});
+    EXPECT_EQ(setup_work()->nation, FINLAND) << "Finland stays at its set-up";
+    EXPECT_EQ(current_sub_mode, SUB_DIPLOMACY_ALLY_SETUP);
   }
 }
 
