@@ -359,7 +359,7 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
   constexpr int CORNWALL_X = 10, CORNWALL_Y = 11;         // the coast the convoy's route crosses, no port
   constexpr int DUTCH_PORT_X = 15, DUTCH_PORT_Y = 10;
   constexpr int PARIS_X = 13, PARIS_Y = 14;
-  constexpr int DENMARK = 9, FINLAND = 10, NORWAY = 14, TURKEY = 19;
+  constexpr int DENMARK = 9, FINLAND = 10, TURKEY = 19;
   enum class stage { fleet, destination, convoy, boarding };
   struct hex {
     int x, y;
@@ -406,15 +406,7 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
        "You may Select only an Allied unit"},
       {"a British fleet in Norway's sub-turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, no_destination,
        stage::fleet,
-       [&] {
-         nation_table[NORWAY].setup_order = ORDER_ALLIED_MINOR;
-         std::snprintf(nation_names[NORWAY], sizeof nation_names[NORWAY], "Norway");
-         movement_work_rec* work = movement_work();
-         work->minor_subturns = 1;
-         work->subturn_nations[0] = NORWAY;
-         work->subturn_index = 0;
-         work->subturn_count = 1;
-       },
+       open_norways_subturn,
        portsmouth, "You can only move Norway units!"},
       {"a fleet that has sailed a mission this turn", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport,
        no_destination, stage::fleet,

@@ -315,13 +315,9 @@ TEST_F(NavalMovementPlay, AFleetOnPassStaysInPortNearEnemyFleetsAndAir) {
 }
 
 TEST_F(NavalMovementPlay, AMinorAllysSubTurnMovesItsOwnFleetsBetweenItsOwnPorts) {
-  constexpr int NORWAY = 14, BERGEN_X = 18, BERGEN_Y = 2, OSLO_X = 20, OSLO_Y = 2;
-  nation_table[NORWAY].setup_order = ORDER_ALLIED_MINOR;
-  std::snprintf(nation_names[NORWAY], sizeof nation_names[NORWAY], "Norway");
+  constexpr int BERGEN_X = 18, BERGEN_Y = 2, OSLO_X = 20, OSLO_Y = 2;
+  open_norways_subturn();
   movement_work_rec* work = movement_work();
-  work->minor_subturns = 1;
-  work->subturn_nations[0] = NORWAY;
-  work->subturn_count = 1;
   fleet_at(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y);
   stack_rec* norwegian = fleet_at(NATION_BRITAIN, BERGEN_X, BERGEN_Y);
   norwegian->nationality = norwegian->controller = NORWAY;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/movement_work.h"
@@ -45,4 +47,14 @@ stack_rec* pool_unit_at(int nation, int kind, int x, int y) {
   stack_rec* unit = place_pool_unit(nation, kind, x, y);
   EXPECT_NE(unit, nullptr);
   return unit;
+}
+
+void open_norways_subturn() {
+  nation_table[NORWAY].setup_order = ORDER_ALLIED_MINOR;
+  std::snprintf(nation_names[NORWAY], sizeof nation_names[NORWAY], "Norway");
+  movement_work_rec* work = movement_work();
+  work->minor_subturns = 1;
+  work->subturn_nations[0] = NORWAY;
+  work->subturn_index = 0;
+  work->subturn_count = 1;
 }

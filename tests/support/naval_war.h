@@ -13,5 +13,9 @@ bool start_naval_war_1939();
 // also frees the route being plotted, which stands apart from the list.
 void free_naval_routes();
 void free_naval_routes_and_plot();
+// Norway (nation 14) an Allied minor ally whose own sub-turn the movement
+// work record stands in: only its units move.
+constexpr int NORWAY = 14;
+void open_norways_subturn();
 // place_pool_unit, failing the test when the nation's pool has none.
 stack_rec* pool_unit_at(int nation, int kind, int x, int y);
