@@ -1,7 +1,5 @@
 #include "operations/air/air_missions.h"
 
-#include <cstdio>
-
 #include "model/map/hex_geometry.h"
 #include "model/map/path_search.h"
 #include "model/rules/rule_predicates.h"
@@ -27,14 +25,6 @@ namespace {
 
 constexpr int PARIS_X = 13, PARIS_Y = 14;
 constexpr int PARIS_COUNTER_AIR_REACH = 5;
-
-const char* name_of(int nation) { return nation >= 0 && nation < NATION_COUNT ? nation_names[nation] : ""; }
-
-void error_line_with_name(const char* format, int nation) {
-  char text[MESSAGE_LINE_BYTES];
-  std::snprintf(text, sizeof text, format, name_of(nation));
-  show_error_line(text);
-}
 
 bool ask(const char* question) { return ask_yes_no(&question, 1) != 0; }
 

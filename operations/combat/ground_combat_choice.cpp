@@ -1,7 +1,5 @@
 #include "operations/combat/ground_combat_choice.h"
 
-#include <cstdio>
-
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
 #include "model/rules/rule_predicates.h"
@@ -21,12 +19,6 @@
 #include "ui/toolkit/messages.h"
 
 namespace {
-
-void error_line_with_name(const char* format, int nation) {
-  char text[MESSAGE_LINE_BYTES];
-  std::snprintf(text, sizeof text, format, nation >= 0 && nation < NATION_COUNT ? nation_names[nation] : "");
-  show_error_line(text);
-}
 
 // The side that may attack a hex held by the nation; 0 when either may.
 int side_allowed_to_attack(int holder) {

@@ -67,6 +67,12 @@ void show_error_line(const char* text) {
   set_message_line(saved_message_line);
 }
 
+void error_line_with_name(const char* format, int nation) {
+  char text[MESSAGE_LINE_BYTES];
+  std::snprintf(text, sizeof text, format, nation >= 0 && nation < NATION_COUNT ? nation_names[nation] : "");
+  show_error_line(text);
+}
+
 namespace {
 
 void read_error_line(int n, char* text, std::size_t size) {

@@ -24,6 +24,9 @@ void set_message_line_count(const char* format, int n);
 // Shows the text with the refusal sound for 81 ticks of the 40 Hz clock
 // (about two seconds), then the line shown before it again.
 void show_error_line(const char* text);
+// The error line with a nation's name put into it ("You can only move %s
+// units!"); an unknown nation's name is left blank.
+void error_line_with_name(const char* format, int nation);
 // Line n of "error.txt" as an error line.
 void show_error_message(int n);
 // Line n of "error.txt" with the refusal sound, left on the message line
