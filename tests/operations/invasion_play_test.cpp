@@ -19,6 +19,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/naval_path_records.h"
 #include "model/state/random.h"
 #include "model/state/units.h"
 #include "operations/naval/interception_records.h"
@@ -394,6 +395,14 @@ TEST_F(invasion_play, AnAirborneDropNegatesTheNineFactorFleetGuardingTheBeach) {
   replay();
   EXPECT_EQ(invader->mission, MISSION_INVADER);
   EXPECT_TRUE(hex_has_invasion_force(PORTSMOUTH_X, PORTSMOUTH_Y));
+  // The convoy called off, its troops put back ashore, before the test ends
+  // with the invasion unfought.
+  for (naval_path_rec* route = movement_work()->path_list; route; route = route->next)
+    if (route->carried_units) {
+      abort_naval_transport(route);
+      break;
+    }
+  EXPECT_TRUE(unit_in_hex(invader, BREMEN_X, BREMEN_Y));
 }
 
 }  // namespace

@@ -445,6 +445,8 @@ TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
   EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
   EXPECT_EQ(british->mission, 1) << "it sails for point 1";
   EXPECT_EQ(movement_work()->intercept_x, POINT_X);
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
   free_combat_record();
 }
 
