@@ -423,7 +423,10 @@ bool result_written() {
   return false;
 }
 
-[[noreturn]] void print_result_and_exit(int status) {
+// Interrupted by the spin signal, the game thread may stand anywhere, even
+// inside the allocator, where the sanitizer's leak check would wait for ever:
+// that end is not checked for leaks.
+[[noreturn]] void print_result_and_exit(int status, bool check_leaks = true) {
   print_timings();
   print_battles();
   print_report();
@@ -439,7 +442,7 @@ bool result_written() {
               final_digest);
   if (!result_written() && status == 0) status = 1;
   // _Exit skips the sanitizer's own check at the end of the process.
-  check_leaks_before_exit();
+  if (check_leaks) check_leaks_before_exit();
 #ifdef MORVANE_COVERAGE
   // _Exit skips the exit handler that writes what the counted build ran:
   // written last, it counts all the runner did.
@@ -473,7 +476,7 @@ void report_stall() {
 // result is printed from here and the program ends at once.
 void report_spin() {
   note_stall();
-  print_result_and_exit(2);
+  print_result_and_exit(2, false);
 }
 
 // Both sides to the computer, as the keys Q and W hand them over, once a
