@@ -16,18 +16,8 @@ std::atomic<std::uint64_t> pumps{0};
 // which the watcher only interrupts.
 constexpr int SPIN_SIGNAL = SIGUSR1;
 void (*spin_report)() = nullptr;
-pthread_t game_thread_id;
 
-// The signal may come from outside the program too (a person or a test
-// sending it to the process), and then any thread may take it: one that is
-// not the game's hands it on to the game thread.
-void on_spin_signal(int) {
-  if (!pthread_equal(pthread_self(), game_thread_id)) {
-    pthread_kill(game_thread_id, SPIN_SIGNAL);
-    return;
-  }
-  spin_report();
-}
+void on_spin_signal(int) { spin_report(); }
 
 double cpu_ms(clockid_t clock) {
   timespec t{};
@@ -38,6 +28,13 @@ double cpu_ms(clockid_t clock) {
 // Processor time rather than the wall clock, so that a machine busy with
 // other work does not make a slow turn look like a loop.
 void watch(pthread_t game_thread, clockid_t game_clock, double limit_ms) {
+  // The signal may come from outside the program too (a person or a test
+  // sending it to the process): the watcher never takes it, so the game
+  // thread does.
+  sigset_t spin;
+  sigemptyset(&spin);
+  sigaddset(&spin, SPIN_SIGNAL);
+  pthread_sigmask(SIG_BLOCK, &spin, nullptr);
   std::uint64_t seen = pumps.load(std::memory_order_relaxed);
   double since = cpu_ms(game_clock);
   for (;;) {
@@ -60,7 +57,6 @@ void start_spin_watch(double limit_ms, void (*on_spin)()) {
   clockid_t game_clock;
   if (pthread_getcpuclockid(pthread_self(), &game_clock) != 0) return;
   spin_report = on_spin;
-  game_thread_id = pthread_self();
   struct sigaction action = {};
   action.sa_handler = on_spin_signal;
   sigemptyset(&action.sa_mask);
