@@ -21,12 +21,15 @@
 #include "strategy/redeployment/redeployment.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "ui/map/map_view.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -104,6 +107,17 @@ class redeployment_test : public synthetic_world_screen_test {
     for (auto [x, y] : {std::pair{5, 5}, {5, 15}}) {
       hex_at(x, y).terrain_word |= HEX_PORT;
       set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
+    }
+  }
+  // The British coast, Gibraltar held by Britain, and Egypt British with
+  // two ports on the Mediterranean: the Suez and Alexandria (31,37).
+  void route_to_the_suez() {
+    british_coast();
+    world->set_hex(GIBRALTAR_X, GIBRALTAR_Y, NATION_BRITAIN, NATION_BRITAIN);
+    world->fill(30, 35, 34, 39, NATION_BRITAIN, NATION_BRITAIN);
+    for (auto [x, y] : {std::pair{SUEZ_X, SUEZ_Y}, {31, 37}}) {
+      hex_at(x, y).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(x, y), FRONT_MED);
     }
   }
 };
@@ -677,13 +691,7 @@ TEST_F(redeployment_test, AnEscortToTheSuez) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     new_world();
-    british_coast();
-    world->set_hex(GIBRALTAR_X, GIBRALTAR_Y, NATION_BRITAIN, NATION_BRITAIN);
-    world->fill(30, 35, 34, 39, NATION_BRITAIN, NATION_BRITAIN);
-    for (auto [x, y] : {std::pair{SUEZ_X, SUEZ_Y}, {31, 37}}) {
-      hex_at(x, y).terrain_word |= HEX_PORT;
-      set_hex_water_fronts(hex_at(x, y), FRONT_MED);
-    }
+    route_to_the_suez();
     stack_rec* escort = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
     stack_rec* at_suez = r.fleet_at_suez ? world->place(SUEZ_X, SUEZ_Y, KIND_NAVAL, NATION_BRITAIN, 9) : nullptr;
     stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
@@ -701,16 +709,53 @@ TEST_F(redeployment_test, AnEscortToTheSuez) {
     EXPECT_EQ(world->where(army), "hex " + std::to_string(r.landing_x) + "," + std::to_string(r.landing_y));
     EXPECT_EQ(sr_left[NATION_BRITAIN], r.british_srs_after);
     EXPECT_EQ(escort->used, USE_ESCORTING);
-    if (at_suez) EXPECT_EQ(at_suez->used, taken_on ? USE_ESCORTING : USE_NONE);
+    if (at_suez) {
+      EXPECT_EQ(at_suez->used, taken_on ? USE_ESCORTING : USE_NONE);
+    }
     EXPECT_EQ(redeploy_work()->unit, nullptr);
 
     // The abort sends the army home and frees every fleet of its escort.
     click({r.landing_x, r.landing_y, {true}}, lines);
     EXPECT_EQ(world->where(army), "hex 10,10");
     EXPECT_EQ(escort->used, USE_NONE);
-    if (at_suez) EXPECT_EQ(at_suez->used, USE_NONE);
+    if (at_suez) {
+      EXPECT_EQ(at_suez->used, USE_NONE);
+    }
     EXPECT_EQ(sr_left[NATION_BRITAIN], r.british_srs_after + 1);
   }
+}
+
+// An escort taken on at the Suez and then called off with a click on the
+// army: both fleets are free again, and the map shows the Suez fleet
+// without the mark of a fleet in use, as a fresh drawing of the map does.
+TEST_F(redeployment_test, AnEscortCalledOffAtTheSuezFreesBothFleetsOnTheMap) {
+  route_to_the_suez();
+  stack_rec* escort = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* at_suez = world->place(SUEZ_X, SUEZ_Y, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
+  open(SIDE_ALLIES);
+  whole_map_view = 0;
+  show_hex(SUEZ_X, SUEZ_Y);
+  std::set<std::string> lines;
+  click({10, 10}, lines);
+  click({5, 15, {true}}, lines);           // the escort
+  click({SUEZ_X, SUEZ_Y, {true}}, lines);  // on past the Suez
+  ASSERT_EQ(at_suez->used, USE_ESCORTING);
+  page_checksum();  // the Suez fleet is shown in use
+  click({10, 10}, lines);
+  EXPECT_EQ(std::string(message_line_text), mess_line(56));
+  EXPECT_EQ(redeploy_work()->unit, nullptr);
+  EXPECT_EQ(world->where(army), "hex 10,10");
+  EXPECT_EQ(escort->used, USE_NONE);
+  EXPECT_EQ(at_suez->used, USE_NONE);
+  EXPECT_EQ(sr_left[NATION_BRITAIN], ALLOWANCE[NATION_BRITAIN]);
+  page_checksum();
+  const std::string shown = page_picture(VIEW_SCREEN_LEFT, VIEW_SCREEN_RIGHT, VIEW_SCREEN_TOP, VIEW_SCREEN_BOTTOM);
+  redraw_window(WIN_MAP);
+  page_checksum();
+  EXPECT_TRUE(shown ==
+              page_picture(VIEW_SCREEN_LEFT, VIEW_SCREEN_RIGHT, VIEW_SCREEN_TOP, VIEW_SCREEN_BOTTOM))
+      << "the map still shows a fleet in use";
 }
 
 // An Italian army lent to Germany, picked in the Axis turn: given back to
