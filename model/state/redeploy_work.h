@@ -15,7 +15,6 @@ struct redeploy_work_rec {
   stack_rec* second_escort = nullptr;  // the fleet taking over past a strait
   std::int32_t unit_x = 0, unit_y = 0;  // where the unit stands
   std::int32_t leg_x = 0, leg_y = 0;    // where the current leg starts
-  std::int32_t escort_x = 0, escort_y = 0;  // the escort's port
   std::uint8_t escorted = 0;  // travelling under sea escort
   std::uint8_t landed = 0;    // the sea leg has been chosen
 };

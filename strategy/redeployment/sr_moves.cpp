@@ -169,8 +169,8 @@ void take_escort(redeploy_work_rec& work, stack_rec* fleet, int x, int y) {
   redraw_hex(x, y);
   work.escort = fleet;
   work.escorted = 1;
-  work.leg_x = work.escort_x = x;
-  work.leg_y = work.escort_y = y;
+  work.leg_x = x;
+  work.leg_y = y;
   show_mess_message(60);
 }
 
@@ -365,12 +365,14 @@ void cancel_sr(redeploy_work_rec& work) {
   work.unit->outline = 0;
   work.unit->mission = MISSION_NONE;
   redraw_hex(work.unit_x, work.unit_y);
+  // Each escort waits in the hex it began the step in: its port, or the
+  // strait where it was taken on.
   for (stack_rec* fleet : {work.escort, work.second_escort}) {
     if (!fleet) continue;
     fleet->used = USE_NONE;
     fleet->mission = MISSION_NONE;
+    redraw_hex(fleet->origin_x, fleet->origin_y);
   }
-  if (work.escort) redraw_hex(work.escort_x, work.escort_y);
   show_mess_message(56);
   clear_sr_record(work);
 }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/files/message_files.h"
+#include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/grants_work.h"
@@ -511,6 +513,143 @@ TEST_F(grants_test, AnAbortedConvoyGrantLeavesNothingBehind) {
   EXPECT_EQ(grants_work()->stage, GRANT_STAGE_CHOOSE);
   EXPECT_EQ(nation_table[NATION_USA].brps, 100);
   EXPECT_EQ(sr_left[NATION_USA], 4);
+}
+
+// The Allies' grant step opens with a notice while the overland route to
+// the USSR is open: the USSR reaches the route's hexes by land, and they
+// are joined by land to an Allied beach on the Mediterranean. A Lend-Lease
+// grant then goes that way without the Persian route being bought.
+TEST_F(grants_test, TheOpenOverlandRouteIsAnnouncedAndTakesLendLease) {
+  struct row {
+    const char* what;
+    int side;
+    bool route_open;
+    bool announced;
+  } const rows[] = {
+      {"the Allies with the route open", SIDE_ALLIES, true, true},
+      {"the Allies with the route cut", SIDE_ALLIES, false, false},
+      {"the Axis with the route open", SIDE_AXIS, true, false},
+  };
+  const char* const notice = "The Overland Lend Lease route is open";
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    fresh();
+    world->fill(28, 13, 48, 30, NATION_USSR, NATION_USSR);
+    if (r.route_open) {
+      world->set_hex(42, 27, NATION_BRITAIN, NATION_BRITAIN);
+      world->set_landform(42, 27, LAND_BEACH);
+      hex_at(42, 27).owner_word |= static_cast<std::uint32_t>(FRONT_MED) << HEX_WATER_FRONT_SHIFT;
+    }
+    phasing_side = r.side;
+    set_work_buffer(WORKBUF_NONE);
+    dialog_answers answers;
+    start_grant_phase();
+    EXPECT_EQ(answers.message_screens(),
+              r.announced ? std::vector<std::uint32_t>{screen_of_message_box(notice)} : std::vector<std::uint32_t>{});
+    EXPECT_EQ(current_sub_mode, SUB_BUILD_GRANTS) << "the step waits for a grantor";
+    EXPECT_EQ(last_line(), mess_line(31));
+  }
+
+  // The USA's Lend-Lease over the open route, the Persian route declined.
+  fleet(US_BOX_FLEET_X, US_BOX_FLEET_Y, NATION_USA, 9);
+  phasing_side = SIDE_ALLIES;
+  set_work_buffer(WORKBUF_NONE);
+  dialog_answers answers;
+  answers.grid_columns = {1};
+  answers.yes_no = {false};
+  answers.numbers = {10};
+  start_grant_phase();
+  click_flag(NATION_USA);
+  click_flag(NATION_USSR);
+  EXPECT_EQ(answers.count(shown_kind::question), 1) << "the Persian route is offered";
+  EXPECT_EQ(answers.count(shown_kind::number), 1) << "the grant goes on";
+  grant_escort_click(US_BOX_FLEET_X, US_BOX_FLEET_Y);
+  EXPECT_EQ(persian_route_nation, 0);
+  EXPECT_EQ(ussr_lend_lease, 10);
+  EXPECT_EQ(nation_table[NATION_USA].brps, 90) << "nothing paid for a route";
+  EXPECT_EQ(last_line(), mess_line(31));
+}
+
+// A convoy to Murmansk needs Leningrad or the hex south of Murmansk still
+// joined by Soviet land to Moscow or the east; with both taken the convoy
+// grant is given up at once, before any amount is asked.
+TEST_F(grants_test, AConvoyToACutOffMurmanskIsGivenUp) {
+  struct row {
+    const char* what;
+    std::vector<std::pair<int, int>> taken;
+    bool cut_off;
+  } const rows[] = {
+      {"Leningrad and the hex south of Murmansk taken", {{29, 3}, {34, 3}}, true},
+      {"Leningrad taken", {{29, 3}}, false},
+      {"the hex south of Murmansk taken", {{34, 3}}, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    fresh();
+    for (auto [x, y] : r.taken) world->set_hex(x, y, NATION_USSR, NATION_GERMANY);
+    fleet(US_BOX_FLEET_X, US_BOX_FLEET_Y, NATION_USA, 9);
+    dialog_answers answers;
+    answers.grid_columns = {2};
+    answers.numbers = {10};
+    click_flag(NATION_USA);
+    click_flag(NATION_USSR);
+    EXPECT_EQ(answers.message_screens(), r.cut_off ? std::vector<std::uint32_t>{screen_of_message_box(
+                                                         "Murmansk Convoy has been Cut-off")}
+                                                   : std::vector<std::uint32_t>{});
+    EXPECT_EQ(answers.count(shown_kind::number), r.cut_off ? 0 : 1);
+    EXPECT_EQ(grants_work()->grantor, r.cut_off ? 0 : NATION_USA);
+    EXPECT_EQ(grants_work()->stage, r.cut_off ? GRANT_STAGE_CHOOSE : GRANT_STAGE_MURMANSK);
+    EXPECT_EQ(grants_work()->convoy_brps, r.cut_off ? 0 : 10);
+    if (r.cut_off) EXPECT_EQ(last_line(), mess_line(31));
+    EXPECT_EQ(nation_table[NATION_USA].brps, 100);
+  }
+}
+
+// Done with a grantor chosen asks whether to give the grant up, and the
+// step goes on either way; with no grantor, or a grant still waiting for its
+// escort (given up unasked), Done ends the step and the SR step opens.
+TEST_F(grants_test, DoneWithAGrantUnderWayAsksToAbortIt) {
+  struct row {
+    const char* what;
+    std::function<void(grants_test&)> before;
+    std::deque<bool> answers;
+    bool asked;
+    int grantor_after;
+    bool step_ends;
+  } const rows[] = {
+      {"a grantor chosen, kept", [](grants_test& t) { t.click_flag(NATION_BRITAIN); }, {false}, true, NATION_BRITAIN,
+       false},
+      {"a grantor chosen, given up", [](grants_test& t) { t.click_flag(NATION_BRITAIN); }, {true}, true, 0, false},
+      {"no grantor", [](grants_test&) {}, {}, false, 0, true},
+      {"a grant waiting for its escort",
+       [](grants_test& t) {
+         dialog_answers answers;
+         answers.numbers = {10};
+         t.click_flag(NATION_BRITAIN);
+         t.click_flag(NATION_FRANCE);
+       },
+       {}, false, 0, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    fresh();
+    r.before(*this);
+    shown_lines.clear();
+    dialog_answers answers;
+    answers.yes_no = r.answers;
+    grant_step_done();
+    EXPECT_EQ(answers.count(shown_kind::question), r.asked ? 1 : 0);
+    if (r.step_ends) {
+      EXPECT_EQ(current_mode, MODE_SR);
+      EXPECT_EQ(work_buffer_type, WORKBUF_REDEPLOY);
+    } else {
+      ASSERT_EQ(work_buffer_type, WORKBUF_GRANTS) << "the step goes on";
+      EXPECT_EQ(grants_work()->grantor, r.grantor_after);
+      if (!r.grantor_after) EXPECT_EQ(last_line(), mess_line(31));
+    }
+    EXPECT_EQ(nation_table[NATION_FRANCE].brps, 100);
+    EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
+  }
 }
 
 }  // namespace

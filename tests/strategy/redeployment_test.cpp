@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/files/message_files.h"
+#include "model/map/sea_gates.h"
+#include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/redeploy_work.h"
@@ -19,12 +21,15 @@
 #include "strategy/redeployment/redeployment.h"
 #include "strategy/redeployment/sea_passages.h"
 #include "strategy/redeployment/sr_allowances.h"
+#include "ui/map/map_view.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_screen.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/support/message_line_log.h"
 #include "tests/support/synthetic_world.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/sound.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -102,6 +107,17 @@ class redeployment_test : public synthetic_world_screen_test {
     for (auto [x, y] : {std::pair{5, 5}, {5, 15}}) {
       hex_at(x, y).terrain_word |= HEX_PORT;
       set_hex_water_fronts(hex_at(x, y), FRONT_WEST);
+    }
+  }
+  // The British coast, Gibraltar held by Britain, and Egypt British with
+  // two ports on the Mediterranean: the Suez and Alexandria (31,37).
+  void route_to_the_suez() {
+    british_coast();
+    world->set_hex(GIBRALTAR_X, GIBRALTAR_Y, NATION_BRITAIN, NATION_BRITAIN);
+    world->fill(30, 35, 34, 39, NATION_BRITAIN, NATION_BRITAIN);
+    for (auto [x, y] : {std::pair{SUEZ_X, SUEZ_Y}, {31, 37}}) {
+      hex_at(x, y).terrain_word |= HEX_PORT;
+      set_hex_water_fronts(hex_at(x, y), FRONT_MED);
     }
   }
 };
@@ -618,6 +634,201 @@ TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
     click(r.refused, lines);
     EXPECT_TRUE(lines.count(r.message)) << "shown: " << testing::PrintToString(lines);
     EXPECT_EQ(redeployment_state(), before);
+  }
+}
+
+// In the Allies' spring turns the SR step opens by offering the ASW
+// factors of the Murmansk box back to the strategic-warfare pool; the step
+// then asks for a unit as always.
+TEST_F(redeployment_test, SpringBringsAswFactorsBackFromMurmansk) {
+  struct row {
+    const char* name;
+    int side, turn, in_murmansk, moved;
+    bool offered;
+    int murmansk_after, pool_after;
+  } const rows[] = {
+      {"the Allies' spring turn", SIDE_ALLIES, 12, 5, 3, true, 2, 4},
+      {"all of them", SIDE_ALLIES, 12, 5, 5, true, 0, 6},
+      {"the turn before spring", SIDE_ALLIES, 11, 5, 3, false, 5, 1},
+      {"the turn after spring", SIDE_ALLIES, 13, 5, 3, false, 5, 1},
+      {"the Axis's spring turn", SIDE_AXIS, 12, 5, 3, false, 5, 1},
+      {"none in Murmansk", SIDE_ALLIES, 12, 0, 3, false, 0, 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    turn_number = r.turn;
+    murmansk_asw = r.in_murmansk;
+    sw_asw = 1;
+    dialog_answers answers;
+    answers.numbers = {r.moved};
+    open(r.side);
+    EXPECT_EQ(answers.count(shown_kind::number), r.offered ? 1 : 0);
+    EXPECT_EQ(murmansk_asw, r.murmansk_after);
+    EXPECT_EQ(sw_asw, r.pool_after);
+    EXPECT_EQ(current_mode, MODE_SR);
+    EXPECT_EQ(std::string(message_line_text), "Select a Phasing Player's unit to SR");
+  }
+  murmansk_asw = sw_asw = 0;
+}
+
+// An escorted army bound from the Atlantic for the Suez passes Gibraltar,
+// which the Allies hold. A 9-factor fleet waiting at the Suez may take the
+// escort on: the army then sails on to Alexandria for one SR. Without that
+// fleet the passage to the Suez costs a second SR.
+TEST_F(redeployment_test, AnEscortToTheSuez) {
+  struct row {
+    const char* name;
+    bool fleet_at_suez;
+    std::deque<bool> continue_answer;
+    int landing_x, landing_y;
+    int british_srs_after;
+  } const rows[] = {
+      {"a fleet at the Suez takes the escort on", true, {true}, 31, 37, ALLOWANCE[NATION_BRITAIN] - 1},
+      {"the fleet at the Suez is not taken", true, {false}, SUEZ_X, SUEZ_Y, ALLOWANCE[NATION_BRITAIN] - 2},
+      {"no fleet at the Suez", false, {}, SUEZ_X, SUEZ_Y, ALLOWANCE[NATION_BRITAIN] - 2},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    route_to_the_suez();
+    stack_rec* escort = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+    stack_rec* at_suez = r.fleet_at_suez ? world->place(SUEZ_X, SUEZ_Y, KIND_NAVAL, NATION_BRITAIN, 9) : nullptr;
+    stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
+    open(SIDE_ALLIES);
+    std::set<std::string> lines;
+    click({10, 10}, lines);
+    click({5, 15, {true}}, lines);  // the escort
+    click({SUEZ_X, SUEZ_Y, r.continue_answer}, lines);
+    bool taken_on = !r.continue_answer.empty() && r.continue_answer.front();
+    EXPECT_EQ(std::string(message_line_text), mess_line(taken_on ? 62 : 64));
+    EXPECT_EQ(redeploy_work()->second_escort, taken_on ? at_suez : nullptr);
+    if (taken_on) click({31, 37}, lines);
+    EXPECT_EQ(std::string(message_line_text), mess_line(64)) << "the sea leg ends";
+    click({r.landing_x, r.landing_y}, lines);
+    EXPECT_EQ(world->where(army), "hex " + std::to_string(r.landing_x) + "," + std::to_string(r.landing_y));
+    EXPECT_EQ(sr_left[NATION_BRITAIN], r.british_srs_after);
+    EXPECT_EQ(escort->used, USE_ESCORTING);
+    if (at_suez) {
+      EXPECT_EQ(at_suez->used, taken_on ? USE_ESCORTING : USE_NONE);
+    }
+    EXPECT_EQ(redeploy_work()->unit, nullptr);
+
+    // The abort sends the army home and frees every fleet of its escort.
+    click({r.landing_x, r.landing_y, {true}}, lines);
+    EXPECT_EQ(world->where(army), "hex 10,10");
+    EXPECT_EQ(escort->used, USE_NONE);
+    if (at_suez) {
+      EXPECT_EQ(at_suez->used, USE_NONE);
+    }
+    EXPECT_EQ(sr_left[NATION_BRITAIN], r.british_srs_after + 1);
+  }
+}
+
+// An escort taken on at the Suez and then called off with a click on the
+// army: both fleets are free again, and the map shows the Suez fleet
+// without the mark of a fleet in use, as a fresh drawing of the map does.
+TEST_F(redeployment_test, AnEscortCalledOffAtTheSuezFreesBothFleetsOnTheMap) {
+  route_to_the_suez();
+  stack_rec* escort = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* at_suez = world->place(SUEZ_X, SUEZ_Y, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
+  open(SIDE_ALLIES);
+  whole_map_view = 0;
+  show_hex(SUEZ_X, SUEZ_Y);
+  std::set<std::string> lines;
+  click({10, 10}, lines);
+  click({5, 15, {true}}, lines);           // the escort
+  click({SUEZ_X, SUEZ_Y, {true}}, lines);  // on past the Suez
+  ASSERT_EQ(at_suez->used, USE_ESCORTING);
+  page_checksum();  // the Suez fleet is shown in use
+  click({10, 10}, lines);
+  EXPECT_EQ(std::string(message_line_text), mess_line(56));
+  EXPECT_EQ(redeploy_work()->unit, nullptr);
+  EXPECT_EQ(world->where(army), "hex 10,10");
+  EXPECT_EQ(escort->used, USE_NONE);
+  EXPECT_EQ(at_suez->used, USE_NONE);
+  EXPECT_EQ(sr_left[NATION_BRITAIN], ALLOWANCE[NATION_BRITAIN]);
+  page_checksum();
+  const std::string shown = page_picture(VIEW_SCREEN_LEFT, VIEW_SCREEN_RIGHT, VIEW_SCREEN_TOP, VIEW_SCREEN_BOTTOM);
+  redraw_window(WIN_MAP);
+  page_checksum();
+  EXPECT_TRUE(shown ==
+              page_picture(VIEW_SCREEN_LEFT, VIEW_SCREEN_RIGHT, VIEW_SCREEN_TOP, VIEW_SCREEN_BOTTOM))
+      << "the map still shows a fleet in use";
+}
+
+// An Italian army lent to Germany, picked in the Axis turn: given back to
+// Italy with the SR of either, reclaimed by Italy with an SR of its own, or
+// left with Germany, which then pays for the move.
+TEST_F(redeployment_test, ALentItalianArmyGoesBackToItaly) {
+  struct row {
+    const char* name;
+    std::deque<bool> answers;
+    int controller_after, payer;
+    int german_srs_after, italian_srs_after;
+  } const rows[] = {
+      {"returned, Germany paying", {true, true}, NATION_ITALY, NATION_GERMANY, 8, 5},
+      {"returned, Italy paying", {true, false, true}, NATION_ITALY, NATION_ITALY, 9, 4},
+      {"reclaimed by Italy", {false, true}, NATION_ITALY, NATION_ITALY, 9, 4},
+      {"left with Germany", {false, false}, NATION_GERMANY, NATION_GERMANY, 8, 5},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
+    stack_rec* unit = world->place(21, 21, KIND_GROUND, NATION_ITALY, 3);
+    unit->controller = NATION_GERMANY;
+    open(SIDE_AXIS);
+    std::set<std::string> lines;
+    click({21, 21, r.answers}, lines);
+    EXPECT_EQ(unit->controller, r.controller_after);
+    EXPECT_EQ(redeploy_work()->unit, unit) << "the army is in hand";
+    click({25, 24}, lines);
+    EXPECT_EQ(world->where(unit), "hex 25,24");
+    EXPECT_EQ(sr_left[NATION_GERMANY], r.german_srs_after) << "one SR in all";
+    EXPECT_EQ(sr_left[NATION_ITALY], r.italian_srs_after);
+    EXPECT_EQ(std::string(message_line_text),
+              std::string(nation_names[r.payer]) + " has " + std::to_string(sr_left[r.payer]) + " SRs left");
+  }
+}
+
+// An American army picked in the US Box is told where its first deployment
+// may go, which depends on which of France and Britain still stand; a hex
+// elsewhere is refused and the army goes where it was told.
+TEST_F(redeployment_test, TheUsBoxPromptFollowsTheFallOfFranceAndBritain) {
+  struct row {
+    const char* name;
+    bool france_fallen, britain_fallen;
+    const char* prompt;
+    int to_x, to_y, refused_x, refused_y;
+  } const rows[] = {
+      {"both standing", false, false, "Select a destination hex in Britain or France.", 22, 7, 35, 10},
+      {"France fallen", true, false, "Select a destination hex in Britain.", 8, 8, 22, 7},
+      {"Britain fallen", false, true, "Select a destination hex in France.", 22, 7, 8, 8},
+      {"both fallen", true, true, "Select a friendly West Front Port.", 5, 5, 22, 7},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    british_coast();
+    world->fill(20, 5, 25, 10, NATION_FRANCE, NATION_FRANCE);
+    world->fill(0, 0, 2, 2, NATION_USA, NATION_USA);
+    if (r.france_fallen) world->set_status(NATION_FRANCE, STATUS_CONQUERED);
+    if (r.britain_fallen) world->set_status(NATION_BRITAIN, STATUS_CONQUERED);
+    stack_rec* army = world->place(1, 1, KIND_GROUND, NATION_USA, 3);
+    open(SIDE_ALLIES);
+    std::set<std::string> lines;
+    click({1, 1}, lines);
+    EXPECT_EQ(std::string(message_line_text), r.prompt);
+    lines.clear();
+    click({r.refused_x, r.refused_y}, lines);
+    EXPECT_TRUE(lines.count("This is not a valid Initial Deployment destination; Choose another hex"))
+        << "shown: " << testing::PrintToString(lines);
+    EXPECT_EQ(world->where(army), "hex 1,1");
+    click({r.to_x, r.to_y}, lines);
+    EXPECT_EQ(world->where(army), "hex " + std::to_string(r.to_x) + "," + std::to_string(r.to_y));
+    EXPECT_EQ(sr_left[NATION_USA], ALLOWANCE[NATION_USA] - 1);
   }
 }
 
