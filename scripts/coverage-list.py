@@ -9,13 +9,16 @@ function is reported, so that the list does not outlive what it names.
 
 Then every line of the game that nothing executed, per file, and among them
 the refusals: a step of play turning a click down with its message or its
-tone (a call of refuse, refuse_move, refusal_beep, error_line_with_name,
-show_error_message, show_error_line, show_refusal_line or show_mess_message
-in the steps' folders). The unreachable list names the refusals the README
-says no play can reach (made by those calls, or shown otherwise, as on the
-message line alone), one a line as "<file> <text the line holds>  # why";
-they are printed apart, and an entry that names no line nothing executed is
-reported.
+tone, in the steps' folders. A refusal is a call of one of the routines that
+show one (REFUSAL_CALLS below), a `refusal = ...` assignment, or a `return`
+of something other than none from a function named for a refusal, as
+`supply_refusal` or `refusal_off_front` are (the
+helpers that give a caller the message number or text to show). The
+unreachable list names the refusals the README says no play can reach (made
+that way, or shown otherwise, as on the message line alone), one a line as
+"<file> <text the line holds>  # why"; they are printed apart. An entry that
+names no line nothing executed, or more than one, is an error of the list:
+it is reported and the script ends with status 1.
 """
 import fnmatch
 import json
@@ -49,9 +52,17 @@ def read_do_nothing(path):
     return entries
 
 
-REFUSAL = re.compile(r'\b(refuse|refuse_move|refusal_beep|error_line_with_name|show_error_message|show_error_line|'
-                     r'show_refusal_line|show_mess_message)\s*\(')
+REFUSAL_CALLS = ('refuse', 'refuse_text', 'refuse_error', 'refuse_while_marked', 'refuse_no_airbase_left',
+                 'refusal_beep', 'error_line_with_name', 'show_error_message', 'show_error_line',
+                 'show_lasting_error_message', 'show_refusal_line', 'show_mess_message')
+REFUSAL = re.compile(r'\b(' + '|'.join(REFUSAL_CALLS) + r')\s*\(|\brefusal\s*=\s*"')
 DEFINITION = re.compile(r'^\s*(static\s+)?(bool|void|int)\s+\w+\s*\(')
+# A function's first line, at the left margin: its name is the word before the
+# first parenthesis.
+FUNCTION_START = re.compile(r'^[A-Za-z][\w:<>,*& ]*?\b(\w+)\s*\([^;]*$')
+REFUSAL_HELPER = re.compile(r'(^|_)refusal(_|$)')
+# A return that gives the caller something to show (not 0, none or an empty text).
+REFUSAL_RETURN = re.compile(r'\breturn\s+(?!(0|nullptr|false|true|""|NO_\w+)\s*;)\S')
 STEP_FOLDERS = ('operations/', 'strategy/', 'game/', 'ui/')
 
 
@@ -66,8 +77,21 @@ def read_unreachable(path):
     return entries
 
 
-def is_refusal(file, text):
-    return file.startswith(STEP_FOLDERS) and REFUSAL.search(text) and not DEFINITION.match(text)
+def enclosing_functions(text):
+    """Per line (0-based), the name of the function whose body holds it."""
+    names, current = [], ''
+    for line in text:
+        start = FUNCTION_START.match(line)
+        if start:
+            current = start.group(1)
+        names.append(current)
+    return names
+
+
+def is_refusal(file, text, function):
+    if not file.startswith(STEP_FOLDERS) or DEFINITION.match(text):
+        return False
+    return bool(REFUSAL.search(text) or (REFUSAL_HELPER.search(function) and REFUSAL_RETURN.search(text)))
 
 
 def ranges(numbers):
@@ -105,7 +129,7 @@ def print_places(heading, places):
 
 def list_lines(report, unreachable_path):
     unreachable = read_unreachable(unreachable_path)
-    matched = set()
+    matched = {}
     never = never_executed_lines(report)
     total_lines = total_refusals = 0
     refusals, named = [], []
@@ -114,14 +138,15 @@ def list_lines(report, unreachable_path):
         lines = sorted(set(never[file]))
         with open(file, errors='replace') as source:
             text = source.read().split('\n')
+        functions = enclosing_functions(text)
         own = []
         for n in lines:
             line = text[n - 1] if n <= len(text) else ''
             entry = next((e for e in unreachable if e[0] == file and e[1] in line), None)
             if entry:
-                matched.add(entry)
+                matched.setdefault(entry, []).append(n)
                 named.append((file, n, line.strip()))
-            elif is_refusal(file, line):
+            elif is_refusal(file, line, functions[n - 1] if n <= len(text) else ''):
                 own.append((file, n, line.strip()))
         refusals += own
         total_lines += len(lines)
@@ -129,11 +154,19 @@ def list_lines(report, unreachable_path):
         print(f'  {file}: {len(lines)}, {len(own)} refusals; {ranges(lines)}')
     print_places('Refusals never executed:', refusals)
     print_places(f'Refusals the README names as unreachable, never executed ({unreachable_path}):', named)
+    errors = 0
     for entry in unreachable:
         if entry not in matched:
             print(f'  listed but no such line never executed: {entry[0]} {entry[1]}')
+            errors += 1
+        elif len(matched[entry]) > 1:
+            where = ', '.join(str(n) for n in matched[entry])
+            print(f'  listed once but names {len(matched[entry])} lines never executed ({where}): '
+                  f'{entry[0]} {entry[1]}')
+            errors += 1
     print(f'lines never executed: {total_lines}; refusals among them: {total_refusals} '
           f'and {len(named)} named unreachable')
+    return errors
 
 
 def main():
@@ -163,7 +196,7 @@ def main():
     executed = sum(1 for count in functions.values() if count)
     print(f'functions executed: {executed} of {len(functions)}; never executed: {len(never)} '
           f'and {len(defaults)} do-nothing defaults')
-    list_lines(report, unreachable_path)
+    return 1 if list_lines(report, unreachable_path) else 0
 
 
-main()
+sys.exit(main())

@@ -12,6 +12,7 @@
 #include "model/state/units.h"
 #include "operations/ground/unit_move_steps.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int PARIS_X = 13, PARIS_Y = 14;
 constexpr int JOINT_AIR_TURN = 12;
 
 bool refuse(int rule, bool tone) {
-  if (tone) refuse_move();
+  if (tone) refusal_beep();
   show_error_message(rule);
   return false;
 }
@@ -73,7 +74,7 @@ bool flight_allowed(const movement_work_rec& work, const stack_rec* unit, int x,
   }
   if (unit->nationality == NATION_USSR && hex_owner(h) == NATION_POLAND && !(h.owner_word & HEX_SPECIAL_AREA) &&
       !at_war_both_ways(NATION_USSR, NATION_GERMANY)) {
-    refuse_move();
+    refusal_beep();
     return false;
   }
   if (fronts_all_pass(ctrl, hex_land_fronts(h)) && enemy_adjacent_on_pass_front_land(ctrl, x, y)) return refuse(24, false);

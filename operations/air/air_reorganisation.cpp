@@ -28,7 +28,7 @@ constexpr int LARGEST_AIR = 5;
 
 void refuse_while_marked(const char* text) {
   show_error_line(text);
-  beep(200, 100);
+  refusal_beep();
 }
 
 // Takes from the pool the largest air counter of at most `most` factors;
@@ -192,7 +192,7 @@ void combine_air_units() {
     }
     if (!counter) {
       return_units_to_pool(made);
-      beep(200, 100);
+      refusal_beep();
       end_combining_if_running();
       return;
     }

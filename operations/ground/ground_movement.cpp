@@ -49,13 +49,13 @@ bool unit_belongs_to_mover(const movement_work_rec& work, const stack_rec* top) 
   char text[MESSAGE_LINE_BYTES];
   std::snprintf(text, sizeof text, "You can only move %s units!", minor < NATION_COUNT ? nation_names[minor] : "");
   show_refusal_line(text);
-  refuse_move();
+  refusal_beep();
   return false;
 }
 
 // Refusal with a rule message and the tone.
 bool refuse(int rule) {
-  refuse_move();
+  refusal_beep();
   show_error_message(rule);
   return false;
 }
@@ -137,7 +137,7 @@ bool air_unit_may_fly(movement_work_rec& work, stack_rec* unit, int x, int y) {
 void select_unit_click(movement_work_rec& work, int x, int y) {
   const hex_rec& h = hex_at(x, y);
   if (!h.units) {
-    refuse_move();
+    refusal_beep();
     return;
   }
   if (hex_owner(h) == NATION_USA && hex_in_us_box(x, y)) return;
@@ -177,7 +177,6 @@ int cooperation_refusal(movement_work_rec& work, stack_rec* unit) {
 
 }  // namespace
 
-void refuse_move() { beep(200, 100); }
 
 void deselect_unit(movement_work_rec& work) {
   if (stack_rec* unit = work.selected_unit) {
@@ -196,7 +195,7 @@ void undo_unit_move(movement_work_rec& work) {
   work.current_x = work.start_x;
   work.current_y = work.start_y;
   deselect_unit(work);
-  refuse_move();
+  refusal_beep();
 }
 
 void end_unit_move(movement_work_rec& work, int load_rule) {
@@ -231,7 +230,7 @@ void end_selected_move_click(movement_work_rec& work) {
     if (stacking_state(unit->controller, work.current_x, work.current_y) == 2 && !airborne) {
       bring_unit_to_top(unit, work.current_x, work.current_y);
       set_message_line("Unit cannot end its move overstacked");
-      refuse_move();
+      refusal_beep();
       deselect_unit(work);
       eliminate_unit(hex_at(work.current_x, work.current_y).units, unit);
       redraw_hex(work.current_x, work.current_y);

@@ -16,6 +16,7 @@
 #include "ui/map/map_view.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/sound.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ bool in_special_area(const hex_rec& h) { return (h.owner_word & HEX_SPECIAL_AREA
 bool fronts_pass(int ctrl, const hex_rec& h) { return fronts_all_pass(ctrl, hex_land_fronts(h)); }
 
 bool refuse(int rule) {
-  refuse_move();
+  refusal_beep();
   if (rule) show_error_message(rule);
   return false;
 }
 
 // A click that is no neighbour of the unit's hex.
 void not_adjacent(const movement_work_rec& work, int x, int y) {
-  refuse_move();
+  refusal_beep();
   if (!hex_at(x, y).units) return;
   show_message_box("You must first Deselect the previously Selected unit");
   if (!hex_fully_in_view(work.current_x, work.current_y)) show_hex(work.current_x, work.current_y);
@@ -119,14 +120,14 @@ void ground_step_click(movement_work_rec& work, int x, int y) {
   }
   const hex_rec& here = hex_at(work.current_x, work.current_y);
   if (!((hex_land_sides(here) >> (d - 1)) & 1) && !hex_has_crossing(work.current_x, work.current_y, d)) {
-    refuse_move();
+    refusal_beep();
     return;
   }
   int held_by = hex_controller(hex_at(x, y));
   bool hostile = held_by == NATION_NOBODY || relation_nibble(held_by, unit->controller) == REL_AT_WAR;
   if (!hex_may_be_entered(work, unit, x, y, hostile)) return;
   if (enemy_ground_bars(unit, x, y)) {
-    refuse_move();
+    refusal_beep();
     return;
   }
   int cost = step_cost(unit->controller, work.current_x, work.current_y);

@@ -5,8 +5,6 @@
 struct movement_work_rec;
 struct stack_rec;
 
-// The refusal tone of the movement steps.
-void refuse_move();
 // The unit loses its outline and its selection.
 void deselect_unit(movement_work_rec& work);
 // Ends the selected unit's move where it stands; `load_rule` is the rule

@@ -36,7 +36,7 @@ void choose_target(movement_work_rec* work, int x, int y) {
   stack_rec* top = hex_at(x, y).units;
   if (!top) return;
   if (nation_side(top->controller) == work->intercept_side) {
-    beep(200, 100);
+    refusal_beep();
     return;
   }
   if (top->movement_used == 0) {

@@ -33,7 +33,6 @@ constexpr int BOX_WATERS_X = 6, BOX_WATERS_Y = 15;
 // An automatic route is replayed slowly enough to be followed hex by hex.
 constexpr int REPLAYED_STEP_MS = 40;
 
-void refusal_beep() { beep(200, 100); }
 void extend_naval_path(movement_work_rec* work, int x, int y);
 
 bool in_naval_movement_step() { return current_mode == MODE_MOVEMENT && current_sub_mode == SUB_MOVE_NAVAL; }

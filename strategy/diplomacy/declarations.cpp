@@ -88,7 +88,7 @@ int declare_war(int x, int y) {
   if (!work) return 0;
   work->target = redirected_target(work->target);
   if (work->declarer == 0) {
-    beep(200, 100);
+    refusal_beep();
     return 0;
   }
   int owner = hex_owner(hex_at(x, y));

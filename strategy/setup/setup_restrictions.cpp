@@ -84,10 +84,10 @@ int report(const rule_outcome& r) {
   // The player reads what is missing while placing it: the message stays.
   if (r.error) {
     show_lasting_error_message(r.error);
-    if (r.beep_after_error) beep(200, 100);
+    if (r.beep_after_error) refusal_beep();
   } else {
     set_message_line(r.text);
-    beep(200, 100);
+    refusal_beep();
   }
   return 1;
 }

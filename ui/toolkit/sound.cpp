@@ -156,3 +156,5 @@ void beep(int frequency, int duration_ms) {
   delay_ms(duration_ms);
   speaker_silence();
 }
+
+void refusal_beep() { beep(200, 100); }

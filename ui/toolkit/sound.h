@@ -29,3 +29,5 @@ int play_sound(const char* file_name);
 void toggle_sound();
 // A PC-speaker tone of the frequency (Hz) for the duration (ms).
 void beep(int frequency, int duration_ms);
+// The low tone of a click or key the rules turn down.
+void refusal_beep();
