@@ -28,6 +28,8 @@
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "platform/sound_log.h"
+#include "strategy/redeployment/redeployment.h"
+#include "strategy/redeployment/sr_allowances.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
@@ -468,6 +470,48 @@ TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
   keys("dny");  // the designation dropped
   EXPECT_EQ(movement_work()->design_interception, nullptr);
   free_combat_record();
+}
+
+// A fleet redeployed in the Allied SR step after an army went by sea escort
+// carries nothing of that escort away: in the Axis player turn of the same
+// game turn it may intercept like any fleet of its port.
+TEST_F(NavalInterceptionPlay, AFleetRedeployedAfterASeaEscortMayInterceptInTheOtherSidesTurn) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  constexpr int ESCORT_PORT_X = 12, ESCORT_PORT_Y = 5;  // a British port on the North Sea
+  constexpr int SCAPA_X = 13, SCAPA_Y = 1;
+  constexpr int FLEET_PORT_X = 11, FLEET_PORT_Y = 5;
+  stack_rec* army = pool_unit_at(NATION_BRITAIN, KIND_GROUND, HULL_X, HULL_Y);
+  stack_rec* escort = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, ESCORT_PORT_X, ESCORT_PORT_Y);
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, FLEET_PORT_X, FLEET_PORT_Y);
+  ASSERT_EQ(unit_factors(escort), 9) << "a fleet that may escort";
+  phasing_side = SIDE_ALLIES;
+  reset_sr_allowances();
+  start_redeployment();
+  click(HULL_X, HULL_Y);
+  click_and_keys(ESCORT_PORT_X, ESCORT_PORT_Y, "y");  // Do you wish to use Sea Escort from this hex?
+  ASSERT_EQ(escort->used, USE_ESCORTING) << message_line_text;
+  click(SCAPA_X, SCAPA_Y);  // the sea leg
+  click(SCAPA_X, SCAPA_Y);  // the landing
+  ASSERT_TRUE(unit_in_hex(army, SCAPA_X, SCAPA_Y)) << message_line_text;
+  click(FLEET_PORT_X, FLEET_PORT_Y);
+  click(HULL_X, HULL_Y);
+  ASSERT_TRUE(unit_in_hex(british, HULL_X, HULL_Y)) << message_line_text;
+  EXPECT_EQ(british->mission, MISSION_NONE) << "no escort group of the army's SR";
+
+  // The Axis player turn: a German task force sails and the Allies intercept.
+  alloc_movement_work()->minor_subturns = 0;
+  phasing_side = SIDE_AXIS;
+  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
+  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
+  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
 }
 
 // A fleet sent for its point that has not reached it when the designation
