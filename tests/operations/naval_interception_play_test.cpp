@@ -2,7 +2,8 @@
 // hex clicks and keys queued as the computer queues them and the dice
 // scripted: a German task force sails, a British fleet and British air
 // intercept it, and the fight's losses and the turning back are seen on
-// the map.
+// the map. The designation's own questions are put to a player clicking
+// through its handler, who reads each off the screen before answering.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -35,8 +36,8 @@
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "tests/support/text_check.h"
-#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
 
