@@ -130,7 +130,11 @@ void prompt_destination(bool from_us_box) {
   }
 }
 
+// A new selection starts its SR afresh: neither the second SR nor the escort
+// group of the SR before it carries over, to a fleet no more than to an army.
 void select(redeploy_work_rec& work, stack_rec& u, int x, int y) {
+  sr_double_charge = 0;
+  sr_escort_group = 0;
   work.unit = &u;
   work.unit_x = work.leg_x = x;
   work.unit_y = work.leg_y = y;
@@ -188,8 +192,6 @@ void sr_select_unit(redeploy_work_rec& work, int x, int y) {
     return;
   }
   select(work, *u, x, y);
-  sr_double_charge = 0;
-  sr_escort_group = 0;
   sr_from_us_box = hex_in_us_box(x, y) ? 1 : 0;
   prompt_destination(sr_from_us_box != 0);
 }

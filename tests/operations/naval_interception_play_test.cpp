@@ -2,11 +2,14 @@
 // hex clicks and keys queued as the computer queues them and the dice
 // scripted: a German task force sails, a British fleet and British air
 // intercept it, and the fight's losses and the turning back are seen on
-// the map.
+// the map. The designation's own questions are put to a player clicking
+// through its handler, who reads each off the screen before answering.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/factor_sums.h"
@@ -19,17 +22,24 @@
 #include "model/state/nations.h"
 #include "model/state/random.h"
 #include "model/state/units.h"
+#include "operations/naval/interception.h"
 #include "operations/naval/interception_panel.h"
 #include "operations/naval/interception_records.h"
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_path_search.h"
 #include "operations/naval/naval_paths.h"
 #include "platform/sound_log.h"
+#include "strategy/redeployment/redeployment.h"
+#include "strategy/redeployment/sr_allowances.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
+#include "tests/support/text_check.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -74,7 +84,20 @@ class NavalInterceptionPlay : public game_test {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
     replay_queued_input();
   }
+  // A click of the designation as the player gives it, its questions
+  // answered in turn: the questions it asked, read off the screen.
+  std::vector<std::string> designate(int x, int y, std::deque<bool> answers = {}) {
+    dialog_answers dialogs;
+    dialogs.yes_no = std::move(answers);
+    dialogs.question_texts = {"Intercept this group?", "Add this unit to Intercepting group?",
+                              "Abort this air unit's attack?", "Air Unit not in range, Abort?",
+                              "Do you wish to abort move?"};
+    interception_click(x, y, 1);
+    return dialogs.asked;
+  }
 };
+
+using questions = std::vector<std::string>;
 
 TEST_F(NavalInterceptionPlay, ABritishFleetAndAirTurnBackAGermanTaskForce) {
   constexpr int POINT_X = 17, POINT_Y = 9;  // the sea hex off Kiel, point 1 of the German route
@@ -450,6 +473,48 @@ TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
   free_combat_record();
 }
 
+// A fleet redeployed in the Allied SR step after an army went by sea escort
+// carries nothing of that escort away: in the Axis player turn of the same
+// game turn it may intercept like any fleet of its port.
+TEST_F(NavalInterceptionPlay, AFleetRedeployedAfterASeaEscortMayInterceptInTheOtherSidesTurn) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  constexpr int ESCORT_PORT_X = 12, ESCORT_PORT_Y = 5;  // a British port on the North Sea
+  constexpr int SCAPA_X = 13, SCAPA_Y = 1;
+  constexpr int FLEET_PORT_X = 11, FLEET_PORT_Y = 5;
+  stack_rec* army = pool_unit_at(NATION_BRITAIN, KIND_GROUND, HULL_X, HULL_Y);
+  stack_rec* escort = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, ESCORT_PORT_X, ESCORT_PORT_Y);
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, FLEET_PORT_X, FLEET_PORT_Y);
+  ASSERT_EQ(unit_factors(escort), 9) << "a fleet that may escort";
+  phasing_side = SIDE_ALLIES;
+  reset_sr_allowances();
+  start_redeployment();
+  click(HULL_X, HULL_Y);
+  click_and_keys(ESCORT_PORT_X, ESCORT_PORT_Y, "y");  // Do you wish to use Sea Escort from this hex?
+  ASSERT_EQ(escort->used, USE_ESCORTING) << message_line_text;
+  click(SCAPA_X, SCAPA_Y);  // the sea leg
+  click(SCAPA_X, SCAPA_Y);  // the landing
+  ASSERT_TRUE(unit_in_hex(army, SCAPA_X, SCAPA_Y)) << message_line_text;
+  click(FLEET_PORT_X, FLEET_PORT_Y);
+  click(HULL_X, HULL_Y);
+  ASSERT_TRUE(unit_in_hex(british, HULL_X, HULL_Y)) << message_line_text;
+  EXPECT_EQ(british->mission, MISSION_NONE) << "no escort group of the army's SR";
+
+  // The Axis player turn: a German task force sails and the Allies intercept.
+  alloc_movement_work()->minor_subturns = 0;
+  phasing_side = SIDE_AXIS;
+  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
+  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
+  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
+}
+
 // A fleet sent for its point that has not reached it when the designation
 // ends, implemented or called off, sails no farther: it stays in its port,
 // free for another move, and the route opened for it is dropped.
@@ -507,6 +572,202 @@ TEST_F(NavalInterceptionPlay, TheDefendingPanelHoldsEightCounterTypes) {
   EXPECT_STREQ(message_line_text, "More than 8 counter types");
   keys("dny");  // the designation dropped
   EXPECT_EQ(movement_work()->design_interception, nullptr);
+}
+
+// An air unit picked to intercept asks before it is let go: a click on its
+// own hex offers to abort its attack, and a point beyond its reach offers to
+// abort it too. Yes drops the unit, which stays at its base out of the
+// designation; No keeps it picked, waiting for its point.
+TEST_F(NavalInterceptionPlay, AnAirUnitIsAskedBeforeItsAttackIsAbortedOrFlownOutOfRange) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;  // two hexes off the point
+  constexpr int SCAPA_X = 13, SCAPA_Y = 1;           // far beyond an air unit's reach
+  const std::string picked = "Select a marked hex to be the point of Interception";
+  const std::string unit_prompt = "Select a Non-Phasing-Player naval/air unit to Intercept with";
+  struct row {
+    const char* situation;
+    int base_x, base_y;    // where the air unit stands
+    int click_x, click_y;  // the click after the pick
+    bool answer;
+    const char* question;
+    const char* line;  // the message line after the answer
+  } rows[] = {
+      {"its own hex, the attack kept", AMSTERDAM_X, AMSTERDAM_Y, AMSTERDAM_X, AMSTERDAM_Y, false,
+       "Abort this air unit's attack?", picked.c_str()},
+      {"its own hex, the attack aborted", AMSTERDAM_X, AMSTERDAM_Y, AMSTERDAM_X, AMSTERDAM_Y, true,
+       "Abort this air unit's attack?", "Select unit to intercept with"},
+      {"a point out of range, kept", SCAPA_X, SCAPA_Y, POINT_X, POINT_Y, false, "Air Unit not in range, Abort?",
+       picked.c_str()},
+      {"a point out of range, aborted", SCAPA_X, SCAPA_Y, POINT_X, POINT_Y, true, "Air Unit not in range, Abort?",
+       unit_prompt.c_str()},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.situation);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+    set_hex_controller(hex_at(r.base_x, r.base_y), NATION_BRITAIN);
+    stack_rec* air = pool_unit_at(NATION_BRITAIN, KIND_AIR, r.base_x, r.base_y);
+    ASSERT_EQ(designate(BREMEN_X, BREMEN_Y, {true}), questions{"Intercept this group?"});
+    movement_work_rec* work = movement_work();
+    const interception_rec* record = work->design_interception;
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(designate(r.base_x, r.base_y).empty());
+    ASSERT_EQ(work->intercepting_unit, air);
+    ASSERT_EQ(message_line_text, picked);
+
+    EXPECT_EQ(designate(r.click_x, r.click_y, {r.answer}), questions{r.question});
+    EXPECT_EQ(message_line_text, std::string(r.line));
+    EXPECT_EQ(record->air_force, nullptr) << "nothing joins the designation";
+    EXPECT_TRUE(unit_in_hex(air, r.base_x, r.base_y)) << "the air unit stays at its base";
+    EXPECT_EQ(air->mission, MISSION_NONE);
+    if (r.answer) {
+      EXPECT_EQ(work->intercepting_unit, nullptr);
+      EXPECT_EQ(work->start_x, NO_HEX);
+      EXPECT_EQ(air->outline, 0);
+      // The next click picks a unit again: the same air unit, say.
+      EXPECT_TRUE(designate(r.base_x, r.base_y).empty());
+      EXPECT_EQ(work->intercepting_unit, air);
+      EXPECT_EQ(message_line_text, picked);
+    } else {
+      EXPECT_EQ(work->intercepting_unit, air);
+      EXPECT_EQ(work->start_x, r.base_x);
+      EXPECT_EQ(work->start_y, r.base_y);
+      EXPECT_EQ(air->outline, 1);
+      // The next click still names its point: in reach it flies there; out
+      // of reach the question comes again.
+      const bool in_reach = r.base_x == AMSTERDAM_X;
+      EXPECT_EQ(designate(POINT_X, POINT_Y, {true}),
+                in_reach ? questions{} : questions{"Air Unit not in range, Abort?"});
+      EXPECT_EQ(record->air_force, in_reach ? air : nullptr);
+      EXPECT_EQ(unit_in_hex(air, r.base_x, r.base_y), !in_reach);
+      if (in_reach) {
+        EXPECT_EQ(air->mission, 1);
+      }
+      EXPECT_EQ(work->intercepting_unit, nullptr);
+    }
+    keys("dny");  // the designation dropped
+    EXPECT_EQ(movement_work()->design_interception, nullptr);
+    EXPECT_TRUE(unit_in_hex(air, r.base_x, r.base_y));
+  }
+}
+
+// A second fleet of the group's port is asked to join the group; declined,
+// it stays in its port out of the designation and may be asked again.
+TEST_F(NavalInterceptionPlay, AFleetThatDeclinesToJoinTheGroupStaysInPort) {
+  constexpr int POINT_X = 17, POINT_Y = 9;
+  stack_rec* first = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  stack_rec* second = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  click(POINT_X, POINT_Y);
+  movement_work_rec* work = movement_work();
+  const interception_rec* record = work->design_interception;
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->naval_force, second);
+  ASSERT_EQ(hex_at(HULL_X, HULL_Y).units, first);
+
+  EXPECT_EQ(designate(HULL_X, HULL_Y, {false}), questions{"Add this unit to Intercepting group?"});
+  EXPECT_EQ(record->naval_force, second) << "the group holds the first fleet alone";
+  EXPECT_EQ(second->next, nullptr);
+  EXPECT_EQ(hex_at(HULL_X, HULL_Y).units, first) << "the fleet stays in its port";
+  EXPECT_EQ(first->mission, MISSION_NONE);
+  EXPECT_EQ(first->movement_used, 0);
+  EXPECT_EQ(first->outline, 0);
+  EXPECT_EQ(work->intercepting_unit, nullptr);
+  EXPECT_EQ(work->start_x, NO_HEX);
+  EXPECT_STREQ(message_line_text, "Select a Non-Phasing-Player naval/air unit to Intercept with");
+
+  EXPECT_EQ(designate(HULL_X, HULL_Y, {true}), questions{"Add this unit to Intercepting group?"});
+  EXPECT_EQ(record->naval_force, first) << "asked again, it joins";
+  EXPECT_EQ(first->mission, record->point);
+}
+
+// The intercepting panel lists, point by point of the task force's route,
+// the naval and air factors waiting there: a line for each point that has
+// any, numbered in route order.
+TEST_F(NavalInterceptionPlay, TheInterceptingPanelListsTheFactorsAtEachPoint) {
+  constexpr int POINT_X = 17, POINT_Y = 9;  // point 1 of the German route; Bremen is point 2
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10;
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
+  stack_rec* second_air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+  stack_rec* first_air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  const auto line_shown = [](int line, const std::string& text) {
+    const window_rec* panel = find_window(WIN_HEX_INFO);
+    return panel && text_shown(text.c_str(), {small_font, -1, -1, 287, 390 + 8 * line, panel->fill_colour});
+  };
+  const std::vector<std::string> lines = {
+      "#1, Hex 2: Naval-" + std::to_string(unit_factors(british)) + " Air-" + std::to_string(unit_factors(first_air)),
+      "#2, Hex 3: Naval-0 Air-" + std::to_string(unit_factors(second_air)),
+  };
+  draw_interception_panel();
+  EXPECT_FALSE(line_shown(0, lines[0]) || line_shown(0, lines[1])) << "nothing to list yet";
+
+  click(HULL_X, HULL_Y);
+  click(POINT_X, POINT_Y);
+  click(POINT_X, POINT_Y);  // the fleet waits at point 1
+  click(AMSTERDAM_X, AMSTERDAM_Y);
+  click(POINT_X, POINT_Y);  // the top air unit flies for point 1
+  click(AMSTERDAM_X, AMSTERDAM_Y);
+  click(BREMEN_X, BREMEN_Y);  // the other for point 2, Bremen
+  const interception_rec* record = movement_work()->design_interception;
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->naval_force, british);
+  ASSERT_EQ(record->air_force, second_air);
+  ASSERT_EQ(second_air->next, first_air);
+  ASSERT_EQ(first_air->mission, 1);
+  ASSERT_EQ(second_air->mission, 2);
+
+  draw_interception_panel();
+  EXPECT_TRUE(line_shown(0, lines[0])) << lines[0];
+  EXPECT_TRUE(line_shown(1, lines[1])) << lines[1];
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
+}
+
+// A fleet sailing for a later point of the task force's route may stop on an
+// earlier hex of it: declining to abort its move there makes that hex its
+// point, and it joins the designation.
+TEST_F(NavalInterceptionPlay, AnInterceptingFleetMayStopOnTheTargetsRoute) {
+  constexpr int POINT_X = 17, POINT_Y = 9;  // point 1 of the German route; Bremen is point 2
+  stack_rec* british = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, HULL_X, HULL_Y);
+  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+  click_and_keys(BREMEN_X, BREMEN_Y, "y");
+  movement_work_rec* work = movement_work();
+  const interception_rec* record = work->design_interception;
+  ASSERT_NE(record, nullptr);
+  click(HULL_X, HULL_Y);
+  click(BREMEN_X, BREMEN_Y);  // Bremen is the point
+  ASSERT_EQ(british->mission, 2);
+  ASSERT_EQ(work->intercept_x, BREMEN_X);
+  click(POINT_X, POINT_Y);  // the fleet sails for the hex off Kiel, on the way
+  ASSERT_TRUE(unit_in_hex(british, POINT_X, POINT_Y));
+  ASSERT_EQ(record->naval_force, nullptr) << "not yet at its point";
+  const naval_path_rec* own = work->current_path;
+  ASSERT_NE(own, nullptr);
+
+  EXPECT_EQ(designate(POINT_X, POINT_Y, {false}), questions{"Do you wish to abort move?"});
+  EXPECT_EQ(record->naval_force, british) << "it waits off the map with the designation";
+  EXPECT_FALSE(unit_in_hex(british, POINT_X, POINT_Y));
+  EXPECT_EQ(record->point, 1) << "the hex it stopped on is its point";
+  EXPECT_EQ(british->mission, 1);
+  EXPECT_EQ(record->own_path_id, own->id);
+  EXPECT_EQ(british->movement_used, own->id);
+  EXPECT_EQ(hex_at(BREMEN_X, BREMEN_Y).marks & HEX_MARK_STEP, HEX_MARK_STEP) << "the task force's route is shown again";
+  EXPECT_EQ(work->selected_unit, nullptr);
+  EXPECT_EQ(work->intercept_x, NO_HEX);
+  EXPECT_STREQ(message_line_text, "Select a Non-Phasing-Player naval/air unit to Intercept with");
+
+  const int success[] = {1};
+  script_die_rolls(success, 1);
+  keys("dy");  // Implement this Interception?
+  EXPECT_TRUE(unit_in_hex(british, POINT_X, POINT_Y)) << "the group waits at the hex it stopped on";
+  EXPECT_EQ(british->used, USE_USED);
 }
 
 }  // namespace

@@ -206,6 +206,45 @@ TEST_F(redeployment_test, AFleetIntoTheWatersBeyondTheSuezPaysTwo) {
   EXPECT_EQ(redeploy_work()->unit, nullptr) << "it has made its SR: only the abort is offered";
 }
 
+// A fleet picked after an escorted SR starts its own SR afresh: it neither
+// pays the escorted army's second SR again nor takes its escort group, and
+// so may still take its own SR back.
+TEST_F(redeployment_test, AFleetRedeployedAfterAnEscortedArmyPaysOnlyItsOwnSr) {
+  british_coast();
+  world->fill(SUEZ_X - 1, SUEZ_Y - 1, SUEZ_X + 1, SUEZ_Y + 1, NATION_BRITAIN, NATION_BRITAIN);
+  hex_at(SUEZ_X, SUEZ_Y).terrain_word |= HEX_PORT;
+  set_hex_water_fronts(hex_at(SUEZ_X, SUEZ_Y), FRONT_WEST | 8);
+  hex_at(5, 10).terrain_word |= HEX_PORT;
+  set_hex_water_fronts(hex_at(5, 10), FRONT_WEST);
+  stack_rec* escort = world->place(5, 15, KIND_NAVAL, NATION_BRITAIN, 9);
+  stack_rec* army = world->place(10, 10, KIND_GROUND, NATION_BRITAIN, 4);
+  stack_rec* fleet = world->place(5, 5, KIND_NAVAL, NATION_BRITAIN, 5);
+  open(SIDE_ALLIES);
+  dialog_answers answers;
+  answers.yes_no = {true};  // use the escort
+  sr_hex_click(10, 10);
+  sr_hex_click(5, 15);
+  sr_hex_click(SUEZ_X, SUEZ_Y);  // through the canal: two SRs
+  sr_hex_click(SUEZ_X, SUEZ_Y);
+  const std::string landed = "hex " + std::to_string(SUEZ_X) + "," + std::to_string(SUEZ_Y);
+  ASSERT_EQ(world->where(army), landed) << message_line_text;
+  ASSERT_EQ(sr_left[NATION_BRITAIN], 5);
+
+  sr_hex_click(5, 5);
+  sr_hex_click(5, 10);
+  ASSERT_EQ(world->where(fleet), "hex 5,10") << message_line_text;
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 4) << "one SR for a move within the Atlantic";
+  EXPECT_EQ(fleet->mission, MISSION_NONE) << "no escort group";
+
+  answers.yes_no = {true};  // Unit has SRed, do you wish to abort its SR?
+  sr_hex_click(5, 10);
+  EXPECT_EQ(world->where(fleet), "hex 5,5") << message_line_text;
+  EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
+  EXPECT_EQ(world->where(army), landed) << "the army's SR stands";
+  EXPECT_EQ(escort->used, USE_ESCORTING);
+  EXPECT_EQ(army->mission, escort->mission);
+}
+
 TEST_F(redeployment_test, AnAirUnitHopsTwiceAndPaysOnce) {
   british_coast();
   for (auto [x, y] : {std::pair{8, 8}, {11, 11}, {14, 14}}) hex_at(x, y).terrain_word |= HEX_CITY;
