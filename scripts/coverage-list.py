@@ -10,7 +10,8 @@ function is reported, so that the list does not outlive what it names.
 Then every line of the game that nothing executed, per file, and among them
 the refusals: a step of play turning a click down with its message or its
 tone, in the steps' folders. A refusal is a call of one of the routines that
-show one (REFUSAL_CALLS below), a `refusal = ...` assignment, or a `return`
+show one (REFUSAL_CALLS below), a `refusal = ...` assignment (of a text, or
+of a call giving one), or a `return`
 of something other than none from a function named for a refusal, as
 `supply_refusal` or `refusal_off_front` are (the
 helpers that give a caller the message number or text to show). The
@@ -55,7 +56,7 @@ def read_do_nothing(path):
 REFUSAL_CALLS = ('refuse', 'refuse_text', 'refuse_error', 'refuse_while_marked', 'refuse_no_airbase_left',
                  'refusal_beep', 'error_line_with_name', 'show_error_message', 'show_error_line',
                  'show_lasting_error_message', 'show_refusal_line', 'show_mess_message')
-REFUSAL = re.compile(r'\b(' + '|'.join(REFUSAL_CALLS) + r')\s*\(|\brefusal\s*=\s*"')
+REFUSAL = re.compile(r'\b(' + '|'.join(REFUSAL_CALLS) + r')\s*\(|\brefusal\s*=\s*(?!nullptr)[^=\s]')
 DEFINITION = re.compile(r'^\s*(static\s+)?(bool|void|int)\s+\w+\s*\(')
 # A function's first line, at the left margin: its name is the word before the
 # first parenthesis.
