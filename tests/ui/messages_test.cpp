@@ -114,6 +114,9 @@ TEST_F(messages, NumbersOutOfRangeAndMissingFiles) {
 // missing refusal file only says so on the message line (above).
 TEST_F(messages, APromptMissingFromItsFileStopsTheGameNamingTheFile) {
   write_numbered_critfail();
+  write_text("mess.txt", "Only line\n");
+  EXPECT_EQ(run_until_stop([] { show_mess_message(1); }), "") << "a prompt the file holds is shown";
+  EXPECT_EQ(shown_lines, (std::vector<std::string>{"Only line\n"}));
   struct row {
     const char* contents;  // null: no file
     int n;
@@ -128,9 +131,6 @@ TEST_F(messages, APromptMissingFromItsFileStopsTheGameNamingTheFile) {
     if (r.contents) write_text("mess.txt", r.contents);
     EXPECT_EQ(run_until_stop([&] { show_mess_message(r.n); }), r.printed) << r.n;
   }
-  shown_lines.clear();
-  EXPECT_EQ(run_until_stop([] { show_mess_message(1); }), "") << "a prompt the file holds is shown";
-  EXPECT_EQ(shown_lines, (std::vector<std::string>{"Only line\n"}));
 }
 
 TEST_F(messages, MessageLineKeepsItsBound) {
