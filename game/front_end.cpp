@@ -7,6 +7,7 @@
 
 #include "game/game_start.h"
 #include "game/save_dialog.h"
+#include "model/files/game_data.h"
 #include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
@@ -49,21 +50,17 @@ enum : unsigned {
 int have_mouse = 0;
 std::vector<std::uint8_t> scenario_picture;
 
-[[noreturn]] void leave_quietly() {
-  gfx_set_video_mode(start_video_mode);
-  dos_exit(0);
-}
-
 void text_at(int x, int y, const char* text) {
   gfx_move_to(x, y);
   font_draw_text(text, static_cast<int>(std::strlen(text)));
 }
 
+// The set-up screen cannot be shown without the scenarios' pictures: the
+// game stops naming their file.
 void draw_scenario_picture() {
-  std::vector<std::uint8_t> file;
-  if (!dos_read_file("scenpic.img", &file, SCENARIO_CAMPAIGN * SCENARIO_PICTURE_BYTES)) leave_quietly();
+  const std::vector<std::uint8_t> file = read_file_or_fail("scenpic.img", SCENARIO_CAMPAIGN * SCENARIO_PICTURE_BYTES);
   std::size_t offset = static_cast<std::size_t>(scenario - 1) * SCENARIO_PICTURE_BYTES;
-  if (scenario < 1 || file.size() < offset + SCENARIO_PICTURE_BYTES) leave_quietly();
+  if (scenario < 1 || file.size() < offset + SCENARIO_PICTURE_BYTES) refuse_file("scenpic.img", "is too short");
   scenario_picture.assign(file.begin() + static_cast<long>(offset),
                           file.begin() + static_cast<long>(offset + SCENARIO_PICTURE_BYTES));
   gfx_move_to(201, 253);

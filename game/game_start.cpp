@@ -24,6 +24,7 @@
 #include "ui/screens/game_screen.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
@@ -111,7 +112,7 @@ void start_game_on_open_screen(int mode, const char* saved_game, int scenario_ch
   load_button_font("small11.fgf");
   load_dialog_fonts("message.fgf");
   gfx_move_to(0, 364);
-  gfx_show_pcx("inter3.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  show_pcx_or_fail("inter3.pcx", GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
   create_game_panels();
   if (game_was_loaded) {
     create_calendar_window();

@@ -43,6 +43,7 @@
 #include "ui/map/map_blocks.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/error_line_count.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
 
@@ -606,7 +607,7 @@ void open_runner_screen(bool seen) {
   alloc_work_buffers();
   init_sound();
   gfx_set_video_mode(GFX_MODE_GAME);
-  gfx_show_pcx("palette.pcx", GFX_PCX_AT_POSITION);
+  show_pcx_or_fail("palette.pcx", GFX_PCX_AT_POSITION);
   if (!seen) gfx_set_screen_seen(false);
 }
 

@@ -37,11 +37,6 @@ constexpr std::size_t MOST_CATALOGUE_BYTES = CATALOGUE_CLASSES * (4 + MOST_CATAL
 // most, each of a few kilobytes.
 constexpr std::size_t MOST_PICTURE_SET_BYTES = 64 * 1024;
 
-[[noreturn]] void refuse_file(const char* name, const char* what) {
-  std::string text = std::string("The file ") + name + " " + what + ".";
-  abort_with_message(text.c_str());
-}
-
 // The picture files read one picture at a time (those over the special
 // hexes are drawn with every view of them): each is read from disk once and
 // kept until the game's pictures are freed.
@@ -234,10 +229,18 @@ void free_hex_map() {
 
 }  // namespace
 
+void refuse_file(const char* name, const char* what) {
+  std::string text = std::string("The file ") + name + " " + what + ".";
+  abort_with_message(text.c_str());
+}
+
 std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most) {
   std::vector<std::uint8_t> bytes;
   switch (dos_read_whole_file(name, &bytes, most)) {
-    case file_read::read: return bytes;
+    // None of the files the game cannot do without is empty when whole.
+    case file_read::read:
+      if (bytes.empty()) refuse_file(name, "is empty");
+      return bytes;
     case file_read::too_long: refuse_file(name, ("is longer than " + std::to_string(most) + " bytes").c_str());
     default: fatal_error3(10, name, "", "");
   }

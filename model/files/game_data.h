@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <vector>
 
+// Stops the game with "The file <name> <what>.", the file's fault.
+[[noreturn]] void refuse_file(const char* name, const char* what);
 // The whole contents of a file of at most `most` bytes, the longest its
 // kind of file can be; fatal 10 with the name when it is missing or not a
-// plain file (a pipe, a device, a folder), and a longer file stops the game
-// naming it. Every game file the game cannot do without is read so.
+// plain file (a pipe, a device, a folder), and an empty or longer file
+// stops the game naming it. Every game file the game cannot do without is
+// read so.
 std::vector<std::uint8_t> read_file_or_fail(const char* name, std::size_t most);
 // Reads `count` pictures of `size` bytes from the start of a picture file
 // into newly allocated blocks (fatal 10 when missing, 11 on allocation);

@@ -24,6 +24,7 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/map/map_view.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/windows.h"
 
 namespace {
@@ -171,7 +172,7 @@ void redraw_sea_transported_units() {
 
 void show_reinter_picture() {
   gfx_move_to(494, 415);
-  gfx_show_pcx("ReInter.pcx", GFX_PCX_KEEP_PALETTE | GFX_PCX_AT_POSITION);
+  show_pcx_or_fail("ReInter.pcx", GFX_PCX_KEEP_PALETTE | GFX_PCX_AT_POSITION);
   redraw_window(WIN_SMALL_MAP);
   redraw_window(WIN_ODDS);
   redraw_window(WIN_MESSAGE_LINE);

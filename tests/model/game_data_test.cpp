@@ -122,7 +122,7 @@ TEST_F(GameData, BadCatalogueFilesAreRefusedClearly) {
   write_catalogue_class(class_twice, 1, {{1, 1, 1, 1}});
   const bad_case cases[] = {
       {"short", short_file, "counter.bin is too short"},
-      {"empty", {}, "counter.bin is too short"},
+      {"empty", {}, "counter.bin is empty"},
       {"class 9", class_nine.out, "outside 1..8"},
       {"class twice", class_twice.out, "names a counter class twice"},
   };

@@ -1,8 +1,9 @@
 // A game directory in which one file is far longer than its kind of file
-// can be, cut short, a pipe nobody writes to or a link to /dev/zero: the
-// computer-game runner refuses it naming the file (or, for a file it can go
-// without, names it and plays on), and neither crashes, waits nor reports a
-// stall while it reads.
+// can be, cut short, a pipe nobody writes to, a link to /dev/zero, a link to
+// a file that is not there or empty: the computer-game runner refuses it
+// naming the file (or, for a file it can go without, names it or passes it
+// over and plays on), and neither crashes, waits nor reports a stall while
+// it reads.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/game_dir.h"
@@ -27,11 +29,11 @@ class DataFileBounds : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  enum class change { huge, cut, pipe, zero_device };
+  enum class change { huge, cut, pipe, zero_device, missing, empty };
 
   // The game directory with `file` made huge (sparse: no disk taken), cut
-  // to half its length, or replaced by a pipe or a link to /dev/zero; the
-  // others are links to the generated ones.
+  // to half its length or empty, or replaced by a pipe, a link to /dev/zero
+  // or a link to nothing; the others are links to the generated ones.
   void make_game_dir(const std::string& file, change how) {
     fs::remove_all(dir_);
     fs::copy(generated_game_dir(), dir_, fs::copy_options::create_hard_links | fs::copy_options::recursive);
@@ -42,6 +44,10 @@ class DataFileBounds : public ::testing::Test {
       ASSERT_EQ(mkfifo(changed.c_str(), 0600), 0);
     } else if (how == change::zero_device) {
       fs::create_symlink("/dev/zero", changed);
+    } else if (how == change::missing) {
+      fs::create_symlink(dir_ / "no-such-file", changed);
+    } else if (how == change::empty) {
+      std::ofstream{changed};
     } else {
       fs::copy_file(fs::path(generated_game_dir()) / file, changed);
       fs::resize_file(changed, how == change::huge ? std::uintmax_t{300} << 20 : size / 2);
@@ -67,8 +73,8 @@ TEST_F(DataFileBounds, AHugeOrCutFileIsNamedAndNeitherCrashesNorStalls) {
   } rows[] = {
       {"counter.bin", true, "1939", false},  {"binmap.bin", true, "1939", false},
       {"hmiset.cfg", true, "1939", true},    {"regal18.fgf", true, "1939", false},
-      {"palette.pcx", true, "1939", true},   {"names.txt", true, "1939", false},
-      {"Aops1.txt", true, "1939", true},     {"one.img", true, "1939", true},
+      {"palette.pcx", true, "1939", false},  {"names.txt", true, "1939", false},
+      {"Aops1.txt", true, "1939", true},     {"one.img", true, "1939", false},
       {"nsppline.bin", true, "1939", false}, {"42scen.bin", true, "1942", false},
       {"counter.bin", false, "1939", false}, {"binmap.bin", false, "1939", false},
       {"names.txt", false, "1939", false},   {"39scen.bin", false, "1939", false},
@@ -98,7 +104,7 @@ TEST_F(DataFileBounds, APipeOrALinkToADeviceIsRefusedNamedWithoutWaiting) {
       {"ainames.txt", false}, {"numphase.txt", false}, {"phasenam.txt", false}, {"axis.tur", false},
       {"allies1.tur", false}, {"date1.imm", false},    {"relief.img", false},   {"strelif.jsf", false},
       {"ul.img", false},      {"names.txt", false},    {"counter.bin", false},  {"39scen.bin", false},
-      {"regal18.fgf", false}, {"mess.txt", true},      {"hmiset.cfg", true},    {"Aops1.txt", true},
+      {"regal18.fgf", false}, {"mess.txt", false},     {"hmiset.cfg", true},    {"Aops1.txt", true},
   };
   for (const row& r : rows)
     for (change how : {change::pipe, change::zero_device}) {
@@ -111,6 +117,44 @@ TEST_F(DataFileBounds, APipeOrALinkToADeviceIsRefusedNamedWithoutWaiting) {
                                           : refused + r.file + "'.";
       EXPECT_THAT(end.printed, ::testing::HasSubstr(said)) << what;
       EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("stalled"))) << what;
+    }
+}
+
+// Each file is read in the first two turns of this game. A missing file
+// the game needs is the numbered fatal error naming it; an empty one is
+// named as what it is.
+TEST_F(DataFileBounds, AMissingOrEmptyFileTheGameNeedsIsNamedAndStopsTheGame) {
+  const char* const needed[] = {"mess.txt",    "numphase.txt", "phasenam.txt", "ainames.txt", "one.img",
+                                "two.img",     "cal1.pcx",     "ReInter.pcx",  "inter3.pcx",  "palette.pcx",
+                                "axis.tur",    "neut15.tur",   "cal3.img",     "date1.imm",   "counter.bin"};
+  for (const char* file : needed)
+    for (change how : {change::missing, change::empty}) {
+      const std::string what = std::string(file) + (how == change::missing ? " missing" : " empty");
+      make_game_dir(file, how);
+      run_end end = play("1939", 2);
+      ASSERT_NE(end.status, 124) << what << " held the game";
+      EXPECT_EQ(end.status, 1) << what << "\n" << end.printed;
+      EXPECT_THAT(end.printed, ::testing::HasSubstr(how == change::missing
+                                                        ? "Cannot open the file '" + std::string(file) + "'."
+                                                        : std::string(file)))
+          << what;
+      EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("outcome=stopped"))) << what;
+    }
+}
+
+// The computer's hex lists, the sea areas' lists, the sound settings, the
+// check-box picture and the fixed-width dialog font may be missing or
+// empty: the game goes without them and plays to its end.
+TEST_F(DataFileBounds, AMissingOrEmptyFileTheGameCanGoWithoutIsPassedOver) {
+  const char* const optional[] = {"Aops1.txt", "Iops4.txt", "mops5.txt", "pwest.txt", "pblack.txt",
+                                  "hmiset.cfg", "checksel.img", "fixmess.fgx"};
+  for (const char* file : optional)
+    for (change how : {change::missing, change::empty}) {
+      const std::string what = std::string(file) + (how == change::missing ? " missing" : " empty");
+      make_game_dir(file, how);
+      run_end end = play("1939", 2);
+      EXPECT_EQ(end.status, 0) << what << "\n" << end.printed;
+      EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2")) << what;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "game/front_end.h"
@@ -92,18 +93,29 @@ TEST_F(game_flow_test, TheIntroWithoutItsEyesSaysWhatItCouldNotOpenAndEnds) {
 }
 
 // The set-up screen cannot show the scenarios' pictures without their file:
-// the program ends at once, status 0 and nothing said.
-TEST_F(game_flow_test, WithoutTheScenarioPicturesTheSetUpScreenEndsTheProgramQuietly) {
+// a missing or empty one stops the program at once naming it.
+TEST_F(game_flow_test, WithoutTheScenarioPicturesTheSetUpScreenStopsNamingTheFile) {
   const std::string path = dos_resolve_name("scenpic.img");
   std::filesystem::rename(path, path + ".away");
-  bool setup_screen_seen = false;
-  program_end end = run_whole_program({}, [&] { setup_screen_seen |= setup_screen_up(); });
+  struct row {
+    bool empty;
+    const char* printed;
+  } const rows[] = {{false, "Cannot open the file 'scenpic.img'.\n\nAborting...\n"},
+                    {true, "The file scenpic.img is empty.\nAborting...\n"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.empty ? "empty" : "missing");
+    std::filesystem::remove(path);
+    if (r.empty) std::ofstream{path};
+    bool setup_screen_seen = false;
+    program_end end = run_whole_program({}, [&] { setup_screen_seen |= setup_screen_up(); });
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, -1);
+    EXPECT_EQ(end.printed, r.printed);
+    EXPECT_FALSE(setup_screen_seen);
+    EXPECT_EQ(gfx_get_video_mode(), start_video_mode) << "the screen is left as the program found it";
+  }
+  std::filesystem::remove(path);
   std::filesystem::rename(path + ".away", path);
-  ASSERT_TRUE(end.ended);
-  EXPECT_EQ(end.status, 0);
-  EXPECT_EQ(end.printed, "");
-  EXPECT_FALSE(setup_screen_seen);
-  EXPECT_EQ(gfx_get_video_mode(), start_video_mode) << "the screen is left as the program found it";
 }
 
 // V in a game shows the game's version in a message box, which Enter closes.

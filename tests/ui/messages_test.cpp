@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/sound_log.h"
 #include "tests/support/exit_catcher.h"
+#include "tests/support/fatal_trap.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/sound.h"
 #include "ui/toolkit/windows.h"
@@ -97,7 +98,6 @@ TEST_F(messages, NumbersOutOfRangeAndMissingFiles) {
       {show_error_message, -3, nullptr, "Illegal error message number -3\n"},
       {show_error_message, 2, nullptr, "Message 2 not found in 'error.txt' after 1 lines\n"},
       {show_error_message, 1, "error.txt", "Could not open 'error.txt' for error message 1\n"},
-      {show_mess_message, 4, "mess.txt", "Could not open 'mess.txt' for message 4\n"},
       {show_mess_message, 0, nullptr, "Illegal message number 0\n"},
   };
   for (const row& r : rows) {
@@ -106,6 +106,30 @@ TEST_F(messages, NumbersOutOfRangeAndMissingFiles) {
     r.show(r.n);
     ASSERT_FALSE(shown_lines.empty());
     EXPECT_EQ(shown_lines.front(), r.expected);
+  }
+}
+
+// A step's prompt says what it waits for: a prompt file that is missing,
+// empty or ends before the prompt stops the game naming it, where a
+// missing refusal file only says so on the message line (above).
+TEST_F(messages, APromptMissingFromItsFileStopsTheGameNamingTheFile) {
+  write_numbered_critfail();
+  write_text("mess.txt", "Only line\n");
+  EXPECT_EQ(run_until_stop([] { show_mess_message(1); }), "") << "a prompt the file holds is shown";
+  EXPECT_EQ(shown_lines, (std::vector<std::string>{"Only line\n"}));
+  struct row {
+    const char* contents;  // null: no file
+    int n;
+    const char* printed;
+  } rows[] = {
+      {nullptr, 4, "fatal error 10 mess.txt\n\nAborting...\n"},
+      {"", 1, "Message 1 not found in 'mess.txt' after 0 lines\nAborting...\n"},
+      {"Only line\n", 2, "Message 2 not found in 'mess.txt' after 1 lines\nAborting...\n"},
+  };
+  for (const row& r : rows) {
+    std::remove("mess.txt");
+    if (r.contents) write_text("mess.txt", r.contents);
+    EXPECT_EQ(run_until_stop([&] { show_mess_message(r.n); }), r.printed) << r.n;
   }
 }
 

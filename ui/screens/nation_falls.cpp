@@ -56,7 +56,7 @@ void draw_year_picture() {
   char name[32];
   std::snprintf(name, sizeof name, "cal%d.pcx", turn_number / 4 + 1);
   gfx_move_to(415, 162);
-  gfx_show_pcx(name, GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
+  show_pcx_or_fail(name, GFX_PCX_AT_POSITION | GFX_PCX_KEEP_PALETTE);
 }
 
 void show_nation_falls_screen(const char* name, int side, int nation, int kind) {

@@ -106,9 +106,10 @@ std::uint8_t* read_image(const char* file_name, int size) {
   return bytes;
 }
 
+// An empty file shows no picture, as a missing one does.
 std::uint8_t* load_optional_image(const char* file_name) {
   std::vector<std::uint8_t> bytes;
-  if (!dos_read_file(file_name, &bytes, check_image_bytes)) return nullptr;
+  if (!dos_read_file(file_name, &bytes, check_image_bytes) || bytes.empty()) return nullptr;
   std::uint8_t* image = new (std::nothrow) std::uint8_t[check_image_bytes]();
   if (!image) return nullptr;
   std::memcpy(image, bytes.data(), bytes.size() < check_image_bytes ? bytes.size() : check_image_bytes);

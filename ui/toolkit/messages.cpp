@@ -102,8 +102,18 @@ void show_mess_message(int n) {
   char text[mess_line_limit + 64];
   if (n <= 0) {
     std::snprintf(text, sizeof text, "Illegal message number %d\n", n);
-  } else if (read_message_line("mess.txt", n, mess_line_limit, text, sizeof text) == MESSAGE_NO_FILE) {
-    std::snprintf(text, sizeof text, "Could not open 'mess.txt' for message %d\n", n);
+    set_message_line(text);
+    return;
+  }
+  // The prompts say what each step waits for: without its prompt a step
+  // cannot be played, so a missing, empty or cut "mess.txt" stops the game
+  // naming the file.
+  switch (read_message_line("mess.txt", n, mess_line_limit, text, sizeof text)) {
+    case MESSAGE_FOUND: break;
+    case MESSAGE_NO_FILE: fatal_error3(10, "mess.txt", "", "");
+    case MESSAGE_PAST_END:
+      text[std::strcspn(text, "\n")] = '\0';
+      abort_with_message(text);
   }
   set_message_line(text);
 }

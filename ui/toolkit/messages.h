@@ -32,7 +32,8 @@ void show_error_message(int n);
 // Line n of "error.txt" with the refusal sound, left on the message line
 // until the next message replaces it.
 void show_lasting_error_message(int n);
-// Line n of "mess.txt" on the message line.
+// Line n of "mess.txt" on the message line; a "mess.txt" that is missing
+// or ends before line n stops the game naming the file.
 void show_mess_message(int n);
 // Waits n seconds (n * 40 + 1 changes of the 40 Hz clock), doing the idle work.
 void pause_seconds(int n);
