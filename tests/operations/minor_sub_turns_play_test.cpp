@@ -4,7 +4,9 @@
 // fleet of Kiel intercepts in the combat phase, then Denmark's naval
 // movement and the rest of its sub-turn, and the side's own voluntary
 // destruction after the last of them. The interceptor's route, still listed
-// when Norway's sub-turn ends, is let go of as Denmark's fleets start.
+// when Norway's sub-turn ends, is let go of as Denmark's fleets start. The
+// end of the last minor's sub-turn of the Allies' turn 12 of 1942, where the
+// USA pays for its entry into the war.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,11 +24,15 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "operations/naval/naval_paths.h"
+#include "tests/support/program_run.h"
+#include "tests/support/text_check.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -177,6 +183,64 @@ TEST_F(minor_sub_turns_play, TheSecondMinorAllysFleetsStartAsTheFirstsIntercepte
   EXPECT_EQ(current_mode, MODE_DIPLOMACY);
   EXPECT_EQ(current_sub_mode, SUB_DIPLOMACY_UNIT_DESTRUCTION);
   EXPECT_STREQ(message_line_text, "Voluntary Unit Destruction");
+}
+
+// A minor ally of the phasing side stands on the map and its sub-turn ends
+// with Done of its movement steps, a person answering at the machine. In
+// 1942 the last minor's sub-turn of the Allies' turn 12 ends with the USA
+// paying for its entry into the war; at any other turn, in the other
+// scenarios and in the Axis turn nothing is paid there. The side's voluntary
+// destruction follows in every case.
+TEST_F(minor_sub_turns_play, TheUsPaysForItsEntryAsTheAlliesLastMinorAllyEndsTurn12Of1942) {
+  const char* const notice = "The U.S. pays 35 brps to enter the war";
+  constexpr int FREE_FRENCH = 41, FINLAND = 10;
+  struct row {
+    const char* situation;
+    int scenario, turn, side;
+    bool pays;
+  } const rows[] = {
+      {"1942, turn 12, the Allies", SCENARIO_1942, 12, SIDE_ALLIES, true},
+      {"1942, turn 13, the Allies", SCENARIO_1942, 13, SIDE_ALLIES, false},
+      {"1942, turn 12, the Axis", SCENARIO_1942, 12, SIDE_AXIS, false},
+      {"1939, turn 12, the Allies", SCENARIO_1939, 12, SIDE_ALLIES, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.situation);
+    TearDown();
+    ASSERT_TRUE(start_headless_game(r.scenario, true));
+    computer_control = 0;
+    turn_number = r.turn;
+    phasing_side = r.side;
+    const bool allies = r.side == SIDE_ALLIES;
+    const int minor = allies ? FREE_FRENCH : FINLAND;
+    nation_table[minor].setup_order = allies ? ORDER_ALLIED_MINOR : ORDER_AXIS_MINOR;
+    nation_table[minor].status = STATUS_MINOR_ALLY;
+    stack_rec* unit = allies ? place_pool_unit(NATION_BRITAIN, KIND_GROUND, 12, 10)    // London
+                             : place_pool_unit(NATION_GERMANY, KIND_GROUND, 20, 11);  // Berlin
+    ASSERT_NE(unit, nullptr);
+    unit->nationality = unit->controller = static_cast<std::uint8_t>(minor);
+    const int us_brps = nation_table[NATION_USA].brps;
+    start_movement();
+    ASSERT_EQ(current_mode, MODE_MOVEMENT);
+
+    bool shown = false;
+    loop_outcome out = run_game_until([&shown, notice] {
+      if (input_pending()) return false;
+      if (dialog_mode == DIALOG_NONE && current_mode == MODE_MOVEMENT) player_types('d');
+      if (dialog_mode == DIALOG_YES_NO) player_types('y');
+      if (dialog_mode == DIALOG_MESSAGE) {
+        shown = shown || box_line_shows(0, notice);
+        player_types('o');
+      }
+      return dialog_mode == DIALOG_NONE && current_mode == MODE_DIPLOMACY;
+    });
+    ASSERT_TRUE(out.condition_met) << current_mode << "/" << current_sub_mode;
+    EXPECT_EQ(shown, r.pays);
+    EXPECT_EQ(nation_table[NATION_USA].brps, us_brps - (r.pays ? 35 : 0));
+    EXPECT_EQ(current_sub_mode, SUB_DIPLOMACY_UNIT_DESTRUCTION);
+    EXPECT_STREQ(message_line_text, "Voluntary Unit Destruction");
+    EXPECT_EQ(movement_work(), nullptr);
+  }
 }
 
 }  // namespace
