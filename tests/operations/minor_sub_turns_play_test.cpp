@@ -24,13 +24,13 @@
 #include "model/state/units.h"
 #include "model/state/work_buffer.h"
 #include "operations/naval/naval_paths.h"
-#include "tests/support/program_run.h"
-#include "tests/support/text_check.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/pool_deployment.h"
-#include "ui/toolkit/input_queue.h"
+#include "tests/support/program_run.h"
+#include "tests/support/text_check.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/windows.h"
 
@@ -67,19 +67,6 @@ class minor_sub_turns_play : public game_test {
     put_at_war(nation, NATION_GERMANY);
     std::snprintf(nation_names[nation], sizeof nation_names[nation], "%s", name);
   }
-  // Germany's own player turn is over: its declarations of this game turn
-  // are no longer marked.
-  static void clear_declaration_marks() {
-    for (int i = 1; i < NATION_COUNT; ++i)
-      for (int j = 1; j < NATION_COUNT; ++j)
-        nation_table[i].relation[j] &= static_cast<std::uint8_t>(~(REL_DECLARED | REL_BY_ALLIANCE));
-  }
-  static bool on_the_map(const stack_rec* unit) {
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-      for (int y = 0; y < MAP_ROWS; ++y)
-        if (unit_in_hex(unit, x, y)) return true;
-    return false;
-  }
   static int routes_listed() {
     int n = 0;
     for (const naval_path_rec* p = movement_work()->path_list; p; p = p->next) ++n;
@@ -91,7 +78,7 @@ TEST_F(minor_sub_turns_play, TheSecondMinorAllysFleetsStartAsTheFirstsIntercepte
   ASSERT_TRUE(start_naval_war_1939());
   phasing_side = SIDE_ALLIES;
   set_work_buffer(WORKBUF_NONE);
-  clear_declaration_marks();
+  forget_declarations_of_the_turn();  // Germany's player turn is over
   make_allied_minor(NORWAY, "Norway");
   make_allied_minor(DENMARK, "Denmark");
   for (int minor : {NORWAY, DENMARK}) nation_table[minor].option_west = OPTION_OFFENSIVE;
@@ -150,7 +137,7 @@ TEST_F(minor_sub_turns_play, TheSecondMinorAllysFleetsStartAsTheFirstsIntercepte
   ASSERT_EQ(current_sub_mode, SUB_COMBAT_ATTACK) << message_line_text;
   // The fight sank the convoy's fleet and broke the German one, which is
   // home; the infantry never left Bergen.
-  EXPECT_FALSE(on_the_map(norwegian));
+  EXPECT_FALSE(unit_on_the_map(norwegian));
   const stack_rec* at_kiel = hex_at(KIEL_X, KIEL_Y).units;
   ASSERT_NE(at_kiel, nullptr);
   EXPECT_TRUE(at_kiel->kind == KIND_NAVAL && at_kiel->nationality == NATION_GERMANY);

@@ -6,7 +6,6 @@
 // where it stands, and the turn goes on to construction.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -67,10 +66,7 @@ TEST_F(vichy_without_territory_play, AFrenchArmyWithNoVichyOrFreeFrenchHexToJoin
   first_side = SIDE_AXIS;
   vichy_state = VICHY_UNDECIDED;
   put_at_war(NATION_FRANCE, NATION_GERMANY);
-  // The declarations of the game's opening are long confirmed.
-  for (int i = 1; i < NATION_COUNT; ++i)
-    for (int j = 1; j < NATION_COUNT; ++j)
-      nation_table[i].relation[j] &= static_cast<std::uint8_t>(~(REL_DECLARED | REL_BY_ALLIANCE));
+  forget_declarations_of_the_turn();  // the opening's are long confirmed
   int px = 0, py = 0;
   capital_hex(NATION_FRANCE, px, py);
   set_hex_controller(hex_at(px, py), NATION_GERMANY);

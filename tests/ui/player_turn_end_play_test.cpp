@@ -100,13 +100,6 @@ class player_turn_end_play : public game_test {
   }
 };
 
-bool on_the_map(const stack_rec* unit) {
-  for (int x = 0; x < MAP_COLUMNS; ++x)
-    for (int y = 0; y < MAP_ROWS; ++y)
-      if (unit_in_hex(unit, x, y)) return true;
-  return false;
-}
-
 bool in_pool(const stack_rec* unit) {
   for (const stack_rec* u = bridgehead_pool[SIDE_ALLIES - 1]; u; u = u->next)
     if (u == unit) return true;
@@ -182,7 +175,7 @@ TEST_F(player_turn_end_play, AnIdleBridgeheadGoesWithItsNoticeAndAHundredSavedGa
   std::vector<std::string> read = play_to_the_axis_turn({BRIDGEHEAD_NOTICE, TOO_MANY_FILES, NOT_SAVED}, calls);
   EXPECT_TRUE(new_file_chosen);
   EXPECT_EQ(read, (std::vector<std::string>{BRIDGEHEAD_NOTICE, TOO_MANY_FILES, NOT_SAVED}));
-  EXPECT_FALSE(on_the_map(bridgehead));
+  EXPECT_FALSE(unit_on_the_map(bridgehead));
   EXPECT_TRUE(in_pool(bridgehead)) << "back in the Allies' pool";
   EXPECT_EQ(saved_game_files().size(), 100u) << "no file written";
   EXPECT_EQ(save_file_name[0], '\0');
