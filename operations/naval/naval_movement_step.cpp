@@ -9,6 +9,7 @@
 #include "model/state/hex_map.h"
 #include "model/state/movement_work.h"
 #include "model/state/nations.h"
+#include "model/state/naval_path_records.h"
 #include "model/state/units.h"
 #include "operations/naval/interception.h"
 #include "operations/naval/naval_movement.h"
@@ -36,6 +37,9 @@ void start_naval_movement() {
   redraw_moved_unit_hexes();
   movement_work_rec* work = alloc_movement_work();
   reset_movement_selection();
+  // The record outlives a minor ally's sub-turn, and an interceptor's route
+  // of its combat phase is still listed: the next minor's fleets start clear.
+  free_naval_path_list(work->path_list);
   work->path_list = nullptr;
   work->interception_list = nullptr;
   work->intercept_side = 0;

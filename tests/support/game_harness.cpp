@@ -166,6 +166,12 @@ void put_at_war(int a, int b) {
         static_cast<std::uint8_t>((nation_table[from].relation[to] & ~REL_STATE_MASK) | REL_AT_WAR);
 }
 
+void forget_declarations_of_the_turn() {
+  for (int i = 1; i < NATION_COUNT; ++i)
+    for (int j = 1; j < NATION_COUNT; ++j)
+      nation_table[i].relation[j] &= static_cast<std::uint8_t>(~(REL_DECLARED | REL_BY_ALLIANCE));
+}
+
 void player_types(unsigned char ascii, unsigned char extended) { host_queue_key(ascii, extended); }
 void player_clicks(int x, int y, int mouse_button) { host_queue_mouse_press(mouse_button, x, y); }
 

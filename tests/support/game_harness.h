@@ -42,6 +42,10 @@ void end_headless_game();
 // Puts two nations at war with each other, both ways, in the nation table in
 // use, as a test's opening needs.
 void put_at_war(int a, int b);
+// Every declaration of war of the game turn taken as confirmed: the marks
+// of declared this turn and by alliance cleared on every pair, as the close
+// of a combat phase clears them.
+void forget_declarations_of_the_turn();
 
 // Input as a person gives it: a key typed, a mouse press at a screen point.
 void player_types(unsigned char ascii, unsigned char extended = 0);

@@ -61,3 +61,10 @@ bool unit_in_hex(const stack_rec* unit, int x, int y) {
     if (u == unit) return true;
   return false;
 }
+
+bool unit_on_the_map(const stack_rec* unit) {
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y)
+      if (unit_in_hex(unit, x, y)) return true;
+  return false;
+}

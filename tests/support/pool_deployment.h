@@ -18,3 +18,5 @@ stack_rec* place_pool_unit(int nation, int kind, int x, int y);
 
 // Whether the unit stands in the hex.
 bool unit_in_hex(const stack_rec* unit, int x, int y);
+// Whether the unit stands in any hex of the grid.
+bool unit_on_the_map(const stack_rec* unit);
