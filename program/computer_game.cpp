@@ -469,10 +469,27 @@ void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state
   std::_Exit(status);
 }
 
+// The status of each end: 0 a game played to its end or to --max-turn,
+// 1 a fatal error, 2 a stall, 3 the window closed.
+int status_of_outcome() {
+  if (outcome == "fatal error") return 1;
+  if (outcome.rfind("stalled", 0) == 0) return 2;
+  return outcome == "closed" ? 3 : 0;
+}
+
 void on_exit(int status) {
   if (outcome.empty()) note_result(status == 0 ? "left" : "fatal error");
-  if (outcome == "fatal error") print_result_and_exit(1);
-  print_result_and_exit(outcome.rfind("stalled", 0) == 0 ? 2 : 0);
+  print_result_and_exit(status_of_outcome());
+}
+
+// The person watching closed the window: the game ends at once, without
+// the question a player's own game asks before it is lost. Nothing of the
+// person's is lost here: the computer plays both sides, and --save already
+// holds the end of the last player turn. A game already over keeps its
+// result.
+void on_window_closed() {
+  note_result("closed");
+  dos_exit(3);
 }
 
 // The step the game stood in.
@@ -695,7 +712,10 @@ void run_computer_game(int argc, char** argv) {
   }
   // In a window the game runs on the real clock, every wait made.
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
-  if (chosen.window) stop_without_display();
+  if (chosen.window) {
+    stop_without_display();
+    host_set_close_hook(on_window_closed);
+  }
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);

@@ -282,6 +282,21 @@ TEST(RunnerCommandLine, InAWindowOnlyTheGameThreadTakesTheSpinSignal) {
   EXPECT_GE(seen, 2) << end.printed;
 }
 
+// Closing the window of a computer game (SDL turns the end request sent
+// here into the window's close, as the window manager's close button does)
+// ends it at once as closed, with its own status, the result line written:
+// no question nobody answers, no stall.
+TEST(RunnerCommandLine, ClosingTheWindowEndsTheGameAsClosed) {
+  run_end end = run_shell(
+      "bash -c 'env -u MORVANE_HOST -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+      std::string(MORVANE_BINARY) + " --computer-game 1939 --allies 1 --axis 1 --seed 3 --window & game=$!;"
+      " for i in $(seq 200); do grep -qs SDLAudio /proc/$game/task/*/comm && break; sleep 0.05; done;"
+      " sleep 1.5; kill -TERM $game; wait $game'");
+  EXPECT_EQ(end.status, 3) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::ContainsRegex("(^|\n)result scenario=1939 seed=3 allies=1 axis=1 turn=[0-9]+ "
+                                                    "outcome=closed digest=[0-9a-f]{16}\n"));
+}
+
 // A folder deleted under the shell that starts the game is no place to play
 // or save in: the game says so, set-up screen and runner alike. With the
 // window's host it says so in an error box as well, which with no display
