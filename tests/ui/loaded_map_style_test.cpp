@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/save_dialog.h"
+#include "model/files/game_data.h"
 #include "model/files/saved_games.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
@@ -38,7 +39,10 @@ TEST_F(LoadedMapStyle, AGameSavedOnThePlainMapLoadsOnThePlainMap) {
     std::ofstream("mvsave00.mvg", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                          static_cast<std::streamsize>(bytes.size()));
     end_headless_game();
+    // The game screen of a game started from a file: its map, no scenario.
     ASSERT_TRUE(start_headless_game(SCENARIO_1939, true));
+    free_game_data();
+    load_hex_map();
     ASSERT_EQ(map_style, 2) << "the map window opens on the relief map";
     load_game("mvsave00.mvg");
     EXPECT_EQ(map_style, s.saved);
