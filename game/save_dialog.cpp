@@ -19,6 +19,7 @@
 #include "model/state/units.h"
 #include "platform/dos.h"
 #include "strategy/diplomacy/nation_names.h"
+#include "ui/map/map_pictures.h"
 #include "ui/screens/nation_banner.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/windows.h"
@@ -194,6 +195,9 @@ void load_game(const char* file_name) {
     std::snprintf(text, sizeof text, "Cannot load the saved game '%s': %s.", file_name, error.c_str());
     abort_with_message(text);
   }
+  // The map window opened the relief pictures before the file was read: a
+  // game saved on the plain map shows the plain map again.
+  if (map_style == 1) open_map_pictures();
   read_nation_names();
   load_ai_names();
   show_nation_banner(SIDE_BANNER);

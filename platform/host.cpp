@@ -27,6 +27,7 @@ std::function<void()> pump_watch;
 std::uint64_t frames_shown = 0, pages_taken = 0;
 bool hold_close = false;
 bool close_requested = false;
+void (*close_hook)() = nullptr;
 std::string last_error_box;
 constexpr std::uint64_t present_interval_us = 16000;  // about 60 a second
 // After an input the next changed frame is shown at once, for this long.
@@ -159,6 +160,7 @@ void host_hold_close_requests(bool hold) {
 }
 
 void host_request_close() {
+  if (close_hook) return close_hook();
   if (!hold_close) dos_exit(0);
   close_requested = true;
 }
@@ -168,6 +170,8 @@ bool host_take_close_request() {
   close_requested = false;
   return taken;
 }
+
+void host_set_close_hook(void (*on_close)()) { close_hook = on_close; }
 
 void host_show_error_box(const char* text) {
   last_error_box = text;
@@ -201,6 +205,7 @@ void host_reset_for_test() {
   pump_hook = nullptr;
   frames_shown = pages_taken = 0;
   hold_close = close_requested = false;
+  close_hook = nullptr;
   last_error_box.clear();
   virtual_us = 0;
   reset_bios_ticks();

@@ -63,6 +63,9 @@ void host_hold_close_requests(bool hold);
 void host_request_close();
 // True once for each close held since the last call.
 bool host_take_close_request();
+// From now on closing the window calls `on_close` instead, held or not (the
+// computer-game runner ends its game); nullptr goes back to the above.
+void host_set_close_hook(void (*on_close)());
 
 // A fatal message in a box of its own over the window, which needs none of
 // the game's files (nothing under the headless host, which keeps the text).

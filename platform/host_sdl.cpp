@@ -4,6 +4,9 @@
 // tone.
 #include <SDL.h>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +23,21 @@
 
 namespace {
 SDL_Window* window = nullptr;
+
+// SDL makes its threads (the audio device's, a sound server's) from the
+// game thread, and a new thread takes the signals its maker takes. Made
+// with every signal blocked, they never take one meant for the game thread
+// (a request to end, the runner's spin signal): the kernel gives those to
+// the game thread.
+template <typename Start>
+auto with_signals_blocked(Start start) {
+  sigset_t every, before;
+  sigfillset(&every);
+  pthread_sigmask(SIG_BLOCK, &every, &before);
+  const auto started = start();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
+}
 // When the display was last asked for events (milliseconds on the platform clock).
 std::uint64_t last_asked_ms = 0;
 constexpr std::uint64_t ask_display_every_ms = 4;
@@ -159,7 +177,8 @@ SDL_AudioDeviceID open_audio_device() {
   want.channels = 1;
   want.samples = 512;
   want.callback = mix_audio;
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  const SDL_AudioDeviceID device =
+      with_signals_blocked([&] { return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); });
   if (device) SDL_PauseAudioDevice(device, 0);
   return device;
 }
@@ -187,7 +206,7 @@ bool sdl_window_open() {
   // display without a graphics card (a virtual X server) would otherwise
   // compose whole in software at every frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (with_signals_blocked([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) return false;
   if (draws_nowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
@@ -284,7 +303,7 @@ bool sdl_audio_open() {
     ++audio_users;
     return true;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (with_signals_blocked([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) return false;
   // Opened once to know that sound is available; it rests until a sound.
   audio_device = open_audio_device();
   if (!audio_device) {

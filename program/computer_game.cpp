@@ -36,6 +36,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "program/display_needed.h"
+#include "program/fixed_line.h"
 #include "program/leak_check.h"
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
@@ -424,10 +425,30 @@ bool result_written() {
   return false;
 }
 
-// Interrupted by the spin signal, the game thread may stand anywhere, even
-// inside the allocator, where the sanitizer's leak check would wait for ever:
-// that end is not checked for leaks.
-[[noreturn]] void print_result_and_exit(int status, bool check_leaks = true) {
+// The result line: the game played, how it ended, at which turn, and the
+// digest of the state it ended in. Made with neither the allocator nor the
+// standard output's lock, so that the spin report can make it too.
+void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state_digest) {
+  // A loaded game plays the scenario of its save, whatever the command
+  // line named.
+  line.add("result scenario=");
+  line.add(scenario >= 1 && scenario <= 4 ? scenario_names[scenario - 1] : chosen.scenario_name);
+  line.add(" seed=");
+  line.add_number(chosen.seed);
+  line.add(" allies=");
+  line.add_number(chosen.allies);
+  line.add(" axis=");
+  line.add_number(chosen.axis);
+  line.add(" turn=");
+  line.add_number(turn);
+  line.add(" outcome=");
+  line.add(how);
+  line.add(" digest=");
+  line.add_hex16(state_digest);
+  line.add("\n");
+}
+
+[[noreturn]] void print_result_and_exit(int status) {
   print_timings();
   print_battles();
   print_report();
@@ -435,15 +456,12 @@ bool result_written() {
   print_refusals();
   std::printf("naval invasions=%d interceptions=%d\n", ai_invasions_sailed, ai_interceptions_made);
   std::printf("air air_merges=%d airborne_drops=%d\n", air_merges_made, airborne_drops_made);
-  // A loaded game plays the scenario of its save, whatever the command
-  // line named.
-  const char* played = scenario >= 1 && scenario <= 4 ? scenario_names[scenario - 1] : chosen.scenario_name;
-  std::printf("result scenario=%s seed=%" PRIu32 " allies=%d axis=%d turn=%d outcome=%s digest=%016" PRIx64 "\n",
-              played, chosen.seed, chosen.allies, chosen.axis, final_turn, outcome.c_str(),
-              final_digest);
+  fixed_line result;
+  add_result(result, outcome.c_str(), final_turn, final_digest);
+  std::fputs(result.text, stdout);
   if (!result_written() && status == 0) status = 1;
   // _Exit skips the sanitizer's own check at the end of the process.
-  if (check_leaks) check_leaks_before_exit();
+  check_leaks_before_exit();
 #ifdef MORVANE_COVERAGE
   // _Exit skips the exit handler that writes what the counted build ran:
   // written last, it counts all the runner did.
@@ -452,20 +470,48 @@ bool result_written() {
   std::_Exit(status);
 }
 
+// The status of each end: 0 a game played to its end or to --max-turn,
+// 1 a fatal error, 2 a stall, 3 the window closed.
+int status_of_outcome() {
+  if (outcome == "fatal error") return 1;
+  if (outcome.rfind("stalled", 0) == 0) return 2;
+  return outcome == "closed" ? 3 : 0;
+}
+
 void on_exit(int status) {
   if (outcome.empty()) note_result(status == 0 ? "left" : "fatal error");
-  if (outcome == "fatal error") print_result_and_exit(1);
-  print_result_and_exit(outcome.rfind("stalled", 0) == 0 ? 2 : 0);
+  print_result_and_exit(status_of_outcome());
+}
+
+// The person watching closed the window: the game ends at once, without
+// the question a player's own game asks before it is lost. Nothing of the
+// person's is lost here: the computer plays both sides, and --save already
+// holds the end of the last player turn. A game already over keeps its
+// result.
+void on_window_closed() {
+  note_result("closed");
+  dos_exit(3);
+}
+
+// The step the game stood in.
+void add_stall(fixed_line& line) {
+  line.add("stalled at mode ");
+  line.add_number(current_mode);
+  line.add(" sub-mode ");
+  line.add_number(current_sub_mode);
+  line.add(" side ");
+  line.add_number(phasing_side);
+  line.add(" nation ");
+  line.add_number(nation_in_hand());
 }
 
 // A stall replaces the result a game over noted: a game that stands still
 // in the game-over step has not ended.
 void note_stall() {
-  char text[120];
-  std::snprintf(text, sizeof text, "stalled at mode %d sub-mode %d side %d nation %d", current_mode,
-                current_sub_mode, phasing_side, nation_in_hand());
+  fixed_line text;
+  add_stall(text);
   outcome.clear();
-  note_result(text);
+  note_result(text.text);
 }
 
 void report_stall() {
@@ -473,11 +519,23 @@ void report_stall() {
   dos_exit(2);
 }
 
-// Called on the game thread, interrupted in its loop by the spin watch: the
-// result is printed from here and the program ends at once.
+// Called in the spin signal's handler, on the game thread, which may stand
+// anywhere: inside the allocator, or inside a write to the standard output
+// holding its lock. So the report is the result line alone, made on the
+// stack from the game's state and written straight to the standard output
+// (whatever the game printed before and had not yet written is lost), and
+// the program ends at once, without the leak check, which would wait on the
+// allocator's locks.
 void report_spin() {
-  note_stall();
-  print_result_and_exit(2, false);
+  fixed_line stall, line;
+  add_stall(stall);
+  add_result(line, stall.text, turn_number, game_state_digest());
+  line.write_to(STDOUT_FILENO);
+#ifdef MORVANE_COVERAGE
+  // Not safe in a handler, so only in the counted build, which no one plays.
+  __gcov_dump();
+#endif
+  _exit(2);
 }
 
 // Both sides to the computer, as the keys Q and W hand them over, once a
@@ -655,7 +713,10 @@ void run_computer_game(int argc, char** argv) {
   }
   // In a window the game runs on the real clock, every wait made.
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
-  if (chosen.window) stop_without_display();
+  if (chosen.window) {
+    stop_without_display();
+    host_set_close_hook(on_window_closed);
+  }
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);

@@ -567,7 +567,10 @@ stack_rec* take_first(stack_rec*& list) {
   return unit;
 }
 
+// The fleets under construction come back in their saved order.
 void apply_fleet_builds(const saved_image& image) {
+  fleet_build_rec** tail = &fleet_build_list;
+  while (*tail) tail = &(*tail)->next;
   for (const saved_fleet_build& f : image.fleets) {
     fleet_build_rec* b = fleet_build_free_list;
     fleet_build_free_list = b->next;
@@ -575,8 +578,9 @@ void apply_fleet_builds(const saved_image& image) {
     b->y = f.build.y;
     b->completion_turn = f.build.completion_turn;
     b->fleet = copy_unit(f.fleet);
-    b->next = fleet_build_list;
-    fleet_build_list = b;
+    b->next = nullptr;
+    *tail = b;
+    tail = &b->next;
   }
 }
 
@@ -628,11 +632,15 @@ void apply_saved_map(const saved_image& image) {
       hex_rec& h = hex_at(x, y);
       h = image.hexes[x][y];
       h.units = nullptr;
-      // Each unit goes on top of those read before it: a stack comes back
-      // in the reverse of its saved order.
+      // The file holds each stack from the top down: each unit goes under
+      // those read before it, so the counter on top is the one the player
+      // saw there.
+      stack_rec** below = &h.units;
       for (const saved_unit& s : image.units[x][y]) {
         stack_rec* unit = stocked_counter(s);
-        push_unit(h.units, unit);
+        unit->next = nullptr;
+        *below = unit;
+        below = &unit->next;
       }
     }
   }

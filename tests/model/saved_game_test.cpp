@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/front_end.h"
@@ -119,8 +120,8 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
   std::vector<std::uint8_t> first = saved_game_bytes("Spring offensive");
   EXPECT_EQ(first.size(), SAVED_GAME_BASE_SIZE + 62 * fleet_builds() + 42 * census.units + census.builders);
 
-  // Each load reverses the stacks, so the second save matches the first in
-  // size and the third matches it byte for byte.
+  // A load keeps every list in its saved order: each save after a load
+  // matches the first byte for byte.
   std::vector<std::uint8_t> second, third;
   std::string error;
   for (std::vector<std::uint8_t>* next : {&second, &third}) {
@@ -136,13 +137,64 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
     EXPECT_EQ(fleet_builds(), 1);
     *next = saved_game_bytes("Spring offensive");
   }
-  EXPECT_EQ(second.size(), first.size());
-  ASSERT_EQ(third.size(), first.size());
-  for (std::size_t i = 0; i < first.size(); ++i)
-    if (third[i] != first[i]) {
-      ADD_FAILURE() << "first difference at byte " << i;
-      break;
+  for (const std::vector<std::uint8_t>* again : {&second, &third}) {
+    ASSERT_EQ(again->size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+      if ((*again)[i] != first[i]) {
+        ADD_FAILURE() << "first difference at byte " << i << (again == &second ? " of the second save" : " of the third");
+        break;
+      }
+  }
+}
+
+// What a player sees of a stack, from the top down.
+using stack_faces = std::vector<std::tuple<int, int, int>>;
+
+std::vector<stack_faces> every_stack() {
+  std::vector<stack_faces> stacks;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      stack_faces& faces = stacks.emplace_back();
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next) faces.emplace_back(u->kind, u->nationality, u->slot);
     }
+  return stacks;
+}
+
+std::vector<int> fleet_build_turns() {
+  std::vector<int> turns;
+  for (const fleet_build_rec* b = fleet_build_list; b; b = b->next) turns.push_back(b->completion_turn);
+  return turns;
+}
+
+// After a save and a load every hex shows the counter it showed on top,
+// with the rest of its stack in the same order, and the fleets under
+// construction keep their order.
+TEST_P(SavedGame, EveryStackComesBackInItsOrder) {
+  start_scenario(GetParam());
+  fleet_build_rec* second_build = fleet_build_free_list;
+  fleet_build_free_list = second_build->next;
+  *second_build = *fleet_build_list;
+  second_build->fleet = make_stack(NATION_BRITAIN, NATION_BRITAIN, naval_slot(NATION_BRITAIN), 1);
+  second_build->completion_turn = turn_number + 4;
+  second_build->next = fleet_build_list;
+  fleet_build_list = second_build;
+  // Under the builder counter, a fleet: a stack of two unlike counters.
+  stack_rec* fleet = make_stack(NATION_BRITAIN, NATION_BRITAIN, naval_slot(NATION_BRITAIN), 1);
+  fleet->next = hex_at(20, 20).units->next;
+  hex_at(20, 20).units->next = fleet;
+  const std::vector<stack_faces> before = every_stack();
+  const std::vector<int> builds_before = fleet_build_turns();
+  const std::vector<std::uint8_t> bytes = saved_game_bytes("Order");
+  fresh_program();
+  std::string error;
+  ASSERT_TRUE(read_saved_game(bytes, error)) << error;
+  const std::vector<stack_faces> after = every_stack();
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      const std::size_t hex = static_cast<std::size_t>(x * MAP_ROWS + y);
+      EXPECT_EQ(after[hex], before[hex]) << "hex (" << x << ", " << y << ")";
+    }
+  EXPECT_EQ(fleet_build_turns(), builds_before);
 }
 
 // Sevastopol's fortress mark comes back as it was saved, either way: a

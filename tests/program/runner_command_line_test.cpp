@@ -11,10 +11,12 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,21 +242,59 @@ TEST(RunnerCommandLine, AFileSizeLimitFailsTheSaveAndKeepsTheOneBefore) {
 
 // The watch's signal, as it comes when the game thread has run five seconds
 // of its own time without a pump, makes the game thread stop the game and
-// report it stalled with the step it stood in. The signal is sent once the
-// first turn's save is kept, when the game is surely under way and far from
-// its end. Sent from outside, at any moment, it may stop the game thread
-// inside the sanitizer's allocator, whose locks the report then waits on:
-// the sanitized build leaves this test to the plain one.
+// report it stalled with the step it stood in, in the result line of every
+// game. The signal is sent once the first turn's save is kept, when the game
+// is surely under way and far from its end; it may stop the game thread
+// anywhere, even inside the allocator, which the report does without.
 TEST(RunnerCommandLine, TheSpinWatchsSignalEndsTheGameAsStalled) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator may hold its locks where the signal stops the game thread";
-#endif
   run_end end = run_shell("bash -c 'saves=$(mktemp -d); " + std::string(MORVANE_BINARY) +
                           " --computer-game campaign --allies 8 --axis 8 --seed 3 --keep-saves $saves & game=$!;"
                           " while kill -0 $game 2>/dev/null && [ -z \"$(ls $saves)\" ]; do sleep 0.01; done;"
                           " kill -USR1 $game; wait $game; status=$?; rm -rf $saves; exit $status'");
   EXPECT_EQ(end.status, 2) << end.printed;
-  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stalled at mode "));
+  EXPECT_THAT(end.printed, ::testing::ContainsRegex("(^|\n)result scenario=campaign seed=3 allies=8 axis=8 turn=[0-9]+ "
+                                                    "outcome=stalled at mode [0-9]+ sub-mode [0-9]+ side [12] "
+                                                    "nation [0-9]+ digest=[0-9a-f]{16}\n"));
+}
+
+// In a window the game thread starts SDL's threads (the audio device's
+// among them): none of them takes the spin signal, which a signal sent to
+// the process from outside would otherwise reach in the wrong thread.
+TEST(RunnerCommandLine, InAWindowOnlyTheGameThreadTakesTheSpinSignal) {
+  run_end end = run_shell(
+      "bash -c 'env -u MORVANE_HOST -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+      std::string(MORVANE_BINARY) +
+      " --computer-game 1939 --allies 1 --axis 1 --seed 3 --window >/dev/null 2>&1 & game=$!;"
+      " for i in $(seq 200); do grep -qs SDLAudio /proc/$game/task/*/comm && break; sleep 0.05; done;"
+      " for task in /proc/$game/task/*; do [ ${task##*/} = $game ] ||"
+      " echo \"thread $(cat $task/comm) blocks $(sed -n s/^SigBlk:.//p $task/status)\"; done;"
+      " kill -KILL $game'");
+  std::istringstream threads(end.printed);
+  std::string word, name, blocks, mask;
+  int seen = 0;
+  bool audio = false;
+  while (threads >> word >> name >> blocks >> mask) {
+    ++seen;
+    audio = audio || name.rfind("SDLAudio", 0) == 0;
+    EXPECT_NE(std::stoull(mask, nullptr, 16) & (1ull << (SIGUSR1 - 1)), 0u) << name << " takes the spin signal";
+  }
+  EXPECT_TRUE(audio) << "no audio thread was started:\n" << end.printed;
+  EXPECT_GE(seen, 2) << end.printed;
+}
+
+// Closing the window of a computer game (SDL turns the end request sent
+// here into the window's close, as the window manager's close button does)
+// ends it at once as closed, with its own status, the result line written:
+// no question nobody answers, no stall.
+TEST(RunnerCommandLine, ClosingTheWindowEndsTheGameAsClosed) {
+  run_end end = run_shell(
+      "bash -c 'env -u MORVANE_HOST -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+      std::string(MORVANE_BINARY) + " --computer-game 1939 --allies 1 --axis 1 --seed 3 --window & game=$!;"
+      " for i in $(seq 200); do grep -qs SDLAudio /proc/$game/task/*/comm && break; sleep 0.05; done;"
+      " sleep 1.5; kill -TERM $game; wait $game'");
+  EXPECT_EQ(end.status, 3) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::ContainsRegex("(^|\n)result scenario=1939 seed=3 allies=1 axis=1 turn=[0-9]+ "
+                                                    "outcome=closed digest=[0-9a-f]{16}\n"));
 }
 
 // A folder deleted under the shell that starts the game is no place to play

@@ -58,8 +58,8 @@ std::string description_in(const char* name) {
   return std::string(bytes.begin(), bytes.end()).c_str();
 }
 
-// What a game is, whatever order its stacks were rebuilt in: each nation's
-// BRPs and the units of every hex.
+// What a game is: each nation's BRPs and the units of every hex, from the
+// top of its stack down.
 struct game_summary {
   std::vector<int> brps;
   std::map<std::pair<int, int>, std::vector<std::tuple<int, int, int, int>>> hexes;
@@ -74,7 +74,6 @@ game_summary summary_now() {
       auto& units = g.hexes[{x, y}];
       for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
         units.emplace_back(u->nationality, u->controller, u->kind, u->type ? u->type->factors : -1);
-      std::sort(units.begin(), units.end());
     }
   return g;
 }
