@@ -600,7 +600,9 @@ TEST_F(grants_test, AConvoyToACutOffMurmanskIsGivenUp) {
     EXPECT_EQ(grants_work()->grantor, r.cut_off ? 0 : NATION_USA);
     EXPECT_EQ(grants_work()->stage, r.cut_off ? GRANT_STAGE_CHOOSE : GRANT_STAGE_MURMANSK);
     EXPECT_EQ(grants_work()->convoy_brps, r.cut_off ? 0 : 10);
-    if (r.cut_off) EXPECT_EQ(last_line(), mess_line(31));
+    if (r.cut_off) {
+      EXPECT_EQ(last_line(), mess_line(31));
+    }
     EXPECT_EQ(nation_table[NATION_USA].brps, 100);
   }
 }
@@ -645,7 +647,9 @@ TEST_F(grants_test, DoneWithAGrantUnderWayAsksToAbortIt) {
     } else {
       ASSERT_EQ(work_buffer_type, WORKBUF_GRANTS) << "the step goes on";
       EXPECT_EQ(grants_work()->grantor, r.grantor_after);
-      if (!r.grantor_after) EXPECT_EQ(last_line(), mess_line(31));
+      if (!r.grantor_after) {
+        EXPECT_EQ(last_line(), mess_line(31));
+      }
     }
     EXPECT_EQ(nation_table[NATION_FRANCE].brps, 100);
     EXPECT_EQ(sr_left[NATION_BRITAIN], 5);
