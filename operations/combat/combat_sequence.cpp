@@ -15,6 +15,7 @@
 #include "operations/combat/ground_combat_choice.h"
 #include "operations/naval/naval_paths.h"
 #include "operations/ground/overstacking.h"
+#include "operations/ground/unit_move_steps.h"
 #include "operations/ground/unit_outlines.h"
 #include "platform/gfx.h"
 #include "strategy/production/build_phase.h"
@@ -141,6 +142,10 @@ void finish_sea_transport_moves() {
     set_message_line("Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
     return;
   }
+  // A unit left half-moved is let go with its outline: the steps after the
+  // landing pick units of their own, and exploitation's moves would take a
+  // kept selection for theirs.
+  if (movement_work_rec* work = movement_work()) deselect_unit(*work);
   clear_unit_outlines();
   if (!remove_overstacks()) return;
   if (side_has_airborne_on_map(phasing_side)) {
