@@ -451,6 +451,9 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
          pool_unit_at(NATION_BRITAIN, KIND_NAVAL, LIVERPOOL_X, LIVERPOOL_Y);
        },
        {LIVERPOOL_X, LIVERPOOL_Y}, error_line(88)},
+      {"the open sea, another fleet still in port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::convoy, [] { pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y); }, {SEA_X, SEA_Y},
+       error_line(88)},
       {"an army on top of the port's other fleet", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
        stage::convoy,
        [&] {
