@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
@@ -313,6 +314,95 @@ TEST_F(sea_transport_play, DoneLetsGoOfAHalfMovedUnitAndWaitsForTheOverstackedLa
     EXPECT_TRUE(on_map(u)) << "nothing eliminated";
     EXPECT_EQ(u->mission, MISSION_NONE);
   }
+}
+
+// The battle fleet sails for Kiel and the destroyers below the division
+// could join it; Done says the convoy is whole. The destroyers stay in port
+// unspent, the division boards the battle fleet alone, and after the
+// missions it lands at Kiel: left where it landed, it loses the voyage's
+// mark at the landing step's Done all the same.
+TEST_F(sea_transport_play, DoneWhileAnotherFleetCouldJoinLoadsTheFleetThatSailed) {
+  stack_rec* destroyers = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, DESTROYERS);
+  stack_rec* division = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, INFANTRY_DIVISION);
+  stack_rec* fleet = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, BATTLE_FLEET);
+  ASSERT_TRUE(destroyers && division && fleet);
+  movement_work_rec& work = *movement_work();
+
+  person_at_map person;
+  person.answers.yes_no = {true, true};
+  person.answers.known_lines = {
+      "The fleet has reached its final-destination port.",
+      "Have you designated all air/naval units for Offensive Missions? (other than DAS Interception)",
+  };
+  for (auto [x, y] : {std::pair{BREMEN_X, BREMEN_Y}, {KIEL_X, KIEL_Y}, {SEA_X, SEA_Y}, {KIEL_X, KIEL_Y}})
+    person.then([x, y] { click_hex_on_screen(x, y); });
+  person.then([] {
+    EXPECT_STREQ(message_line_text, "Select a fleet from the same embarkation port to join the convoy");
+    press_key('d');
+  });
+  person.then([&] {
+    EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+    EXPECT_STREQ(message_line_text, "Select a Unit to be moved to Sea Tranport port or  Select Done");
+    ASSERT_NE(work.current_path, nullptr);
+    EXPECT_EQ(work.current_path->naval_factors, unit_factors(fleet)) << "the battle fleet alone";
+    press_key('d');  // nobody walks to the port
+  });
+  person.then([] { click_hex_on_screen(BREMEN_X, BREMEN_Y); });
+  person.then([&] {
+    ASSERT_NE(work.current_path, nullptr);
+    EXPECT_EQ(work.current_path->carried_factors, unit_factors(division));
+    EXPECT_EQ(hex_at(BREMEN_X, BREMEN_Y).units, destroyers);
+    press_key('d');  // the convoy is complete
+  });
+  person.then([] { press_key('d'); });  // the missions are over
+  person.then([] { press_key('d'); });  // no defensive air, no interception
+  person.then([] { press_key('d'); });  // nothing to counter
+  person.then([&] {
+    EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_MOVE);
+    EXPECT_EQ(division->mission, MISSION_TRANSPORTED);
+    press_key('d');  // the division stays where it landed
+  });
+  ASSERT_TRUE(person.play()) << "the person waited in vain after move " << person.made();
+
+  EXPECT_EQ(person.answers.lines_read, person.answers.known_lines);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_ATTACK);
+  EXPECT_TRUE(unit_in_hex(division, KIEL_X, KIEL_Y));
+  EXPECT_EQ(division->mission, MISSION_NONE);
+  EXPECT_TRUE(unit_in_hex(fleet, BREMEN_X, BREMEN_Y) && unit_in_hex(destroyers, BREMEN_X, BREMEN_Y));
+  EXPECT_EQ(fleet->used, USE_USED);
+  EXPECT_EQ(destroyers->used, USE_NONE) << "the destroyers never sailed";
+  EXPECT_EQ(destroyers->mission, MISSION_NONE);
+}
+
+// Clicking the end of the route plotted so far offers to call the voyage
+// off: the fleet is back in port with no mission and no route, and the
+// missions step asks for another unit.
+TEST_F(sea_transport_play, AConvoyCalledOffAtSeaIsBackInPortWithNoMission) {
+  stack_rec* fleet = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, BATTLE_FLEET);
+  ASSERT_NE(fleet, nullptr);
+  movement_work_rec& work = *movement_work();
+
+  person_at_map person;
+  person.answers.yes_no = {true};
+  person.answers.known_lines = {"Do you wish to abort move?"};
+  for (auto [x, y] : {std::pair{BREMEN_X, BREMEN_Y}, {KIEL_X, KIEL_Y}, {SEA_X, SEA_Y}})
+    person.then([x, y] { click_hex_on_screen(x, y); });
+  person.then([&] {
+    EXPECT_TRUE(unit_in_hex(fleet, SEA_X, SEA_Y)) << "under way";
+    click_hex_on_screen(SEA_X, SEA_Y);
+  });
+  ASSERT_TRUE(person.play()) << "the person waited in vain after move " << person.made();
+
+  EXPECT_EQ(person.answers.lines_read, person.answers.known_lines);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+  EXPECT_STREQ(message_line_text, "Select a naval or air unit");
+  EXPECT_TRUE(unit_in_hex(fleet, BREMEN_X, BREMEN_Y));
+  EXPECT_EQ(fleet->mission, MISSION_NONE);
+  EXPECT_EQ(fleet->used, USE_NONE);
+  EXPECT_EQ(fleet->outline, 0);
+  EXPECT_EQ(work.selected_unit, nullptr);
+  EXPECT_EQ(work.current_path, nullptr);
+  EXPECT_EQ(work.path_list, nullptr);
 }
 
 }  // namespace
