@@ -136,7 +136,10 @@ void start_sea_transport_moves() {
 
 void finish_sea_transport_moves() {
   if (current_sub_mode == SUB_COMBAT_TRANSPORT_LOAD) {
-    if (movement_work_rec* work = movement_work()) work->selected_unit = nullptr;
+    // A unit still on its way ends its move where it stands: off the
+    // convoy's route it goes back, as when its move ends there by a click.
+    movement_work_rec* work = movement_work();
+    if (work && work->selected_unit) end_unit_move(*work, 11);
     clear_unit_outlines();
     set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
     set_message_line("Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
