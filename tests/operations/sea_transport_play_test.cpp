@@ -1,12 +1,13 @@
-// A German sea transport in the combat phase, played whole on the 1939 map
-// by a person's clicks and keys through the event loop: the convoy's fleets
-// and route, a unit walked to the port of embarkation, the cargo aboard; in
-// the defender's air step a British air unit attacks the convoy at sea and
-// sinks more than its cargo can spare, and the player has the air units
-// aboard pay for it; the troops land at Kiel and move on inland, and the
-// step's Done leaves them free of the voyage's mark for the attacks that
-// follow. That Done lets go of a unit left half-moved, and waits while the
-// landing leaves a hex over its stacking limit.
+// Sea transport in the combat phase, played on the 1939 map by a person's
+// clicks and keys through the event loop. Whole: the convoy's fleets and
+// route, a unit walked to the port of embarkation, the cargo aboard; in the
+// defender's air step a British air unit attacks the convoy at sea and sinks
+// more than its cargo can spare, and the player has the air aboard pay for
+// it; the troops land at Kiel and move on, and the landing step's Done
+// leaves them free of the voyage's mark for the attacks that follow. Then
+// the turns a player may take on the way: Done while another fleet could
+// join, a voyage called off at sea, Done of the loading or of the landing
+// with a unit still on its way, and a landing left over the stacking limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
