@@ -409,35 +409,54 @@ TEST_F(sea_transport_play, AConvoyCalledOffAtSeaIsBackInPortWithNoMission) {
 // Loading: Done while a unit is still on its way to the convoy's port ends
 // its move where it stands, and a unit that stands off the convoy's route
 // is sent back to where it started, as when its move ends there by a click.
-TEST_F(sea_transport_play, DoneOfTheLoadingSendsBackAUnitStoppedOffTheRoute) {
-  stack_rec* fleet = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, BATTLE_FLEET);
-  stack_rec* walker = put_catalogue_unit(INLAND_X, INLAND_Y, NATION_GERMANY, GERMAN, INFANTRY_DIVISION);
-  ASSERT_TRUE(fleet && walker);
-  movement_work_rec& work = *movement_work();
+// A unit only picked, that took no step in the loading, is let go as it is,
+// what it moved before kept.
+TEST_F(sea_transport_play, DoneOfTheLoadingEndsTheMoveOfAUnitOnItsWay) {
+  struct loading_case {
+    const char* situation;
+    int moved_before;  // movement points the unit spent in the movement phase
+    bool steps;        // it steps to Hamburg, off the route, before Done
+    int x, y, movement_used;
+    bool refused;
+  } cases[] = {
+      {"a step off the route", 0, true, INLAND_X, INLAND_Y, 0, true},
+      {"picked, no step, moved before", 1, false, INLAND_X, INLAND_Y, 1, false},
+  };
+  for (const loading_case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    TearDown();
+    SetUp();
+    stack_rec* fleet = put_catalogue_unit(BREMEN_X, BREMEN_Y, NATION_GERMANY, GERMAN, BATTLE_FLEET);
+    stack_rec* walker = put_catalogue_unit(INLAND_X, INLAND_Y, NATION_GERMANY, GERMAN, INFANTRY_DIVISION);
+    ASSERT_TRUE(fleet && walker);
+    walker->movement_used = static_cast<std::int16_t>(c.moved_before);
+    walker->origin_x = INLAND_X + 1;  // where its move of the movement phase began
+    walker->origin_y = INLAND_Y;
+    movement_work_rec& work = *movement_work();
 
-  person_at_map person;
-  person.answers.yes_no = {true};
-  for (auto [x, y] : {std::pair{BREMEN_X, BREMEN_Y}, {KIEL_X, KIEL_Y}, {SEA_X, SEA_Y}, {KIEL_X, KIEL_Y}})
-    person.then([x, y] { click_hex_on_screen(x, y); });
-  person.then([] {
-    EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
-    click_hex_on_screen(INLAND_X, INLAND_Y);
-  });
-  person.then([] { click_hex_on_screen(HAMBURG_X, HAMBURG_Y); });
-  person.then([&] {
-    EXPECT_EQ(work.selected_unit, walker) << "movement left: still on its way";
-    EXPECT_TRUE(unit_in_hex(walker, HAMBURG_X, HAMBURG_Y));
-    press_key('d');
-  });
-  ASSERT_TRUE(person.play()) << "the person waited in vain after move " << person.made();
+    person_at_map person;
+    person.answers.yes_no = {true, false};  // all ports of embarkation reached; its earlier move not aborted
+    for (auto [x, y] : {std::pair{BREMEN_X, BREMEN_Y}, {KIEL_X, KIEL_Y}, {SEA_X, SEA_Y}, {KIEL_X, KIEL_Y}})
+      person.then([x, y] { click_hex_on_screen(x, y); });
+    person.then([] {
+      EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+      click_hex_on_screen(INLAND_X, INLAND_Y);
+    });
+    if (c.steps) person.then([] { click_hex_on_screen(HAMBURG_X, HAMBURG_Y); });
+    person.then([&] {
+      EXPECT_EQ(work.selected_unit, walker) << "movement left: still on its way";
+      press_key('d');
+    });
+    ASSERT_TRUE(person.play()) << "the person waited in vain after move " << person.made();
 
-  EXPECT_TRUE(shown(error_line(11)));
-  EXPECT_TRUE(unit_in_hex(walker, INLAND_X, INLAND_Y)) << "no move in the combat phase but to the convoy";
-  EXPECT_EQ(walker->movement_used, 0);
-  EXPECT_EQ(walker->outline, 0);
-  EXPECT_EQ(work.selected_unit, nullptr);
-  EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
-  EXPECT_STREQ(message_line_text, "Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
+    EXPECT_EQ(shown(error_line(11)), c.refused);
+    EXPECT_TRUE(unit_in_hex(walker, c.x, c.y)) << "no move in the combat phase but to the convoy";
+    EXPECT_EQ(walker->movement_used, c.movement_used);
+    EXPECT_EQ(walker->outline, 0);
+    EXPECT_EQ(work.selected_unit, nullptr);
+    EXPECT_EQ(current_sub_mode, SUB_COMBAT_MISSIONS);
+    EXPECT_STREQ(message_line_text, "Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
+  }
 }
 
 }  // namespace
