@@ -15,6 +15,7 @@
 #include "operations/combat/ground_combat_choice.h"
 #include "operations/naval/naval_paths.h"
 #include "operations/ground/overstacking.h"
+#include "operations/ground/unit_move_steps.h"
 #include "operations/ground/unit_outlines.h"
 #include "platform/gfx.h"
 #include "strategy/production/build_phase.h"
@@ -92,6 +93,17 @@ void end_combat_phase(const movement_work_rec* work) {
   start_build_phase();
 }
 
+// A unit that stepped toward the convoy and is still on its way ends its
+// move where it stands: off the convoy's route it goes back, as when its
+// move ends there by a click. One only picked is let go as it is.
+void let_go_of_loading_unit(movement_work_rec& work) {
+  if (!work.selected_unit) return;
+  if (work.current_x == work.start_x && work.current_y == work.start_y)
+    deselect_unit(work);
+  else
+    end_unit_move(work, 11);
+}
+
 bool any_unit_transported() {
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
@@ -136,12 +148,16 @@ void start_sea_transport_moves() {
 
 void finish_sea_transport_moves() {
   if (current_sub_mode == SUB_COMBAT_TRANSPORT_LOAD) {
-    if (movement_work_rec* work = movement_work()) work->selected_unit = nullptr;
+    if (movement_work_rec* work = movement_work()) let_go_of_loading_unit(*work);
     clear_unit_outlines();
     set_mode(MODE_COMBAT, SUB_COMBAT_MISSIONS);
     set_message_line("Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
     return;
   }
+  // A unit left half-moved is let go with its outline: the steps after the
+  // landing pick units of their own, and exploitation's moves would take a
+  // kept selection for theirs.
+  if (movement_work_rec* work = movement_work()) deselect_unit(*work);
   clear_unit_outlines();
   if (!remove_overstacks()) return;
   if (side_has_airborne_on_map(phasing_side)) {

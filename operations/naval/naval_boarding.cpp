@@ -89,12 +89,12 @@ void convoy_complete(movement_work_rec* work, const char* invasion_prompt) {
 void join_convoy(movement_work_rec* work, int x, int y) {
   naval_path_rec* route = work->current_path;
   stack_rec* fleet = hex_at(x, y).units;
-  if (!fleet || !same_port(x, y, work->selected_x, work->selected_y)) {
-    if (!fleet) {
-      convoy_complete(work, "Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
-      return;
-    }
+  if (!same_port(x, y, work->selected_x, work->selected_y)) {
     show_error_message(88);
+    return;
+  }
+  if (!fleet) {
+    convoy_complete(work, "Select ground/air unit(s) in marked port hexes to join Transport fleet(s)");
     return;
   }
   if (fleet->kind != KIND_NAVAL) {

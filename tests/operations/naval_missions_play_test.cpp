@@ -15,6 +15,7 @@
 #include "model/rules/factor_sums.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/north_africa.h"
+#include "model/state/alliances.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -154,6 +155,45 @@ TEST_F(NavalMissionsPlay, TheUsBoxFleetSailsOnlyWithNoWesternAlliedPortLeft) {
     EXPECT_EQ(movement_work()->selected_unit == fleet, ports_lost);
     EXPECT_EQ(fleet->mission, ports_lost ? MISSION_SEA_TRANSPORT : MISSION_NONE);
   }
+}
+
+// The cells of the US Box are one port: with a second fleet left in the
+// Box, a click on an empty cell of it says the convoy is whole, and loading
+// begins.
+TEST_F(NavalMissionsPlay, AnEmptyCellOfTheUsBoxSaysTheBoxConvoyIsWhole) {
+  constexpr int GIBRALTAR_X = 4, GIBRALTAR_Y = 26;
+  constexpr int EMPTY_CELL_X = 1, EMPTY_CELL_Y = 2;
+  constexpr int OUT_X = 0, OUT_Y = 30;  // off Morocco, where a fleet may leave the Box
+  phasing_side = SIDE_ALLIES;
+  nation_table[NATION_USA].setup_order = ORDER_ALLIED_MAJOR;  // the USA in the war
+  make_allies(NATION_USA, NATION_BRITAIN);
+  nation_table[NATION_USA].option_med = OPTION_OFFENSIVE;
+  for (int x = 0; x < MAP_COLUMNS; ++x)
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      hex_rec& h = hex_at(x, y);
+      if ((h.terrain_word & HEX_PORT) && (hex_land_fronts(h) & FRONT_WEST)) set_hex_controller(h, NATION_GERMANY);
+    }
+  stack_rec* staying = pool_unit_at(NATION_USA, KIND_NAVAL, BOX_FLEET_X, BOX_FLEET_Y);
+  stack_rec* fleet = pool_unit_at(NATION_USA, KIND_NAVAL, BOX_FLEET_X, BOX_FLEET_Y);
+  ASSERT_TRUE(staying && fleet);
+  ASSERT_EQ(hex_at(EMPTY_CELL_X, EMPTY_CELL_Y).units, nullptr);
+  queue_key('o', 0);  // Sea Transport
+  click(BOX_FLEET_X, BOX_FLEET_Y);
+  ASSERT_EQ(movement_work()->selected_unit, fleet) << message_line_text;
+  click(GIBRALTAR_X, GIBRALTAR_Y);
+  ASSERT_NE(movement_work()->current_path, nullptr) << message_line_text;
+  click(OUT_X, OUT_Y);
+  ASSERT_TRUE(unit_in_hex(fleet, OUT_X, OUT_Y)) << message_line_text;
+  sail(NATION_USA, OUT_X, OUT_Y, GIBRALTAR_X, GIBRALTAR_Y, 'y');
+  ASSERT_TRUE(unit_in_hex(fleet, GIBRALTAR_X, GIBRALTAR_Y));
+  EXPECT_STREQ(message_line_text, "Select a fleet from the same embarkation port to join the convoy");
+
+  click(EMPTY_CELL_X, EMPTY_CELL_Y);
+  EXPECT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+  EXPECT_EQ(movement_work()->chosen_fronts, 1);
+  EXPECT_TRUE(unit_in_hex(staying, BOX_FLEET_X, BOX_FLEET_Y)) << "the other fleet stays in the Box";
+  EXPECT_EQ(staying->used, USE_NONE);
+  EXPECT_EQ(movement_work()->current_path->naval_factors, unit_factors(fleet));
 }
 
 TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCalledAtAll) {
@@ -451,6 +491,9 @@ TEST_F(NavalMissionsPlay, EveryRefusalSaysWhyAndLeavesTheMissionAsItWas) {
          pool_unit_at(NATION_BRITAIN, KIND_NAVAL, LIVERPOOL_X, LIVERPOOL_Y);
        },
        {LIVERPOOL_X, LIVERPOOL_Y}, error_line(88)},
+      {"the open sea, another fleet still in port", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
+       stage::convoy, [] { pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y); }, {SEA_X, SEA_Y},
+       error_line(88)},
       {"an army on top of the port's other fleet", SIDE_ALLIES, NATION_BRITAIN, portsmouth, transport, plymouth,
        stage::convoy,
        [&] {

@@ -31,7 +31,18 @@ void dialog_answers::pump() {
   answer(screen);
 }
 
+void dialog_answers::read_first_line() {
+  if (known_lines.empty()) return;
+  for (const std::string& line : known_lines)
+    if (box_line_shows(0, line)) {
+      lines_read.push_back(line);
+      return;
+    }
+  lines_read.emplace_back();
+}
+
 void dialog_answers::answer(std::uint32_t screen) {
+  if (dialog_mode == DIALOG_MESSAGE || dialog_mode == DIALOG_YES_NO) read_first_line();
   switch (dialog_mode) {
     case DIALOG_MESSAGE:
       shown.push_back({shown_kind::message, screen});

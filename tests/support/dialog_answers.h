@@ -42,10 +42,18 @@ class dialog_answers {
   // Called when the game waits with no dialog up; when it returns true it
   // has given the input (a queued hex click, say) and no notice is taken.
   std::function<bool()> waiting;
+  // The first lines a test expects of the message boxes and questions: each
+  // one answered adds to `lines_read` the one of these its first line shows
+  // ("" for none), so the texts can be told apart on any background.
+  std::vector<std::string> known_lines;
+  std::vector<std::string> lines_read;
 
   int count(shown_kind kind) const;
   // The screens of the message boxes, in order.
   std::vector<std::uint32_t> message_screens() const;
+  // What the answerer does on one pump of the host. A caller whose loop sets
+  // a pump hook of its own (run_game_until's condition) calls it from there.
+  void pump();
 
  private:
   // The hook of an outer answerer, given back when this one ends.
@@ -53,7 +61,7 @@ class dialog_answers {
   std::uint32_t last_screen_ = 0;
   int stable_pumps_ = 0;
   std::uint64_t quiet_until_ = 0;
-  void pump();
+  void read_first_line();
   void answer(std::uint32_t screen);
   std::string question_shown() const;
 };

@@ -31,7 +31,11 @@ void free_naval_routes() {
 
 void free_naval_routes_and_plot() {
   if (movement_work_rec* work = movement_work()) {
-    delete_naval_path(work->current_path);
+    // A convoy being boarded is in the list as well.
+    bool listed = false;
+    for (const naval_path_rec* path = work->path_list; path; path = path->next)
+      listed = listed || path == work->current_path;
+    if (!listed) delete_naval_path(work->current_path);
     work->current_path = nullptr;
     // A test that leaves the step before its fights leaves the interceptions
     // implemented in it unresolved.

@@ -10,7 +10,8 @@ struct stack_rec;
 // side run by the computer.
 bool start_naval_war_1939();
 // The movement work record's routes freed and let go of; the second form
-// also frees the route being plotted, which stands apart from the list.
+// also frees the route being plotted, which stands apart from the list
+// until its fleet arrives, and the interceptions implemented.
 void free_naval_routes();
 void free_naval_routes_and_plot();
 // Norway (nation 14) an Allied minor ally whose own sub-turn the movement
