@@ -85,15 +85,15 @@ class NavalInterceptionPlay : public game_test {
     replay_queued_input();
   }
   // A click of the designation as the player gives it, its questions
-  // answered in turn: the questions it asked, read off the screen.
+  // answered in turn: the questions and boxes it showed, read off the screen.
   std::vector<std::string> designate(int x, int y, std::deque<bool> answers = {}) {
     dialog_answers dialogs;
     dialogs.yes_no = std::move(answers);
-    dialogs.question_texts = {"Intercept this group?", "Add this unit to Intercepting group?",
-                              "Abort this air unit's attack?", "Air Unit not in range, Abort?",
-                              "Do you wish to abort move?"};
+    dialogs.known_lines = {"Intercept this group?", "Add this unit to Intercepting group?",
+                           "Abort this air unit's attack?", "Air Unit not in range, Abort?",
+                           "Do you wish to abort move?"};
     interception_click(x, y, 1);
-    return dialogs.asked;
+    return dialogs.lines_read;
   }
 };
 

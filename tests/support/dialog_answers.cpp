@@ -52,7 +52,6 @@ void dialog_answers::answer(std::uint32_t screen) {
       bool yes = !yes_no.empty() && yes_no.front();
       if (!yes_no.empty()) yes_no.pop_front();
       shown.push_back({shown_kind::question, screen});
-      asked.push_back(question_shown());
       host_queue_key(yes ? 'y' : 'n', 0);
       break;
     }
@@ -80,12 +79,6 @@ void dialog_answers::answer(std::uint32_t screen) {
     default:
       break;
   }
-}
-
-std::string dialog_answers::question_shown() const {
-  for (const std::string& text : question_texts)
-    if (box_line_shows(0, text)) return text;
-  return "";
 }
 
 int dialog_answers::count(shown_kind kind) const {

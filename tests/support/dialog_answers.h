@@ -34,11 +34,6 @@ class dialog_answers {
   // left the grid closes with its preset choice.
   std::deque<int> grid_columns;
   std::vector<shown_dialog> shown;
-  // The texts a question may show: the first line of each question
-  // answered is read off the screen among them and kept in `asked` ("" for
-  // a question that showed none of them).
-  std::vector<std::string> question_texts;
-  std::vector<std::string> asked;
   // Called when the game waits with no dialog up; when it returns true it
   // has given the input (a queued hex click, say) and no notice is taken.
   std::function<bool()> waiting;
@@ -63,7 +58,6 @@ class dialog_answers {
   std::uint64_t quiet_until_ = 0;
   void read_first_line();
   void answer(std::uint32_t screen);
-  std::string question_shown() const;
 };
 
 // The screen a message box with the text shows on the current background.
