@@ -84,6 +84,21 @@ class NavalInterceptionPlay : public game_test {
     for (const char* k = typed; *k; ++k) queue_key(*k, 0);
     replay_queued_input();
   }
+  // The Axis task force sails for Bremen, the fleet at Hull is sent for the
+  // point as the Allies' interceptor, and the designation is dropped.
+  void hull_fleet_sent_for_its_point_and_dropped(stack_rec* fleet, int x, int y) {
+    phasing_side = SIDE_AXIS;
+    set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
+    ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
+    click_and_keys(BREMEN_X, BREMEN_Y, "y");
+    click(HULL_X, HULL_Y);
+    click(x, y);
+    EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
+    EXPECT_EQ(fleet->mission, 1) << "it sails for point 1";
+    EXPECT_EQ(movement_work()->intercept_x, x);
+    keys("dny");  // the designation dropped
+    EXPECT_EQ(movement_work()->design_interception, nullptr);
+  }
   // A click of the designation as the player gives it, its questions
   // answered in turn: the questions and boxes it showed, read off the screen.
   std::vector<std::string> designate(int x, int y, std::deque<bool> answers = {}) {
@@ -459,17 +474,7 @@ TEST_F(NavalInterceptionPlay, AFleetWhoseMissionWasDroppedInPortMayIntercept) {
   EXPECT_TRUE(unit_in_hex(british, HULL_X, HULL_Y));
   EXPECT_EQ(british->outline, 0);
 
-  phasing_side = SIDE_AXIS;
-  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
-  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
-  click_and_keys(BREMEN_X, BREMEN_Y, "y");
-  click(HULL_X, HULL_Y);
-  click(POINT_X, POINT_Y);
-  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
-  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
-  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
-  keys("dny");  // the designation dropped
-  EXPECT_EQ(movement_work()->design_interception, nullptr);
+  hull_fleet_sent_for_its_point_and_dropped(british, POINT_X, POINT_Y);
   free_combat_record();
 }
 
@@ -501,18 +506,7 @@ TEST_F(NavalInterceptionPlay, AFleetRedeployedAfterASeaEscortMayInterceptInTheOt
 
   // The Axis player turn: a German task force sails and the Allies intercept.
   alloc_movement_work()->minor_subturns = 0;
-  phasing_side = SIDE_AXIS;
-  set_mode(MODE_MOVEMENT, SUB_MOVE_NAVAL);
-  ASSERT_NO_FATAL_FAILURE(german_fleet_sails_to_bremen());
-  click_and_keys(BREMEN_X, BREMEN_Y, "y");
-  ASSERT_NE(movement_work()->design_interception, nullptr);
-  click(HULL_X, HULL_Y);
-  click(POINT_X, POINT_Y);
-  EXPECT_STREQ(message_line_text, "Move the Intercepting fleet to the marked hex");
-  EXPECT_EQ(british->mission, 1) << "it sails for point 1";
-  EXPECT_EQ(movement_work()->intercept_x, POINT_X);
-  keys("dny");  // the designation dropped
-  EXPECT_EQ(movement_work()->design_interception, nullptr);
+  hull_fleet_sent_for_its_point_and_dropped(british, POINT_X, POINT_Y);
 }
 
 // A fleet sent for its point that has not reached it when the designation
