@@ -363,6 +363,7 @@ TEST(RunnerCommandLine, RelativeNamesAreThoseOfTheFolderItWasStartedFrom) {
   EXPECT_FALSE(fs::exists(in_game_dir));
   EXPECT_FALSE(fs::is_empty(folder / "kept"));
   fs::remove_all(folder);
+  fs::remove(in_game_dir);
 }
 
 // The usage shows every option the runner takes as optional, with the

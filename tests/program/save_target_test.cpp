@@ -221,4 +221,22 @@ TEST_F(SaveTarget, AKeptSaveNamedAsOneOfTheGamesOwnFilesIsRefused) {
   EXPECT_TRUE(fs::exists(game / "t02-s1-002.mvg"));
 }
 
+// Without its list, or with the list cut short, the game could not tell
+// its own files from others: it says so and does not start.
+TEST_F(SaveTarget, AGameDirectoryWithoutItsListOfFilesIsRefused) {
+  const fs::path game = fs::canonical(folder_) / "game", list = game / "gamefile.lst";
+  fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  const std::string names = read(list);
+  for (const std::string& kept : {std::string("<missing>"), names.substr(0, names.size() / 2)}) {
+    fs::remove(list);
+    if (kept != "<missing>") write(list, kept);
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
+    EXPECT_EQ(end.status, 1) << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("The list of the game's own files, gamefile.lst, is missing or "
+                                                  "damaged in the game directory: build the game again to write it."));
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result ")));
+  }
+}
+
 }  // namespace
