@@ -9,6 +9,7 @@
 
 #include "model/files/fatal_errors.h"
 #include "model/files/game_data.h"
+#include "model/files/game_files.h"
 #include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/rules/objective_names.h"
@@ -166,11 +167,18 @@ void save_game() {
     show_message_box("Game not saved");
     return;
   }
+  char text[96];
+  // Said before a description is asked for: a save over the scenario or the
+  // map would stop every later game.
+  if (is_game_file(target)) {
+    std::snprintf(text, sizeof text, "'%s' is one of the game's own files.  Game not saved", target);
+    show_message_box(text);
+    return;
+  }
   edit_description(target);
   std::vector<std::uint8_t> bytes = saved_game_bytes(save_description);
-  char text[96];
   // The old file stays whole unless the new one was written completely.
-  if (!write_file_atomically(target, bytes.data(), bytes.size())) {
+  if (!write_saved_game(target, bytes)) {
     std::snprintf(text, sizeof text, "Could not write file '%s' to save game.  Game not saved", target);
     show_message_box(text);
     return;

@@ -40,7 +40,8 @@ std::uint64_t dos_free_disk_space();
 // over the old file, whose mode the new one keeps. A link is written
 // through to the file it names, or, with write_links::refused, refused.
 // Something other than a file at the name (a folder, a pipe, a device, a
-// link to nothing) or a read-only file is refused and left as it stands.
+// link to nothing), a file this user may not write, or an empty name is
+// refused, and what stands there is left as it stands.
 // false when anything failed; the old file is then untouched, and
 // `failure` (when given) says why.
 struct write_failure {
@@ -51,6 +52,10 @@ struct write_failure {
 enum class write_links { followed, refused };
 bool write_file_atomically(const char* name, const void* data, std::size_t size, write_failure* failure = nullptr,
                            write_links links = write_links::followed);
+// Why write_file_atomically would refuse the name as it stands now, before
+// writing anything ("" when it would write: whether the write then succeeds
+// is known only once written).
+std::string write_refused(const char* name, write_links links = write_links::followed);
 
 // --- Console keyboard: the same key queue as gfx_poll_key ---
 // 1 when a key waits (it stays unread).

@@ -220,40 +220,61 @@ int create_temporary(const std::string& target, mode_t mode, std::string& temp) 
   return -1;
 }
 
-// The file a write replaces: a link is followed to the file it names
-// (when links are followed at all). Empty when the name holds something
-// other than a file (a folder, a pipe, a device, a link to nothing, a link
-// where none is followed), or a file this user may not write: that stays as
-// it is. `mode` is the old file's, to be kept (-1 when there is none).
-std::string replaced_file(const std::string& name, write_links links, int& mode, std::string& refusal) {
+// Why this user may not replace the file `target` (whose status is `st`),
+// or "" when it may.
+std::string unwritable_file(const std::string& target, const struct stat& st) {
+  // A file marked read-only for everyone stays so even for root.
+  if ((st.st_mode & 0222) == 0) return "the file there is read-only";
+  if (::access(target.c_str(), W_OK) == 0) return "";
+  if (errno == EACCES || errno == EPERM) return "this user may not write the file there";
+  if (errno == EROFS) return "the file there is on a disk that cannot be written";
+  return std::strerror(errno);
+}
+
+// What a write of `name` would replace: the name itself when nothing stands
+// there, or the file there (a link followed to the file it names, when
+// links are followed at all) with its mode, to be kept. Something other
+// than a file (a folder, a pipe, a device, a link to nothing, a link where
+// none is followed), a file this user may not write, or no name at all is
+// refused: `refusal` says why, and what stands there stays as it is.
+struct write_target {
+  std::string path;
+  int mode = -1;  // -1: no file stands there
+  std::string refusal;
+};
+
+write_target replaced_file(const std::string& name, write_links links) {
+  write_target t{name, -1, ""};
+  if (name.empty()) {
+    t.refusal = "no name was given";
+    return t;
+  }
   struct stat st;
-  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? name : (refusal = std::strerror(errno), "");
-  std::string target = name;
+  if (::lstat(name.c_str(), &st) != 0) {
+    if (errno != ENOENT) t.refusal = std::strerror(errno);
+    return t;
+  }
   if (S_ISLNK(st.st_mode)) {
     if (links == write_links::refused) {
-      refusal = "a link stands there";
-      return "";
+      t.refusal = "a link stands there";
+      return t;
     }
     char* real = ::realpath(name.c_str(), nullptr);
     if (!real || ::stat(real, &st) != 0) {
       std::free(real);
-      refusal = "it is a link to no file";
-      return "";
+      t.refusal = "it is a link to no file";
+      return t;
     }
-    target = real;
+    t.path = real;
     std::free(real);
   }
   if (!S_ISREG(st.st_mode)) {
-    refusal = "something other than a file stands there";
-    return "";
+    t.refusal = "something other than a file stands there";
+    return t;
   }
-  // A file marked read-only for everyone stays so even for root.
-  if (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) {
-    refusal = "the file there is read-only";
-    return "";
-  }
-  mode = static_cast<int>(st.st_mode & 07777);
-  return target;
+  t.refusal = unwritable_file(t.path, st);
+  t.mode = static_cast<int>(st.st_mode & 07777);
+  return t;
 }
 
 // Writes the bytes into the temporary file and closes it: 0, or the
@@ -291,29 +312,33 @@ bool sync_directory(const std::string& dir) {
 
 }  // namespace
 
+std::string write_refused(const char* name, write_links links) {
+  return replaced_file(dos_resolve_name(name), links).refusal;
+}
+
 bool write_file_atomically(const char* name, const void* data, std::size_t size, write_failure* failure,
                            write_links links) {
   write_failure why;
-  int mode = -1;
-  std::string target = replaced_file(dos_resolve_name(name), links, mode, why.reason);
-  if (target.empty()) {
+  const write_target target = replaced_file(dos_resolve_name(name), links);
+  if (!target.refusal.empty()) {
     why.refused = true;
+    why.reason = target.refusal;
   } else {
-    remove_stale_temporaries(target);
+    remove_stale_temporaries(target.path);
     std::string temp;
     // A new file is made as the user's mask allows; a replaced one keeps
     // its mode, which the mask may have narrowed at the create.
-    int fd = create_temporary(target, 0666, temp);
-    int error = fd < 0 ? errno : fill_temporary(fd, mode, data, size);
-    if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    int fd = create_temporary(target.path, 0666, temp);
+    int error = fd < 0 ? errno : fill_temporary(fd, target.mode, data, size);
+    if (error == 0 && std::rename(temp.c_str(), target.path.c_str()) != 0) error = errno;
     if (error == 0) {
       // A directory that cannot be synced still holds the new file.
-      sync_directory(directory_of(target));
+      sync_directory(directory_of(target.path));
       return true;
     }
     if (fd >= 0) std::remove(temp.c_str());
     why.reason = std::strerror(error);
-    why.old_file_kept = mode >= 0;
+    why.old_file_kept = target.mode >= 0;
   }
   if (failure) *failure = why;
   return false;

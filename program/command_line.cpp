@@ -11,7 +11,8 @@ namespace {
 void print_usage(std::FILE* out) {
   std::fprintf(out,
                "usage: morvane               the set-up screen, in a window\n"
-               "       morvane <chipset>     the intro first (a number; 0 finds the display)\n"
+               "       morvane 0             the intro, then the set-up screen: 0 lets the game find the\n"
+               "                             display (another number, of up to 9 digits, names its chipset)\n"
                "       %s\n"
                "                             the computer plays both sides, with no window unless\n"
                "                             --window, and prints the game's result\n"
@@ -19,7 +20,7 @@ void print_usage(std::FILE* out) {
                "Run it in the game directory (build/game). A window needs a desktop session;\n"
                "MORVANE_HOST=headless plays computer games only. Status 1: the command line\n"
                "was refused or the game could not start.\n",
-               computer_game_usage());
+               computer_game_usage().c_str());
 }
 
 bool is_chipset(const char* text) {

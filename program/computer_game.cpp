@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "ai_operations/turn/ai_dispatch.h"
 #include "game/game_start.h"
 #include "game/save_dialog.h"
+#include "model/files/game_files.h"
 #include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/map/hex_geometry.h"
@@ -54,14 +57,14 @@ extern "C" void __gcov_dump();
 
 namespace {
 
+// What the command line asks for; the values of the options it leaves out
+// come from the table of options below.
 struct options {
   int scenario = 0;
   const char* scenario_name = "";
-  int allies = 5, axis = 5;
-  std::uint32_t seed = 1;
-  const char* load = nullptr;
-  const char* save = nullptr;
-  const char* keep_saves = nullptr;
+  int allies = 0, axis = 0;
+  std::uint32_t seed = 0;
+  std::optional<std::string> load, save, keep_saves;
   int max_turn = 0;
   bool timings = false;
   bool battles = false;
@@ -159,10 +162,60 @@ bool parse_level(const char* key, const char* text, int& level) {
   return true;
 }
 
-bool takes_a_value(const char* key) {
-  for (const char* option : {"--allies", "--axis", "--seed", "--load", "--save", "--keep-saves", "--max-turn"})
-    if (std::strcmp(key, option) == 0) return true;
-  return false;
+// One option of the runner: its key, its value as the usage shows it (none
+// for a switch, which takes no value), the value played when the option is
+// not given (none: nothing is played instead), and how it is taken.
+struct runner_option {
+  const char* key;
+  const char* shown;
+  const char* otherwise;
+  bool (*take)(const char* key, const char* value, options& o);
+};
+
+// The one list of the runner's options: the command line is read, and the
+// usage written, from it alone.
+const runner_option runner_options[] = {
+    {"--allies", "<1-8>", "5", [](const char* key, const char* value, options& o) {
+       return parse_level(key, value, o.allies);
+     }},
+    {"--axis", "<1-8>", "5", [](const char* key, const char* value, options& o) {
+       return parse_level(key, value, o.axis);
+     }},
+    // The seed starts the game's 32-bit clock.
+    {"--seed", "<0-4294967295>", "1", [](const char* key, const char* value, options& o) {
+       unsigned long long number = 0;
+       if (!parse_number(key, value, 0, UINT32_MAX, number)) return false;
+       o.seed = static_cast<std::uint32_t>(number);
+       return true;
+     }},
+    {"--load", "<file>", nullptr, [](const char*, const char* value, options& o) {
+       o.load = value;
+       return true;
+     }},
+    {"--save", "<file>", nullptr, [](const char*, const char* value, options& o) {
+       o.save = value;
+       return true;
+     }},
+    {"--keep-saves", "<folder>", nullptr, [](const char*, const char* value, options& o) {
+       o.keep_saves = value;
+       return true;
+     }},
+    {"--max-turn", "<1-2147483647>", nullptr, [](const char* key, const char* value, options& o) {
+       unsigned long long number = 0;
+       if (!parse_number(key, value, 1, INT32_MAX, number)) return false;
+       o.max_turn = static_cast<int>(number);
+       return true;
+     }},
+    {"--timings", nullptr, nullptr, [](const char*, const char*, options& o) { return o.timings = true; }},
+    {"--battles", nullptr, nullptr, [](const char*, const char*, options& o) { return o.battles = true; }},
+    {"--report", nullptr, nullptr, [](const char*, const char*, options& o) { return o.report = true; }},
+    {"--window", nullptr, nullptr, [](const char*, const char*, options& o) { return o.window = true; }},
+};
+
+const runner_option* option_named(const char* key) {
+  for (const runner_option& option : runner_options)
+    if (std::strcmp(key, option.key) == 0) return &option;
+  return nullptr;
 }
 
 bool parse(int argc, char** argv, options& o) {
@@ -171,45 +224,27 @@ bool parse(int argc, char** argv, options& o) {
   o.scenario = scenario_of(argv[2]);
   if (!o.scenario)
     return refuse(std::string("the scenario must be 1939, 1942, 1944 or campaign, not '") + argv[2] + "'");
-  for (int i = 3; i < argc; i += 2) {
+  for (const runner_option& option : runner_options)
+    if (option.otherwise) option.take(option.key, option.otherwise, o);
+  for (int i = 3; i < argc; ++i) {
     const char* key = argv[i];
-    if (std::strcmp(key, "--timings") == 0 || std::strcmp(key, "--battles") == 0 ||
-        std::strcmp(key, "--report") == 0 || std::strcmp(key, "--window") == 0) {
-      if (std::strcmp(key, "--timings") == 0)
-        o.timings = true;
-      else if (std::strcmp(key, "--battles") == 0)
-        o.battles = true;
-      else if (std::strcmp(key, "--window") == 0)
-        o.window = true;
-      else
-        o.report = true;
-      i--;
-      continue;
+    const runner_option* option = option_named(key);
+    if (!option) return refuse(std::string("'") + key + "' is not an option of --computer-game");
+    const char* value = nullptr;
+    if (option->shown) {
+      if (i + 1 >= argc) return refuse(std::string(key) + " needs a value");
+      value = argv[++i];
     }
-    if (!takes_a_value(key)) return refuse(std::string("'") + key + "' is not an option of --computer-game");
-    if (i + 1 >= argc) return refuse(std::string(key) + " needs a value");
-    const char* value = argv[i + 1];
-    unsigned long long number = 0;
-    if (std::strcmp(key, "--allies") == 0) {
-      if (!parse_level(key, value, o.allies)) return false;
-    } else if (std::strcmp(key, "--axis") == 0) {
-      if (!parse_level(key, value, o.axis)) return false;
-    } else if (std::strcmp(key, "--seed") == 0) {
-      // The seed starts the game's 32-bit clock.
-      if (!parse_number(key, value, 0, UINT32_MAX, number)) return false;
-      o.seed = static_cast<std::uint32_t>(number);
-    } else if (std::strcmp(key, "--load") == 0) {
-      o.load = value;
-    } else if (std::strcmp(key, "--save") == 0) {
-      o.save = value;
-    } else if (std::strcmp(key, "--keep-saves") == 0) {
-      o.keep_saves = value;
-    } else if (std::strcmp(key, "--max-turn") == 0) {
-      if (!parse_number(key, value, 1, INT32_MAX, number)) return false;
-      o.max_turn = static_cast<int>(number);
-    }
+    if (!option->take(key, value, o)) return false;
   }
   return true;
+}
+
+// A relative name on the command line names a file of the folder the game
+// was started from, as anywhere else on the command line, not one of the
+// game directory it plays in.
+void from_start_folder(std::optional<std::string>& name, const std::string& start_folder) {
+  if (name && !name->empty() && name->front() != '/') *name = start_folder + "/" + *name;
 }
 
 // The turn a saved game stands at; 0 when its start cannot be read (the
@@ -568,11 +603,12 @@ void save_at_turn_end() {
   saved_side = phasing_side;
   std::vector<std::uint8_t> bytes = saved_game_bytes("computer game");
   write_failure failure;
-  if (!write_file_atomically(chosen.save, bytes.data(), bytes.size(), &failure)) {
+  if (!write_saved_game(chosen.save->c_str(), bytes, &failure)) {
     const char* after = failure.refused         ? "; it is left as it stands"
                         : failure.old_file_kept ? "; the one before it stays"
                                                 : "";
-    std::fprintf(stderr, "Could not write the saved game '%s': %s%s.\n", chosen.save, failure.reason.c_str(), after);
+    std::fprintf(stderr, "Could not write the saved game '%s': %s%s.\n", chosen.save->c_str(), failure.reason.c_str(),
+                 after);
     note_result("fatal error");
     dos_exit(1);
   }
@@ -636,6 +672,23 @@ void watch_the_game() {
     report_stall();
 }
 
+// Stops the program before play when a saved game could not be written at
+// the name: its folder, what stands at the name, or one of the game's own
+// files there.
+void refuse_save_before_play(const std::string& name) {
+  const std::string folder = std::filesystem::path(name).parent_path().string();
+  std::string refusal = folder_refused_for_saves(folder.empty() ? "." : folder.c_str());
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "Cannot save the game in the folder '%s': %s.\n", folder.c_str(), refusal.c_str());
+    std::exit(1);
+  }
+  refusal = saved_game_target_refused(name.c_str());
+  if (refusal.empty()) return;
+  std::fprintf(stderr, "Cannot save the game to '%s': %s%s.\n", name.c_str(), refusal.c_str(),
+               name.empty() ? "" : "; it is left as it stands");
+  std::exit(1);
+}
+
 }  // namespace
 
 std::uint64_t game_state_digest() {
@@ -669,22 +722,41 @@ void open_runner_screen(bool seen) {
   if (!seen) gfx_set_screen_seen(false);
 }
 
-const char* computer_game_usage() {
-  return "morvane --computer-game <1939|1942|1944|campaign> --allies <1-8> --axis <1-8>\n"
-         "               --seed <0-4294967295> [--load <file>] [--save <file>] [--max-turn <1-2147483647>]\n"
-         "               [--timings] [--battles] [--report] [--keep-saves <folder>] [--window]";
+const std::string& computer_game_usage() {
+  static const std::string usage = [] {
+    constexpr std::size_t WIDTH = 100;
+    const std::string indent(15, ' ');
+    std::string text = "morvane --computer-game <1939|1942|1944|campaign>";
+    std::size_t line_start = 0;
+    std::string otherwise = indent + "without them:";
+    for (const runner_option& option : runner_options) {
+      const std::string shown = std::string(" [") + option.key + (option.shown ? std::string(" ") + option.shown : "") + "]";
+      if (text.size() - line_start + shown.size() > WIDTH) {
+        text += "\n";
+        line_start = text.size();
+        text += indent.substr(1);
+      }
+      text += shown;
+      if (option.otherwise) otherwise += std::string(" ") + option.key + " " + option.otherwise;
+    }
+    return text + "\n" + otherwise;
+  }();
+  return usage;
 }
 
 bool is_computer_game_request(int argc, char** argv) {
   return argc >= 2 && std::strcmp(argv[1], "--computer-game") == 0;
 }
 
-void run_computer_game(int argc, char** argv) {
+void run_computer_game(int argc, char** argv, const std::string& start_folder) {
   if (!parse(argc, argv, chosen)) {
     std::fprintf(stderr, "morvane: %s.\n", problem.c_str());
-    std::fprintf(stderr, "usage: %s\n", computer_game_usage());
+    std::fprintf(stderr, "usage: %s\n", computer_game_usage().c_str());
     std::exit(1);
   }
+  from_start_folder(chosen.load, start_folder);
+  from_start_folder(chosen.save, start_folder);
+  from_start_folder(chosen.keep_saves, start_folder);
   // The result line is the game's answer: with nowhere to write it, the
   // game is not played.
   if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
@@ -693,24 +765,27 @@ void run_computer_game(int argc, char** argv) {
   }
   // A save that cannot be loaded is told before anything starts.
   std::string refusal;
-  if (chosen.load && !saved_game_file_acceptable(chosen.load, refusal)) {
-    std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load, refusal.c_str());
+  if (chosen.load && !saved_game_file_acceptable(chosen.load->c_str(), refusal)) {
+    std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load->c_str(), refusal.c_str());
     std::exit(1);
   }
   // A save already past the last turn asked for would have nothing to play.
   if (chosen.load && chosen.max_turn) {
-    const int saved_turn = turn_of_saved_game(chosen.load);
+    const int saved_turn = turn_of_saved_game(chosen.load->c_str());
     if (saved_turn > chosen.max_turn) {
       std::fprintf(stderr, "The saved game '%s' is at turn %d, past --max-turn %d: there is nothing to play.\n",
-                   chosen.load, saved_turn, chosen.max_turn);
+                   chosen.load->c_str(), saved_turn, chosen.max_turn);
       std::exit(1);
     }
   }
-  if (chosen.keep_saves) refusal = folder_refused_for_saves(chosen.keep_saves);
+  if (chosen.keep_saves) refusal = folder_refused_for_saves(chosen.keep_saves->c_str());
   if (!refusal.empty()) {
-    std::fprintf(stderr, "Cannot keep the saves in '%s': %s.\n", chosen.keep_saves, refusal.c_str());
+    std::fprintf(stderr, "Cannot keep the saves in '%s': %s.\n", chosen.keep_saves->c_str(), refusal.c_str());
     std::exit(1);
   }
+  // A save that cannot be written is told before play, as the kept saves'
+  // folder is, not after a whole player turn.
+  if (chosen.save) refuse_save_before_play(*chosen.save);
   // In a window the game runs on the real clock, every wait made.
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
   if (chosen.window) {
@@ -720,12 +795,12 @@ void run_computer_game(int argc, char** argv) {
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);
-  if (chosen.keep_saves) keep_turn_saves(chosen.keep_saves);
+  if (chosen.keep_saves) keep_turn_saves(chosen.keep_saves->c_str());
   start_spin_watch(SPIN_CPU_MS, report_spin);
   open_runner_screen(chosen.window);
   allied_computer_level = chosen.allies;
   axis_computer_level = chosen.axis;
   if (chosen.load)
-    start_game(START_LOAD, chosen.load, chosen.scenario, 3, chosen.axis, chosen.allies, 0, 0);
+    start_game(START_LOAD, chosen.load->c_str(), chosen.scenario, 3, chosen.axis, chosen.allies, 0, 0);
   start_game(START_NEW, nullptr, chosen.scenario, 3, chosen.axis, chosen.allies, 0, 0);
 }

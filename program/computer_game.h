@@ -1,9 +1,7 @@
 // Games the computer plays against itself from the command line, with no
-// window and no sound:
-//   morvane --computer-game <1939|1942|1944|campaign> --allies <level>
-//           --axis <level> --seed <n> [--load <file>] [--max-turn <t>]
-//           [--timings] [--battles] [--report]
-//           [--keep-saves <folder>]
+// window and no sound, with the options computer_game_usage() shows. A
+// file or folder named by a relative name is one of the folder the game was
+// started from.
 // With --battles, one line a player turn in which ground attacks were
 // declared comes before it:
 //   attacks turn=2 side=2 count=3 defenders=15
@@ -20,20 +18,22 @@
 // changed for too long, a player turn took too many dispatcher passes, or
 // the game thread looped without coming back to the event loop. Exits 0 for a finished or stopped game, 2 for a
 // stall, 1 for bad arguments (each named before the usage), a save already
-// past --max-turn, a game that ended in a fatal error, or a result that
-// could not be written (the standard output closed or full).
+// past --max-turn, a --save or --keep-saves that could not be written (told
+// before play), a game that ended in a fatal error, or a result that could
+// not be written (the standard output closed or full).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 // The runner's command line, as its usage shows it (without "usage: "), on
-// three lines.
-const char* computer_game_usage();
+// a few lines, the later ones indented to follow "usage: ".
+const std::string& computer_game_usage();
 // True when the arguments ask for a computer game.
 bool is_computer_game_request(int argc, char** argv);
-// Plays it; never returns.
-[[noreturn]] void run_computer_game(int argc, char** argv);
+// Plays it; never returns. `start_folder` is the folder the game was
+// started from, before it entered its game directory.
+[[noreturn]] void run_computer_game(int argc, char** argv, const std::string& start_folder);
 
 // The game's screen as a computer game opens it: the game's mode and
 // palette, with nothing drawn where nobody sees it unless `seen`.

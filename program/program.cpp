@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/front_end.h"
+#include "model/files/game_files.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
 #include "platform/game_directory.h"
@@ -32,16 +35,24 @@ namespace {
 // Started from another folder, the game looks for its files beside the
 // program; without them it says which folder it needs. A folder deleted
 // under the shell that started the game is no place to play or save in.
-void find_game_directory(const char* program) {
+// Returns the folder the game was started from.
+std::string find_game_directory(const char* program) {
   if (!current_directory_exists())
     stop_at_start("Morvane was started in a folder that no longer exists. Change to its game directory and "
                   "start it again.");
+  std::error_code error;
+  const std::string start_folder = std::filesystem::current_path(error).string();
   std::string executable = running_executable();
   if (executable.empty() && program) executable = program;
   std::string needed = enter_game_directory(executable, {"palette.pcx", "critfail.txt", "counter.bin"});
-  if (needed.empty()) return;
-  stop_at_start("Morvane cannot find its game files. Start it in its game directory (" + needed +
-                "), which the build writes.");
+  if (!needed.empty())
+    stop_at_start("Morvane cannot find its game files. Start it in its game directory (" + needed +
+                  "), which the build writes.");
+  // Without it no save could tell the game's own files from others.
+  if (!game_file_list_readable())
+    stop_at_start(std::string("The list of the game's own files, ") + GAME_FILE_LIST +
+                  ", is missing or damaged in the game directory: build the game again to write it.");
+  return start_folder;
 }
 
 }  // namespace
@@ -52,11 +63,11 @@ void run_program(int argc, char** argv) {
   const start_request request = read_command_line(argc, argv);
   wire_the_floors();
   install_fatal_reporter(report_fatal_on_screen);
-  find_game_directory(argc > 0 ? argv[0] : nullptr);
+  const std::string start_folder = find_game_directory(argc > 0 ? argv[0] : nullptr);
   // The developer's tools and the computer opponent's traces, on request only.
   if (const char* debug = std::getenv("MORVANE_DEBUG")) debug_mode = std::atoi(debug) ? 1 : 0;
   read_hex_marking_switch();
-  if (request == start_request::computer_game) run_computer_game(argc, argv);
+  if (request == start_request::computer_game) run_computer_game(argc, argv, start_folder);
   stop_without_display();
   stop_when_nobody_can_answer();
   start_video_mode = gfx_get_video_mode();

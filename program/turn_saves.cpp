@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/files/game_files.h"
 #include "model/files/saved_games.h"
 #include "model/state/game_state.h"
 #include "platform/dos.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const char* kept_folder = nullptr;
-int saves_kept = 0, saves_refused = 0;
+int saves_taken = 0, saves_refused = 0;
 int kept_turn = -1, kept_side = -1;
 
 }  // namespace
@@ -46,7 +47,7 @@ void take_turn_save() {
   // A turn may come back to a side (a minor ally's own player turn), so
   // each save is numbered too.
   char name[32];
-  std::snprintf(name, sizeof name, "t%02d-s%d-%03d.mvg", turn_number, phasing_side, saves_kept + 1);
+  std::snprintf(name, sizeof name, "t%02d-s%d-%03d.mvg", turn_number, phasing_side, saves_taken + 1);
   std::vector<std::uint8_t> bytes = saved_game_bytes(name);
   std::string path = std::string(kept_folder) + "/" + name;
   std::string error;
@@ -54,15 +55,15 @@ void take_turn_save() {
   // link there is refused with the rest, so that nothing outside the folder
   // is written.
   write_failure failure;
-  if (!write_file_atomically(path.c_str(), bytes.data(), bytes.size(), &failure, write_links::refused))
+  if (!write_saved_game(path.c_str(), bytes, &failure, write_links::refused))
     error = failure.reason;
   else if (!saved_game_acceptable(bytes, error)) error = "the loader refuses it: " + error;
-  ++saves_kept;
+  ++saves_taken;
   if (error.empty()) return;
   ++saves_refused;
   std::fprintf(stderr, "save %s: %s\n", path.c_str(), error.c_str());
 }
 
 void print_turn_saves() {
-  if (kept_folder) std::printf("saves kept=%d refused=%d\n", saves_kept, saves_refused);
+  if (kept_folder) std::printf("saves kept=%d refused=%d\n", saves_taken - saves_refused, saves_refused);
 }

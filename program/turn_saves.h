@@ -18,6 +18,7 @@ std::string folder_refused_for_saves(const char* folder);
 void keep_turn_saves(const char* folder);
 // On every pump: takes the save once a player turn's save question is up.
 void take_turn_save();
-// "saves kept=N refused=M" (nothing when not armed); each refusal was told
+// "saves kept=N refused=M" (nothing when not armed): N saves written and
+// accepted by the loader's check, M not written or refused by it, each told
 // on the error output as it happened.
 void print_turn_saves();

@@ -2,8 +2,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "generator/generator.h"
+#include "model/files/game_files.h"
+
+namespace {
+
+// Every name written, for the list of the game's own files.
+std::set<std::string>& written_names() {
+  static std::set<std::string> names;
+  return names;
+}
+
+// The list names itself last: a save may not replace it either, and a list
+// cut short is told by its end.
+void write_game_file_list(const generator_context& ctx) {
+  std::string text;
+  for (const std::string& name : written_names()) text += name + "\n";
+  write_game_file(ctx, GAME_FILE_LIST, text + GAME_FILE_LIST + "\n");
+}
+
+}  // namespace
 
 void generator_fail(const std::string& message) {
   std::fprintf(stderr, "morvane_gen: %s\n", message.c_str());
@@ -12,6 +33,7 @@ void generator_fail(const std::string& message) {
 
 void write_game_file(const generator_context& ctx, const std::string& name,
                      const std::vector<std::uint8_t>& bytes) {
+  written_names().insert(name);
   std::filesystem::path path = std::filesystem::path(ctx.game_dir) / name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -38,5 +60,6 @@ int main(int argc, char** argv) {
   generate_fonts(ctx);
   generate_pictures(ctx);
   generate_sounds(ctx);
+  write_game_file_list(ctx);
   return 0;
 }

@@ -235,6 +235,55 @@ TEST_F(dos_services, a_read_only_file_is_not_replaced) {
   EXPECT_EQ(read("kept.mvg"), "old game");
 }
 
+// A file this user may not write, though not marked read-only, is refused
+// saying so, before anything is written, and stays as it was: the write is
+// made as another user (nobody, when the test runs as root) on a file of
+// root's.
+TEST_F(dos_services, a_file_this_user_may_not_write_is_said_to_be_so) {
+  const std::string text = "new game";
+  // A folder everyone may write in, which nobody can reach.
+  const std::string folder = "/tmp/morvane-theirs-" + std::to_string(::getpid());
+  std::string theirs = "/etc/passwd";
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    theirs = folder + "/theirs.mvg";
+    make(theirs.c_str(), "their game");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+  }
+  const std::string before = read(theirs.c_str());
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) _exit(3);
+    write_failure why;
+    const bool written = write_file_atomically(theirs.c_str(), text.data(), text.size(), &why);
+    const std::string refused = write_refused(theirs.c_str());
+    _exit(!written && why.refused && why.reason == "this user may not write the file there" && refused == why.reason
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(read(theirs.c_str()), before);
+  if (::geteuid() == 0) {
+    std::remove(theirs.c_str());
+    ::rmdir(folder.c_str());
+  }
+}
+
+// An empty name names no file: refused with that reason, nothing written.
+TEST_F(dos_services, an_empty_name_is_refused_as_no_name) {
+  const std::string text = "new game";
+  write_failure why;
+  EXPECT_FALSE(write_file_atomically("", text.data(), text.size(), &why));
+  EXPECT_TRUE(why.refused);
+  EXPECT_EQ(why.reason, "no name was given");
+  EXPECT_EQ(write_refused(""), "no name was given");
+  EXPECT_EQ(dos_find_files("*", 100), std::vector<std::string>{});
+}
+
 // A whole file is read only up to the most its kind of file can hold: one
 // longer, however long, is refused unread.
 TEST_F(dos_services, a_whole_file_is_read_only_up_to_its_bound) {

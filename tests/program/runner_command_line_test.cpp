@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/rules/victory.h"
+#include "tests/support/game_dir.h"
 #include "tests/support/shell_run.h"
 
 namespace fs = std::filesystem;
@@ -380,6 +381,46 @@ TEST(RunnerCommandLine, AFolderThatCannotKeepTheSavesIsRefused) {
   EXPECT_EQ(kept.status, 0) << kept.printed;
   EXPECT_THAT(kept.printed, ::testing::HasSubstr("saves kept="));
   fs::remove_all(folder);
+}
+
+// Relative names on the runner's command line name files of the folder it
+// was started from, as any program's do, not of the game directory it
+// plays in: the save there is loaded, the game saved there, the saves kept
+// in a folder there.
+TEST(RunnerCommandLine, RelativeNamesAreThoseOfTheFolderItWasStartedFrom) {
+  const fs::path folder = fs::temp_directory_path() / ("morvane-elsewhere-" + std::to_string(getpid()));
+  const fs::path in_game_dir = fs::path(generated_game_dir()) / "rel.mvg";
+  fs::remove_all(folder);
+  fs::remove(in_game_dir);
+  fs::create_directories(folder / "kept");
+  fs::copy_file(saved("fb24.mvg"), folder / "mine.mvg");
+  run_end end = run_shell("bash -c 'cd \"" + folder.string() + "\" && exec " + MORVANE_BINARY +
+                          " --computer-game 1939 --allies 5 --axis 5 --seed 1 --max-turn 7 --load mine.mvg"
+                          " --save rel.mvg --keep-saves kept'");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 7 "));
+  EXPECT_TRUE(fs::is_regular_file(folder / "rel.mvg"));
+  EXPECT_FALSE(fs::exists(in_game_dir));
+  EXPECT_FALSE(fs::is_empty(folder / "kept"));
+  fs::remove_all(folder);
+  fs::remove(in_game_dir);
+}
+
+// The usage shows every option the runner takes as optional, with the
+// value played when it is not given, and what a person passes to see the
+// intro; a game without levels or seed plays those values.
+TEST(RunnerCommandLine, TheUsageShowsTheValuesPlayedWhenOptionsAreLeftOut) {
+  run_end help = run_shell(std::string(MORVANE_BINARY) + " --help");
+  EXPECT_EQ(help.status, 0) << help.printed;
+  for (const char* shown : {"morvane --computer-game <1939|1942|1944|campaign> [--allies <1-8>] [--axis <1-8>]",
+                            "[--seed <0-4294967295>]", "[--load <file>]", "[--save <file>]", "[--keep-saves <folder>]",
+                            "[--max-turn <1-2147483647>]", "[--timings]", "[--battles]", "[--report]", "[--window]",
+                            "without them: --allies 5 --axis 5 --seed 1\n", "morvane 0 "})
+    EXPECT_THAT(help.printed, ::testing::HasSubstr(shown));
+  EXPECT_THAT(help.printed, ::testing::Not(::testing::HasSubstr("<chipset>")));
+  run_end end = run_runner("1939 --max-turn 1");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("result scenario=1939 seed=1 allies=5 axis=5 turn=2 outcome=stopped at turn 1 "));
 }
 
 // A save plays the scenario it was saved in, whatever scenario the command

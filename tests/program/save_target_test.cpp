@@ -1,7 +1,8 @@
-// The runner's --save replaces only a saved game: what else stands at the
-// name is left as it is, and the runner says so and stops with status 1; a
-// save that fails says why, and that the one before it stays only when
-// there was one. A save clears away only the temporary files of its own
+// The runner's --save replaces only a file: what else stands at the name,
+// a folder that is not there, an empty name or one of the game's own files
+// is refused before play, left as it is, and the runner says so and stops
+// with status 1; a save that fails in play says why, and that the one
+// before it stays only when there was one. A save clears away only the temporary files of its own
 // kind that a save of an ended process left. The saves --keep-saves keeps
 // are written by the same writer, a link at their name refused too.
 #include <gmock/gmock.h>
@@ -50,14 +51,73 @@ class SaveTarget : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(SaveTarget, APipeAtTheNameIsLeftAndTheRunnerStops) {
-  const fs::path pipe = folder_ / "game.mvg";
+// Whatever would keep the save from being written is said before play, as
+// the folder of --keep-saves is, not after a whole player turn; with
+// --max-turn 1 the game would otherwise end with no save and no word.
+TEST_F(SaveTarget, ASaveThatCouldNotBeWrittenIsRefusedBeforePlay) {
+  const fs::path pipe = folder_ / "game.mvg", file = folder_ / "a-file";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  run_end end = play("--save \"" + pipe.string() + "\"");
-  EXPECT_EQ(end.status, 1) << end.printed;
-  EXPECT_THAT(end.printed, ::testing::HasSubstr("Could not write the saved game '" + pipe.string() +
-                                                "': something other than a file stands there"));
+  write(file, "x");
+  const fs::path relative_missing = fs::canonical(folder_) / "no/such/folder";
+  struct row {
+    std::string save, said;
+    std::string start = "";  // the folder it is started from, when not the game directory
+  } rows[] = {
+      {pipe.string(), "Cannot save the game to '" + pipe.string() +
+                          "': something other than a file stands there; it is left as it stands.\n"},
+      {"", "Cannot save the game to '': no name was given.\n"},
+      {(folder_ / "missing" / "s.mvg").string(),
+       "Cannot save the game in the folder '" + (folder_ / "missing").string() + "': there is no such folder.\n"},
+      {(file / "s.mvg").string(), "Cannot save the game in the folder '" + file.string() + "': it is not a folder.\n"},
+      {"no/such/folder/x.mvg",
+       "Cannot save the game in the folder '" + relative_missing.string() + "': there is no such folder.\n",
+       folder_.string()},
+  };
+  for (const row& r : rows) {
+    const std::string start = r.start.empty() ? generated_game_dir() : r.start;
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + start + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            "\"'");
+    EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
+    EXPECT_EQ(end.printed, r.said) << r.save;
+  }
   EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A save never replaces one of the game's own files, named as the list in
+// the game directory names it, in another case, or through a link: the
+// runner says so before play and stops, the file as it was. The game
+// directory is a copy whose files are links to the generated ones, which a
+// save written over them by mistake would leave as they are.
+TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
+  const fs::path game = fs::canonical(folder_) / "game";
+  fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  const fs::path link = folder_ / "link.mvg";
+  fs::create_symlink(game / "39scen.bin", link);
+  struct row {
+    std::string save, shown;
+  } rows[] = {
+      {"39scen.bin", (game / "39scen.bin").string()},
+      {"39SCEN.BIN", (game / "39SCEN.BIN").string()},
+      {"gamefile.lst", (game / "gamefile.lst").string()},
+      {(game / "binmap.bin").string(), (game / "binmap.bin").string()},
+      {link.string(), link.string()},
+  };
+  const std::string scenario_before = read(game / "39scen.bin");
+  for (const row& r : rows) {
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            "\"'");
+    EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
+    EXPECT_EQ(end.printed, "Cannot save the game to '" + r.shown +
+                               "': it is one of the game's own files; it is left as it stands.\n")
+        << r.save;
+    EXPECT_FALSE(fs::exists(game / "39SCEN.BIN"));
+    EXPECT_EQ(read(game / "39scen.bin"), scenario_before) << r.save;
+  }
+  run_end after = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
+  EXPECT_EQ(after.status, 0) << after.printed;
 }
 
 // Only "<save>.tmp<process>.<write>", both numbers as the writer writes
@@ -91,7 +151,6 @@ TEST_F(SaveTarget, AFailedSaveSaysWhyAndWhetherTheOneBeforeStays) {
     std::string limit;
     std::string said;
   } rows[] = {
-      {"no such folder", folder_ / "missing" / "s.mvg", nullptr, "", ": No such file or directory."},
       {"size limit, a save before", folder_ / "a.mvg", "the save before", "ulimit -f 40 && ",
        ": File too large; the one before it stays."},
       {"size limit, none before", folder_ / "b.mvg", nullptr, "ulimit -f 40 && ", ": File too large."},
@@ -135,10 +194,49 @@ TEST_F(SaveTarget, APipeOrALinkNamedLikeAKeptSaveIsRefused) {
   EXPECT_EQ(end.status, 0) << end.printed;
   EXPECT_THAT(end.printed, ::testing::HasSubstr("save " + pipe.string() + ": something other than a file stands there\n"));
   EXPECT_THAT(end.printed, ::testing::HasSubstr("save " + link.string() + ": a link stands there\n"));
-  EXPECT_THAT(end.printed, ::testing::HasSubstr("saves kept=" + std::to_string(names.size()) + " refused=2\n"));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("saves kept=" + std::to_string(names.size() - 2) + " refused=2\n"));
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(read(outside), "a file outside the folder");
+}
+
+// A kept save never replaces one of the game's own files either: with the
+// first save's name in the list of the game directory the saves are kept
+// in, that save is refused, said and counted, and the game plays on.
+TEST_F(SaveTarget, AKeptSaveNamedAsOneOfTheGamesOwnFilesIsRefused) {
+  const fs::path game = fs::canonical(folder_) / "game", list = game / "gamefile.lst";
+  fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  const std::string names = read(list);
+  fs::remove(list);
+  // The first save this game keeps.
+  write(list, "t02-s2-001.mvg\n" + names);
+  run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
+                          " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --keep-saves \"" +
+                          game.string() + "\"'");
+  EXPECT_EQ(end.status, 0) << end.printed;
+  EXPECT_THAT(end.printed,
+              ::testing::HasSubstr("save " + game.string() + "/t02-s2-001.mvg: it is one of the game's own files\n"));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("saves kept=1 refused=1\n"));
+  EXPECT_FALSE(fs::exists(game / "t02-s2-001.mvg"));
+  EXPECT_TRUE(fs::exists(game / "t02-s1-002.mvg"));
+}
+
+// Without its list, or with the list cut short, the game could not tell
+// its own files from others: it says so and does not start.
+TEST_F(SaveTarget, AGameDirectoryWithoutItsListOfFilesIsRefused) {
+  const fs::path game = fs::canonical(folder_) / "game", list = game / "gamefile.lst";
+  fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  const std::string names = read(list);
+  for (const std::string& kept : {std::string("<missing>"), names.substr(0, names.size() / 2)}) {
+    fs::remove(list);
+    if (kept != "<missing>") write(list, kept);
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
+    EXPECT_EQ(end.status, 1) << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr("The list of the game's own files, gamefile.lst, is missing or "
+                                                  "damaged in the game directory: build the game again to write it."));
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result ")));
+  }
 }
 
 }  // namespace

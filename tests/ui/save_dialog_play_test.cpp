@@ -394,4 +394,34 @@ TEST_F(save_dialog_play, APersonSavesAtTheEndOfEachPlayerTurnAndLoadsTheGameBack
   EXPECT_TRUE(loaded == at_last_save);
 }
 
+// The save dialog never writes over one of the game's own files: offered
+// one as the current saved-game file (as a load under its name leaves it),
+// the player is told so before any description is asked for, and the file
+// stays as it was.
+TEST_F(save_dialog_play, TheGamesOwnFileIsNeverSavedOver) {
+  const std::vector<std::uint8_t> before = file_bytes("42scen.bin");
+  save_script script({ask(overwrite("42scen.bin"), "y"),
+                      told("'42scen.bin' is one of the game's own files.  Game not saved")});
+  bool saving = false;
+  stall_watch watch(STALLED, 5 * 60 * 1000);
+  auto in_game = [&] {
+    watch.step_changed();
+    if (input_pending()) return;
+    if (script.done()) dos_exit(TEST_STOP);
+    if (saving) {
+      script.play();
+    } else if (save_question_up() && box_line_shows(0, SAVE_QUESTION)) {
+      saving = true;
+      std::snprintf(save_file_name, sizeof save_file_name, "%s", "42scen.bin");
+      save_file_known = 1;
+      press_key('y');
+    } else {
+      answer_or_press_done();
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, in_game));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+  EXPECT_EQ(file_bytes("42scen.bin"), before);
+}
+
 }  // namespace
