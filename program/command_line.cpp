@@ -17,9 +17,10 @@ void print_usage(std::FILE* out) {
                "                             the computer plays both sides, with no window unless\n"
                "                             --window, and prints the game's result\n"
                "       morvane --help        this text\n"
-               "Run it in the game directory (build/game). A window needs a desktop session;\n"
-               "MORVANE_HOST=headless plays computer games only. Status 1: the command line\n"
-               "was refused or the game could not start.\n",
+               "It plays in its game directory (build/game), found beside the program; a file\n"
+               "named on the command line is taken from the folder it was started in. A window\n"
+               "needs a desktop session; MORVANE_HOST=headless plays computer games only.\n"
+               "Status 1: the command line was refused or the game could not start.\n",
                computer_game_usage().c_str());
 }
 
