@@ -677,6 +677,8 @@ TEST_F(NavalInterceptionPlay, AFleetThatDeclinesToJoinTheGroupStaysInPort) {
   EXPECT_EQ(designate(HULL_X, HULL_Y, {true}), questions{"Add this unit to Intercepting group?"});
   EXPECT_EQ(record->naval_force, first) << "asked again, it joins";
   EXPECT_EQ(first->mission, record->point);
+  keys("dny");  // the designation dropped
+  EXPECT_EQ(movement_work()->design_interception, nullptr);
 }
 
 // The intercepting panel lists, point by point of the task force's route,
