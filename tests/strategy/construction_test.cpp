@@ -648,7 +648,40 @@ class placement_play : public scenario_screen_test {
  protected:
   void TearDown() override {
     computer_control = 0;
+    shutdown_sound();
     scenario_screen_test::TearDown();
+  }
+  static constexpr int TWO_SLOT = 13, THREE_SLOT = 11, FIVE_SLOT = 9;  // Britain's air wing, group and command
+
+  // Britain's construction in the 1939 game's second turn, with BRPs to
+  // spend and five air factors to place.
+  void open_british_construction() {
+    start_scenario(SCENARIO_1939);
+    if (!nation_table) return;
+    init_sound();  // the 40 Hz tick that times the pauses of a message
+    phasing_side = SIDE_ALLIES;
+    turn_number = 2;
+    {
+      dialog_answers answers;  // no Free Siberian Transfer
+      start_build_phase();
+    }
+    ASSERT_EQ(setup_work()->nation, NATION_BRITAIN);
+    nation_rec& britain = nation_table[NATION_BRITAIN];
+    britain.brps = britain.spending_limit = 100;
+    britain.brps_spent = 0;
+    britain.air_to_place = 5;
+    ASSERT_GT(unit_list_length(britain.pool[TWO_SLOT]) * unit_list_length(britain.pool[THREE_SLOT]), 0);
+    ASSERT_EQ(hex_at(LONDON_X, LONDON_Y).units, nullptr);
+  }
+  // The 2-factor unit built alone in London: it is marked unpaired.
+  void build_the_two() {
+    ASSERT_NO_FATAL_FAILURE(choose_air(TWO_SLOT));
+    dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+    const stack_rec* two = hex_at(LONDON_X, LONDON_Y).units;
+    ASSERT_NE(two, nullptr) << message_line_text;
+    EXPECT_EQ(unit_factors(two), 2);
+    EXPECT_EQ(two->movement_used, AIR_UNPAIRED) << "no partner in London";
+    EXPECT_EQ(nation_table[NATION_BRITAIN].air_to_place, 3);
   }
   // The air type of the pool slot chosen from the air cell's chooser.
   void choose_air(int slot) {
@@ -670,33 +703,13 @@ class placement_play : public scenario_screen_test {
 // second finds it and the pair is exchanged for a full counter, built this
 // step and free to move.
 TEST_F(placement_play, TwoPartialAirUnitsBuiltInOneHexBecomeOneFullUnit) {
-  constexpr int TWO_SLOT = 13, THREE_SLOT = 11, FIVE_SLOT = 9;  // Britain's air wing, group and command
-  start_scenario(SCENARIO_1939);
+  ASSERT_NO_FATAL_FAILURE(open_british_construction());
   if (!nation_table) GTEST_SKIP() << "no world data";
-  phasing_side = SIDE_ALLIES;
-  turn_number = 2;
-  {
-    dialog_answers answers;  // no Free Siberian Transfer
-    start_build_phase();
-  }
-  ASSERT_EQ(setup_work()->nation, NATION_BRITAIN);
   nation_rec& britain = nation_table[NATION_BRITAIN];
-  britain.brps = britain.spending_limit = 100;
-  britain.brps_spent = 0;
-  britain.air_to_place = 5;
   const int twos = unit_list_length(britain.pool[TWO_SLOT]), threes = unit_list_length(britain.pool[THREE_SLOT]);
   const int fives = unit_list_length(britain.pool[FIVE_SLOT]);
-  ASSERT_GT(twos * threes * fives, 0) << "a counter of each in Britain's pool";
-  ASSERT_EQ(hex_at(LONDON_X, LONDON_Y).units, nullptr);
-
-  ASSERT_NO_FATAL_FAILURE(choose_air(TWO_SLOT));
-  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
-  const stack_rec* two = hex_at(LONDON_X, LONDON_Y).units;
-  ASSERT_NE(two, nullptr) << message_line_text;
-  EXPECT_EQ(unit_factors(two), 2);
-  EXPECT_EQ(two->movement_used, AIR_UNPAIRED) << "no partner in London";
-  EXPECT_EQ(britain.air_to_place, 3);
-
+  ASSERT_GT(fives, 0);
+  ASSERT_NO_FATAL_FAILURE(build_the_two());
   ASSERT_NO_FATAL_FAILURE(choose_air(THREE_SLOT));
   dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
   const stack_rec* full = hex_at(LONDON_X, LONDON_Y).units;
@@ -723,6 +736,28 @@ TEST_F(placement_play, TwoPartialAirUnitsBuiltInOneHexBecomeOneFullUnit) {
   EXPECT_EQ(unit_list_length(britain.pool[FIVE_SLOT]), fives);
   EXPECT_EQ(britain.air_to_place, 5);
   EXPECT_EQ(britain.brps, 100);
+}
+
+// With no full counter left in the pool the pair cannot be exchanged: both
+// stay, and the second is marked unpaired as the first was.
+TEST_F(placement_play, WithNoFullCounterLeftThePartialAirUnitsStayUnpaired) {
+  constexpr int BIRMINGHAM_X = 11, BIRMINGHAM_Y = 9;
+  ASSERT_NO_FATAL_FAILURE(open_british_construction());
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  while (stack_rec* full = pop_unit(britain.pool[FIVE_SLOT])) push_unit(hex_at(BIRMINGHAM_X, BIRMINGHAM_Y).units, full);
+  ASSERT_NO_FATAL_FAILURE(build_the_two());
+  const stack_rec* two = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NO_FATAL_FAILURE(choose_air(THREE_SLOT));
+  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+  const stack_rec* three = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NE(three, two) << "the 3-factor unit was built";
+  EXPECT_EQ(unit_factors(three), 3);
+  EXPECT_EQ(three->next, two) << "both stand in London";
+  EXPECT_EQ(three->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(two->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(britain.air_to_place, 0);
+  EXPECT_EQ(britain.brps, 100 - 15);
 }
 
 // In set-up a fleet placed in a port comes back to the force pool when the
