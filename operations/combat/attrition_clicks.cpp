@@ -78,7 +78,8 @@ const char* refusal_off_front(int stage) {
 }
 
 // Step 2: the defender eliminates the top unit of the hex, which must be a
-// ground unit: an air unit or air base over it is turned away first.
+// ground unit: one under an air unit or air base is brought up first with
+// the right button.
 void eliminate_defender_unit(movement_work_rec& work, int x, int y) {
   stack_rec* top = hex_at(x, y).units;
   if (!is_ground(top)) {
