@@ -4,6 +4,7 @@
 
 #include "model/map/hex_geometry.h"
 #include "model/rules/computer_player_calls.h"
+#include "model/rules/elimination.h"
 #include "model/rules/mode_machine.h"
 #include "model/rules/rule_predicates.h"
 #include "model/state/codes.h"
@@ -165,10 +166,16 @@ void roll_front(movement_work_rec& work) {
 }
 
 // A computer-run defender that ends its choice with Done gives up the
-// first ground unit along the front; the click goes on with the rest.
+// first ground unit along the front; the click takes the top unit, so that
+// unit is lifted onto the stack, the rest keeping their order. The click
+// goes on with the rest.
 bool defender_loses_by_default() {
   int x = 0, y = 0;
   if (!side_is_computer(non_phasing_side()) || !find_attrition_target(x, y)) return false;
+  stack_rec* u = hex_at(x, y).units;
+  while (u->kind != KIND_GROUND) u = u->next;
+  unlink_from_hex(x, y, u);
+  push_unit(hex_at(x, y).units, u);
   set_message_line("The defender gives up the first unit along the front");
   attrition_click(x, y);
   return true;

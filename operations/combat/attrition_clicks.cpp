@@ -60,14 +60,14 @@ void adjust_commitment(movement_work_rec& work, int x, int y) {
   redraw_hex(x, y);
 }
 
-// The clicked hex is one the defender may lose on this front. Its first
-// ground unit decides: a bridgehead or air counter of the attacker's
-// nationality lying over the defender's troops must not make the hex
-// refuse every click.
+// The clicked hex is one the defender may lose on this front: the enemy
+// holds it, a ground unit stands in it and the counter on top is not the
+// attacker's. A player turns the stack with the right button to bring the
+// counter he means to the top.
 bool defender_hex(int x, int y) {
-  const stack_rec* u = hex_at(x, y).units;
-  while (u && !is_ground(u)) u = u->next;
-  return u && setup_order_of(u->nationality) != phasing_side && enemy_hex_on_option_front(x, y);
+  const stack_rec* top = hex_at(x, y).units;
+  return top && setup_order_of(top->nationality) != phasing_side && enemy_hex_on_option_front(x, y) &&
+         hex_has_ground_unit(x, y);
 }
 
 // Why a click of the defender's loss step or the attacker's hex step is
@@ -77,16 +77,16 @@ const char* refusal_off_front(int stage) {
                     : "Choose an enemy-held hex of this front";
 }
 
-// Step 2: the defender eliminates one of his ground units in the hex (the
-// first from the top, so a unit under an air counter can be given up).
+// Step 2: the defender eliminates the top unit of the hex, which must be a
+// ground unit: one under an air unit or air base is brought up first with
+// the right button.
 void eliminate_defender_unit(movement_work_rec& work, int x, int y) {
-  stack_rec* u = hex_at(x, y).units;
-  while (u && !is_ground(u)) u = u->next;
-  if (!u) {
+  stack_rec* top = hex_at(x, y).units;
+  if (!is_ground(top)) {
     show_error_line("Select a ground unit for attrition resolution");
     return;
   }
-  eliminate_unit(hex_at(x, y).units, u);
+  eliminate_unit(hex_at(x, y).units, top);
   if (!hex_has_ground_unit(x, y)) hex_at(x, y).owner_word |= HEX_ATTACKED;
   redraw_hex(x, y);
   --work.units_to_lose;
@@ -375,7 +375,7 @@ void mark_defender_choices() {
   if (find_attrition_target(first_x, first_y)) show_hex(first_x, first_y);
   for (int x = 0; x < MAP_COLUMNS; ++x)
     for (int y = 0; y < MAP_ROWS; ++y)
-      if (hex_has_ground_unit(x, y) && defender_hex(x, y)) {
+      if (defender_hex(x, y)) {
         hex_at(x, y).marks |= HEX_MARK_SECOND;
         redraw_hex(x, y);
       }

@@ -4,6 +4,9 @@
 // guard that ends a loop of refused replays.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ai_operations/combat/attrition_answers.h"
 #include "ai_operations/economy/supply_answers.h"
 #include "ai_operations/economy/sw_orders.h"
@@ -16,6 +19,7 @@
 #include "model/state/movement_work.h"
 #include "model/state/work_buffer.h"
 #include "strategy/strategic_warfare/strategic_warfare.h"
+#include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/input_queue.h"
@@ -207,28 +211,30 @@ TEST_F(computer_answers, AFleetSupplyRunLetsGoTheFleetWhateverWasRefused) {
 
 // In attrition the computer ends only its own part of a front: the
 // attacker's commitment, hexes and advance, the defender's losses and
-// retreat.
+// retreat; with every front resolved, the attacker's Done closes the step.
 TEST_F(computer_answers, AttritionDoneOnlyForTheSideWhosePartItIs) {
   struct row {
     int computer;  // the side the computer plays
     int stage;
     bool expect_done;
+    int option = 0;  // 1: past the one front, every front resolved
   };
   const row table[] = {
-      {SIDE_AXIS, 1, true}, {SIDE_AXIS, 2, false}, {SIDE_AXIS, 3, true}, {SIDE_AXIS, 4, false},
-      {SIDE_AXIS, 5, true}, {SIDE_ALLIES, 2, true}, {SIDE_ALLIES, 3, false}, {SIDE_ALLIES, 4, true},
+      {SIDE_AXIS, 1, true},   {SIDE_AXIS, 2, false},    {SIDE_AXIS, 3, true},     {SIDE_AXIS, 4, false},
+      {SIDE_AXIS, 5, true},   {SIDE_ALLIES, 2, true},   {SIDE_ALLIES, 3, false},  {SIDE_ALLIES, 4, true},
+      {SIDE_AXIS, 6, true, 1}, {SIDE_ALLIES, 2, false, 1},
   };
   phasing_side = SIDE_AXIS;
   movement_work_rec* work = alloc_movement_work();
   work->attrition_option_count = 1;
   work->attrition_options[0] = {NATION_GERMANY, 0, 1};
-  work->option_index = 0;
   for (const row& r : table) {
     computer_control = r.computer;
+    work->option_index = r.option;
     work->attrition_stage = r.stage;
     ai_attrition_step();
-    EXPECT_EQ(input_queue != nullptr, r.expect_done) << "computer side " << r.computer << ", stage " << r.stage;
-    clear_input_queue();
+    EXPECT_EQ(take_queue(), r.expect_done ? std::vector<std::string>{"key d"} : std::vector<std::string>{})
+        << "computer side " << r.computer << ", stage " << r.stage << ", option " << r.option;
   }
   computer_control = 0;
   set_work_buffer(WORKBUF_NONE);

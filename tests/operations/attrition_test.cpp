@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/rules/mode_machine.h"
 #include "model/state/hex_map.h"
@@ -19,11 +22,16 @@
 #include "operations/combat/attrition_fronts.h"
 #include "operations/combat/combat_tables.h"
 #include "tests/operations/combat_fixture.h"
+#include "platform/host.h"
 #include "tests/support/message_line_log.h"
+#include "tests/support/text_check.h"
+#include "tests/support/ui_fixture.h"
 #include "ui/map/map_view.h"
+#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/event_loop.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -718,6 +726,173 @@ TEST_F(attrition, EveryRefusalOfAFrontsClicksAndDone) {
         << r.what << ": " << (shown_lines.empty() ? "nothing shown" : shown_lines.front());
     EXPECT_EQ(front_state(), before) << r.what;
   }
+}
+
+// The defender's click gives up the top unit of the hex, which must be one
+// of his ground units: a counter over it is refused with its line, and the
+// right button, turning the stack, brings the ground unit under it up.
+TEST_F(attrition, APersonDefendingBringsTheGroundUnitToTheTopBeforeGivingItUp) {
+  struct row {
+    const char* what;
+    int kind, nation;  // the counter lying over the Polish units
+    std::string line;
+  };
+  const row table[] = {
+      {"his own air unit", KIND_AIR, NATION_POLAND, "Select a ground unit for attrition resolution"},
+      {"the attacker's air base", KIND_AIR_BASE, NATION_GERMANY,
+       "Choose a ground unit of the defender in a marked hex of this front"},
+  };
+  record_message_lines();
+  for (const row& r : table) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    fresh_front(w, NATION_GERMANY, NATION_POLAND);
+    usual_units(w, NATION_GERMANY, NATION_POLAND);
+    stack_rec* bottom = hex_at(30, 10).units->next;
+    stack_rec* counter = w.place(30, 10, r.kind, r.nation, 1);
+    roll(3);
+    ASSERT_EQ(work->attrition_stage, 2);
+    const std::string before = front_state();
+    shown_lines.clear();
+    click(30, 10);
+    EXPECT_TRUE(std::find(shown_lines.begin(), shown_lines.end(), r.line) != shown_lines.end())
+        << (shown_lines.empty() ? "nothing shown" : shown_lines.front());
+    EXPECT_EQ(front_state(), before) << "nothing given up";
+    step_dispatch.hex_click(1, 30, 10, 2);  // the right button
+    ASSERT_EQ(hex_at(30, 10).units, bottom) << "the bottom unit comes to the top";
+    click(30, 10);
+    EXPECT_EQ(w.where(bottom), "pool 15/0") << "the unit brought up is given up";
+    EXPECT_EQ(w.where(counter), "hex 30,10");
+    EXPECT_EQ(work->units_to_lose, 0);
+    EXPECT_EQ(work->attrition_stage, 3) << "the attacker names the hex next";
+    EXPECT_STREQ(message_line_text, "Attacker: Select up to 1 adjacent hex(es) that the defender must retreat from");
+  }
+}
+
+// The defender who picked the unit to retreat may put it back by clicking
+// its hex again, and then picks it (or another) anew.
+TEST_F(attrition, TheDefenderPutsBackTheUnitPickedToRetreat) {
+  synthetic_world w;
+  fresh_front(w, NATION_GERMANY, NATION_POLAND);
+  usual_units(w, NATION_GERMANY, NATION_POLAND);
+  stack_rec* retreating = hex_at(30, 10).units->next;
+  to_retreat();
+  ASSERT_EQ(work->attrition_stage, 4);
+  click(30, 10);
+  ASSERT_EQ(work->selected_unit, retreating);
+  EXPECT_EQ(retreating->outline, 1);
+  record_message_lines();
+  click(30, 10);
+  EXPECT_EQ(work->selected_unit, nullptr);
+  EXPECT_EQ(retreating->outline, 0);
+  EXPECT_EQ(w.where(retreating), "hex 30,10");
+  EXPECT_EQ(work->attrition_stage, 4);
+  ASSERT_FALSE(shown_lines.empty());
+  EXPECT_EQ(shown_lines.back(), "Choose a marked hex to retreat from.");
+  click(29, 10);
+  EXPECT_EQ(w.where(retreating), "hex 30,10") << "with no unit picked a click away from the hex moves nothing";
+  click(30, 10);
+  click(29, 10);
+  EXPECT_EQ(w.where(retreating), "hex 29,10");
+  EXPECT_EQ(work->attrition_stage, 5) << "the attacker advances next";
+}
+
+// Each front resolved opens with a notice naming it when the side has more
+// than one, in the Part's words for the Soviet Union or Italy fighting
+// alone, and in a minor's sub-turn with the minor's name.
+TEST_F(attrition, EachFrontOpensWithItsNotice) {
+  constexpr int GER = NATION_GERMANY, ITA = NATION_ITALY, GBR = NATION_BRITAIN, USSR = NATION_USSR;
+  constexpr int hungary = 12;
+  auto not_allied = [](int a, int b) {
+    nation_table[a].relation[b] &= static_cast<std::uint8_t>(~REL_STATE_MASK);
+    nation_table[b].relation[a] &= static_cast<std::uint8_t>(~REL_STATE_MASK);
+  };
+  // A front at row y: the attacker's units in (31, y) beside the
+  // defender's 1 in (30, y).
+  auto front = [](synthetic_world& w, int y, unsigned bit, int attacker, int defender, int factors) {
+    w.set_hex(30, y, defender, defender);
+    w.set_land_fronts(30, y, bit);
+    w.place(30, y, KIND_GROUND, defender, 1);
+    w.set_hex(31, y, attacker, attacker);
+    w.place(31, y, KIND_GROUND, attacker, factors);
+  };
+  struct row {
+    const char* what;
+    int side;
+    std::function<void(synthetic_world&)> shape;  // the first front loses nothing, the second a unit
+    std::vector<std::string> notices;
+  };
+  const row table[] = {
+      {"the USSR at war with Germany but not Britain's ally", SIDE_ALLIES,
+       [&](synthetic_world& w) {
+         not_allied(USSR, GBR);
+         nation_table[USSR].option_east = nation_table[GBR].option_west = OPTION_ATTRITION;
+         front(w, 10, FRONT_EAST, USSR, GER, 3);
+         front(w, 20, FRONT_WEST, GBR, GER, 12);
+       },
+       {"Russian Attrition on the Eastern Front", "Allied Attrition of the Western Front"}},
+      {"Italy at war with Britain but not Germany's ally", SIDE_AXIS,
+       [&](synthetic_world& w) {
+         not_allied(GER, ITA);
+         nation_table[GER].option_east = nation_table[ITA].option_med = OPTION_ATTRITION;
+         front(w, 10, FRONT_EAST, GER, USSR, 3);
+         front(w, 20, FRONT_MED, ITA, GBR, 12);
+       },
+       {"Axis Attrition of the Eastern Front", "Italian Attrition on the Mediterranean Front"}},
+      {"Hungary's own sub-turn", SIDE_AXIS,
+       [&](synthetic_world& w) {
+         w.set_order(hungary, ORDER_AXIS_MINOR);
+         w.set_status(hungary, STATUS_MINOR_ALLY);
+         w.allied(hungary, GER);
+         w.at_war(hungary, USSR);
+         nation_table[hungary].option_east = nation_table[hungary].option_west = OPTION_ATTRITION;
+         front(w, 10, FRONT_EAST, hungary, USSR, 3);
+         front(w, 20, FRONT_WEST, hungary, GBR, 12);
+         w.at_war(hungary, GBR);
+         work->minor_subturns = 1;
+         work->subturn_index = 0;
+         work->subturn_nations[0] = hungary;
+       },
+       {"Hungarian Attrition of the Eastern Front", "Hungarian Attrition of the Western Front"}},
+  };
+  char kept_adjective[NATION_ADJECTIVE_BYTES];
+  std::memcpy(kept_adjective, nation_adjectives[hungary], sizeof kept_adjective);
+  std::snprintf(nation_adjectives[hungary], sizeof kept_adjective, "Hungarian");
+  for (const row& r : table) {
+    SCOPED_TRACE(r.what);
+    synthetic_world w;
+    w.standard_alignments();
+    set_work_buffer(WORKBUF_NONE);
+    work = alloc_movement_work();
+    phasing_side = r.side;
+    r.shape(w);
+    // Each notice read off the screen as it stands (the die's rolls show
+    // between them), then closed as a person closes it.
+    std::vector<std::string> read;
+    bool answered = false;
+    replaying_input = 0;
+    on_next_pumps([&] {
+      if (dialog_mode != DIALOG_MESSAGE) {
+        answered = false;
+        return false;
+      }
+      if (answered) return false;
+      for (const std::string& notice : r.notices)
+        if (box_line_shows(0, notice)) read.push_back(notice);
+      host_queue_key('o', 0);
+      answered = true;
+      return false;
+    });
+    set_mode(MODE_COMBAT, SUB_COMBAT_ATTRITION_LATE);
+    dice({6, 3});
+    start_attrition_combat();
+    replaying_input = 1;
+    on_next_pumps([] { return true; });
+    EXPECT_EQ(read, r.notices);
+    EXPECT_EQ(work->option_index, 1) << "the second front under way";
+    EXPECT_EQ(work->attrition_stage, 2) << "its defender owes a unit";
+  }
+  std::memcpy(nation_adjectives[hungary], kept_adjective, sizeof kept_adjective);
 }
 
 }  // namespace

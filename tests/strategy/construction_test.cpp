@@ -2,8 +2,9 @@
 // with BRPs and limits, taking a unit back, fleets that take a year, the
 // arrivals of build sets, the box off Murmansk at Germany's set-up of 1942,
 // the Free Siberian Transfer and its free Soviet builds, the garrison
-// rules checked at set-up's Done, and the refusals of a placement, each
-// with its message and nothing built or spent.
+// rules checked at set-up's Done, the refusals of a placement, each with
+// its message and nothing built or spent, and, clicked as a person does,
+// two partial air units paired into one and a fleet taken back in set-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -640,5 +641,170 @@ INSTANTIATE_TEST_SUITE_P(EveryRefusal, construction_refusal, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<refusal_row>& info) {
                            return "row" + std::to_string(info.index);
                          });
+
+// Placements played through the panel's cells and the map as a person
+// clicks them.
+class placement_play : public scenario_screen_test {
+ protected:
+  void TearDown() override {
+    computer_control = 0;
+    shutdown_sound();
+    scenario_screen_test::TearDown();
+  }
+  static constexpr int TWO_SLOT = 13, THREE_SLOT = 11, FIVE_SLOT = 9;  // Britain's air wing, group and command
+
+  // Britain's construction in the 1939 game's second turn, with BRPs to
+  // spend and five air factors to place.
+  void open_british_construction() {
+    start_scenario(SCENARIO_1939);
+    if (!nation_table) return;
+    init_sound();  // the 40 Hz tick that times the pauses of a message
+    phasing_side = SIDE_ALLIES;
+    turn_number = 2;
+    {
+      dialog_answers answers;  // no Free Siberian Transfer
+      start_build_phase();
+    }
+    ASSERT_EQ(setup_work()->nation, NATION_BRITAIN);
+    nation_rec& britain = nation_table[NATION_BRITAIN];
+    britain.brps = britain.spending_limit = 100;
+    britain.brps_spent = 0;
+    britain.air_to_place = 5;
+    ASSERT_GT(unit_list_length(britain.pool[TWO_SLOT]) * unit_list_length(britain.pool[THREE_SLOT]), 0);
+    ASSERT_EQ(hex_at(LONDON_X, LONDON_Y).units, nullptr);
+  }
+  // The 2-factor unit built alone in London: it is marked unpaired.
+  void build_the_two() {
+    ASSERT_NO_FATAL_FAILURE(choose_air(TWO_SLOT));
+    dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+    const stack_rec* two = hex_at(LONDON_X, LONDON_Y).units;
+    ASSERT_NE(two, nullptr) << message_line_text;
+    EXPECT_EQ(unit_factors(two), 2);
+    EXPECT_EQ(two->movement_used, AIR_UNPAIRED) << "no partner in London";
+    EXPECT_EQ(nation_table[NATION_BRITAIN].air_to_place, 3);
+  }
+  // The air type of the pool slot chosen from the air cell's chooser.
+  void choose_air(int slot) {
+    redraw_window(WIN_HEX_INFO);
+    click_panel_cell(setup_work()->air_cell);
+    ASSERT_EQ(setup_work()->factor_chooser, 1);
+    redraw_window(WIN_HEX_INFO);
+    int cell = -1;
+    for (int i = 0; i < setup_work()->cell_count; i++)
+      if (setup_work()->cell_slots[i] == slot) cell = i;
+    ASSERT_GE(cell, 0) << "slot " << slot << " in the chooser";
+    click_panel_cell(cell);
+    ASSERT_EQ(setup_work()->factor_chooser, 0);
+  }
+};
+
+// Britain's 2- and 3-factor air units built one after the other in London
+// become one 5-factor unit: the first, alone, is marked unpaired; the
+// second finds it and the pair is exchanged for a full counter, built this
+// step and free to move.
+TEST_F(placement_play, TwoPartialAirUnitsBuiltInOneHexBecomeOneFullUnit) {
+  ASSERT_NO_FATAL_FAILURE(open_british_construction());
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  const int twos = unit_list_length(britain.pool[TWO_SLOT]), threes = unit_list_length(britain.pool[THREE_SLOT]);
+  const int fives = unit_list_length(britain.pool[FIVE_SLOT]);
+  ASSERT_GT(fives, 0);
+  ASSERT_NO_FATAL_FAILURE(build_the_two());
+  ASSERT_NO_FATAL_FAILURE(choose_air(THREE_SLOT));
+  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+  const stack_rec* full = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->next, nullptr) << "one counter in London";
+  EXPECT_EQ(full->kind, KIND_AIR);
+  EXPECT_EQ(unit_factors(full), 5);
+  EXPECT_EQ(full->nationality, NATION_BRITAIN);
+  EXPECT_EQ(full->movement_used, 0) << "a full unit is no longer unpaired";
+  EXPECT_EQ(full->used, USE_BUILT_THIS_TURN);
+  EXPECT_EQ(full->origin_x, ORIGIN_BUILT_THIS_STEP);
+  EXPECT_EQ(unit_list_length(britain.pool[TWO_SLOT]), twos) << "the pair went back to the pool";
+  EXPECT_EQ(unit_list_length(britain.pool[THREE_SLOT]), threes);
+  EXPECT_EQ(unit_list_length(britain.pool[FIVE_SLOT]), fives - 1);
+  EXPECT_EQ(britain.air_to_place, 0);
+  EXPECT_EQ(britain.brps, 100 - 15) << "6 and 9 BRPs";
+  EXPECT_EQ(setup_work()->selected_cell, 0) << "no air factors left to place";
+  redraw_window(WIN_HEX_INFO);
+  EXPECT_EQ(setup_work()->air_cell, NO_PANEL_CELL);
+
+  // The full unit is taken back whole, its price and factors with it.
+  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+  EXPECT_EQ(hex_at(LONDON_X, LONDON_Y).units, nullptr);
+  EXPECT_EQ(unit_list_length(britain.pool[FIVE_SLOT]), fives);
+  EXPECT_EQ(britain.air_to_place, 5);
+  EXPECT_EQ(britain.brps, 100);
+}
+
+// With no full counter left in the pool the pair cannot be exchanged: both
+// stay, and the second is marked unpaired as the first was.
+TEST_F(placement_play, WithNoFullCounterLeftThePartialAirUnitsStayUnpaired) {
+  constexpr int BIRMINGHAM_X = 11, BIRMINGHAM_Y = 9;
+  ASSERT_NO_FATAL_FAILURE(open_british_construction());
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  while (stack_rec* full = pop_unit(britain.pool[FIVE_SLOT])) push_unit(hex_at(BIRMINGHAM_X, BIRMINGHAM_Y).units, full);
+  ASSERT_NO_FATAL_FAILURE(build_the_two());
+  const stack_rec* two = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NO_FATAL_FAILURE(choose_air(THREE_SLOT));
+  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+  const stack_rec* three = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NE(three, two) << "the 3-factor unit was built";
+  EXPECT_EQ(unit_factors(three), 3);
+  EXPECT_EQ(three->next, two) << "both stand in London";
+  EXPECT_EQ(three->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(two->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(britain.air_to_place, 0);
+  EXPECT_EQ(britain.brps, 100 - 15);
+}
+
+// In set-up a fleet placed in a port comes back to the force pool when the
+// person clears his pick with the right button and clicks it: its factors
+// are his to place again, and nothing is charged or refunded.
+TEST_F(placement_play, AFleetPlacedInSetUpIsTakenBack) {
+  start_scenario(SCENARIO_1939);
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  for (int i = 0; i < setup_work()->entry_count; i++)
+    if (setup_work()->entries[i].nation == NATION_BRITAIN) make_setup_entry_current(i);
+  ASSERT_EQ(current_mode, MODE_SETUP);
+  ASSERT_EQ(setup_work()->nation, NATION_BRITAIN);
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  const int brps = britain.brps, free_fleets = fleet_builds_free[NATION_BRITAIN];
+  const hex_at_point port = british_port();
+  ASSERT_TRUE(hex_in_grid(port.x, port.y));
+  redraw_window(WIN_HEX_INFO);
+  const int fleet_cell = setup_work()->fleet_cell;
+  ASSERT_NE(fleet_cell, NO_PANEL_CELL);
+  click_panel_cell(fleet_cell);
+  const int factors = setup_work()->chosen_factors;
+  const int slot = setup_work()->cell_slots[fleet_cell];
+  ASSERT_GT(factors, 0);
+  britain.naval_to_place = static_cast<std::uint8_t>(factors);  // this fleet is the last
+  const int in_pool = unit_list_length(britain.pool[slot]);
+  const stack_rec* below = hex_at(port.x, port.y).units;
+
+  dispatch_hex_click(1, port.x, port.y, 1);
+  const stack_rec* fleet = hex_at(port.x, port.y).units;
+  ASSERT_NE(fleet, below) << message_line_text;
+  EXPECT_EQ(fleet->kind, KIND_NAVAL);
+  EXPECT_EQ(britain.naval_to_place, 0);
+  EXPECT_EQ(unit_list_length(britain.pool[slot]), in_pool - 1);
+  EXPECT_EQ(setup_work()->selected_cell, 0) << "no naval factors left";
+  redraw_window(WIN_HEX_INFO);
+  EXPECT_EQ(setup_work()->fleet_cell, NO_PANEL_CELL);
+
+  build_panel_click(WIN_HEX_INFO, 300, 400, 2);  // the right button clears any pick
+  dispatch_hex_click(1, port.x, port.y, 1);
+  EXPECT_EQ(hex_at(port.x, port.y).units, below);
+  EXPECT_EQ(britain.pool[slot], fleet) << "at the head of its pool list";
+  EXPECT_EQ(unit_list_length(britain.pool[slot]), in_pool);
+  EXPECT_EQ(britain.naval_to_place, factors);
+  EXPECT_EQ(britain.brps, brps);
+  EXPECT_EQ(fleet_builds_free[NATION_BRITAIN], free_fleets);
+  redraw_window(WIN_HEX_INFO);
+  EXPECT_NE(setup_work()->fleet_cell, NO_PANEL_CELL) << "the fleet cell is back to place it again";
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/front_end.h"
 #include "model/files/game_data.h"
 #include "model/files/scenario.h"
+#include "model/rules/mode_machine.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -144,7 +145,8 @@ bool still_serving_last_input() {
 }
 
 // The defender of an attrition front gives up the first ground unit along
-// it, as many times as the roll asks.
+// it, as many times as the roll asks: the click takes the top unit, so the
+// stack is turned with the right button until a ground unit is on top.
 bool give_up_attrition_losses_when_due() {
   if (dialog_mode != 0 || current_mode != MODE_COMBAT ||
       (current_sub_mode != SUB_COMBAT_ATTRITION && current_sub_mode != SUB_COMBAT_ATTRITION_LATE))
@@ -152,6 +154,7 @@ bool give_up_attrition_losses_when_due() {
   const movement_work_rec* work = movement_work();
   int x = 0, y = 0;
   if (!work || work->attrition_stage != 2 || work->units_to_lose <= 0 || !find_attrition_target(x, y)) return false;
+  while (hex_at(x, y).units->kind != KIND_GROUND) step_dispatch.hex_click(1, x, y, 2);
   queue_hex_click(x, y);
   return true;
 }
