@@ -17,7 +17,8 @@ of something other than none from a function named for a refusal, as
 helpers that give a caller the message number or text to show). The
 unreachable list names the refusals the README says no play can reach (made
 that way, or shown otherwise, as on the message line alone), one a line as
-"<file> <text the line holds>  # why"; they are printed apart. An entry that
+"<file> <text the line holds>  # why" (the text may begin "in <function>: "
+where it stands in more than one function); they are printed apart. An entry that
 names no line nothing executed, or more than one, is an error of the list:
 it is reported and the script ends with status 1.
 """
@@ -67,6 +68,11 @@ REFUSAL_RETURN = re.compile(r'\breturn\s+(?!(0|nullptr|false|true|""|NO_\w+)\s*;
 STEP_FOLDERS = ('operations/', 'strategy/', 'game/', 'ui/')
 
 
+# An entry's text may begin "in <function>: ", for a text that stands in
+# more than one function of the file.
+IN_FUNCTION = re.compile(r'^in (\w+): (.*)$')
+
+
 def read_unreachable(path):
     entries = []
     with open(path) as listing:
@@ -76,6 +82,16 @@ def read_unreachable(path):
                 file, text = line.split(None, 1)
                 entries.append((file, text.strip()))
     return entries
+
+
+def names_line(entry, file, line, function):
+    """Whether the unreachable list's entry names this line of the file."""
+    if entry[0] != file:
+        return False
+    qualified = IN_FUNCTION.match(entry[1])
+    if qualified:
+        return qualified.group(1) == function and qualified.group(2) in line
+    return entry[1] in line
 
 
 def enclosing_functions(text):
@@ -143,11 +159,12 @@ def list_lines(report, unreachable_path):
         own = []
         for n in lines:
             line = text[n - 1] if n <= len(text) else ''
-            entry = next((e for e in unreachable if e[0] == file and e[1] in line), None)
+            function = functions[n - 1] if n <= len(text) else ''
+            entry = next((e for e in unreachable if names_line(e, file, line, function)), None)
             if entry:
                 matched.setdefault(entry, []).append(n)
                 named.append((file, n, line.strip()))
-            elif is_refusal(file, line, functions[n - 1] if n <= len(text) else ''):
+            elif is_refusal(file, line, function):
                 own.append((file, n, line.strip()))
         refusals += own
         total_lines += len(lines)

@@ -209,9 +209,11 @@ bool airdrop_eligible(int x, int y, int tx, int ty) {
   if (!hex_in_grid(x, y) || !hex_in_grid(tx, ty)) return false;
   const stack_rec* u = hex_at(x, y).units;
   const char* refusal = nullptr;
-  if (!is_airborne(u))
-    refusal = "Choose an airborne unit to drop";
-  else if (u->used)
+  if (!is_airborne(u)) {
+    show_error_line("Choose an airborne unit to drop");
+    return false;
+  }
+  if (u->used)
     refusal = "This unit has already performed a mission.";
   else if (!of_phasing_side(u))
     refusal = wrong_side_text();
