@@ -94,7 +94,8 @@ void discard_waiting_keys() {
 
 bool ask(const char* text) { return ask_yes_no(&text, 1) == 1; }
 
-// Steps 2-4 of a save: the target file name, or false when cancelled.
+// The file a save goes to: the current saved game's file where the player
+// keeps it, else the one he picks from the list; false when he cancels.
 bool choose_target(char* target) {
   target[0] = '\0';
   if (save_file_known || save_file_name[0]) {

@@ -62,7 +62,7 @@ void cancel_fleet(movement_work_rec* work, stack_rec* fleet) {
   reset_movement_selection();
 }
 
-// Stage 1: the fleet and its mission.
+// The first click: the fleet and its mission.
 void choose_fleet_and_mission(movement_work_rec* work, int x, int y) {
   stack_rec* fleet = hex_at(x, y).units;
   if (!fleet || fleet->kind != KIND_NAVAL || fleet_side_refused(fleet)) return;
@@ -139,7 +139,7 @@ bool guarded_beach_refused(movement_work_rec* work, stack_rec* fleet, int x, int
   return true;
 }
 
-// Stage 2: the destination.
+// The click after the mission: the destination.
 void choose_destination(movement_work_rec* work, int x, int y) {
   stack_rec* fleet = work->selected_unit;
   if (x == work->selected_x && y == work->selected_y &&

@@ -29,7 +29,7 @@ bool port_friendly_to_germany() {
   return hex_friendly_to_nation(NATION_GERMANY, MURMANSK_PORT_X, MURMANSK_PORT_Y);
 }
 
-// Step 1: with the port lost, the German fleets leave the box; the air
+// With the port lost, the German fleets leave the box; the air
 // units leave only in the Axis turn (in the Allied turn they stay).
 void clear_box_of_lost_port() {
   if (port_friendly_to_germany()) return;

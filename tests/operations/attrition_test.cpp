@@ -798,7 +798,7 @@ TEST_F(attrition, TheDefenderPutsBackTheUnitPickedToRetreat) {
 }
 
 // Each front resolved opens with a notice naming it when the side has more
-// than one, in the Part's words for the Soviet Union or Italy fighting
+// than one, in the game's own words for the Soviet Union or Italy fighting
 // alone, and in a minor's sub-turn with the minor's name.
 TEST_F(attrition, EachFrontOpensWithItsNotice) {
   constexpr int GER = NATION_GERMANY, ITA = NATION_ITALY, GBR = NATION_BRITAIN, USSR = NATION_USSR;

@@ -63,7 +63,7 @@ bool loop_should_end() {
   return replaying_input == 1 && !input_queue && !exit_question_up;
 }
 
-// Step 2: the indicator follows whether input is queued.
+// The indicator follows whether input is queued.
 void show_queue_state(int* indicator) {
   if (input_queue) {
     if (*indicator == WAITING) draw_input_indicator(3, 6, *indicator = BUSY);
@@ -94,7 +94,7 @@ int default_answer_key(int mode) {
   }
 }
 
-// Step 2b: a dialog nobody will answer takes its default once it was shown
+// A dialog nobody will answer takes its default once it was shown
 // for a moment.
 void answer_for_nobody(std::uint32_t* waiting_since) {
   if (!nobody_at_machine() || dialog_mode == DIALOG_NONE || input_queue || replaying_input || exit_question_up) {
@@ -156,7 +156,7 @@ bool take_input(int b, int* indicator) {
   return took;
 }
 
-// Step 6: the caption of window 11 follows the step (not in the supply
+// The caption of window 11 follows the step (not in the supply
 // phase, the unit actions or the picking steps, which keep the caption of
 // the step they serve).
 void update_phase_caption() {
