@@ -16,7 +16,8 @@ of something other than none from a function named for a refusal, as
 `supply_refusal` or `refusal_off_front` are (the
 helpers that give a caller the message number or text to show). The
 unreachable list names the refusals the README says no play can reach (made
-that way, or shown otherwise, as on the message line alone), one a line as
+that way, or shown otherwise, as on the message line alone), and the prompts
+and notices it says so of, one a line as
 "<file> <text the line holds>  # why" (the text may begin "in <function>: "
 where it stands in more than one function); they are printed apart. An entry that
 names no line nothing executed, or more than one, is an error of the list:

@@ -327,6 +327,58 @@ TEST_F(attrition, FrontResolvedWithItsHexTaken) {
   EXPECT_TRUE(world.every_unit_listed_once());
 }
 
+// Two hexes owed: the message line says whose click the front waits for at
+// each step, and the attacker names the hexes one at a time, each one
+// retreated from and advanced into before he may name the next, so no more
+// than one hex is ever named and a hex named is never taken back.
+TEST_F(attrition, EachStepsPromptWithTheHexesNamedOneAtATime) {
+  polish_hex(10, {1, 1, 1, 1});
+  polish_hex(11, {1, 1});
+  world.set_hex(29, 10, NATION_POLAND, NATION_POLAND);  // the way back
+  german(10, 13);
+  stack_rec* advancing = german(10, 12);
+  // The hexes named for the defender to leave, as "x,y" each.
+  auto named = [] {
+    std::string out;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y)
+        if (hex_at(x, y).marks & HEX_MARK_STEP)
+          out += (out.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+    return out;
+  };
+  roll(1);  // 25 factors, die 1: three units and two hexes
+  for (int i = 0; i < 3; ++i) click(30, 10);
+  ASSERT_EQ(work->attrition_stage, 3);
+  EXPECT_STREQ(message_line_text, "Attacker: Select up to 2 adjacent hex(es) that the defender must retreat from");
+  EXPECT_EQ(named(), "");
+
+  click(30, 10);
+  EXPECT_EQ(work->attrition_stage, 4) << "the defender retreats before a second hex is named";
+  EXPECT_STREQ(message_line_text, "Defender: Select a marked ground unit to retreat");
+  EXPECT_EQ(named(), "30,10");
+  EXPECT_EQ(work->hexes_lost, 1);
+
+  click(30, 10);
+  click(29, 10);
+  EXPECT_EQ(work->attrition_stage, 5) << "the attacker advances before naming the second hex";
+  EXPECT_STREQ(message_line_text, "Attacker: Select one or two adjacent red-outlined units to advance");
+  click(30, 10);  // the hex named, now empty
+  EXPECT_EQ(named(), "30,10") << "the hex stays named";
+  EXPECT_EQ(work->hexes_lost, 1);
+  click(31, 10);
+  EXPECT_EQ(world.where(advancing), "hex 30,10");
+
+  press_done();
+  EXPECT_EQ(work->attrition_stage, 3);
+  EXPECT_STREQ(message_line_text, "Attacker select a hex for attrition combat");
+  EXPECT_EQ(named(), "") << "the hex advanced into is no longer named";
+  click(30, 11);
+  EXPECT_EQ(work->attrition_stage, 4);
+  EXPECT_STREQ(message_line_text, "Defender: Select a marked ground unit to retreat");
+  EXPECT_EQ(named(), "30,11");
+  EXPECT_EQ(work->hexes_lost, 0);
+}
+
 // Luxembourg falls to the side that advances into its one hex after an
 // attrition on the Western front: its unit left there cannot retreat out of
 // its country and is destroyed, and the attacker moves in.
