@@ -5,6 +5,7 @@
 // the troops aboard, and when the boarding of a landing from the US Box ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,13 @@
 #include "operations/naval/naval_movement_step.h"
 #include "operations/naval/naval_paths.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/message_line_log.h"
 #include "tests/support/naval_war.h"
 #include "tests/support/queued_input.h"
 #include "tests/support/synthetic_world.h"
 #include "tests/support/pool_deployment.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/windows.h"
 
 namespace {
 
@@ -353,6 +356,56 @@ TEST_F(fleet_interception, TheComputersFleetSailsToTheNearestPointOfTheTaskForce
   EXPECT_EQ(work->design_interception, nullptr);
   EXPECT_TRUE(unit_in_hex(british, intercept_point_x, intercept_point_y)) << "waiting on the German route";
   EXPECT_EQ(british->orders, nullptr);
+  EXPECT_EQ(work->path_list->interception_barred, 1);
+}
+
+// The computer's air step clicked the German task force's hex and then
+// its own air unit at Amsterdam: an interception designation it never meant
+// stands open. Its interception step calls it off first, said on the
+// message line, with the air unit home and unspent; then the fleet at Hull
+// intercepts as it would have.
+TEST_F(fleet_interception, TheComputerCallsOffADesignationItsAirStepOpened) {
+  constexpr int AMSTERDAM_X = 15, AMSTERDAM_Y = 10, POINT_X = 17, POINT_Y = 9;
+  stack_rec* german = fleet_at(NATION_GERMANY, KIEL_PORT_X, KIEL_PORT_Y);
+  stack_rec* british = fleet_at(NATION_BRITAIN, HULL_X, HULL_Y);
+  ASSERT_TRUE(german && british);
+  set_hex_controller(hex_at(AMSTERDAM_X, AMSTERDAM_Y), NATION_BRITAIN);
+  stack_rec* air = pool_unit_at(NATION_BRITAIN, KIND_AIR, AMSTERDAM_X, AMSTERDAM_Y);
+  start_naval_movement();
+  sail(KIEL_PORT_X, KIEL_PORT_Y, BREMEN_X, BREMEN_Y);
+  ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
+  queue_hex_click(BREMEN_X, BREMEN_Y);
+  queue_key('y', 0);  // Intercept this group?
+  queue_hex_click(AMSTERDAM_X, AMSTERDAM_Y);
+  queue_hex_click(POINT_X, POINT_Y);
+  replay_queued_input();
+  ASSERT_NE(movement_work()->design_interception, nullptr);
+  ASSERT_EQ(movement_work()->design_interception->air_force, air);
+
+  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
+  fleet_factors_by_sea[SEA_ATLANTIC] = 90;
+  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
+  computer_control = SIDE_ALLIES;
+  const int rolls[] = {1};  // the British fleet reaches its point
+  script_die_rolls(rolls, 1);
+  replay_watch = [] { replayed.push_back(queued_events()); };
+  destroy_window(WIN_MESSAGE_LINE);
+  record_message_lines();
+
+  EXPECT_EQ(ai_intercept_fleet_missions(), 1);
+
+  ASSERT_FALSE(replayed.empty());
+  EXPECT_EQ(replayed.front(), (events{"key d", "key n", "key y"})) << "Done, not implemented, called off";
+  EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), "The computer calls off an interception it did not mean"),
+            shown_lines.end())
+      << testing::PrintToString(shown_lines);
+  EXPECT_TRUE(unit_in_hex(air, AMSTERDAM_X, AMSTERDAM_Y)) << "the air unit is home";
+  EXPECT_EQ(air->mission, MISSION_NONE);
+  EXPECT_EQ(air->used, USE_NONE);
+  const movement_work_rec* work = movement_work();
+  EXPECT_EQ(work->design_interception, nullptr);
+  ASSERT_NE(work->interception_list, nullptr) << "the computer's own interception is made";
+  EXPECT_TRUE(unit_in_hex(british, intercept_point_x, intercept_point_y));
   EXPECT_EQ(work->path_list->interception_barred, 1);
 }
 

@@ -23,6 +23,9 @@
 #include "tests/operations/air_step_fixture.h"
 #include "tests/support/catalogue_units.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_clicks.h"
+#include "tests/support/person_at_map.h"
+#include "tests/support/pool_deployment.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/map/map_view.h"
@@ -151,6 +154,67 @@ TEST_F(GroundMovementPlay, AMoveGoesOnFromWhereTheUnitStoppedWhenTheAbortIsDecli
   EXPECT_EQ(hex_at(second.x, second.y).units, unit);
   EXPECT_EQ(unit->movement_used, 2);
   EXPECT_EQ(unit->origin_x, german.x) << "the origin stays where the move began";
+}
+
+// A Polish hex beside `from`, one hex further from `start` than it is: the
+// next step of a path leading away from the start.
+hex_point polish_step_beyond(hex_point start, hex_point from) {
+  const int further = hex_distance(start.x, start.y, from.x, from.y) + 1;
+  for (int d = 1; d <= 6; ++d) {
+    if (!hexside_passable(from.x, from.y, d, false)) continue;
+    int nx = from.x, ny = from.y;
+    hex_neighbour(nx, ny, d);
+    if (hex_in_grid(nx, ny) && empty_land(nx, ny) && hex_controller(hex_at(nx, ny)) == NATION_POLAND &&
+        hex_distance(start.x, start.y, nx, ny) == further)
+      return {nx, ny};
+  }
+  return {};
+}
+
+// A unit that has moved its whole allowance is asked, when picked again,
+// whether its move is aborted. No leaves it where it stopped with nothing
+// picked; Yes brings it back where it began, gives Poland back the hexes
+// it took and goes on with it selected there.
+TEST_F(GroundMovementPlay, AUnitThatMovedItsMaximumIsAskedWhetherToAbortItsMove) {
+  stack_rec* unit = place_ground(german.x, german.y, NATION_GERMANY, CATEGORY_INFANTRY);
+  ASSERT_NE(unit, nullptr);
+  std::vector<hex_point> path = {german, first, second};
+  while (static_cast<int>(path.size()) <= unit->type->movement) {
+    hex_point next = polish_step_beyond(german, path.back());
+    ASSERT_GE(next.x, 0) << "no Polish path as long as the unit's allowance";
+    path.push_back(next);
+  }
+  const hex_point end = path.back();
+  const std::string question = "This unit has moved its maximum, abort its move?";
+  movement_work_rec& work = *movement_work();
+
+  person_at_map person;
+  person.answers.yes_no = {false, true};
+  person.answers.known_lines = {question};
+  for (hex_point p : path) person.then([p] { click_hex_on_screen(p.x, p.y); });
+  person.then([&] {
+    EXPECT_TRUE(unit_in_hex(unit, end.x, end.y));
+    EXPECT_EQ(unit->movement_used, unit->type->movement);
+    EXPECT_EQ(work.selected_unit, nullptr) << "its allowance spent, the move is over";
+    click_hex_on_screen(end.x, end.y);  // picked again: No
+  });
+  person.then([&] {
+    EXPECT_TRUE(unit_in_hex(unit, end.x, end.y)) << "it stays where it stopped";
+    EXPECT_EQ(unit->movement_used, unit->type->movement);
+    EXPECT_EQ(work.selected_unit, nullptr) << "and nothing is picked";
+    EXPECT_EQ(hex_controller(hex_at(end.x, end.y)), NATION_GERMANY);
+    click_hex_on_screen(end.x, end.y);  // picked again: Yes
+  });
+  ASSERT_TRUE(person.play()) << "the person waited in vain after move " << person.made();
+
+  EXPECT_EQ(person.answers.lines_read, (std::vector<std::string>{question, question})) << "asked at each pick";
+  EXPECT_TRUE(unit_in_hex(unit, german.x, german.y));
+  EXPECT_EQ(unit->movement_used, 0);
+  for (std::size_t i = 1; i < path.size(); ++i)
+    EXPECT_EQ(hex_controller(hex_at(path[i].x, path[i].y)), NATION_POLAND) << "step " << i;
+  EXPECT_EQ(work.selected_unit, unit) << "selection goes on at the origin";
+  EXPECT_EQ(work.current_x, german.x);
+  EXPECT_EQ(work.current_y, german.y);
 }
 
 // A Polish neighbour of the German hex other than the path's first hex.

@@ -444,4 +444,72 @@ TEST_F(MenusPlay, TheSwListShowsTheUnitedStatesFromTurn12AndNothingToTheComputer
   EXPECT_NE(sw_screen(SIDE_AXIS, 12, 1), 0u);
 }
 
+// A status screen as the Status menu shows it: `look` reads it, a click
+// closes it and Done closes the menu.
+void look_at_status_screen(scripted_player& player, const char* entry, std::function<void()> look) {
+  player.then([] { return true; }, [] { player_clicks(STATUS_X, STATUS_Y); });
+  player.then(list_up, [entry] { click_entry(entry); });
+  player.then([] { return dialog_mode == DIALOG_NONE; }, [look] {
+    look();
+    player_clicks(320, 240);
+  });
+  player.then(list_up, [] { player_types('d'); });
+}
+
+// France's sheet in the BRP List: standing, its base, total and limits;
+// conquered, its status and half its base as its total instead, whatever
+// BRPs it had.
+TEST_F(MenusPlay, TheBrpListShowsAConqueredMajorsStatusAndHalfItsBase) {
+  struct sheet {
+    int status;
+    const char* second_line;
+    const char* third_line;
+  } const sheets[] = {
+      {STATUS_NONE, "BRP Base: 85", "BRP Total: 30"},
+      {STATUS_CONQUERED, "Status: Conquered", "BRP Total: 42"},
+  };
+  nation_table[NATION_FRANCE].brp_base = 85;
+  for (const sheet& s : sheets) {
+    SCOPED_TRACE(s.second_line);
+    nation_table[NATION_FRANCE].status = static_cast<std::uint8_t>(s.status);
+    nation_table[NATION_FRANCE].brps = 30;
+    scripted_player player;
+    look_at_status_screen(player, "BRP List", [&s] {
+      // France's column: left-justified lines from (25, 195), 8 apart.
+      EXPECT_TRUE(text_shown("Nation: France", {small_font, -1, 1, 25, 195, 7}));
+      EXPECT_TRUE(text_shown(s.second_line, {small_font, -1, 1, 25, 203, 7}));
+      EXPECT_TRUE(text_shown(s.third_line, {small_font, -1, 1, 25, 211, 7}));
+    });
+    play(player);
+  }
+}
+
+// The Special Conditions with nothing in force say so; a condition in force
+// takes the first line and the words are gone.
+TEST_F(MenusPlay, TheSpecialConditionsSayNoneInEffectOnlyWhenNothingIsInForce) {
+  // Nothing in force in 1942 with the Persian route open and London British.
+  turn_number = 12;
+  ussr_may_dow_germany = 0;
+  suez_state = 1;
+  free_siberian_transfer = 0;
+  nation_table[NATION_USSR].setup_order = ORDER_ALLIED_MAJOR;
+  set_hex_controller(hex_at(43, 28), NATION_BRITAIN);
+  set_hex_controller(hex_at(42, 20), NATION_USSR);
+  ASSERT_EQ(nation_table[hex_controller(hex_at(12, 10))].setup_order, ORDER_ALLIED_MAJOR) << "London";
+  const text_place none_place = {simple_font, -1, 1, 110, 150, 7};
+  const text_place first_place = {simple_font, -1, 1, 110, 60, 7};
+  const char* anglo_french = "Anglo-French Cooperation rules are in effect";
+  for (int turn : {12, 11}) {
+    SCOPED_TRACE(turn);
+    turn_number = turn;
+    const bool nothing_in_force = turn == 12;
+    scripted_player player;
+    look_at_status_screen(player, "Special Conditions", [&] {
+      EXPECT_EQ(text_shown("None in Effect", none_place), nothing_in_force);
+      EXPECT_EQ(text_shown(anglo_french, first_place), !nothing_in_force);
+    });
+    play(player);
+  }
+}
+
 }  // namespace
