@@ -199,8 +199,8 @@ void new_game() {
 }
 
 void load_game_pressed() {
-  if (dos_find_files("mvsave*.mvg", 1).empty()) return;
-  char name[64];
+  if (saved_game_files().empty()) return;
+  char name[SAVE_FILE_NAME_BYTES];
   choose_saved_game(name, sizeof name);
   if (!name[0]) return;
   // A file the game would refuse is refused here, so that the player stays
@@ -247,7 +247,7 @@ void saved_game_file_label(const std::vector<std::uint8_t>& bytes, char* out, in
 
 void choose_saved_game(char* out_name, int size) {
   out_name[0] = '\0';
-  std::vector<std::string> files = dos_find_files("mvsave*.mvg", 100);
+  std::vector<std::string> files = saved_game_files();
   std::vector<std::string> labels;
   for (const std::string& file : files) {
     std::vector<std::uint8_t> bytes;

@@ -99,10 +99,9 @@ bool ask(const char* text) { return ask_yes_no(&text, 1) == 1; }
 bool choose_target(char* target) {
   target[0] = '\0';
   if (save_file_known || save_file_name[0]) {
-    char question[80];
-    std::snprintf(question, sizeof question, "Do you want to overwrite the current saved-game file( \"%s\")?",
-                  save_file_name);
-    if (ask(question)) {
+    const std::string question =
+        std::string("Do you want to overwrite the current saved-game file( \"") + save_file_name + "\")?";
+    if (ask(question.c_str())) {
       copy_bounded(target, SAVE_FILE_NAME_BYTES, save_file_name);
       save_file_known = 1;
     } else {
@@ -135,10 +134,15 @@ void edit_description(const char* target) {
 
 }  // namespace
 
-void choose_save_file(char* name, int size) {
+std::vector<std::string> saved_game_files() {
   std::vector<std::string> found;
   for (const std::string& file : dos_find_files("mvsave*.mvg", SAVED_GAME_FILES))
-    if (file.size() < SAVE_FILE_NAME_BYTES) found.push_back(file);  // longer names would not fit the game's buffer
+    if (file.size() < SAVE_FILE_NAME_BYTES) found.push_back(file);
+  return found;
+}
+
+void choose_save_file(char* name, int size) {
+  std::vector<std::string> found = saved_game_files();
   if (found.empty()) {
     copy_bounded(name, size, NEW_FILE);
     return;
@@ -168,25 +172,22 @@ void save_game() {
     show_message_box("Game not saved");
     return;
   }
-  char text[96];
+  const std::string quoted = std::string("'") + target + "'";
   // Said before a description is asked for: a save over the scenario or the
   // map would stop every later game.
   if (is_game_file(target)) {
-    std::snprintf(text, sizeof text, "'%s' is one of the game's own files.  Game not saved", target);
-    show_message_box(text);
+    show_message_box((quoted + " is one of the game's own files.  Game not saved").c_str());
     return;
   }
   edit_description(target);
   std::vector<std::uint8_t> bytes = saved_game_bytes(save_description);
   // The old file stays whole unless the new one was written completely.
   if (!write_saved_game(target, bytes)) {
-    std::snprintf(text, sizeof text, "Could not write file '%s' to save game.  Game not saved", target);
-    show_message_box(text);
+    show_message_box(("Could not write file " + quoted + " to save game.  Game not saved").c_str());
     return;
   }
   copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, target);
-  std::snprintf(text, sizeof text, "Game saved to file '%s'", target);
-  show_message_box(text);
+  show_message_box(("Game saved to file " + quoted).c_str());
 }
 
 void load_game(const char* file_name) {

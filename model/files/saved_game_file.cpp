@@ -638,6 +638,12 @@ void apply_saved_map(const saved_image& image) {
       stack_rec** below = &h.units;
       for (const saved_unit& s : image.units[x][y]) {
         stack_rec* unit = stocked_counter(s);
+        // A pooled air base keeps none of its stored state, but it stands
+        // where it stood, and that is its origin, as placing it gives one.
+        if (unit->kind == KIND_AIR_BASE) {
+          unit->origin_x = static_cast<std::uint8_t>(x);
+          unit->origin_y = static_cast<std::uint8_t>(y);
+        }
         unit->next = nullptr;
         *below = unit;
         below = &unit->next;

@@ -9,7 +9,10 @@
 
 constexpr int SAVE_DESCRIPTION_BYTES = 180;
 constexpr int SAVE_DESCRIPTION_TYPED = 60;  // characters the player may type
-constexpr int SAVE_FILE_NAME_BYTES = 16;
+// A saved game's file name is kept whole, however long the player named it
+// (the longest name a folder holds, and its closing zero): the game saves
+// back to the very file it was loaded from.
+constexpr int SAVE_FILE_NAME_BYTES = 256;
 constexpr int SAVED_GAME_FILES = 100;
 // The file size without fleets under construction or units on the map.
 constexpr std::size_t SAVED_GAME_BASE_SIZE = 72498;

@@ -63,22 +63,33 @@ void count_factors_back(const stack_rec* unit) {
   if (unit->kind == KIND_NAVAL) add_clamped(n.naval_to_place, unit_factors(unit));
 }
 
+// The hex whose stack holds the unit; false when it stands in none.
+bool hex_holding(const stack_rec* unit, int& x, int& y) {
+  for (x = 0; x < MAP_COLUMNS; ++x)
+    for (y = 0; y < MAP_ROWS; ++y)
+      for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+        if (u == unit) return true;
+  return false;
+}
+
 // An air base goes back to its capital when that is friendly, a Soviet one
 // to the eastern map edge; true when one of these settled it (moved, or a
-// Soviet base with nowhere to go left standing).
+// Soviet base with nowhere to go left standing). It leaves the hex it stands
+// in, which its origin names only when the step that put it there set it: a
+// base put down by a setup script, redeployed or sent home before keeps an
+// older origin.
 bool air_base_relocated(stack_rec* base) {
+  int bx, by;
+  if (!hex_holding(base, bx, by)) return false;
   int cx, cy;
   capital_hex(base->nationality, cx, cy);
-  bool at_capital = base->origin_x == cx && base->origin_y == cy;
-  if (cx >= 0 && hex_friendly_to_nation(base->nationality, cx, cy) && !at_capital) {
+  if (cx >= 0 && hex_friendly_to_nation(base->nationality, cx, cy) && !(bx == cx && by == cy)) {
     if (base->supply == SUPPLY_OUT) base->supply = SUPPLY_IN;
-    move_unit_to_hex(base, base->origin_x, base->origin_y, cx, cy);
-    return true;
+    return move_unit_to_hex(base, bx, by, cx, cy);
   }
   if (base->nationality == NATION_USSR) {
     int ex, ey;
-    if (find_soviet_east_edge_hex(ex, ey)) move_unit_to_hex(base, base->origin_x, base->origin_y, ex, ey);
-    return true;
+    return !find_soviet_east_edge_hex(ex, ey) || move_unit_to_hex(base, bx, by, ex, ey);
   }
   return false;
 }

@@ -236,6 +236,34 @@ TEST(AirBaseElimination, OnItsOwnCapitalOrWithTheCapitalLost) {
   }
 }
 
+// A base's origin names the hex it stands in only when the step that put
+// it there set it (a setup script, a redeployment or an earlier return to
+// the capital leave an older one): it leaves the hex it stands in all the
+// same, and never stays on a hex it lost.
+TEST(AirBaseElimination, LeavesTheHexItStandsInWhateverItsOriginSays) {
+  struct row {
+    int nation, x, y, origin_x, origin_y;
+    const char* where;
+  } rows[] = {
+      {NATION_GERMANY, 25, 20, 0, 0, "hex 20,11"},
+      {NATION_GERMANY, 25, 20, 22, 14, "hex 20,11"},
+      {NATION_GERMANY, 20, 11, 25, 20, "air bases 5"},  // on its capital: back to its list
+      {NATION_USSR, 30, 20, 0, 0, "hex 49,25"},
+  };
+  for (const row& r : rows) {
+    air_base_world w(r.x, r.y, r.nation);
+    w.set_hex(20, 11, NATION_GERMANY, NATION_GERMANY);
+    w.set_hex(34, 7, NATION_USSR, NATION_GERMANY);
+    w.set_hex(49, 25, NATION_USSR, NATION_USSR);
+    w.base->origin_x = static_cast<std::uint8_t>(r.origin_x);
+    w.base->origin_y = static_cast<std::uint8_t>(r.origin_y);
+    eliminate_unit_at(hex_at(r.x, r.y).units, 1);
+    EXPECT_EQ(w.where(w.base), r.where) << r.nation << " from (" << r.x << ", " << r.y << ") with origin ("
+                                        << r.origin_x << ", " << r.origin_y << ")";
+    EXPECT_TRUE(w.every_unit_listed_once());
+  }
+}
+
 TEST(AirBaseElimination, SovietBasesGoToTheEasternEdgeOrStay) {
   air_base_world w(30, 20, NATION_USSR);
   w.set_hex(34, 7, NATION_USSR, NATION_GERMANY);

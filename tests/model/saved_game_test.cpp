@@ -19,6 +19,8 @@
 #include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
 #include "model/files/scenario.h"
+#include "model/rules/capitals.h"
+#include "model/rules/elimination.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -97,10 +99,30 @@ class SavedGame : public ::testing::TestWithParam<int> {
     build->fleet = make_stack(NATION_BRITAIN, NATION_BRITAIN, naval_slot(NATION_BRITAIN), 1);
     build->next = fleet_build_list;
     fleet_build_list = build;
+    place_german_air_base();
     sevastopol_fortress = 0;
     free_siberian_transfer = 1;
     schedule_table[NATION_GERMANY].sets[0].brps_granted = 300;
     calendar_turn = 999;  // what a load leaves, so that the calendar is drawn again
+  }
+
+  // A German air base on the first German hex that is not Berlin, as
+  // placing it leaves it once its turn is over: its origin the hex.
+  stack_rec* place_german_air_base() {
+    int cx, cy;
+    capital_hex(NATION_GERMANY, cx, cy);
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+      for (int y = 0; y < MAP_ROWS; ++y) {
+        const hex_rec& h = hex_at(x, y);
+        if ((x == cx && y == cy) || hex_controller(h) != NATION_GERMANY) continue;
+        stack_rec* base = pop_unit(nation_table[NATION_GERMANY].air_bases);
+        base->origin_x = static_cast<std::uint8_t>(base_x = x);
+        base->origin_y = static_cast<std::uint8_t>(base_y = y);
+        push_unit(hex_at(x, y).units, base);
+        return base;
+      }
+    ADD_FAILURE() << "Germany holds no hex but Berlin";
+    return nullptr;
   }
 
   static int naval_slot(int nation) {
@@ -111,6 +133,7 @@ class SavedGame : public ::testing::TestWithParam<int> {
 
   fs::path start_;
   bool loaded_ = false;
+  int base_x = -1, base_y = -1;  // where the German air base stands
 };
 
 TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
@@ -145,6 +168,23 @@ TEST_P(SavedGame, SaveLoadSaveKeepsEveryByteAndTheSizeFormula) {
         break;
       }
   }
+}
+
+// A loaded air base whose hex is lost goes back to its capital, as it
+// would have before the save.
+TEST_P(SavedGame, ALoadedAirBaseThatLosesItsHexGoesToItsCapital) {
+  start_scenario(GetParam());
+  const std::vector<std::uint8_t> bytes = saved_game_bytes("Air base");
+  fresh_program();
+  std::string error;
+  ASSERT_TRUE(read_saved_game(bytes, error)) << error;
+  stack_rec* base = hex_at(base_x, base_y).units;
+  ASSERT_TRUE(base && base->kind == KIND_AIR_BASE);
+  eliminate_unit(hex_at(base_x, base_y).units, base);
+  int cx, cy;
+  capital_hex(NATION_GERMANY, cx, cy);
+  EXPECT_FALSE(unit_in_hex(base, base_x, base_y));
+  EXPECT_TRUE(unit_in_hex(base, cx, cy));
 }
 
 // What a player sees of a stack, from the top down.

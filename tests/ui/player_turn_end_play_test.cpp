@@ -2,18 +2,22 @@
 // Done of the strategic redeployment: an Allied bridgehead in Britain, far
 // from any enemy and with its hex in supply without it, is taken off with its
 // notice; then the person asks to save the game and the save is refused,
-// with a hundred saved games in the folder or with the disk full, and the
-// turn goes on unsaved to the Axis player turn.
+// with a hundred saved games in the folder or with a disk page less free
+// than a save needs (a page more lets it go on), and the turn goes on
+// unsaved to the Axis player turn.
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
 #include "model/state/units.h"
+#include "platform/dos.h"
 #include "operations/naval/naval_paths.h"
 #include "strategy/redeployment/redeployment.h"
 #include "tests/support/game_harness.h"
@@ -43,6 +48,7 @@ const char* const SAVE_QUESTION = "Do you wish to save the game?";
 const char* const TOO_MANY_FILES = "At least 100 save game files!  Delete or move some.";
 const char* const DISK_FULL = "Out of disk space.  Could not save game.";
 const char* const NOT_SAVED = "Game not saved";
+const char* const DESCRIPTION_PROMPT = "Enter description for this game";
 
 class player_turn_end_play : public game_test {
  protected:
@@ -63,11 +69,12 @@ class player_turn_end_play : public game_test {
     ASSERT_EQ(current_mode, MODE_SR);
   }
 
-  // The person presses Done, says the redeployment is over, asks to save
-  // and reads every message box; `on_save_question` runs as the save is
-  // asked for, `on_box` before a box is closed, `on_list` picks from the
-  // list of saved games. Ends when the Axis player turn begins. The message
-  // boxes of `boxes_known` read, in order.
+  // The person presses Done, says the redeployment is over, asks to save,
+  // reads every message box and leaves the description as offered;
+  // `on_save_question` runs as the save is asked for, `on_box` before a box
+  // is closed, `on_list` picks from the list of saved games. Ends when the
+  // Axis player turn begins. The message boxes of `boxes_known` read, and
+  // the description's prompt, in order.
   struct person_calls {
     std::function<void()> on_save_question, on_box, on_list;
   };
@@ -92,6 +99,9 @@ class player_turn_end_play : public game_test {
         player_types('o');
       } else if (dialog_mode == DIALOG_LIST && calls.on_list) {
         calls.on_list();
+      } else if (text_entry_prompt_shows(DESCRIPTION_PROMPT)) {
+        read.push_back(DESCRIPTION_PROMPT);
+        player_types('\r');
       }
       return dialog_mode == DIALOG_NONE && phasing_side == SIDE_AXIS && current_mode == MODE_DIPLOMACY;
     });
@@ -134,27 +144,25 @@ class hundred_saved_games {
   }
 };
 
-// A folder on a file system of 64 KB, full, in a mount namespace of the
-// test's own: the disk a save finds no room on. Needs the right to mount.
-class full_disk {
+// A folder on a file system of its own with that many bytes free, in a
+// mount namespace of the test's own: the disk a save is tried on. Needs the
+// right to mount.
+class small_disk {
  public:
-  full_disk() {
+  explicit small_disk(std::uint64_t free_bytes) {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-    dir_ = fs::temp_directory_path() / ("full_disk_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() / ("small_disk_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    if (::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0) return;
-    mounted_ = true;
-    std::ofstream filler(dir_ / "filler", std::ios::binary);
-    std::vector<char> block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+    const std::string size = "size=" + std::to_string(free_bytes);
+    mounted_ = ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, size.c_str()) == 0;
   }
-  ~full_disk() {
-    if (mounted_) ::umount(dir_.c_str());
+  ~small_disk() {
+    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
     std::error_code ignored;
     fs::remove(dir_, ignored);
   }
-  full_disk(const full_disk&) = delete;
-  full_disk& operator=(const full_disk&) = delete;
+  small_disk(const small_disk&) = delete;
+  small_disk& operator=(const small_disk&) = delete;
   bool ready() const { return mounted_; }
   const fs::path& dir() const { return dir_; }
 
@@ -181,24 +189,46 @@ TEST_F(player_turn_end_play, AnIdleBridgeheadGoesWithItsNoticeAndAHundredSavedGa
   EXPECT_EQ(save_file_name[0], '\0');
 }
 
-TEST_F(player_turn_end_play, ASaveOnAFullDiskIsRefusedBeforeAnyQuestion) {
-  full_disk disk;
+// A save needs 90,000 bytes free: a page of the disk less is refused before
+// any question, a page more goes on to the description.
+struct free_space_row {
+  std::uint64_t free_bytes;
+  bool refused;
+};
+constexpr std::uint64_t DISK_PAGE = 4096;
+
+void PrintTo(const free_space_row& row, std::ostream* out) { *out << row.free_bytes << " bytes free"; }
+
+class save_on_a_small_disk : public player_turn_end_play, public ::testing::WithParamInterface<free_space_row> {};
+
+TEST_P(save_on_a_small_disk, IsRefusedBeforeAnyQuestionBelowTheSpaceASaveNeeds) {
+  const free_space_row row = GetParam();
+  small_disk disk(row.free_bytes);
   if (!disk.ready()) GTEST_SKIP() << "no right to mount a small file system";
   const fs::path game_dir = fs::current_path();
-  bool asked = false;
-  // The game's folder is left for the full one while the question is up,
-  // and taken again before the refusal is closed.
+  fs::current_path(disk.dir());
+  const std::uint64_t free_bytes = dos_free_disk_space();
+  fs::current_path(game_dir);
+  ASSERT_EQ(free_bytes, row.free_bytes);
+  // The game's folder is left for the small one while the question is up,
+  // and taken again before the box that ends the save is closed.
   person_calls calls;
-  calls.on_save_question = [&] {
-    asked = true;
-    fs::current_path(disk.dir());
-  };
+  calls.on_save_question = [&disk] { fs::current_path(disk.dir()); };
   calls.on_box = [&game_dir] { fs::current_path(game_dir); };
   std::vector<std::string> read = play_to_the_axis_turn({BRIDGEHEAD_NOTICE, DISK_FULL, NOT_SAVED}, calls);
   fs::current_path(game_dir);
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(read, (std::vector<std::string>{BRIDGEHEAD_NOTICE, DISK_FULL}));
+  if (row.refused) {
+    EXPECT_EQ(read, (std::vector<std::string>{BRIDGEHEAD_NOTICE, DISK_FULL}));
+  } else {
+    ASSERT_GE(read.size(), 2u);
+    EXPECT_EQ(read[1], DESCRIPTION_PROMPT);
+    EXPECT_EQ(std::count(read.begin(), read.end(), DISK_FULL), 0);
+  }
   EXPECT_TRUE(saved_game_files().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(JustBelowAndJustAbove, save_on_a_small_disk,
+                         ::testing::Values(free_space_row{21 * DISK_PAGE, true},    // 86,016 bytes
+                                           free_space_row{22 * DISK_PAGE, false}));  // 90,112 bytes
 
 }  // namespace

@@ -105,6 +105,18 @@ std::uint32_t view_checksum() {
   return sum;
 }
 
+// The saved games of the folder, by name.
+std::vector<std::string> saved_games() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().rfind("mvsave", 0) == 0) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+void remove_saved_games() {
+  for (const std::string& name : saved_games()) std::filesystem::remove(name);
+}
+
 std::pair<int, int> remembered_view() { return {previous_view_x, previous_view_y}; }
 
 std::pair<int, int> view_centre() {
@@ -181,8 +193,7 @@ const std::string NEW_ENTRY = "New Save Game File";
 class save_dialog_play : public ui_test {};
 
 TEST_F(save_dialog_play, APersonSavesAtTheEndOfEachPlayerTurnAndLoadsTheGameBack) {
-  for (const auto& entry : std::filesystem::directory_iterator("."))
-    if (entry.path().filename().string().rfind("mvsave", 0) == 0) std::filesystem::remove(entry.path());
+  remove_saved_games();
 
   const std::string first_label = "mvsave00.mvg: 1942Scen, Spr42 - First turn";
   // One player turn's save each; the fifth is given up.
@@ -392,6 +403,67 @@ TEST_F(save_dialog_play, APersonSavesAtTheEndOfEachPlayerTurnAndLoadsTheGameBack
   ASSERT_EQ(end.status, TEST_STOP) << end.printed;
   EXPECT_EQ(loaded_from, "mvsave00.mvg");
   EXPECT_TRUE(loaded == at_last_save);
+}
+
+// A saved game under a longer name than the game gives its own files, as a
+// player may rename one: the Load list shows it, and the game loaded from it
+// saves back to that very file, both over it and from the save list, and to
+// no file the Load list would not show.
+TEST_F(save_dialog_play, AGameLoadedFromALongNameSavesBackToIt) {
+  const char* const long_name = "mvsave-before-d-day.mvg";
+  remove_saved_games();
+  auto write_first = [long_name] {
+    if (current_mode != MODE_DIPLOMACY) {
+      answer_or_press_done();
+      return;
+    }
+    std::vector<std::uint8_t> bytes = saved_game_bytes("Before D-Day");
+    std::ofstream(long_name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    dos_exit(TEST_STOP);
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, write_first));
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed;
+
+  const std::string label = std::string(long_name) + ": 1942Scen, Spr42 - Over it";
+  std::vector<save_script> saves;
+  saves.push_back(save_script({ask(SAVE_QUESTION, "y"), ask(overwrite(long_name), "y"), described("Before D-Day", "\x1bOver it"),
+                               told(std::string("Game saved to file '") + long_name + "'")}));
+  saves.push_back(save_script({ask(SAVE_QUESTION, "y"), ask(overwrite(long_name), "n"), listed({NEW_ENTRY, label}, label),
+                               described("Over it", " again"), told(std::string("Game saved to file '") + long_name + "'")}));
+  std::size_t save_index = 0;
+  bool listed_load = false, saving = false;
+  stall_watch watch(STALLED, 5 * 60 * 1000);
+  auto load_and_play = [&] {
+    watch.step_changed();
+    if (input_pending()) return;
+    if (current_mode == 0) {
+      if (dialog_mode == DIALOG_LIST && !listed_load) {
+        listed_load = true;
+        click_entry("Sc1942: Spr42 - Before D-Day");
+      } else if (!listed_load) {
+        press_setup_button_when_up(LOAD_GAME);
+      }
+      return;
+    }
+    if (saving) {
+      if (saves[save_index].play() && saves[save_index].done()) {
+        saving = false;
+        if (++save_index == saves.size()) dos_exit(TEST_STOP);
+      }
+    } else if (save_question_up() && box_line_shows(0, SAVE_QUESTION)) {
+      saving = true;
+      saves[save_index].play();
+    } else {
+      answer_or_press_done();
+    }
+  };
+  end = run_whole_program({}, load_and_play);
+  std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed << watch.where();
+  EXPECT_EQ(description_in(long_name), "Over it again");
+  EXPECT_EQ(saved_games(), std::vector<std::string>{long_name}) << "no other file written";
+  remove_saved_games();
 }
 
 // The save dialog never writes over one of the game's own files: offered
