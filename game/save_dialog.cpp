@@ -119,17 +119,13 @@ bool choose_target(char* target) {
   return true;
 }
 
-void edit_description(const char* target) {
+// The description the player gives the save, starting from the one he gave
+// last, else from the one the target file holds.
+std::string edited_description(const char* target) {
   char text[SAVE_DESCRIPTION_TYPED + 1] = {};
-  if (save_description[0]) {
-    copy_bounded(text, sizeof text, save_description);
-    enter_text("Enter description for this game", text, sizeof text);
-  } else {
-    copy_bounded(text, sizeof text, stored_description(target).c_str());
-    enter_text("Enter description for this game", text, sizeof text);
-    save_file_known = 1;
-  }
-  copy_bounded(save_description, SAVE_DESCRIPTION_BYTES, text);
+  copy_bounded(text, sizeof text, save_description[0] ? save_description : stored_description(target).c_str());
+  enter_text("Enter description for this game", text, sizeof text);
+  return text;
 }
 
 }  // namespace
@@ -179,13 +175,17 @@ void save_game() {
     show_message_box((quoted + " is one of the game's own files.  Game not saved").c_str());
     return;
   }
-  edit_description(target);
-  std::vector<std::uint8_t> bytes = saved_game_bytes(save_description);
-  // The old file stays whole unless the new one was written completely.
-  if (!write_saved_game(target, bytes)) {
-    show_message_box(("Could not write file " + quoted + " to save game.  Game not saved").c_str());
+  const std::string description = edited_description(target);
+  // The old file stays whole unless the new one was written completely, and
+  // a save that failed changes nothing the next one asks: the game's file
+  // and description stay those of the last save written.
+  if (!write_saved_game(target, saved_game_bytes(description.c_str()))) {
+    show_message_box(("Could not open file " + quoted + " to save game").c_str());
+    show_message_box("Game not saved");
     return;
   }
+  save_file_known = 1;
+  copy_bounded(save_description, SAVE_DESCRIPTION_BYTES, description.c_str());
   copy_bounded(save_file_name, SAVE_FILE_NAME_BYTES, target);
   show_message_box(("Game saved to file " + quoted).c_str());
 }

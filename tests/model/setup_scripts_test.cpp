@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "model/files/game_data.h"
 #include "model/files/scenario.h"
+#include "model/map/hex_geometry.h"
 #include "model/state/codes.h"
 #include "model/state/game_state.h"
 #include "model/state/hex_map.h"
@@ -135,6 +137,89 @@ TEST_F(SetupScript, ADamagedFilePlacesNothing) {
     EXPECT_EQ(after, before) << text;
   }
   replaying_input = 0;
+}
+
+// The counters of a kind of the nation (of any nation for a bridgehead) in
+// the hex.
+int counters_in_hex(int x, int y, int kind, int nation) {
+  int count = 0;
+  for (const stack_rec* u = hex_at(x, y).units; u; u = u->next)
+    count += u->kind == kind && (kind == KIND_BRIDGEHEAD || u->nationality == nation);
+  return count;
+}
+
+std::string hex_label(int x, int y) {
+  char letters[4], number[8];
+  hex_label_letters(x, y, letters);
+  hex_label_number(x, y, number, sizeof number);
+  return std::string(letters) + " " + number;
+}
+
+constexpr int BERLIN_X = 20, BERLIN_Y = 11;
+
+// An air base on the map is written as its nation, its kind and the 5 every
+// air base counts, and is placed again from the air bases its nation has
+// left.
+TEST_F(SetupScript, AnAirBaseIsWrittenAndPlacedAgainFromItsNationsAirBases) {
+  new_game(SCENARIO_1939);
+  stack_rec* base = pop_unit(nation_table[NATION_GERMANY].air_bases);
+  ASSERT_NE(base, nullptr) << "the scenario gives Germany air bases";
+  push_unit(hex_at(BERLIN_X, BERLIN_Y).units, base);
+  ASSERT_TRUE(write_setup_script("script0.139", SIDE_AXIS, "Bases"));
+  std::ifstream in("script0.139");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string line = std::to_string(NATION_GERMANY) + " 4 0 5 " + hex_label(BERLIN_X, BERLIN_Y) + " \n";
+  EXPECT_NE(text.find("\n" + line), std::string::npos) << text;
+
+  new_game(SCENARIO_1939);
+  const int left = unit_list_length(nation_table[NATION_GERMANY].air_bases);
+  const int in_berlin = counters_in_hex(BERLIN_X, BERLIN_Y, KIND_AIR_BASE, NATION_GERMANY);
+  run_setup_script("script0.139");
+  EXPECT_EQ(counters_in_hex(BERLIN_X, BERLIN_Y, KIND_AIR_BASE, NATION_GERMANY), in_berlin + 1);
+  EXPECT_EQ(unit_list_length(nation_table[NATION_GERMANY].air_bases), left - 1);
+}
+
+// Lines a hand wrote: a bridgehead comes from the pool of its nation's side,
+// and only a nation of a side has one; an air base needs a hex of the map
+// and an air base left.
+TEST_F(SetupScript, HandWrittenBridgeheadAndAirBaseLines) {
+  struct row {
+    const char* what;
+    int nation, kind;
+    std::string label;
+    int placed;            // counters the hex gains
+    int allied_pool_change;  // what the Allied and the Axis bridgehead pools lose or gain
+    int axis_pool_change;
+  };
+  new_game(SCENARIO_1939);  // the map, for its labels
+  const std::string berlin = hex_label(BERLIN_X, BERLIN_Y);
+  const row rows[] = {
+      {"an Allied bridgehead", NATION_BRITAIN, KIND_BRIDGEHEAD, berlin, 1, -1, 0},
+      {"an Axis bridgehead", NATION_GERMANY, KIND_BRIDGEHEAD, berlin, 1, 0, -1},
+      {"a bridgehead of a nation of neither side", NATION_VICHY, KIND_BRIDGEHEAD, berlin, 0, 0, 0},
+      {"a bridgehead off the map", NATION_BRITAIN, KIND_BRIDGEHEAD, "A 99", 0, 0, 0},
+      {"an air base off the map", NATION_GERMANY, KIND_AIR_BASE, "A 99", 0, 0, 0},
+      {"an air base of a nation with none", NATION_POLAND, KIND_AIR_BASE, berlin, 0, 0, 0},
+  };
+  for (const row& r : rows) {
+    new_game(SCENARIO_1939);
+    const int allied_pool = unit_list_length(bridgehead_pool[0]), axis_pool = unit_list_length(bridgehead_pool[1]);
+    const int bases = unit_list_length(nation_table[r.nation].air_bases);
+    const int in_hex = unit_list_length(hex_at(BERLIN_X, BERLIN_Y).units);
+    std::ofstream("script5.139") << "By hand\n"
+                                 << r.nation << " " << r.kind << " 0 " << (r.kind == KIND_AIR_BASE ? 5 : 0) << " "
+                                 << r.label << " \n";
+    run_setup_script("script5.139");
+    EXPECT_EQ(unit_list_length(hex_at(BERLIN_X, BERLIN_Y).units), in_hex + r.placed) << r.what;
+    EXPECT_EQ(unit_list_length(bridgehead_pool[0]), allied_pool + r.allied_pool_change) << r.what;
+    EXPECT_EQ(unit_list_length(bridgehead_pool[1]), axis_pool + r.axis_pool_change) << r.what;
+    if (r.kind == KIND_AIR_BASE) {
+      EXPECT_EQ(unit_list_length(nation_table[r.nation].air_bases), bases - r.placed) << r.what;
+    }
+    if (r.placed) {
+      EXPECT_EQ(hex_at(BERLIN_X, BERLIN_Y).units->kind, r.kind) << r.what << ": on top of the hex";
+    }
+  }
 }
 
 std::string shown_message;

@@ -7,10 +7,6 @@
 // unsaved to the Axis player turn.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-#include <sched.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +30,7 @@
 #include "tests/support/list_chooser_view.h"
 #include "tests/support/pool_deployment.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/text_check.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/windows.h"
@@ -142,33 +139,6 @@ class hundred_saved_games {
     std::snprintf(text, sizeof text, "mvsave%02d.mvg", k);
     return text;
   }
-};
-
-// A folder on a file system of its own with that many bytes free, in a
-// mount namespace of the test's own: the disk a save is tried on. Needs the
-// right to mount.
-class small_disk {
- public:
-  explicit small_disk(std::uint64_t free_bytes) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-    dir_ = fs::temp_directory_path() / ("small_disk_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    const std::string size = "size=" + std::to_string(free_bytes);
-    mounted_ = ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, size.c_str()) == 0;
-  }
-  ~small_disk() {
-    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    std::error_code ignored;
-    fs::remove(dir_, ignored);
-  }
-  small_disk(const small_disk&) = delete;
-  small_disk& operator=(const small_disk&) = delete;
-  bool ready() const { return mounted_; }
-  const fs::path& dir() const { return dir_; }
-
- private:
-  fs::path dir_;
-  bool mounted_ = false;
 };
 
 TEST_F(player_turn_end_play, AnIdleBridgeheadGoesWithItsNoticeAndAHundredSavedGamesLeaveNoRoomForANewOne) {

@@ -496,4 +496,61 @@ TEST_F(save_dialog_play, TheGamesOwnFileIsNeverSavedOver) {
   EXPECT_EQ(file_bytes("42scen.bin"), before);
 }
 
+// A save the disk will not take: the person picks from the list a saved game
+// he marked read-only. He is told the file could not be opened and that the
+// game is not saved; the old file stays as it was, and the next save asks as
+// if this one had never been tried: the list again, there being no file of
+// this game to overwrite, and a new file takes the game.
+TEST_F(save_dialog_play, ASaveOverAReadOnlyFileIsRefusedAndTheNextSaveAsksAfresh) {
+  auto saved_files = [] {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind("mvsave", 0) == 0) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  for (const std::string& file : saved_files()) std::filesystem::remove(file);
+  const char* const read_only = "mvsave00.mvg";
+  const std::string read_only_label = "mvsave00.mvg: 1942Scen, Spr42 - Kept";
+  std::vector<save_script> saves;
+  saves.push_back(save_script({ask(SAVE_QUESTION, "y"), listed({NEW_ENTRY, read_only_label}, read_only_label),
+                               described("Kept", "\x1bLost"), told("Could not open file 'mvsave00.mvg' to save game"),
+                               told("Game not saved")}));
+  saves.push_back(save_script({ask(SAVE_QUESTION, "y"), listed({NEW_ENTRY, read_only_label}, NEW_ENTRY),
+                               described("", "Next"), told("Game saved to file 'mvsave01.mvg'")}));
+  std::vector<std::uint8_t> kept;
+  std::size_t save_index = 0;
+  bool saving = false;
+  stall_watch watch(STALLED, 5 * 60 * 1000);
+  auto in_game = [&] {
+    watch.step_changed();
+    if (input_pending()) return;
+    if (saving) {
+      if (saves[save_index].play() && saves[save_index].done()) {
+        saving = false;
+        if (++save_index == saves.size()) dos_exit(TEST_STOP);
+      }
+    } else if (save_question_up() && box_line_shows(0, SAVE_QUESTION)) {
+      if (save_index == 0) {
+        kept = saved_game_bytes("Kept");
+        std::ofstream(read_only, std::ios::binary)
+            .write(reinterpret_cast<const char*>(kept.data()), static_cast<std::streamsize>(kept.size()));
+        std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+      }
+      saving = true;
+      saves[save_index].play();
+    } else {
+      answer_or_press_done();
+    }
+  };
+  program_end end = run_whole_program({}, setup_then({setup_scenario_box(2), setup_button(NEW_GAME)}, in_game));
+  std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
+  ASSERT_EQ(end.status, TEST_STOP) << end.printed << watch.where();
+  EXPECT_EQ(file_bytes(read_only), kept) << "the read-only file is left as it was";
+  EXPECT_EQ(description_in("mvsave01.mvg"), "Next");
+  EXPECT_EQ(saved_files(), (std::vector<std::string>{"mvsave00.mvg", "mvsave01.mvg"})) << "nothing else written beside them";
+  for (const std::string& file : saved_files()) std::filesystem::remove(file);
+}
+
 }  // namespace

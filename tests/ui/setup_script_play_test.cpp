@@ -26,12 +26,15 @@
 #include "tests/support/list_chooser_view.h"
 #include "tests/support/program_run.h"
 #include "tests/support/setup_player.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/stall_watch.h"
 #include "tests/support/text_check.h"
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/windows.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -170,6 +173,74 @@ TEST_F(setup_script_play, ASideSavedWithShiftF7IsPlacedAgainFromItsFile) {
   std::sort(offered.begin(), offered.end());
   EXPECT_EQ(offered, (std::vector<std::string>{"Opening line", "Second thoughts"}));
   EXPECT_TRUE(from_file == placed);
+}
+
+// A set-up file the disk will not take, saved with Shift-F7 as the second
+// side's set-up begins: on a full disk the player is told so at once; on a
+// disk that cannot be written he chooses the side and names the file before
+// it could not be opened. No file is written, and the set-up goes on to the
+// first turn.
+TEST_F(setup_script_play, ASetUpFileTheDiskWillNotTakeIsRefusedAndTheSetUpGoesOn) {
+  struct row {
+    bool read_only;  // else full
+    const char* refusal;
+  } const rows[] = {
+      {false, "Out of disk space.  Could not save setup file."},
+      {true, "Could not open file"},
+  };
+  const fs::path game_dir = fs::current_path();
+  auto setup_files = [](const fs::path& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().rfind("script", 0) == 0) files.push_back(entry.path().filename().string());
+    return files;
+  };
+  for (const std::string& file : setup_files(game_dir)) fs::remove(file);
+  for (const row& r : rows) {
+    // The read-only disk has 1 MB free, more than a set-up file asks for,
+    // so that only the writing fails; the full one has no room.
+    small_disk disk(r.read_only ? 1 << 20 : 0);
+    disk.link_files_of(game_dir);
+    if (r.read_only) disk.make_read_only();
+    if (!disk.ready()) GTEST_SKIP() << "no right to mount a small file system";
+    int first_side = 0;
+    enum { PLACING, ASKED, SIDE_OKAYED, NAMED, REFUSED } stage = PLACING;
+    stall_watch watch(STALLED, 2 * 60 * 1000);
+    auto play = [&] {
+      watch.step_changed();
+      if (input_pending()) return;
+      const int side = side_setting_up();
+      if (stage == PLACING && side && !first_side) first_side = side;
+      if (stage == PLACING && side && side != first_side) {
+        if (!r.read_only) fs::current_path(disk.dir());
+        host_queue_key(0, KEY_SHIFT_F7);
+        stage = ASKED;
+      } else if (stage == ASKED && r.read_only && dialog_mode == DIALOG_RADIO_GRID) {
+        press_key('\r');
+        stage = SIDE_OKAYED;
+      } else if (stage == SIDE_OKAYED && text_entry_prompt_shows("Enter a name for this setup file")) {
+        // The disk is taken for the game's folder only as the file is written.
+        fs::current_path(disk.dir());
+        for (char c : std::string("Lost\r")) host_queue_key(static_cast<unsigned char>(c), 0);
+        stage = NAMED;
+      } else if ((stage == ASKED || stage == NAMED) && dialog_mode == DIALOG_MESSAGE && box_line_shows(0, r.refusal)) {
+        fs::current_path(game_dir);
+        press_key('\r');
+        stage = REFUSED;
+      } else if (stage == REFUSED && current_mode == MODE_DIPLOMACY) {
+        dos_exit(TEST_STOP);
+      } else if (stage == PLACING || stage == REFUSED) {
+        answer_or_press_done();
+      }
+    };
+    program_end end = run_whole_program({}, setup_then({setup_scenario_box(1), setup_button(NEW_GAME)}, play));
+    fs::current_path(game_dir);
+    std::fputs(end.printed.c_str(), stdout);  // what the checks inside the game said
+    EXPECT_EQ(end.status, TEST_STOP) << r.refusal << "\n" << end.printed << watch.where();
+    EXPECT_EQ(stage, REFUSED) << r.refusal;
+    EXPECT_TRUE(setup_files(game_dir).empty()) << r.refusal;
+    EXPECT_TRUE(setup_files(disk.dir()).empty()) << r.refusal;
+  }
 }
 
 }  // namespace
