@@ -55,8 +55,9 @@ class DataFileBounds : public ::testing::Test {
   }
 
   // Bounded well below the shell's own bound, so that a game that waits
-  // fails the test soon.
-  run_end play(const char* scenario, int turns = 1) {
+  // fails the test soon. The files are read before the first turn, 1939's
+  // turn 2, is played.
+  run_end play(const char* scenario, int turns = 2) {
     return run_shell("timeout 20 env -C '" + dir_.string() + "' " + MORVANE_BINARY + " --computer-game " + scenario +
                      " --allies 5 --axis 5 --seed 3 --max-turn " + std::to_string(turns));
   }

@@ -52,8 +52,7 @@ class SaveTarget : public ::testing::Test {
 };
 
 // Whatever would keep the save from being written is said before play, as
-// the folder of --keep-saves is, not after a whole player turn; with
-// --max-turn 1 the game would otherwise end with no save and no word.
+// the folder of --keep-saves is, not after a whole player turn.
 TEST_F(SaveTarget, ASaveThatCouldNotBeWrittenIsRefusedBeforePlay) {
   const fs::path pipe = folder_ / "game.mvg", file = folder_ / "a-file";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -76,7 +75,7 @@ TEST_F(SaveTarget, ASaveThatCouldNotBeWrittenIsRefusedBeforePlay) {
   for (const row& r : rows) {
     const std::string start = r.start.empty() ? generated_game_dir() : r.start;
     run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + start + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" + r.save +
                             "\"'");
     EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
     EXPECT_EQ(end.printed, r.said) << r.save;
@@ -106,7 +105,7 @@ TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
   const std::string scenario_before = read(game / "39scen.bin");
   for (const row& r : rows) {
     run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" + r.save +
                             "\"'");
     EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
     EXPECT_EQ(end.printed, "Cannot save the game to '" + r.shown +
@@ -116,7 +115,7 @@ TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
     EXPECT_EQ(read(game / "39scen.bin"), scenario_before) << r.save;
   }
   run_end after = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2'");
   EXPECT_EQ(after.status, 0) << after.printed;
 }
 
