@@ -220,21 +220,43 @@ TEST_F(SaveTarget, AKeptSaveNamedAsOneOfTheGamesOwnFilesIsRefused) {
   EXPECT_TRUE(fs::exists(game / "t02-s1-002.mvg"));
 }
 
-// Without its list, or with the list cut short, the game could not tell
-// its own files from others: it says so and does not start.
-TEST_F(SaveTarget, AGameDirectoryWithoutItsListOfFilesIsRefused) {
+// The game plays only where its list of files stands, without which it
+// could not tell its own files from others. Started in a folder holding
+// some of its files but not the list (a copy without it, pictures copied
+// out), it plays in its game directory beside the program and says so; in
+// a copy whose list is cut short it says so and does not start.
+TEST_F(SaveTarget, TheGameDirectoryIsWhereItsListOfFilesStands) {
   const fs::path game = fs::canonical(folder_) / "game", list = game / "gamefile.lst";
+  const fs::path pictures = fs::canonical(folder_) / "pictures";
+  const std::string beside_program = fs::canonical(fs::path(MORVANE_BINARY).parent_path() / "game").string();
   fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  fs::create_directories(pictures);
+  fs::copy_file(game / "palette.pcx", pictures / "palette.pcx");
   const std::string names = read(list);
-  for (const std::string& kept : {std::string("<missing>"), names.substr(0, names.size() / 2)}) {
+  fs::remove(list);
+  const std::string passed_over = "morvane: the folder it was started in holds game files but not their list, "
+                                  "gamefile.lst: it plays in its game directory " + beside_program + ".\n";
+  struct row {
+    const char* what;
+    fs::path start;
+    std::string list;  // written in the copy first; "" none
+    int status;
+    std::string said;
+  } rows[] = {
+      {"a copy without its list", game, "", 0, passed_over},
+      {"a folder holding the palette alone", pictures, "", 0, passed_over},
+      {"a copy with its list cut short", game, names.substr(0, names.size() / 2), 1,
+       "The list of the game's own files, gamefile.lst, is unreadable or cut short in the game directory " +
+           game.string() + ": build the game again to write it."},
+  };
+  for (const row& r : rows) {
     fs::remove(list);
-    if (kept != "<missing>") write(list, kept);
-    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
-    EXPECT_EQ(end.status, 1) << end.printed;
-    EXPECT_THAT(end.printed, ::testing::HasSubstr("The list of the game's own files, gamefile.lst, is missing or "
-                                                  "damaged in the game directory: build the game again to write it."));
-    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result ")));
+    if (!r.list.empty()) write(list, r.list);
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + r.start.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2'");
+    EXPECT_EQ(end.status, r.status) << r.what << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(r.said)) << r.what;
+    EXPECT_EQ(end.printed.find("result ") != std::string::npos, r.status == 0) << r.what;
   }
 }
 
