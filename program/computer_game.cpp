@@ -42,6 +42,7 @@
 #include "program/display_needed.h"
 #include "program/fixed_line.h"
 #include "program/leak_check.h"
+#include "program/program_files.h"
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
@@ -695,7 +696,7 @@ void refuse_start_past_max_turn() {
 
 // Stops the program before play when a saved game could not be written at
 // the name: its folder, what stands at the name, or one of the game's own
-// files there.
+// files or of the program's there.
 void refuse_save_before_play(const std::string& name) {
   const std::string folder = std::filesystem::path(name).parent_path().string();
   std::string refusal = folder_refused_for_saves(folder.empty() ? "." : folder.c_str());
@@ -704,6 +705,7 @@ void refuse_save_before_play(const std::string& name) {
     std::exit(1);
   }
   refusal = saved_game_target_refused(name.c_str());
+  if (refusal.empty()) refusal = program_file_refusal(name.c_str());
   if (refusal.empty()) return;
   std::fprintf(stderr, "Cannot save the game to '%s': %s%s.\n", name.c_str(), refusal.c_str(),
                name.empty() ? "" : "; it is left as it stands");

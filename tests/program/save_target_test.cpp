@@ -1,6 +1,7 @@
 // The runner's --save replaces only a file: what else stands at the name,
-// a folder that is not there, an empty name or one of the game's own files
-// is refused before play, left as it is, and the runner says so and stops
+// a folder that is not there, an empty name, one of the game's own files,
+// the running program or a file beside it other than a saved game is
+// refused before play, left as it is, and the runner says so and stops
 // with status 1; a save that fails in play says why, and that the one
 // before it stays only when there was one. A save clears away only the temporary files of its own
 // kind that a save of an ended process left. The saves --keep-saves keeps
@@ -117,6 +118,52 @@ TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
   run_end after = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
                             " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2'");
   EXPECT_EQ(after.status, 0) << after.printed;
+}
+
+// A save never replaces the running program, under any name, nor a file
+// beside it that is not a saved game (the build's own files and programs
+// stand there): the runner says so before play and stops, the file as it
+// was. A saved game there is replaced, and a new name is free. The program
+// run is a copy, which a save written over it by mistake would leave as the
+// build wrote it.
+TEST_F(SaveTarget, TheProgramAndTheFilesBesideItAreNeverSavedOver) {
+  const fs::path bin = fs::canonical(folder_) / "bin", program = bin / "morvane";
+  fs::create_directories(bin);
+  fs::copy_file(MORVANE_BINARY, program);
+  write(bin / "build.ninja", "rule cc\n");
+  fs::copy_file(fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves/fb24.mvg", bin / "old.mvg");
+  fs::create_symlink(program, folder_ / "link");
+  fs::create_hard_link(program, folder_ / "hard");
+  const std::string running = "it is the running program";
+  const std::string beside = "it is a file beside the running program, not a saved game: only a saved game is "
+                             "replaced there";
+  struct row {
+    fs::path save;
+    int status;
+    std::string why;  // "" for a save written
+  } rows[] = {
+      {program, 1, running},           {folder_ / "link", 1, running}, {folder_ / "hard", 1, running},
+      {bin / "build.ninja", 1, beside}, {bin / "old.mvg", 0, ""},       {bin / "new.mvg", 0, ""},
+  };
+  const std::string program_before = read(program);
+  for (const row& r : rows) {
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + generated_game_dir() + "\" " + program.string() +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" +
+                            r.save.string() + "\"'");
+    EXPECT_EQ(end.status, r.status) << r.save << "\n" << end.printed;
+    if (r.status) {
+      EXPECT_EQ(end.printed, "Cannot save the game to '" + r.save.string() + "': " + r.why +
+                                 "; it is left as it stands.\n")
+          << r.save;
+    } else {
+      EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2 ")) << r.save;
+    }
+  }
+  EXPECT_EQ(read(program), program_before);
+  EXPECT_EQ(read(bin / "build.ninja"), "rule cc\n");
+  EXPECT_NE(read(bin / "old.mvg"), read(fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves/fb24.mvg"))
+      << "the save before was replaced";
+  EXPECT_TRUE(fs::is_regular_file(bin / "new.mvg"));
 }
 
 // Only "<save>.tmp<process>.<write>", both numbers as the writer writes
