@@ -7,35 +7,22 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool holds(const fs::path& folder, std::initializer_list<const char*> markers) {
-  std::error_code error;
-  for (const char* marker : markers)
-    if (fs::is_regular_file(folder / marker, error)) return true;
-  return false;
-}
-
-bool current_holds(std::initializer_list<const char*> markers) {
+bool current_directory_holds(std::initializer_list<const char*> names) {
   // The name may be spelt in another case there.
   std::error_code error;
-  fs::path here = fs::current_path(error);
-  if (error) return false;
-  for (const char* marker : markers)
-    if (holds(here, {dos_resolve_name(marker).c_str()})) return true;
+  for (const char* name : names)
+    if (fs::is_regular_file(dos_resolve_name(name), error)) return true;
   return false;
 }
 
-}  // namespace
-
-std::string enter_game_directory(const std::string& executable, std::initializer_list<const char*> markers) {
-  if (current_holds(markers)) return "";
+std::string enter_game_directory(const std::string& executable, const char* list) {
+  if (current_directory_holds({list})) return "";
   std::error_code error;
   if (executable.empty()) return (fs::current_path(error) / "game").string();
   fs::path beside = fs::absolute(fs::path(executable), error).parent_path();
   fs::path candidates[] = {beside / "game", beside};
   for (const fs::path& folder : candidates) {
-    if (!holds(folder, markers)) continue;
+    if (!fs::is_regular_file(folder / list, error)) continue;
     fs::current_path(folder, error);
     if (!error) return "";
   }

@@ -27,6 +27,7 @@
 #include "model/files/game_files.h"
 #include "model/files/saved_game_heading.h"
 #include "model/files/saved_games.h"
+#include "model/files/scenario.h"
 #include "model/map/hex_geometry.h"
 #include "model/rules/victory.h"
 #include "model/state/codes.h"
@@ -41,6 +42,7 @@
 #include "program/display_needed.h"
 #include "program/fixed_line.h"
 #include "program/leak_check.h"
+#include "program/program_files.h"
 #include "program/spin_watch.h"
 #include "program/strength_report.h"
 #include "program/turn_saves.h"
@@ -672,9 +674,29 @@ void watch_the_game() {
     report_stall();
 }
 
+// A game that starts past the last turn asked for has nothing to play: a
+// save already past it, or a scenario that starts later (1944 starts at
+// turn 20). Said before play rather than a stop at a turn the game never
+// had.
+void refuse_start_past_max_turn() {
+  if (!chosen.max_turn) return;
+  if (chosen.load) {
+    const int saved_turn = turn_of_saved_game(chosen.load->c_str());
+    if (saved_turn <= chosen.max_turn) return;
+    std::fprintf(stderr, "The saved game '%s' is at turn %d, past --max-turn %d: there is nothing to play.\n",
+                 chosen.load->c_str(), saved_turn, chosen.max_turn);
+    std::exit(1);
+  }
+  int first = 0, last = 0;
+  if (!scenario_turns(chosen.scenario, first, last) || first <= chosen.max_turn) return;
+  std::fprintf(stderr, "The %s scenario starts at turn %d, past --max-turn %d: there is nothing to play.\n",
+               chosen.scenario_name, first, chosen.max_turn);
+  std::exit(1);
+}
+
 // Stops the program before play when a saved game could not be written at
 // the name: its folder, what stands at the name, or one of the game's own
-// files there.
+// files or of the program's there.
 void refuse_save_before_play(const std::string& name) {
   const std::string folder = std::filesystem::path(name).parent_path().string();
   std::string refusal = folder_refused_for_saves(folder.empty() ? "." : folder.c_str());
@@ -683,6 +705,7 @@ void refuse_save_before_play(const std::string& name) {
     std::exit(1);
   }
   refusal = saved_game_target_refused(name.c_str());
+  if (refusal.empty()) refusal = program_file_refusal(name.c_str());
   if (refusal.empty()) return;
   std::fprintf(stderr, "Cannot save the game to '%s': %s%s.\n", name.c_str(), refusal.c_str(),
                name.empty() ? "" : "; it is left as it stands");
@@ -769,15 +792,7 @@ void run_computer_game(int argc, char** argv, const std::string& start_folder) {
     std::fprintf(stderr, "Cannot load the saved game '%s': %s.\n", chosen.load->c_str(), refusal.c_str());
     std::exit(1);
   }
-  // A save already past the last turn asked for would have nothing to play.
-  if (chosen.load && chosen.max_turn) {
-    const int saved_turn = turn_of_saved_game(chosen.load->c_str());
-    if (saved_turn > chosen.max_turn) {
-      std::fprintf(stderr, "The saved game '%s' is at turn %d, past --max-turn %d: there is nothing to play.\n",
-                   chosen.load->c_str(), saved_turn, chosen.max_turn);
-      std::exit(1);
-    }
-  }
+  refuse_start_past_max_turn();
   if (chosen.keep_saves) refusal = folder_refused_for_saves(chosen.keep_saves->c_str());
   if (!refusal.empty()) {
     std::fprintf(stderr, "Cannot keep the saves in '%s': %s.\n", chosen.keep_saves->c_str(), refusal.c_str());

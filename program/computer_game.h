@@ -18,7 +18,7 @@
 // changed for too long, a player turn took too many dispatcher passes, or
 // the game thread looped without coming back to the event loop. Exits 0 for a finished or stopped game, 2 for a
 // stall, 1 for bad arguments (each named before the usage), a save already
-// past --max-turn, a --save or --keep-saves that could not be written (told
+// past --max-turn or a scenario starting past it, a --save or --keep-saves that could not be written (told
 // before play), a game that ended in a fatal error, or a result that could
 // not be written (the standard output closed or full).
 #pragma once

@@ -32,6 +32,14 @@ namespace {
   dos_exit(1);
 }
 
+// The list of the game's own files marks the game directory: a folder
+// holding some of the game's files without it (pictures copied out, a copy
+// cut short) is not one, and is said to be passed over.
+bool game_files_without_list() {
+  return !current_directory_holds({GAME_FILE_LIST}) &&
+         current_directory_holds({"palette.pcx", "critfail.txt", "counter.bin"});
+}
+
 // Started from another folder, the game looks for its files beside the
 // program; without them it says which folder it needs. A folder deleted
 // under the shell that started the game is no place to play or save in.
@@ -42,16 +50,22 @@ std::string find_game_directory(const char* program) {
                   "start it again.");
   std::error_code error;
   const std::string start_folder = std::filesystem::current_path(error).string();
+  const bool files_without_list = game_files_without_list();
   std::string executable = running_executable();
   if (executable.empty() && program) executable = program;
-  std::string needed = enter_game_directory(executable, {"palette.pcx", "critfail.txt", "counter.bin"});
+  std::string needed = enter_game_directory(executable, GAME_FILE_LIST);
   if (!needed.empty())
     stop_at_start("Morvane cannot find its game files. Start it in its game directory (" + needed +
                   "), which the build writes.");
+  const std::string game_folder = std::filesystem::current_path(error).string();
+  if (files_without_list)
+    std::fprintf(stderr, "morvane: the folder it was started in holds game files but not their list, %s: it plays "
+                 "in its game directory %s.\n", GAME_FILE_LIST, game_folder.c_str());
   // Without it no save could tell the game's own files from others.
   if (!game_file_list_readable())
     stop_at_start(std::string("The list of the game's own files, ") + GAME_FILE_LIST +
-                  ", is missing or damaged in the game directory: build the game again to write it.");
+                  ", is unreadable or cut short in the game directory " + game_folder +
+                  ": build the game again to write it.");
   return start_folder;
 }
 

@@ -54,7 +54,9 @@ void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_ar
 
 void abort_with_message(const char* text) {
   if (installed_reporter) installed_reporter(text);
-  std::printf("%s\nAborting...\n", text);
+  // On the error output, apart from the answers a program gives on its
+  // standard output; what it printed before comes first.
   std::fflush(stdout);
+  std::fprintf(stderr, "%s\nAborting...\n", text);
   dos_exit(-1);
 }

@@ -25,7 +25,7 @@ struct message_arg {
 [[noreturn]] void fatal_error5(int n, message_arg a, message_arg b, message_arg c, message_arg d,
                                message_arg e);
 // Hands the text to the installed reporter, prints "<text>\nAborting...\n"
-// and ends the program with status -1.
+// on the error output and ends the program with status -1.
 [[noreturn]] void abort_with_message(const char* text);
 
 // Shows a fatal error's text to the player and releases what the screen

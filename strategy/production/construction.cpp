@@ -210,12 +210,16 @@ bool purchase_allowed(const setup_work_rec& work, const stack_rec* head, int x, 
     if (fleet_delayed(nation) && (!fleet_build_free_list || !builder_free_list)) return false;
   }
   // Gibraltar and Malta are British ground no nation builds on.
-  if (is_gibraltar_or_malta(x, y) || hex_owner(h) != (nation == NATION_FREE_FRENCH ? NATION_BRITAIN : nation)) {
+  if (is_gibraltar_or_malta(x, y)) {
     refuse("You must build in your country only", false);
     return false;
   }
   if (!anglo_french_cooperation_ok(x, y, nation)) {
     refuse("You must build within Anglo-French Cooperation restrictions", false);
+    return false;
+  }
+  if (hex_owner(h) != (nation == NATION_FREE_FRENCH ? NATION_BRITAIN : nation)) {
+    refuse("You must build in your country only", false);
     return false;
   }
   int payer = paying_nation(nation);

@@ -3,7 +3,7 @@
 // a file that is not there or empty: the computer-game runner refuses it
 // naming the file (or, for a file it can go without, names it or passes it
 // over and plays on), and neither crashes, waits nor reports a stall while
-// it reads.
+// it reads. A fatal error is said on the error output.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,8 +55,9 @@ class DataFileBounds : public ::testing::Test {
   }
 
   // Bounded well below the shell's own bound, so that a game that waits
-  // fails the test soon.
-  run_end play(const char* scenario, int turns = 1) {
+  // fails the test soon. The files are read before the first turn, 1939's
+  // turn 2, is played.
+  run_end play(const char* scenario, int turns = 2) {
     return run_shell("timeout 20 env -C '" + dir_.string() + "' " + MORVANE_BINARY + " --computer-game " + scenario +
                      " --allies 5 --axis 5 --seed 3 --max-turn " + std::to_string(turns));
   }
@@ -140,6 +141,27 @@ TEST_F(DataFileBounds, AMissingOrEmptyFileTheGameNeedsIsNamedAndStopsTheGame) {
           << what;
       EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("outcome=stopped"))) << what;
     }
+}
+
+// The fatal error is the runner's error, said on the error output; the
+// standard output holds the result lines alone, which a script reads.
+TEST_F(DataFileBounds, AFatalErrorIsSaidOnTheErrorOutputApartFromTheResult) {
+  make_game_dir("mess.txt", change::missing);
+  struct stream {
+    const char* quiet;  // the other output, thrown away
+    const char* said;
+    const char* not_said;
+  } streams[] = {
+      {" 2>/dev/null", "outcome=fatal error", "Cannot open the file"},
+      {" 1>/dev/null", "Cannot open the file 'mess.txt'.\n\nAborting...\n", "result "},
+  };
+  for (const stream& s : streams) {
+    run_end end = run_shell("bash -c \"exec timeout 20 env -C '" + dir_.string() + "' " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 5 --axis 5 --seed 3 --max-turn 2" + s.quiet + "\"");
+    EXPECT_EQ(end.status, 1) << s.quiet << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(s.said)) << s.quiet;
+    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr(s.not_said))) << s.quiet;
+  }
 }
 
 // The computer's hex lists, the sea areas' lists, the sound settings, the

@@ -1,11 +1,12 @@
 // The computer-game runner's command line: values it could not honour
 // exactly and any other wrong argument are refused, named before the usage,
-// with status 1, a save it cannot load or one already past the last turn
-// asked for is refused naming the file before anything starts, a result it
-// cannot write fails the game, and a save play reaches is loaded and played
-// on; its strength report names the objectives that grade the game; the
-// spin watch's signal ends a game as stalled. The program started without a display or from a deleted
-// folder says what it does.
+// with status 1, a save it cannot load, one already past the last turn
+// asked for or a scenario starting past it is refused before anything
+// starts, a result it cannot write fails the game, and a save play reaches
+// is loaded and played on; its strength report names the objectives that
+// grade the game; the spin watch's signal ends a game as stalled. The
+// program started without a display or from a deleted folder says what it
+// does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -109,30 +110,40 @@ TEST(RunnerCommandLine, AResultThatCannotBeWrittenFailsTheGame) {
   }
 }
 
-// A save already past the last turn asked for has nothing left to play:
-// the runner says so rather than reporting a stop at a turn it never
-// played. A save of that very turn plays it out.
-TEST(RunnerCommandLine, ASavePastTheLastTurnAskedForIsRefused) {
+// A game that starts past the last turn asked for has nothing left to
+// play, a save already past it or a scenario that starts later: the runner
+// says so rather than reporting a stop at a turn it never played, and
+// writes no save. A game starting at that very turn plays it out.
+TEST(RunnerCommandLine, AGameStartingPastTheLastTurnAskedForIsRefused) {
   // A 1939 save of turn 6.
   const std::string save = saved("fb24.mvg");
+  const fs::path written = fs::temp_directory_path() / ("morvane-past-" + std::to_string(getpid()) + ".mvg");
   struct last_turn {
-    const char* max_turn;
+    std::string arguments;
     int status;
     std::string said;
   } cases[] = {
-      {"1", 1, "The saved game '" + save + "' is at turn 6, past --max-turn 1: there is nothing to play."},
-      {"5", 1, "The saved game '" + save + "' is at turn 6, past --max-turn 5: there is nothing to play."},
-      {"6", 0, "outcome=stopped at turn 6 "},
+      {"1939 --max-turn 1 --load '" + save + "'", 1,
+       "The saved game '" + save + "' is at turn 6, past --max-turn 1: there is nothing to play."},
+      {"1939 --max-turn 5 --load '" + save + "'", 1,
+       "The saved game '" + save + "' is at turn 6, past --max-turn 5: there is nothing to play."},
+      {"1939 --max-turn 6 --load '" + save + "'", 0, "outcome=stopped at turn 6 "},
+      {"1939 --max-turn 1", 1, "The 1939 scenario starts at turn 2, past --max-turn 1: there is nothing to play."},
+      {"1944 --max-turn 10", 1, "The 1944 scenario starts at turn 20, past --max-turn 10: there is nothing to play."},
+      {"1944 --max-turn 19", 1, "The 1944 scenario starts at turn 20, past --max-turn 19: there is nothing to play."},
+      {"1942 --max-turn 11", 1, "The 1942 scenario starts at turn 12, past --max-turn 11: there is nothing to play."},
   };
   for (const last_turn& c : cases) {
-    run_end end = run_runner("1939 --allies 5 --axis 5 --seed 1 --max-turn " + std::string(c.max_turn) + " --load '" +
-                             save + "'");
-    EXPECT_EQ(end.status, c.status) << c.max_turn << "\n" << end.printed;
-    EXPECT_THAT(end.printed, ::testing::HasSubstr(c.said)) << c.max_turn;
+    fs::remove(written);
+    run_end end = run_runner(c.arguments + " --allies 5 --axis 5 --seed 1 --save '" + written.string() + "'");
+    EXPECT_EQ(end.status, c.status) << c.arguments << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(c.said)) << c.arguments;
     if (c.status) {
-      EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.max_turn;
+      EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result "))) << c.arguments;
+      EXPECT_FALSE(fs::exists(written)) << c.arguments;
     }
   }
+  fs::remove(written);
 }
 
 TEST(RunnerCommandLine, TheLargestSeedIsPlayedAsGiven) {
@@ -418,9 +429,9 @@ TEST(RunnerCommandLine, TheUsageShowsTheValuesPlayedWhenOptionsAreLeftOut) {
                             "without them: --allies 5 --axis 5 --seed 1\n", "morvane 0 "})
     EXPECT_THAT(help.printed, ::testing::HasSubstr(shown));
   EXPECT_THAT(help.printed, ::testing::Not(::testing::HasSubstr("<chipset>")));
-  run_end end = run_runner("1939 --max-turn 1");
+  run_end end = run_runner("1939 --max-turn 2");
   EXPECT_EQ(end.status, 0) << end.printed;
-  EXPECT_THAT(end.printed, ::testing::HasSubstr("result scenario=1939 seed=1 allies=5 axis=5 turn=2 outcome=stopped at turn 1 "));
+  EXPECT_THAT(end.printed, ::testing::HasSubstr("result scenario=1939 seed=1 allies=5 axis=5 turn=3 outcome=stopped at turn 2 "));
 }
 
 // A save plays the scenario it was saved in, whatever scenario the command

@@ -1,6 +1,7 @@
 // The runner's --save replaces only a file: what else stands at the name,
-// a folder that is not there, an empty name or one of the game's own files
-// is refused before play, left as it is, and the runner says so and stops
+// a folder that is not there, an empty name, one of the game's own files,
+// the running program or a file beside it other than a saved game is
+// refused before play, left as it is, and the runner says so and stops
 // with status 1; a save that fails in play says why, and that the one
 // before it stays only when there was one. A save clears away only the temporary files of its own
 // kind that a save of an ended process left. The saves --keep-saves keeps
@@ -52,8 +53,7 @@ class SaveTarget : public ::testing::Test {
 };
 
 // Whatever would keep the save from being written is said before play, as
-// the folder of --keep-saves is, not after a whole player turn; with
-// --max-turn 1 the game would otherwise end with no save and no word.
+// the folder of --keep-saves is, not after a whole player turn.
 TEST_F(SaveTarget, ASaveThatCouldNotBeWrittenIsRefusedBeforePlay) {
   const fs::path pipe = folder_ / "game.mvg", file = folder_ / "a-file";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -76,7 +76,7 @@ TEST_F(SaveTarget, ASaveThatCouldNotBeWrittenIsRefusedBeforePlay) {
   for (const row& r : rows) {
     const std::string start = r.start.empty() ? generated_game_dir() : r.start;
     run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + start + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" + r.save +
                             "\"'");
     EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
     EXPECT_EQ(end.printed, r.said) << r.save;
@@ -106,7 +106,7 @@ TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
   const std::string scenario_before = read(game / "39scen.bin");
   for (const row& r : rows) {
     run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1 --save \"" + r.save +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" + r.save +
                             "\"'");
     EXPECT_EQ(end.status, 1) << r.save << "\n" << end.printed;
     EXPECT_EQ(end.printed, "Cannot save the game to '" + r.shown +
@@ -116,8 +116,54 @@ TEST_F(SaveTarget, TheGamesOwnFilesAreNeverSavedOver) {
     EXPECT_EQ(read(game / "39scen.bin"), scenario_before) << r.save;
   }
   run_end after = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2'");
   EXPECT_EQ(after.status, 0) << after.printed;
+}
+
+// A save never replaces the running program, under any name, nor a file
+// beside it that is not a saved game (the build's own files and programs
+// stand there): the runner says so before play and stops, the file as it
+// was. A saved game there is replaced, and a new name is free. The program
+// run is a copy, which a save written over it by mistake would leave as the
+// build wrote it.
+TEST_F(SaveTarget, TheProgramAndTheFilesBesideItAreNeverSavedOver) {
+  const fs::path bin = fs::canonical(folder_) / "bin", program = bin / "morvane";
+  fs::create_directories(bin);
+  fs::copy_file(MORVANE_BINARY, program);
+  write(bin / "build.ninja", "rule cc\n");
+  fs::copy_file(fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves/fb24.mvg", bin / "old.mvg");
+  fs::create_symlink(program, folder_ / "link");
+  fs::create_hard_link(program, folder_ / "hard");
+  const std::string running = "it is the running program";
+  const std::string beside = "it is a file beside the running program, not a saved game: only a saved game is "
+                             "replaced there";
+  struct row {
+    fs::path save;
+    int status;
+    std::string why;  // "" for a save written
+  } rows[] = {
+      {program, 1, running},           {folder_ / "link", 1, running}, {folder_ / "hard", 1, running},
+      {bin / "build.ninja", 1, beside}, {bin / "old.mvg", 0, ""},       {bin / "new.mvg", 0, ""},
+  };
+  const std::string program_before = read(program);
+  for (const row& r : rows) {
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + generated_game_dir() + "\" " + program.string() +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2 --save \"" +
+                            r.save.string() + "\"'");
+    EXPECT_EQ(end.status, r.status) << r.save << "\n" << end.printed;
+    if (r.status) {
+      EXPECT_EQ(end.printed, "Cannot save the game to '" + r.save.string() + "': " + r.why +
+                                 "; it is left as it stands.\n")
+          << r.save;
+    } else {
+      EXPECT_THAT(end.printed, ::testing::HasSubstr("outcome=stopped at turn 2 ")) << r.save;
+    }
+  }
+  EXPECT_EQ(read(program), program_before);
+  EXPECT_EQ(read(bin / "build.ninja"), "rule cc\n");
+  EXPECT_NE(read(bin / "old.mvg"), read(fs::path(MORVANE_SOURCE_DIR) / "tests/model/saves/fb24.mvg"))
+      << "the save before was replaced";
+  EXPECT_TRUE(fs::is_regular_file(bin / "new.mvg"));
 }
 
 // Only "<save>.tmp<process>.<write>", both numbers as the writer writes
@@ -221,21 +267,43 @@ TEST_F(SaveTarget, AKeptSaveNamedAsOneOfTheGamesOwnFilesIsRefused) {
   EXPECT_TRUE(fs::exists(game / "t02-s1-002.mvg"));
 }
 
-// Without its list, or with the list cut short, the game could not tell
-// its own files from others: it says so and does not start.
-TEST_F(SaveTarget, AGameDirectoryWithoutItsListOfFilesIsRefused) {
+// The game plays only where its list of files stands, without which it
+// could not tell its own files from others. Started in a folder holding
+// some of its files but not the list (a copy without it, pictures copied
+// out), it plays in its game directory beside the program and says so; in
+// a copy whose list is cut short it says so and does not start.
+TEST_F(SaveTarget, TheGameDirectoryIsWhereItsListOfFilesStands) {
   const fs::path game = fs::canonical(folder_) / "game", list = game / "gamefile.lst";
+  const fs::path pictures = fs::canonical(folder_) / "pictures";
+  const std::string beside_program = fs::canonical(fs::path(MORVANE_BINARY).parent_path() / "game").string();
   fs::copy(generated_game_dir(), game, fs::copy_options::create_hard_links | fs::copy_options::recursive);
+  fs::create_directories(pictures);
+  fs::copy_file(game / "palette.pcx", pictures / "palette.pcx");
   const std::string names = read(list);
-  for (const std::string& kept : {std::string("<missing>"), names.substr(0, names.size() / 2)}) {
+  fs::remove(list);
+  const std::string passed_over = "morvane: the folder it was started in holds game files but not their list, "
+                                  "gamefile.lst: it plays in its game directory " + beside_program + ".\n";
+  struct row {
+    const char* what;
+    fs::path start;
+    std::string list;  // written in the copy first; "" none
+    int status;
+    std::string said;
+  } rows[] = {
+      {"a copy without its list", game, "", 0, passed_over},
+      {"a folder holding the palette alone", pictures, "", 0, passed_over},
+      {"a copy with its list cut short", game, names.substr(0, names.size() / 2), 1,
+       "The list of the game's own files, gamefile.lst, is unreadable or cut short in the game directory " +
+           game.string() + ": build the game again to write it."},
+  };
+  for (const row& r : rows) {
     fs::remove(list);
-    if (kept != "<missing>") write(list, kept);
-    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + game.string() + "\" " + MORVANE_BINARY +
-                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 1'");
-    EXPECT_EQ(end.status, 1) << end.printed;
-    EXPECT_THAT(end.printed, ::testing::HasSubstr("The list of the game's own files, gamefile.lst, is missing or "
-                                                  "damaged in the game directory: build the game again to write it."));
-    EXPECT_THAT(end.printed, ::testing::Not(::testing::HasSubstr("result ")));
+    if (!r.list.empty()) write(list, r.list);
+    run_end end = run_shell("bash -c 'exec timeout 20 env -C \"" + r.start.string() + "\" " + MORVANE_BINARY +
+                            " --computer-game 1939 --allies 1 --axis 1 --seed 3 --max-turn 2'");
+    EXPECT_EQ(end.status, r.status) << r.what << "\n" << end.printed;
+    EXPECT_THAT(end.printed, ::testing::HasSubstr(r.said)) << r.what;
+    EXPECT_EQ(end.printed.find("result ") != std::string::npos, r.status == 0) << r.what;
   }
 }
 

@@ -492,6 +492,9 @@ struct refusal_row {
   cell_kind cell;
   hex_at_point (*situation)();  // arranges the map and answers the hex clicked
   const char* message;
+  // Placed straight, past the click's own checks of the hex, to show the
+  // order of the placement's own refusals.
+  bool placed_past_the_click = false;
 };
 
 const refusal_row refusal_rows[] = {
@@ -527,6 +530,20 @@ const refusal_row refusal_rows[] = {
      "You must build within Anglo-French Cooperation restrictions"},
     {"Gibraltar", stage::construction_1939, NATION_BRITAIN, cell_kind::ground,
      [] { return hex_at_point{GIBRALTAR_X, GIBRALTAR_Y}; }, "You must build in your country only"},
+    {"an empty French hex given a French unit, before 1942: cooperation is asked before the owner",
+     stage::construction_1939, NATION_BRITAIN, cell_kind::ground,
+     [] {
+       for (int x = 0; x < MAP_COLUMNS; x++)
+         for (int y = 0; y < MAP_ROWS; y++) {
+           const hex_rec& h = hex_at(x, y);
+           if (hex_owner(h) != NATION_FRANCE || hex_controller(h) != NATION_FRANCE || h.units || !hex_land_sides(h))
+             continue;
+           put_catalogue_unit(x, y, NATION_FRANCE, FRANCE_CLASS, 0);
+           return hex_at_point{x, y};
+         }
+       return hex_at_point{};
+     },
+     "You must build within Anglo-French Cooperation restrictions", true},
     {"British 9-factor fleets all at sea, smaller ones lost", stage::construction_1939, NATION_BRITAIN,
      cell_kind::fleet,
      [] {
@@ -627,7 +644,10 @@ TEST_P(construction_refusal, RefusesWithItsMessageAndNothingIsBuilt) {
   host_set_pump_hook([&lines] {
     if (message_line_text[0] && (lines.empty() || lines.back() != message_line_text)) lines.emplace_back(message_line_text);
   });
-  dispatch_hex_click(1, hex.x, hex.y, 1);
+  if (r.placed_past_the_click)
+    build_place_unit(hex.x, hex.y);
+  else
+    dispatch_hex_click(1, hex.x, hex.y, 1);
   host_set_pump_hook({});
   lines.emplace_back(message_line_text);
 

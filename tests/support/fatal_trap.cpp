@@ -1,11 +1,10 @@
 #include "tests/support/fatal_trap.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 
 #include "platform/dos.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 void throw_stop(int status) { throw game_stopped{status}; }
@@ -13,7 +12,7 @@ void throw_stop(int status) { throw game_stopped{status}; }
 
 std::string run_until_stop(const std::function<void()>& body) {
   dos_exit_hook previous = dos_set_exit_hook(throw_stop);
-  testing::internal::CaptureStdout();
+  catch_console();
   std::string printed;
   bool stopped = false;
   try {
@@ -21,8 +20,7 @@ std::string run_until_stop(const std::function<void()>& body) {
   } catch (const game_stopped&) {
     stopped = true;
   }
-  std::fflush(stdout);
-  printed = testing::internal::GetCapturedStdout();
+  printed = caught_console();
   dos_set_exit_hook(previous);
   return stopped ? (printed.empty() ? std::string("(stopped)") : printed) : std::string();
 }

@@ -1,6 +1,5 @@
 #include "tests/support/game_harness.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "model/state/work_buffer.h"
 #include "platform/dos.h"
 #include "platform/host.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/game_dir.h"
 #include "tests/support/game_screen.h"
 #include "tests/support/kit_fixture.h"
@@ -85,7 +85,7 @@ loop_outcome run_loop(const std::function<bool()>& condition, std::uint64_t budg
     if (host_clock_ms() > deadline) throw loop_stop{};
   });
   dos_exit_hook previous = dos_set_exit_hook(throw_exit);
-  testing::internal::CaptureStdout();
+  catch_console();
   try {
     run_event_loop();
     outcome.loop_returned = true;
@@ -94,8 +94,7 @@ loop_outcome run_loop(const std::function<bool()>& condition, std::uint64_t budg
     outcome.game_ended = true;
     outcome.exit_status = e.status;
   }
-  std::fflush(stdout);
-  outcome.printed = testing::internal::GetCapturedStdout();
+  outcome.printed = caught_console();
   dos_set_exit_hook(previous);
   host_set_pump_hook({});
   if (outcome.loop_returned && condition()) outcome.condition_met = true;

@@ -1,8 +1,5 @@
 #include "tests/support/program_run.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -23,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/mouse_keys.h"
 #include "program/program.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/setup_player.h"
 #include "ui/screens/phase_name_window.h"
 #include "ui/toolkit/buttons.h"
@@ -72,15 +70,14 @@ program_end run_game_part(const std::function<void()>& body, std::function<void(
   host_set_pump_hook(std::move(on_pump));
   dos_exit_hook previous = dos_set_exit_hook(throw_exit);
   program_end end;
-  testing::internal::CaptureStdout();
+  catch_console();
   try {
     body();
   } catch (const program_exit& e) {
     end.ended = true;
     end.status = e.status;
   }
-  std::fflush(stdout);
-  end.printed = testing::internal::GetCapturedStdout();
+  end.printed = caught_console();
   dos_set_exit_hook(previous);
   host_set_pump_hook({});
   free_game_and_screen_data();

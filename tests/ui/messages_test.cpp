@@ -154,7 +154,9 @@ TEST_F(messages, PausesCountTicksOfTheFortyHertzClock) {
   }
 }
 
-TEST_F(messages, FatalErrorsPrintTheirLineAndEndWithMinusOne) {
+// On the error output: the standard output holds only what the program
+// answers (a computer game's result lines).
+TEST_F(messages, FatalErrorsPrintTheirLineOnTheErrorOutputAndEndWithMinusOne) {
   write_text("critfail.txt", "Out of memory.\nCannot open the file '%s'.\nThe value %d for %s is out of range.\n");
   struct row {
     std::function<void()> call;
@@ -168,15 +170,17 @@ TEST_F(messages, FatalErrorsPrintTheirLineAndEndWithMinusOne) {
   };
   for (row& r : rows) {
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::optional<int> status = run_catching_exit(r.call);
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string error_output = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(printed, r.printed);
+    EXPECT_EQ(error_output, r.printed);
   }
   std::remove("critfail.txt");
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run_catching_exit([] { fatal_error(7); }), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not open 'critfail.txt' for fail message 7\n\nAborting...\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open 'critfail.txt' for fail message 7\n\nAborting...\n");
 }
 
 // The model only prints and stops; the program's reporter shows the same
@@ -192,15 +196,15 @@ TEST_F(messages, TheInstalledReporterSeesTheTextBeforeItIsPrinted) {
   write_text("critfail.txt", "Out of memory.\n");
   reported.clear();
   install_fatal_reporter(record_and_fail_once);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run_catching_exit([] { abort_with_message("Stopped."); }), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Out of memory.\n\nAborting...\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Out of memory.\n\nAborting...\n");
   EXPECT_EQ(reported, (std::vector<std::string>{"Stopped.", "Out of memory.\n"}));
 
   install_fatal_reporter(report_fatal_on_screen);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run_catching_exit([] { fatal_error(1); }), -1);
-  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
   EXPECT_STREQ(host_last_error_box(), "Out of memory.\n") << "shown in a box";
   install_fatal_reporter(nullptr);
   std::remove("critfail.txt");

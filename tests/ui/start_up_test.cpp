@@ -47,9 +47,9 @@ TEST_F(start_up_test, StartedElsewhereItFindsTheGameBesideTheProgramOrSaysWhichF
   const fs::path game_dir = fs::current_path();
   const fs::path elsewhere = fs::temp_directory_path() / "morvane_elsewhere";
   fs::create_directories(elsewhere / "bin" / "game");
-  std::ofstream(elsewhere / "bin" / "game" / "palette.pcx") << "x";
+  std::ofstream(elsewhere / "bin" / "game" / "gamefile.lst") << "gamefile.lst\n";
   fs::current_path(elsewhere);
-  EXPECT_EQ(enter_game_directory((elsewhere / "bin" / "morvane").string(), {"palette.pcx"}), "");
+  EXPECT_EQ(enter_game_directory((elsewhere / "bin" / "morvane").string(), "gamefile.lst"), "");
   EXPECT_EQ(fs::current_path(), elsewhere / "bin" / "game");
 
   fs::current_path(elsewhere);

@@ -184,10 +184,10 @@ TEST_F(toolkit, MissingOrShortButtonPicturesStopTheGameWithTheirNumbers) {
   };
   for (const row& r : rows) {
     create_window(2, 0, 0, 200, 200, 7, window_clicked, paint);  // the stop frees every window
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::optional<int> status =
         run_catching_exit([&] { add_image_button(2, 1, 0, 0, 20, 20, 7, r.file, 9, 18, 0, button_pressed); });
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, -1) << r.file;
     EXPECT_NE(printed.find(r.printed), std::string::npos) << printed;
   }
