@@ -47,6 +47,7 @@
 #include "ui/map/map_blocks.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/error_line_count.h"
+#include "ui/toolkit/exit_question.h"
 #include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
@@ -518,12 +519,12 @@ void on_exit(int status) {
   print_result_and_exit(status_of_outcome());
 }
 
-// The person watching closed the window: the game ends at once, without
-// the question a player's own game asks before it is lost. Nothing of the
-// person's is lost here: the computer plays both sides, and --save already
-// holds the end of the last player turn. A game already over keeps its
-// result.
-void on_window_closed() {
+// The person watching ends the game: he closed the window (no question is
+// asked, as a player's own game asks before it is lost) or said yes to the
+// question Esc asks. Nothing of the person's is lost here: the computer
+// plays both sides, and --save already holds the end of the last player
+// turn. A game already over keeps its result.
+void end_as_closed() {
   note_result("closed");
   dos_exit(3);
 }
@@ -636,6 +637,14 @@ bool turn_goes_round() {
   return ai_dispatch_passes - passes_at_turn_start > STALL_TURN_PASSES;
 }
 
+// The step, turn or map changed, or the game waits for the person: the watch
+// starts again from here.
+void restart_the_watch(std::uint64_t now_ms) {
+  passes_at_progress = ai_dispatch_passes;
+  pumps_at_progress = pump_count;
+  ms_at_progress = now_ms;
+}
+
 void watch_the_game() {
   note_pump();
   // The game over is noted, and watched on: the game ends from there.
@@ -654,6 +663,9 @@ void watch_the_game() {
     note_result(text);
     dos_exit(0);
   }
+  // The exit question waits for the person at the window for as long as he
+  // takes to answer: the game is not standing still.
+  if (exit_question_up) return restart_the_watch(host_clock_ms());
   // The fingerprint reads the whole map: taken now and then, it keeps the
   // watchdog from weighing on the turns it times.
   if (turn_goes_round()) report_stall();
@@ -662,10 +674,7 @@ void watch_the_game() {
   std::uint64_t f = step_fingerprint();
   if (f != progress_fingerprint) {
     progress_fingerprint = f;
-    passes_at_progress = ai_dispatch_passes;
-    pumps_at_progress = pump_count;
-    ms_at_progress = now;
-    return;
+    return restart_the_watch(now);
   }
   if (ai_dispatch_passes - passes_at_progress > STALL_PASSES || pump_count - pumps_at_progress > STALL_PUMPS ||
       now - ms_at_progress > STALL_MS)
@@ -790,8 +799,9 @@ void run_computer_game(int argc, char** argv, const std::string& start_folder) {
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
   if (chosen.window) {
     stop_without_display();
-    host_set_close_hook(on_window_closed);
+    host_set_close_hook(end_as_closed);
   }
+  set_exit_confirmed_hook(end_as_closed);
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);
