@@ -75,7 +75,7 @@ struct options {
 
 options chosen;
 std::string outcome;
-std::uint64_t final_digest = 0;
+std::optional<std::uint64_t> final_digest;
 int final_turn = 0;
 
 // Watchdog: the dispatcher passes, the pumps and the clock at the last
@@ -97,8 +97,16 @@ int watched_turn = -1, watched_side = -1;
 constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 
+// Units a digest walks at most, far more than a game ever holds: only a
+// list made into a ring (by a fault, or caught halfway through a change by
+// the spin signal) runs past it, and the walk stops there rather than go
+// round for ever.
+constexpr std::uint64_t DIGEST_UNIT_LIMIT = 1u << 20;
+
 struct digest {
   std::uint64_t h = FNV_OFFSET;
+  std::uint64_t units_left = DIGEST_UNIT_LIMIT;
+  bool cut = false;  // a list was not walked to its end
   void add(std::int64_t v) {
     for (int i = 0; i < 8; i++) {
       h ^= static_cast<std::uint8_t>(v >> (8 * i));
@@ -116,13 +124,24 @@ void add_unit(digest& d, const stack_rec* u) {
   d.add(u->supply);
 }
 
+void add_units(digest& d, const stack_rec* head) {
+  for (const stack_rec* u = head; u; u = u->next) {
+    if (d.units_left == 0) {
+      d.cut = true;
+      return;
+    }
+    --d.units_left;
+    add_unit(d, u);
+  }
+}
+
 void add_map(digest& d) {
   if (!hex_map) return;
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++) {
       const hex_rec& h = hex_at(x, y);
       d.add(h.owner_word);
-      for (const stack_rec* u = h.units; u; u = u->next) add_unit(d, u);
+      add_units(d, h.units);
     }
 }
 
@@ -464,7 +483,7 @@ bool result_written() {
 // The result line: the game played, how it ended, at which turn, and the
 // digest of the state it ended in. Made with neither the allocator nor the
 // standard output's lock, so that the spin report can make it too.
-void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state_digest) {
+void add_result(fixed_line& line, const char* how, int turn, std::optional<std::uint64_t> state_digest) {
   // A loaded game plays the scenario of its save, whatever the command
   // line named.
   line.add("result scenario=");
@@ -480,7 +499,10 @@ void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state
   line.add(" outcome=");
   line.add(how);
   line.add(" digest=");
-  line.add_hex16(state_digest);
+  if (state_digest)
+    line.add_hex16(*state_digest);
+  else
+    line.add("unknown");
   line.add("\n");
 }
 
@@ -700,7 +722,7 @@ void refuse_save_before_play(const std::string& name) {
 
 }  // namespace
 
-std::uint64_t game_state_digest() {
+std::optional<std::uint64_t> game_state_digest() {
   digest d;
   d.add(scenario);
   d.add(turn_number);
@@ -714,10 +736,10 @@ std::uint64_t game_state_digest() {
       d.add(r.status);
       d.add(r.setup_order);
       for (int m = 0; m < NATION_COUNT; m++) d.add(r.relation[m]);
-      for (const stack_rec* head : r.pool)
-        for (const stack_rec* u = head; u; u = u->next) add_unit(d, u);
+      for (const stack_rec* head : r.pool) add_units(d, head);
     }
   add_map(d);
+  if (d.cut) return std::nullopt;
   return d.h;
 }
 

@@ -13,6 +13,8 @@
 // folder and checked (program/turn_saves.h).
 // The last line on standard output is the result:
 //   result scenario=1939 seed=7 allies=5 axis=5 turn=12 outcome=<...> digest=<16 hex digits>
+// (digest=unknown when the state's digest could not be made: a list of units
+// made into a ring)
 // where the outcome is the victory level's name, "stopped at turn T",
 // "stalled at mode M sub-mode S side N nation K" when no step, turn or map
 // changed for too long (the question Esc asks waits for the person as long
@@ -27,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The runner's command line, as its usage shows it (without "usage: "), on
@@ -43,5 +46,6 @@ bool is_computer_game_request(int argc, char** argv);
 void open_runner_screen(bool seen);
 
 // 64-bit digest of the state of play: turn, step, nations and every unit on
-// the map and in the pools.
-std::uint64_t game_state_digest();
+// the map and in the pools; nothing when a list of units could not be walked
+// to its end (a ring).
+std::optional<std::uint64_t> game_state_digest();
