@@ -26,14 +26,17 @@ SDL_Window* window = nullptr;
 
 // SDL makes its threads (the audio device's, a sound server's) from the
 // game thread, and a new thread takes the signals its maker takes. Made
-// with every signal blocked, they never take one meant for the game thread
-// (a request to end, the runner's spin signal): the kernel gives those to
-// the game thread.
+// with the signals sent from outside blocked, they never take one meant for
+// the game thread (a request to end, the runner's spin signal): the kernel
+// gives those to the game thread. The faults a thread raises itself stay
+// open: the audio thread runs the game's own mixing, and a fault there must
+// reach its handler (the sanitizer's report), not kill the game unseen.
 template <typename Start>
 auto with_signals_blocked(Start start) {
-  sigset_t every, before;
-  sigfillset(&every);
-  pthread_sigmask(SIG_BLOCK, &every, &before);
+  sigset_t sent, before;
+  sigfillset(&sent);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&sent, fault);
+  pthread_sigmask(SIG_BLOCK, &sent, &before);
   const auto started = start();
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return started;

@@ -49,6 +49,7 @@
 #include "ui/map/map_blocks.h"
 #include "ui/screens/pool_picks.h"
 #include "ui/toolkit/error_line_count.h"
+#include "ui/toolkit/exit_question.h"
 #include "ui/toolkit/picture_or_fail.h"
 #include "ui/toolkit/screen_buffers.h"
 #include "ui/toolkit/sound.h"
@@ -76,7 +77,7 @@ struct options {
 
 options chosen;
 std::string outcome;
-std::uint64_t final_digest = 0;
+std::optional<std::uint64_t> final_digest;
 int final_turn = 0;
 
 // Watchdog: the dispatcher passes, the pumps and the clock at the last
@@ -98,8 +99,16 @@ int watched_turn = -1, watched_side = -1;
 constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 
+// Units a digest walks at most, far more than a game ever holds: only a
+// list made into a ring (by a fault, or caught halfway through a change by
+// the spin signal) runs past it, and the walk stops there rather than go
+// round for ever.
+constexpr std::uint64_t DIGEST_UNIT_LIMIT = 1u << 20;
+
 struct digest {
   std::uint64_t h = FNV_OFFSET;
+  std::uint64_t units_left = DIGEST_UNIT_LIMIT;
+  bool cut = false;  // a list was not walked to its end
   void add(std::int64_t v) {
     for (int i = 0; i < 8; i++) {
       h ^= static_cast<std::uint8_t>(v >> (8 * i));
@@ -117,13 +126,24 @@ void add_unit(digest& d, const stack_rec* u) {
   d.add(u->supply);
 }
 
+void add_units(digest& d, const stack_rec* head) {
+  for (const stack_rec* u = head; u; u = u->next) {
+    if (d.units_left == 0) {
+      d.cut = true;
+      return;
+    }
+    --d.units_left;
+    add_unit(d, u);
+  }
+}
+
 void add_map(digest& d) {
   if (!hex_map) return;
   for (int x = 0; x < MAP_COLUMNS; x++)
     for (int y = 0; y < MAP_ROWS; y++) {
       const hex_rec& h = hex_at(x, y);
       d.add(h.owner_word);
-      for (const stack_rec* u = h.units; u; u = u->next) add_unit(d, u);
+      add_units(d, h.units);
     }
 }
 
@@ -465,7 +485,7 @@ bool result_written() {
 // The result line: the game played, how it ended, at which turn, and the
 // digest of the state it ended in. Made with neither the allocator nor the
 // standard output's lock, so that the spin report can make it too.
-void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state_digest) {
+void add_result(fixed_line& line, const char* how, int turn, std::optional<std::uint64_t> state_digest) {
   // A loaded game plays the scenario of its save, whatever the command
   // line named.
   line.add("result scenario=");
@@ -481,7 +501,10 @@ void add_result(fixed_line& line, const char* how, int turn, std::uint64_t state
   line.add(" outcome=");
   line.add(how);
   line.add(" digest=");
-  line.add_hex16(state_digest);
+  if (state_digest)
+    line.add_hex16(*state_digest);
+  else
+    line.add("unknown");
   line.add("\n");
 }
 
@@ -520,12 +543,12 @@ void on_exit(int status) {
   print_result_and_exit(status_of_outcome());
 }
 
-// The person watching closed the window: the game ends at once, without
-// the question a player's own game asks before it is lost. Nothing of the
-// person's is lost here: the computer plays both sides, and --save already
-// holds the end of the last player turn. A game already over keeps its
-// result.
-void on_window_closed() {
+// The person watching ends the game: he closed the window (no question is
+// asked, as a player's own game asks before it is lost) or said yes to the
+// question Esc asks. Nothing of the person's is lost here: the computer
+// plays both sides, and --save already holds the end of the last player
+// turn. A game already over keeps its result.
+void end_as_closed() {
   note_result("closed");
   dos_exit(3);
 }
@@ -638,6 +661,14 @@ bool turn_goes_round() {
   return ai_dispatch_passes - passes_at_turn_start > STALL_TURN_PASSES;
 }
 
+// The step, turn or map changed, or the game waits for the person: the watch
+// starts again from here.
+void restart_the_watch(std::uint64_t now_ms) {
+  passes_at_progress = ai_dispatch_passes;
+  pumps_at_progress = pump_count;
+  ms_at_progress = now_ms;
+}
+
 void watch_the_game() {
   note_pump();
   // The game over is noted, and watched on: the game ends from there.
@@ -656,6 +687,9 @@ void watch_the_game() {
     note_result(text);
     dos_exit(0);
   }
+  // The exit question waits for the person at the window for as long as he
+  // takes to answer: the game is not standing still.
+  if (exit_question_up) return restart_the_watch(host_clock_ms());
   // The fingerprint reads the whole map: taken now and then, it keeps the
   // watchdog from weighing on the turns it times.
   if (turn_goes_round()) report_stall();
@@ -664,10 +698,7 @@ void watch_the_game() {
   std::uint64_t f = step_fingerprint();
   if (f != progress_fingerprint) {
     progress_fingerprint = f;
-    passes_at_progress = ai_dispatch_passes;
-    pumps_at_progress = pump_count;
-    ms_at_progress = now;
-    return;
+    return restart_the_watch(now);
   }
   if (ai_dispatch_passes - passes_at_progress > STALL_PASSES || pump_count - pumps_at_progress > STALL_PUMPS ||
       now - ms_at_progress > STALL_MS)
@@ -714,7 +745,7 @@ void refuse_save_before_play(const std::string& name) {
 
 }  // namespace
 
-std::uint64_t game_state_digest() {
+std::optional<std::uint64_t> game_state_digest() {
   digest d;
   d.add(scenario);
   d.add(turn_number);
@@ -728,10 +759,10 @@ std::uint64_t game_state_digest() {
       d.add(r.status);
       d.add(r.setup_order);
       for (int m = 0; m < NATION_COUNT; m++) d.add(r.relation[m]);
-      for (const stack_rec* head : r.pool)
-        for (const stack_rec* u = head; u; u = u->next) add_unit(d, u);
+      for (const stack_rec* head : r.pool) add_units(d, head);
     }
   add_map(d);
+  if (d.cut) return std::nullopt;
   return d.h;
 }
 
@@ -805,8 +836,9 @@ void run_computer_game(int argc, char** argv, const std::string& start_folder) {
   if (!chosen.window) setenv("MORVANE_HOST", "headless", 1);
   if (chosen.window) {
     stop_without_display();
-    host_set_close_hook(on_window_closed);
+    host_set_close_hook(end_as_closed);
   }
+  set_exit_confirmed_hook(end_as_closed);
   setenv("MORVANE_SEED", std::to_string(chosen.seed).c_str(), 1);
   dos_set_exit_hook(on_exit);
   host_set_pump_hook(watch_the_game);

@@ -271,8 +271,10 @@ TEST(RunnerCommandLine, TheSpinWatchsSignalEndsTheGameAsStalled) {
 
 // In a window the game thread starts SDL's threads (the audio device's
 // among them): none of them takes the spin signal, which a signal sent to
-// the process from outside would otherwise reach in the wrong thread.
-TEST(RunnerCommandLine, InAWindowOnlyTheGameThreadTakesTheSpinSignal) {
+// the process from outside would otherwise reach in the wrong thread; each
+// takes the faults it raises itself, which blocked would kill the game
+// without the sanitizer's report.
+TEST(RunnerCommandLine, InAWindowOnlyTheGameThreadTakesTheSpinSignalAndEachThreadItsOwnFaults) {
   run_end end = run_shell(
       "bash -c 'env -u MORVANE_HOST -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
       std::string(MORVANE_BINARY) +
@@ -288,7 +290,10 @@ TEST(RunnerCommandLine, InAWindowOnlyTheGameThreadTakesTheSpinSignal) {
   while (threads >> word >> name >> blocks >> mask) {
     ++seen;
     audio = audio || name.rfind("SDLAudio", 0) == 0;
-    EXPECT_NE(std::stoull(mask, nullptr, 16) & (1ull << (SIGUSR1 - 1)), 0u) << name << " takes the spin signal";
+    const unsigned long long blocked = std::stoull(mask, nullptr, 16);
+    EXPECT_NE(blocked & (1ull << (SIGUSR1 - 1)), 0u) << name << " takes the spin signal";
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+      EXPECT_EQ(blocked & (1ull << (fault - 1)), 0u) << name << " blocks signal " << fault;
   }
   EXPECT_TRUE(audio) << "no audio thread was started:\n" << end.printed;
   EXPECT_GE(seen, 2) << end.printed;

@@ -89,13 +89,17 @@ program_end run_game_part(const std::function<void()>& body, std::function<void(
   return end;
 }
 
-program_end run_whole_program(const std::vector<std::string>& args, std::function<void()> on_pump) {
+void run_program_with(const std::vector<std::string>& args) {
   std::vector<std::string> storage = {"morvane"};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& s : storage) argv.push_back(s.data());
   argv.push_back(nullptr);
-  return run_game_part([&] { run_program(static_cast<int>(storage.size()), argv.data()); }, std::move(on_pump));
+  run_program(static_cast<int>(storage.size()), argv.data());
+}
+
+program_end run_whole_program(const std::vector<std::string>& args, std::function<void()> on_pump) {
+  return run_game_part([&] { run_program_with(args); }, std::move(on_pump));
 }
 
 bool input_pending() { return key_waiting() || mouse.presses[1] > 0 || mouse.presses[2] > 0; }

@@ -14,6 +14,8 @@ struct program_end {
   std::string printed;
 };
 
+// Calls run_program with the arguments after the program's name.
+[[noreturn]] void run_program_with(const std::vector<std::string>& args);
 // Runs run_program with the arguments after the program's name; `on_pump` is
 // called on every pump until the program ends. Afterwards the game data is
 // released and the turn state cleared, so the next run starts afresh.

@@ -341,6 +341,26 @@ TEST_F(EventLoop, QueuedInputWaitsWhileTheExitQuestionIsUp) {
   EXPECT_EQ(reached, (std::vector<std::string>{"done", "done"}));
 }
 
+// The exit question waits for the person however long he takes, the
+// computer's queued input waiting with it: the passes rest meanwhile as
+// they do with nothing queued, rather than poll for the answer without a
+// break.
+TEST_F(EventLoop, TheExitQuestionRestsBetweenPassesWhileQueuedInputWaits) {
+  queue_key('d', 0);
+  player_types(KEY_ESC);
+  std::uint64_t asked_at = 0;
+  int polls = 0;
+  loop_outcome outcome = run_game_until([&] {
+    if (!exit_question_up) return false;
+    if (!asked_at) asked_at = host_clock_ms();
+    ++polls;
+    return host_clock_ms() - asked_at >= 1000;
+  });
+  EXPECT_TRUE(outcome.condition_met);
+  EXPECT_TRUE(input_queue) << "the queued input did not wait";
+  EXPECT_LT(polls, 1000) << "a second of the question polled without rest";
+}
+
 TEST_F(EventLoop, EscWithADialogUpDoesNotAsk) {
   step_click_row* row = find_step_click_row(MODE_MOVEMENT, SUB_MOVE_GROUND_AIR);
   row->at_hex = [](int, int) {

@@ -201,7 +201,9 @@ void run_event_loop() {
     update_phase_caption();
     drop_refusal_of_past_step();
     idle_tick();
-    if (!took && !input_queue && !computer_step_due()) {
+    // The queued input waits while the exit question is up: the pass then
+    // waits for the person as it does with nothing queued.
+    if (!took && (!input_queue || exit_question_up) && !computer_step_due()) {
       say_the_person_is_to_move();
       rest_between_passes(scrolling);
     }

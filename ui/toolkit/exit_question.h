@@ -14,3 +14,7 @@ void ask_exit_question();
 // The question itself, as the Exit command asks it: yes ends the program as
 // above; no returns false.
 bool confirm_exit_unsaved();
+// Called on yes before anything is released, while the game still stands
+// (the computer-game runner ends its game there, as closed); nothing until
+// it is set.
+void set_exit_confirmed_hook(void (*on_yes)());
