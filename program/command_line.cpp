@@ -17,10 +17,14 @@ void print_usage(std::FILE* out) {
                "                             the computer plays both sides, with no window unless\n"
                "                             --window, and prints the game's result\n"
                "       morvane --help        this text\n"
-               "It plays in its game directory (build/game), found beside the program; a file\n"
-               "named on the command line is taken from the folder it was started in. A window\n"
-               "needs a desktop session; MORVANE_HOST=headless plays computer games only.\n"
-               "Status 1: the command line was refused or the game could not start.\n",
+               "It plays in its game directory: the folder it was started in when gamefile.lst\n"
+               "stands there, else build/game beside the program; a file named on the command\n"
+               "line is taken from the folder it was started in. A window needs a desktop\n"
+               "session; MORVANE_HOST=headless plays computer games only.\n"
+               "Status 0: Exit Game on the set-up screen; 255: a game left with Esc (or F1, or\n"
+               "the window closed) and Yes, or stopped by a fatal error after its box; 1: the\n"
+               "command line was refused or the game could not start. A computer game: 0 played\n"
+               "to its end or to --max-turn, 1 refused or a fatal error, 2 stalled, 3 closed.\n",
                computer_game_usage().c_str());
 }
 
