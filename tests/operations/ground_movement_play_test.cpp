@@ -922,4 +922,37 @@ TEST_F(MovementRefusals, AFlightTheRulesForbidIsRefused) {
   }
 }
 
+// A city holds 5 air factors: a 2-factor air unit flies in while 2 are
+// left, and is refused when a factor is missing.
+TEST_F(MovementRefusals, AnAirUnitFliesIntoACityWithExactlyRoomLeft) {
+  const struct {
+    const char* why;
+    int based_there;  // air factors already in the city
+    bool flown;
+  } rows[] = {
+      {"3 factors there: room for 2", 3, true},
+      {"4 factors there: room for 1", 4, false},
+  };
+  int y = FIRST_ROW;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.why);
+    phasing_side = SIDE_AXIS;
+    city(world, MOVER_X, y, NATION_GERMANY);
+    city(world, MOVER_X + 1, y, NATION_GERMANY);
+    world.place(MOVER_X + 1, y, KIND_AIR, NATION_GERMANY, r.based_there);
+    stack_rec* u = world.place(MOVER_X, y, KIND_AIR, NATION_GERMANY, 2);
+    u->origin_x = static_cast<std::uint8_t>(MOVER_X);
+    u->origin_y = static_cast<std::uint8_t>(y);
+    snapshot_hex_control();
+    click(MOVER_X, y);
+    ASSERT_EQ(work().selected_unit, u);
+    forget_what_was_shown();
+    click(MOVER_X + 1, y);
+    EXPECT_EQ(world.where(u), hex_name(r.flown ? MOVER_X + 1 : MOVER_X, y));
+    if (!r.flown) expect_refusal(15, nullptr);
+    next_row();
+    y += 2;
+  }
+}
+
 }  // namespace

@@ -230,6 +230,84 @@ TEST_F(NavalMissionsPlay, ATransportCallsAtFurtherPortsUntilThePlayerSaysItHasCa
   free_unit_list(convoy->carried_units);  // never landed: off the map
 }
 
+// Boarding a sea transport costs an army a movement point, and two more for
+// each of the boarding port and the port the fleet sailed from that lies in
+// an enemy armour zone. The convoy sails from Portsmouth and calls at
+// Liverpool, where British armour boards: a point short of the cost it is
+// refused, with the cost exactly left it boards and has spent its movement.
+TEST_F(NavalMissionsPlay, BoardingCostsTwoMoreForEachPortInAnEnemyArmourZone) {
+  // German armour on a land hex beside the port.
+  const auto armour_beside = [](int x, int y) {
+    for (int d = 1; d <= 6; ++d) {
+      if (!((hex_land_sides(hex_at(x, y)) >> (d - 1)) & 1)) continue;
+      int nx = x, ny = y;
+      hex_neighbour(nx, ny, d);
+      stack_rec* armour = place_ground(nx, ny, NATION_GERMANY, CATEGORY_ARMOR);
+      ASSERT_NE(armour, nullptr);
+      armour->controller = NATION_GERMANY;
+      return;
+    }
+    FAIL() << "no land beside " << x << "," << y;
+  };
+  const struct {
+    const char* situation;
+    bool beside_boarding_port, beside_fleet_start;
+    int cost;
+  } rows[] = {
+      {"no enemy armour near", false, false, 1},
+      {"German armour beside Liverpool", true, false, 3},
+      {"German armour beside Portsmouth", false, true, 3},
+      {"German armour beside both", true, true, 5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.situation);
+    TearDown();
+    SetUp();
+    destroy_window(WIN_MESSAGE_LINE);
+    record_message_lines();
+    phasing_side = SIDE_ALLIES;
+    if (row.beside_boarding_port) {
+      ASSERT_NO_FATAL_FAILURE(armour_beside(LIVERPOOL_X, LIVERPOOL_Y));
+    }
+    if (row.beside_fleet_start) {
+      ASSERT_NO_FATAL_FAILURE(armour_beside(PORTSMOUTH_X, PORTSMOUTH_Y));
+    }
+    stack_rec* army = place_ground(LIVERPOOL_X, LIVERPOOL_Y, NATION_BRITAIN, CATEGORY_ARMOR);
+    stack_rec* fleet = pool_unit_at(NATION_BRITAIN, KIND_NAVAL, PORTSMOUTH_X, PORTSMOUTH_Y);
+    ASSERT_TRUE(army && fleet);
+    const int allowance = army->type->movement;
+    ASSERT_GE(allowance, 4) << "enough to tell a cost of 4 from 5";
+    ASSERT_LE(2 * unit_factors(army), unit_factors(fleet)) << "room aboard";
+    queue_key('o', 0);  // Sea Transport
+    click(PORTSMOUTH_X, PORTSMOUTH_Y);
+    click(PLYMOUTH_X, PLYMOUTH_Y);
+    naval_path_rec* convoy = movement_work()->current_path;
+    ASSERT_NE(convoy, nullptr) << message_line_text;
+    sail(NATION_BRITAIN, PORTSMOUTH_X, PORTSMOUTH_Y, PLYMOUTH_X, PLYMOUTH_Y, 'n');
+    sail(NATION_BRITAIN, PLYMOUTH_X, PLYMOUTH_Y, LIVERPOOL_X, LIVERPOOL_Y);
+    sail(NATION_BRITAIN, LIVERPOOL_X, LIVERPOOL_Y, PLYMOUTH_X, PLYMOUTH_Y, 'y');
+    ASSERT_EQ(current_sub_mode, SUB_COMBAT_TRANSPORT_LOAD);
+    finish_sea_transport_moves();  // nobody moves to a port first
+
+    if (row.cost > 1) {
+      army->movement_used = static_cast<std::int16_t>(allowance - row.cost + 1);
+      shown_lines.clear();
+      click(LIVERPOOL_X, LIVERPOOL_Y);
+      EXPECT_TRUE(unit_in_hex(army, LIVERPOOL_X, LIVERPOOL_Y)) << "a point short of the cost";
+      EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(), error_line(95)), shown_lines.end());
+      EXPECT_EQ(convoy->carried_factors, 0);
+    }
+    if (row.cost <= allowance) {
+      army->movement_used = static_cast<std::int16_t>(allowance - row.cost);
+      click(LIVERPOOL_X, LIVERPOOL_Y);
+      EXPECT_FALSE(unit_in_hex(army, LIVERPOOL_X, LIVERPOOL_Y)) << "the cost exactly left";
+      EXPECT_EQ(convoy->carried_factors, unit_factors(army));
+      EXPECT_EQ(army->movement_used, allowance);
+    }
+    free_unit_list(std::exchange(convoy->carried_units, nullptr));  // never landed: off the map
+  }
+}
+
 TEST_F(NavalMissionsPlay, AComputerRunTransportHasCalledAtEveryPortWhenItArrives) {
   phasing_side = SIDE_ALLIES;
   computer_control = SIDE_ALLIES;

@@ -780,6 +780,32 @@ TEST_F(placement_play, WithNoFullCounterLeftThePartialAirUnitsStayUnpaired) {
   EXPECT_EQ(britain.brps, 100 - 15);
 }
 
+// Two 2-factor air units built in one hex make no full unit: the second
+// finds no partner either, and both stay as built, each marked unpaired.
+TEST_F(placement_play, TwoTwoFactorAirUnitsInOneHexStayUnpaired) {
+  ASSERT_NO_FATAL_FAILURE(open_british_construction());
+  if (!nation_table) GTEST_SKIP() << "no world data";
+  nation_rec& britain = nation_table[NATION_BRITAIN];
+  if (unit_list_length(britain.pool[TWO_SLOT]) < 2) {
+    ASSERT_NE(make_pool_unit(NATION_BRITAIN, TWO_SLOT), nullptr) << "a second 2-factor unit in the pool";
+  }
+  const int twos = unit_list_length(britain.pool[TWO_SLOT]), threes = unit_list_length(britain.pool[THREE_SLOT]);
+  ASSERT_NO_FATAL_FAILURE(build_the_two());
+  const stack_rec* first = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NO_FATAL_FAILURE(choose_air(TWO_SLOT));
+  dispatch_hex_click(1, LONDON_X, LONDON_Y, 1);
+  const stack_rec* second = hex_at(LONDON_X, LONDON_Y).units;
+  ASSERT_NE(second, first) << "the second 2-factor unit was built";
+  EXPECT_EQ(unit_factors(second), 2);
+  EXPECT_EQ(second->next, first) << "both stand in London, as built";
+  EXPECT_EQ(second->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(first->movement_used, AIR_UNPAIRED);
+  EXPECT_EQ(unit_list_length(britain.pool[TWO_SLOT]), twos - 2);
+  EXPECT_EQ(unit_list_length(britain.pool[THREE_SLOT]), threes) << "nothing exchanged";
+  EXPECT_EQ(britain.air_to_place, 1);
+  EXPECT_EQ(britain.brps, 100 - 12);
+}
+
 // In set-up a fleet placed in a port comes back to the force pool when the
 // person clears his pick with the right button and clicks it: its factors
 // are his to place again, and nothing is charged or refunded.

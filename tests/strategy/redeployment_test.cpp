@@ -327,6 +327,33 @@ TEST_F(redeployment_test, RefusalsLeaveTheAllowanceAlone) {
   EXPECT_EQ(sr_left[NATION_BRITAIN], 7);
 }
 
+// Out of supply only a ground unit is held back: an air unit, or any unit
+// on an island, is taken in hand all the same and asked for its destination.
+TEST_F(redeployment_test, OutOfSupplyAnAirUnitOrAUnitOnAnIslandIsStillRedeployed) {
+  const struct {
+    const char* name;
+    int kind;
+    bool on_island;
+  } rows[] = {
+      {"an air unit", KIND_AIR, false},
+      {"an army on an island", KIND_GROUND, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    new_world();
+    british_coast();
+    if (r.on_island) world->set_landform(10, 10, LAND_ISLAND);
+    stack_rec* cut_off = world->place(10, 10, r.kind, NATION_BRITAIN, 2);
+    cut_off->supply = SUPPLY_OUT;
+    open(SIDE_ALLIES);
+    std::set<std::string> lines;
+    click({10, 10}, lines);
+    EXPECT_EQ(redeploy_work()->unit, cut_off);
+    EXPECT_FALSE(lines.count("That unit is out of supply and it may not be SRed"));
+    EXPECT_EQ(std::string(message_line_text), mess_line(55)) << "asked for its destination";
+  }
+}
+
 // The refusals that name their rule: a unit beside the enemy's troops
 // stays, and the US Box sends out no seventh unit.
 TEST_F(redeployment_test, BesideTheEnemyOrASeventhUnitFromTheUsBoxIsRefused) {
@@ -460,6 +487,9 @@ TEST_F(redeployment_test, EachRefusalShowsItsMessageAndChangesNothing) {
          world->place(22, 22, KIND_GROUND, 15, 2);
        },
        {}, {22, 22}, error_line(29)},
+      {"an army out of supply", SIDE_ALLIES,
+       british_army([] { hex_at(10, 10).units->supply = SUPPLY_OUT; }), {}, {10, 10},
+       "That unit is out of supply and it may not be SRed"},
       {"an Italian army lent while neither Germany nor Italy has an SR", SIDE_AXIS,
        [&] {
          world->fill(20, 20, 30, 25, NATION_ITALY, NATION_ITALY);
