@@ -66,6 +66,9 @@ TEST(VictoryLevels, CampaignScoresConquestsAndTheTurn) {
       {22, true, {}, 0, 0, 1},         // A 2 from turn 22: Allied Tactical
       {22, true, {}, 1, 0, 1},         // A 2, X 1
       {24, true, {1}, 1, 0, 3},        // A 1, X 1
+      {28, false, {1, 2}, 0, 0, 5},    // X 2 from two Allied majors conquered
+      {28, false, {2, 4}, 1, 0, 5},    // X 2, more than the objectives' mark gives
+      {24, true, {1, 4}, 0, 0, 5},     // A 1, X 2
       {28, false, {1, 2, 4}, 0, 0, 6}, // X 3
       {28, false, {1, 2, 3, 4}, 0, 0, 6},
       {28, false, {1}, 1, 0, 4},

@@ -758,6 +758,42 @@ TEST_F(MovementRefusals, AStepTheRulesForbidIsRefused) {
   }
 }
 
+// Until the USSR and Germany are at war, the line of their pact runs through
+// Poland: a Soviet unit may step into the Polish hexes of the special area
+// and into no other. At war, all of Poland is open to it.
+TEST_F(MovementRefusals, ASovietUnitEntersPolandOnlyInTheSpecialAreaBeforeItsWarWithGermany) {
+  struct row {
+    const char* why;
+    bool special_area, at_war_with_germany, enters;
+  } const rows[] = {
+      {"into the special area before the war", true, false, true},
+      {"outside it before the war", false, false, false},
+      {"outside it at war with Germany", false, true, true},
+  };
+  phasing_side = SIDE_ALLIES;
+  nation_table[NATION_USSR].option_west = OPTION_OFFENSIVE;
+  int y = FIRST_ROW;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    world.set_hex(MOVER_X, y, NATION_USSR, NATION_USSR);
+    world.set_hex(MOVER_X + 1, y, NATION_POLAND, NATION_POLAND);
+    if (r.special_area) world.set_special_area(MOVER_X + 1, y);
+    world.at_war(NATION_USSR, NATION_POLAND);
+    if (!r.at_war_with_germany) make_peace(NATION_GERMANY, NATION_USSR);
+    stack_rec* u = ground_of(world, MOVER_X, y, NATION_USSR);
+    click(MOVER_X, y);
+    ASSERT_EQ(work().selected_unit, u);
+    forget_what_was_shown();
+    click(MOVER_X + 1, y);
+    EXPECT_EQ(world.where(u), hex_name(r.enters ? MOVER_X + 1 : MOVER_X, y));
+    EXPECT_EQ(u->movement_used, r.enters ? 1 : 0);
+    EXPECT_EQ(hex_controller(hex_at(MOVER_X + 1, y)), r.enters ? NATION_USSR : NATION_POLAND);
+    if (!r.enters) expect_refusal(0, nullptr);
+    next_row();
+    y += 2;
+  }
+}
+
 // An exploiting unit may not end its move over the stacking limit: asked
 // whether it is done and answered yes, it is eliminated; answered no, it
 // stays selected to move on.

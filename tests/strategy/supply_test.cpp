@@ -248,6 +248,54 @@ TEST_F(supply_test, TheAfricaAllowanceAndItsStep) {
   EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
 }
 
+// With six Allied factors at Malta twelve German factors may be supplied in
+// Africa. A unit is chosen when its factors do not exceed what is left: one
+// of exactly twelve uses the whole allowance and Done asks nothing more.
+// Each row has a two-factor unit waiting too, so that the choice is needed.
+TEST_F(supply_test, AnAfricaUnitIsChosenWhenItsFactorsFitWhatIsLeft) {
+  struct row {
+    const char* why;
+    int factors;
+    bool chosen;
+  } const rows[] = {
+      {"exactly the allowance", 12, true},
+      {"one under it", 11, true},
+      {"one over it", 13, false},
+  };
+  phasing_side = SIDE_AXIS;
+  world->set_hex(MALTA_X, MALTA_Y, 0, NATION_BRITAIN);
+  world->place(MALTA_X, MALTA_Y, KIND_AIR, NATION_BRITAIN, 3);
+  world->place(MALTA_X, MALTA_Y, KIND_NAVAL, NATION_BRITAIN, 3);
+  alloc_movement_work();
+  int y = 28;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    stack_rec* unit = world->place(12, y, KIND_GROUND, NATION_GERMANY, r.factors);
+    stack_rec* other = world->place(14, y, KIND_GROUND, NATION_GERMANY, 2);
+    unit->supply = other->supply = SUPPLY_AFRICA;
+    current_mode = MODE_MOVEMENT;
+    current_sub_mode = SUB_MOVE_FLEET_SUPPLY;
+    start_africa_supply();
+    ASSERT_EQ(current_sub_mode, SUB_MOVE_AFRICA_SUPPLY_FIRST);
+    ASSERT_EQ(africa_supply_left, 12);
+    africa_supply_click(12, y);
+    const int left = r.chosen ? 12 - r.factors : 12;
+    EXPECT_EQ(unit->outline, r.chosen ? 0 : 1);
+    EXPECT_EQ(africa_supply_left, left);
+    if (!r.chosen) {
+      EXPECT_EQ(std::string(message_line_text), mess_line(4));
+    }
+    dialog_answers answers;  // more to choose: no
+    continue_africa_supply();
+    EXPECT_EQ(answers.count(shown_kind::question), left ? 1 : 0) << "asked whether to supply more";
+    EXPECT_EQ(unit->supply, r.chosen ? SUPPLY_IN : SUPPLY_AFRICA);
+    EXPECT_EQ(other->supply, SUPPLY_AFRICA);
+    EXPECT_EQ(current_sub_mode, SUB_MOVE_GROUND_AIR);
+    unit->supply = other->supply = SUPPLY_IN;  // out of the next row's way
+    y += 2;
+  }
+}
+
 TEST_F(supply_test, ExtraSourcesStopOnceTheyTraceSupplyThemselves) {
   world->fill(10, 5, 30, 20, NATION_GERMANY, NATION_GERMANY);
   world->set_hex(23, 26, NATION_ITALY, NATION_ITALY);
