@@ -319,6 +319,17 @@ class fleet_interception : public game_test {
     queue_key('y', 0);
     replay_queued_input();
   }
+  // The Allies far the stronger in the Atlantic, so one fleet is enough, and
+  // the British fleet reaches its point; each replay recorded.
+  void let_the_allies_intercept_with_one_fleet() {
+    std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
+    fleet_factors_by_sea[SEA_ATLANTIC] = 90;
+    fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
+    computer_control = SIDE_ALLIES;
+    const int rolls[] = {1};
+    script_die_rolls(rolls, 1);
+    replay_watch = [] { replayed.push_back(queued_events()); };
+  }
   std::int32_t saved_tally[2 * SEA_AREAS] = {};
 };
 
@@ -331,14 +342,7 @@ TEST_F(fleet_interception, TheComputersFleetSailsToTheNearestPointOfTheTaskForce
   ASSERT_EQ(current_sub_mode, SUB_MOVE_INTERCEPT);
   ASSERT_EQ(movement_work()->intercept_side, SIDE_ALLIES);
 
-  // The Allies far the stronger in the Atlantic: one fleet is enough.
-  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
-  fleet_factors_by_sea[SEA_ATLANTIC] = 90;
-  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
-  computer_control = SIDE_ALLIES;
-  const int rolls[] = {1};  // the British fleet reaches its point
-  script_die_rolls(rolls, 1);
-  replay_watch = [] { replayed.push_back(queued_events()); };
+  let_the_allies_intercept_with_one_fleet();
 
   EXPECT_EQ(ai_intercept_fleet_missions(), 1);
 
@@ -382,13 +386,7 @@ TEST_F(fleet_interception, TheComputerCallsOffADesignationItsAirStepOpened) {
   ASSERT_NE(movement_work()->design_interception, nullptr);
   ASSERT_EQ(movement_work()->design_interception->air_force, air);
 
-  std::copy(std::begin(fleet_factors_by_sea), std::end(fleet_factors_by_sea), saved_tally);
-  fleet_factors_by_sea[SEA_ATLANTIC] = 90;
-  fleet_factors_by_sea[SEA_AREAS + SEA_ATLANTIC] = 0;
-  computer_control = SIDE_ALLIES;
-  const int rolls[] = {1};  // the British fleet reaches its point
-  script_die_rolls(rolls, 1);
-  replay_watch = [] { replayed.push_back(queued_events()); };
+  let_the_allies_intercept_with_one_fleet();
   destroy_window(WIN_MESSAGE_LINE);
   record_message_lines();
 
